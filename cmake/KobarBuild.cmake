@@ -1,0 +1,51 @@
+# Build conventions shared by every target of the project.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+option(KOBAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KOBAR_BENCH "Build the benchmarks" ON)
+
+# Programs go to bin/, the application folder the modules expect to app/.
+set(KOBAR_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(KOBAR_APP_DIR ${CMAKE_BINARY_DIR}/app)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KOBAR_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KOBAR_BIN_DIR})
+file(MAKE_DIRECTORY ${KOBAR_APP_DIR}/system ${KOBAR_APP_DIR}/databases)
+
+if(KOBAR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings as errors for our own code only.
+function(kobar_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+endfunction()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# kobar_test(NAME SOURCES... [LIBS libs...]): a GoogleTest program registered with CTest.
+function(kobar_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  kobar_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "KOBAR_BUILD_DIR=${CMAKE_BINARY_DIR};KOBAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kobar_module(NAME SOURCES... [LIBS libs...]): a host module, a shared library laid into app/system.
+function(kobar_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${M_SOURCES} ${M_UNPARSED_ARGUMENTS})
+  kobar_warnings(${name})
+  target_link_libraries(${name} PUBLIC kobar_platform ${M_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${KOBAR_APP_DIR}/system)
+endfunction()

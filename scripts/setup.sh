@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the packages the build needs, where they are missing (Debian; run as root or with sudo).
+set -euo pipefail
+packages=(cmake ninja-build g++ ccache pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
+          libhpdf-dev libxlsxwriter-dev libfreetype-dev fonts-liberation)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+fi

@@ -1,6 +1,7 @@
 #pragma once
 // Status codes of the host API. The numeric values that modules and drawing files depend on are
-// fixed: 0 ok, 1 not implemented, 2 not applicable, 83 already open for write, 301 make-me-proxy.
+// fixed: 0 ok, 1 not implemented, 2 not applicable, 83 already open for write, 173 current layer
+// not freezable, 301 make-me-proxy.
 namespace Acad {
 enum ErrorStatus {
     eOk = 0,
@@ -22,6 +23,7 @@ enum ErrorStatus {
     eKeyNotFound = 22,
     eDuplicateKey = 23,
     eInvalidIndex = 24,
+    eDuplicateRecord = 25,
     eAlreadyInDb = 26,
     eOutOfDisk = 27,
     eInvalidExtents = 30,
@@ -60,6 +62,8 @@ enum ErrorStatus {
     eOutOfRange = 95,
     eNotAllowedForThisProxy = 96,
     eInvalidDrawingFile = 97,
+    // Freezing the database's current layer is refused.
+    eCannotFreezeCurrentLayer = 173,
     eMakeMeProxy = 301,
 };
 } // namespace Acad

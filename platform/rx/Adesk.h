@@ -16,6 +16,8 @@ using UInt64 = std::uint64_t;
 using Boolean = bool;
 using IntPtr = std::intptr_t;
 using UIntPtr = std::uintptr_t;
+// Tags the primitives of a drawing for picking sub-entities.
+using GsMarker = std::intptr_t;
 constexpr Boolean kFalse = false;
 constexpr Boolean kTrue = true;
 } // namespace Adesk

@@ -1,0 +1,5 @@
+#include "gi/AcGiDrawable.h"
+
+#include "rx/AcRxClass.h"
+
+ACRX_BUILTIN_DEFINE_MEMBERS(AcGiDrawable, AcRxObject, nullptr, nullptr)

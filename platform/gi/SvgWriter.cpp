@@ -1,0 +1,292 @@
+#include "gi/SvgWriter.h"
+
+#include "gi/DecimalText.h"
+#include "gi/FlatPrimitive.h"
+#include "gi/TextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+constexpr int kCoordinateDecimals = 3;
+// Text frames are unit vectors: more places keep long texts from drifting.
+constexpr int kDirectionDecimals = 6;
+constexpr double kMarginFraction = 0.02;
+constexpr double kLongestSidePixels = 1000.0;
+constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
+constexpr double kHundredthsPerMillimetre = 100.0;
+// What the host draws for by-block at the top level and for the default lineweight (LWDEFAULT).
+constexpr AcDb::LineWeight kDefaultLineWeight = AcDb::kLnWt025;
+constexpr double kThinnestStrokePixels = 1.0;
+constexpr Adesk::UInt32 kPaperColor = 0xFFFFFF;
+constexpr Adesk::UInt32 kInkOnPaperColor = 0x000000;
+
+std::string number(double value) {
+    return formatFixed(value, kCoordinateDecimals);
+}
+
+// The drawing's y runs up, the picture's down.
+std::string pointText(const AcGePoint2d& p) {
+    return number(p.x) + "," + number(-p.y);
+}
+std::string xy(const AcGePoint2d& p) {
+    return number(p.x) + " " + number(-p.y);
+}
+
+std::string pointList(const std::vector<AcGePoint2d>& points) {
+    std::string text;
+    for (const AcGePoint2d& p : points)
+        text += (text.empty() ? "" : " ") + pointText(p);
+    return text;
+}
+
+std::string colorText(Adesk::UInt32 rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+// Plain ASCII out: markup characters as entities, everything beyond ASCII as a character
+// reference; control characters, which XML cannot carry, are left out.
+std::string escapedText(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text) {
+        if (c == L'&')
+            out += "&amp;";
+        else if (c == L'<')
+            out += "&lt;";
+        else if (c == L'>')
+            out += "&gt;";
+        else if (c >= 0x20 && c < 0x7F)
+            out += static_cast<char>(c);
+        else if (c >= 0xA0 || c == 0x09) {
+            char reference[16];
+            std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(c));
+            out += reference;
+        }
+    }
+    return out;
+}
+
+struct Box {
+    bool isEmpty = true;
+    AcGePoint2d min;
+    AcGePoint2d max;
+
+    void add(const AcGePoint2d& p) {
+        if (isEmpty) {
+            min = max = p;
+            isEmpty = false;
+            return;
+        }
+        min.set(std::min(min.x, p.x), std::min(min.y, p.y));
+        max.set(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    void add(const Box& other) {
+        if (!other.isEmpty) {
+            add(other.min);
+            add(other.max);
+        }
+    }
+    Box intersection(const Box& other) const {
+        Box common;
+        if (isEmpty || other.isEmpty)
+            return common;
+        const AcGePoint2d low(std::max(min.x, other.min.x), std::max(min.y, other.min.y));
+        const AcGePoint2d high(std::min(max.x, other.max.x), std::min(max.y, other.max.y));
+        if (low.x <= high.x && low.y <= high.y) {
+            common.add(low);
+            common.add(high);
+        }
+        return common;
+    }
+};
+
+struct Paint {
+    std::string color;
+    std::string strokeWidth;
+    bool fills = false;
+};
+
+class Renderer {
+public:
+    explicit Renderer(const SvgLayerStyles& layerStyles) : layerStyles_(layerStyles) {}
+
+    // The shapes of a group that show, and the box round them.
+    std::vector<FlatPrimitive> shapes(const std::vector<RecordedPrimitive>& primitives, Box& box) const {
+        std::vector<FlatPrimitive> shown;
+        for (const RecordedPrimitive& primitive : primitives) {
+            if (!layerStyle(primitive.traits.layerId).isVisible)
+                continue;
+            if (std::optional<FlatPrimitive> shape = flatten(primitive)) {
+                for (const AcGePoint2d& p : shape->bounds)
+                    box.add(p);
+                shown.push_back(std::move(*shape));
+            }
+        }
+        return shown;
+    }
+
+    std::string element(const FlatPrimitive& shape) const {
+        const Paint paint = paintOf(shape.source->traits);
+        const std::string stroke = " stroke=\"" + paint.color + "\" stroke-width=\"" + paint.strokeWidth +
+                                   "\" vector-effect=\"non-scaling-stroke\"";
+        const std::string closedFill = paint.fills ? " fill=\"" + paint.color + "\"" : "";
+        switch (shape.kind) {
+        case FlatPrimitive::Kind::kPath:
+            return (shape.isClosed ? "<polygon" + closedFill : std::string("<polyline")) + " points=\"" +
+                   pointList(shape.points) + "\"" + stroke + "/>";
+        case FlatPrimitive::Kind::kDot:
+            // A zero-length stroke with round caps: a dot as wide as the line.
+            return "<path d=\"M" + xy(shape.center) + " h0\"" + stroke + "/>";
+        case FlatPrimitive::Kind::kCircle:
+            return "<circle cx=\"" + number(shape.center.x) + "\" cy=\"" + number(-shape.center.y) +
+                   "\" r=\"" + number(shape.radius) + "\"" + closedFill + stroke + "/>";
+        case FlatPrimitive::Kind::kArc:
+            return "<path d=\"" + arcPath(shape) + "\"" +
+                   (shape.arcType == kAcGiArcSimple ? "" : closedFill) + stroke + "/>";
+        case FlatPrimitive::Kind::kText:
+            return textElement(shape, paint);
+        }
+        return {};
+    }
+
+private:
+    // Asked once per layer: the drawing may open the layer's record to answer.
+    const SvgLayerStyle& layerStyle(const AcDbObjectId& layerId) const {
+        auto [entry, isNew] = layers_.try_emplace(layerId);
+        if (isNew && layerStyles_)
+            entry->second = layerStyles_(layerId);
+        return entry->second;
+    }
+
+    Paint paintOf(const PrimitiveTraits& traits) const {
+        const SvgLayerStyle& layer = layerStyle(traits.layerId);
+        AcCmEntityColor color = traits.color.isByLayer() ? layer.color : traits.color;
+        if (color.isByLayer() || color.isByBlock())
+            color.setColorIndex(AcCmEntityColor::kACIWhite);
+        const bool isForeground = color.isByACI() && color.colorIndex() == AcCmEntityColor::kACIWhite;
+
+        AcDb::LineWeight weight =
+            traits.lineWeight == AcDb::kLnWtByLayer ? layer.lineWeight : traits.lineWeight;
+        if (weight < 0)
+            weight = kDefaultLineWeight;
+        const double pixels = static_cast<int>(weight) / kHundredthsPerMillimetre * kPixelsPerMillimetre;
+
+        return {colorText(isForeground ? kInkOnPaperColor : color.trueColor()),
+                number(std::max(pixels, kThinnestStrokePixels)), traits.fillType == kAcGiFillAlways};
+    }
+
+    // Arcs of more than half a turn go in two halves, so that no arc needs the large-arc flag and a
+    // full turn (whose ends meet) still draws. The picture's y runs down, so its angles run the
+    // other way: a counter-clockwise arc of the drawing has SVG's negative sweep (flag 0).
+    static std::string arcPath(const FlatPrimitive& shape) {
+        const std::string r = number(shape.radius);
+        const std::string sweepFlag = shape.sweep >= 0.0 ? "0" : "1";
+        auto arcTo = [&](const AcGePoint2d& to) {
+            return " A" + r + " " + r + " 0 0 " + sweepFlag + " " + xy(to);
+        };
+
+        std::string path = shape.arcType == kAcGiArcSector ? "M" + xy(shape.center) + " L" + xy(shape.start)
+                                                           : "M" + xy(shape.start);
+        if (std::fabs(shape.sweep) > std::numbers::pi) {
+            const double half = 0.5 * shape.sweep;
+            const AcGeVector2d startRay = shape.start - shape.center;
+            const AcGeVector2d midRay(startRay.x * std::cos(half) - startRay.y * std::sin(half),
+                                      startRay.x * std::sin(half) + startRay.y * std::cos(half));
+            path += arcTo(shape.center + midRay);
+        }
+        path += arcTo(shape.end);
+        if (shape.arcType != kAcGiArcSimple)
+            path += " Z";
+        return path;
+    }
+
+    static std::string textElement(const FlatPrimitive& shape, const Paint& paint) {
+        const RecordedPrimitive& text = *shape.source;
+        auto direction = [](double value) { return formatFixed(value, kDirectionDecimals); };
+        // Text space runs x along the baseline and y down the letters; the matrix takes it into
+        // the picture.
+        const std::string matrix = direction(shape.alongText.x) + " " + direction(-shape.alongText.y) + " " +
+                                   direction(-shape.upText.x) + " " + direction(shape.upText.y) + " " +
+                                   number(shape.origin.x) + " " + number(-shape.origin.y);
+        return "<text transform=\"matrix(" + matrix + ")\" font-size=\"" +
+               number(text.height * TextMetrics::emPerCapHeight()) + "\" textLength=\"" +
+               number(shape.advance) + "\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\" fill=\"" +
+               paint.color + "\">" + escapedText(text.text) + "</text>";
+    }
+
+    const SvgLayerStyles& layerStyles_;
+    mutable std::map<AcDbObjectId, SvgLayerStyle> layers_;
+};
+
+Box boundaryBox(const std::vector<AcGePoint2d>& boundary) {
+    Box box;
+    for (const AcGePoint2d& p : boundary)
+        box.add(p);
+    return box;
+}
+
+} // namespace
+
+SvgWriter::SvgWriter(SvgLayerStyles layerStyles) : layerStyles_(std::move(layerStyles)) {}
+
+void SvgWriter::add(std::vector<RecordedPrimitive> primitives) {
+    groups_.push_back({std::move(primitives), {}});
+}
+
+void SvgWriter::addClipped(std::vector<RecordedPrimitive> primitives, std::vector<AcGePoint2d> boundary) {
+    groups_.push_back({std::move(primitives), std::move(boundary)});
+}
+
+std::string SvgWriter::document() const {
+    const Renderer renderer(layerStyles_);
+    Box extents;
+    std::vector<std::vector<FlatPrimitive>> shapes;
+    for (const Group& group : groups_) {
+        Box groupBox;
+        shapes.push_back(renderer.shapes(group.primitives, groupBox));
+        extents.add(group.clipBoundary.empty() ? groupBox
+                                               : groupBox.intersection(boundaryBox(group.clipBoundary)));
+    }
+    if (extents.isEmpty)
+        extents.add(AcGePoint2d::kOrigin);
+
+    const double width = extents.max.x - extents.min.x;
+    const double height = extents.max.y - extents.min.y;
+    const double margin = std::max(width, height) > 0.0 ? kMarginFraction * std::max(width, height) : 1.0;
+    const AcGePoint2d corner(extents.min.x - margin, extents.max.y + margin);
+    const double viewWidth = width + 2.0 * margin;
+    const double viewHeight = height + 2.0 * margin;
+    const double pixelsPerUnit = kLongestSidePixels / std::max(viewWidth, viewHeight);
+    const std::string viewBox = xy(corner) + " " + number(viewWidth) + " " + number(viewHeight);
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(viewWidth * pixelsPerUnit) +
+           "\" height=\"" + number(viewHeight * pixelsPerUnit) + "\" viewBox=\"" + viewBox + "\">\n";
+    svg += "<rect x=\"" + number(corner.x) + "\" y=\"" + number(-corner.y) + "\" width=\"" +
+           number(viewWidth) + "\" height=\"" + number(viewHeight) + "\" fill=\"" + colorText(kPaperColor) +
+           "\"/>\n";
+    svg += "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
+           "font-family=\"Liberation Sans, Arial\">\n";
+    int clipNumber = 0;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const bool isClipped = !groups_[i].clipBoundary.empty();
+        if (isClipped) {
+            const std::string id = "clip" + std::to_string(++clipNumber);
+            svg += "<clipPath id=\"" + id + "\"><polygon points=\"" + pointList(groups_[i].clipBoundary) +
+                   "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
+        }
+        for (const FlatPrimitive& shape : shapes[i])
+            svg += renderer.element(shape) + "\n";
+        if (isClipped)
+            svg += "</g>\n";
+    }
+    svg += "</g>\n</svg>\n";
+    return svg;
+}

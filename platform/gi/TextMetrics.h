@@ -1,0 +1,27 @@
+#pragma once
+#include "ge/AcGePoint2d.h"
+
+#include <string_view>
+
+// Text measured in the one font the platform knows. A CAD text height is the height of a capital
+// letter, so lengths come in cap heights: multiply by the text height (and the width factor).
+namespace TextMetrics {
+
+// Advance of one character; a character the font lacks advances like "n".
+double advanceInCapHeights(char32_t character);
+double advanceInCapHeights(std::wstring_view text);
+
+// The font size (em) of a text whose capitals are one unit high.
+double emPerCapHeight();
+
+// The box of a text in its own frame (baseline along x from the insertion point at the origin):
+// from the baseline to the top of the capitals, across the advances of its characters, widened
+// by the slant of an oblique text. Without penups the spaces at either end are left out, as
+// nothing is drawn there. An empty text has an empty box at the origin.
+struct TextBox {
+    AcGePoint2d min;
+    AcGePoint2d max;
+};
+TextBox textBox(std::wstring_view text, double height, double widthFactor, double oblique, bool penups);
+
+} // namespace TextMetrics

@@ -1,0 +1,22 @@
+#pragma once
+// A bitmap as dialog code handles it: loaded from a module's resources and shown by a static or a
+// button. Headless, a bitmap has an identity but no pixels.
+#include "win/WinTypes.h"
+
+class CBitmap {
+public:
+    CBitmap() = default;
+    CBitmap(const CBitmap&) = delete;
+    CBitmap& operator=(const CBitmap&) = delete;
+    virtual ~CBitmap() = default;
+
+    // FALSE when no module registered the bitmap.
+    BOOL LoadBitmap(UINT resourceId);
+    BOOL Attach(HBITMAP bitmap);
+    HBITMAP Detach();
+    BOOL DeleteObject();
+    HBITMAP GetSafeHandle() const { return m_hObject; }
+    operator HBITMAP() const { return m_hObject; }
+
+    HBITMAP m_hObject = nullptr;
+};

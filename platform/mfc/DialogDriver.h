@@ -1,0 +1,131 @@
+#pragma once
+// The headless user in front of dialogs and message boxes. Answers wait in one queue, in the
+// order they will be needed: a dialog answer (the dialog's id, the actions to take in it, then OK
+// or Cancel), a message-box answer (yes, no, ok, cancel) or an answer of another kind for other
+// interactive pieces (e.g. the colour dialog). Each dialog or message box takes the answer at the
+// head of the queue when that answer is meant for it; otherwise it is dismissed (a dialog is
+// cancelled, a message box gets the answer Esc or closing would give: cancel, else no, else ok)
+// and the answer stays for the next one. Everything shown is logged, and each log line goes to
+// the log sink (the host's transcript) as it happens.
+//
+//   DialogDriver& driver = DialogDriver::instance();
+//   driver.queueDialog({110, {DialogAction::set(240, L"12"), DialogAction::click(233)}, true});
+//   driver.queueMessageBoxAnswer(IDYES);
+#include "mfc/WinUser.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class CDialog;
+struct DialogAnswer;
+struct MessageBoxAnswer;
+struct OtherAnswer;
+using DriverAnswer = std::variant<DialogAnswer, MessageBoxAnswer, OtherAnswer>;
+
+// One step a user takes in a dialog. Each fires the notifications a real dialog would:
+// set on an edit: EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_KILLFOCUS; on a drop-down combo's edit
+// field: CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_KILLFOCUS; on a spin button: UDN_DELTAPOS, the new
+// position (and buddy text), then WM_HSCROLL or WM_VSCROLL; choose: CBN_SELCHANGE, LBN_SELCHANGE or
+// LVN_ITEMCHANGED; check, uncheck and click: BN_CLICKED (check boxes toggle, radio buttons
+// check themselves and clear their group). A step the user could not take (no such control, a
+// disabled or read-only one, letters in a number-only edit, an item not in the list) fails; the
+// dialog is then cancelled and the failure logged.
+struct DialogAction {
+    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer };
+    Kind kind = Kind::Click;
+    UINT control = 0;
+    std::wstring text;
+    int index = -1;
+    // Kind::Answer: an answer put at the head of the queue, for a dialog or message box that the
+    // next steps open.
+    std::shared_ptr<const DriverAnswer> answer;
+    // Where the step was written, for messages; 0 when it comes from C++.
+    int scriptLine = 0;
+
+    static DialogAction set(UINT control, std::wstring text);
+    static DialogAction check(UINT control);
+    static DialogAction uncheck(UINT control);
+    // By the item's text: exact first, then without case.
+    static DialogAction choose(UINT control, std::wstring item);
+    static DialogAction chooseIndex(UINT control, int index);
+    static DialogAction clearSelection(UINT control);
+    static DialogAction click(UINT control);
+    static DialogAction queue(DriverAnswer answer);
+};
+
+struct DialogAnswer {
+    UINT dialogId = 0;
+    std::vector<DialogAction> actions;
+    bool ok = true;
+    int scriptLine = 0;
+};
+
+struct MessageBoxAnswer {
+    int answer = IDOK; // IDOK, IDCANCEL, IDYES, IDNO, ...
+    int scriptLine = 0;
+};
+
+struct OtherAnswer {
+    std::wstring kind;
+    std::wstring value;
+    int scriptLine = 0;
+};
+
+struct DriverLogEntry {
+    enum class Kind { Dialog, MessageBox, Other };
+    Kind kind = Kind::Dialog;
+    UINT dialogId = 0;      // dialogs
+    std::wstring caption;   // dialogs and message boxes; the kind for other answers
+    std::wstring text;      // message boxes; the description for other answers
+    UINT type = 0;          // message boxes: MB_ buttons and icon
+    int result = IDCANCEL;  // dialogs and message boxes
+    std::wstring value;     // other answers: the value given
+    bool answered = false;
+    std::wstring note;      // why an answer was not used, or an action failed
+
+    // One line for a transcript.
+    std::wstring describe() const;
+};
+
+// "yes", "no", "ok", "cancel" (any case) and back.
+std::optional<int> messageBoxAnswerFromText(std::wstring_view text);
+std::wstring messageBoxAnswerText(int answer);
+
+class DialogDriver {
+public:
+    static DialogDriver& instance();
+
+    void queue(DriverAnswer answer);
+    void queueDialog(DialogAnswer answer);
+    void queueMessageBoxAnswer(int answer, int scriptLine = 0);
+    void queueAnswer(std::wstring kind, std::wstring value, int scriptLine = 0);
+    size_t pending() const { return queue_.size(); }
+    const std::deque<DriverAnswer>& queued() const { return queue_; }
+
+    const std::vector<DriverLogEntry>& log() const { return log_; }
+    void setLogSink(std::function<void(const std::wstring&)> sink);
+    // Empties the queue and the log; the sink stays.
+    void clear();
+
+    // Used by the toolkit: runs a modal dialog whose window exists, from OnInitDialog to its end.
+    INT_PTR runModal(CDialog& dialog);
+    int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type);
+    // The next answer of a kind (e.g. L"color"), or nothing: then the caller cancels. The
+    // description says what was asked, for the log.
+    std::optional<std::wstring> takeAnswer(const std::wstring& kind, const std::wstring& description);
+
+private:
+    DialogDriver() = default;
+    void record(DriverLogEntry entry);
+    // The answer at the head when it is of type T and fits; else nothing, and why in note.
+    template <typename T, typename Fits> std::optional<T> takeHead(Fits fits, std::wstring& note);
+
+    std::deque<DriverAnswer> queue_;
+    std::vector<DriverLogEntry> log_;
+    std::function<void(const std::wstring&)> sink_;
+};

@@ -1,0 +1,79 @@
+#include "mfc/WindowState.h"
+
+#include "mfc/CButton.h"
+#include "mfc/CComboBox.h"
+#include "mfc/CEdit.h"
+#include "mfc/CListBox.h"
+#include "mfc/CListCtrl.h"
+#include "mfc/CSpinButtonCtrl.h"
+#include "mfc/CStatic.h"
+#include "mfc/Notifications.h"
+
+namespace {
+
+std::unique_ptr<CWnd> objectFor(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Edit: return std::make_unique<CEdit>();
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::GroupBox: return std::make_unique<CButton>();
+    case ControlKind::ComboBox: return std::make_unique<CComboBox>();
+    case ControlKind::ListBox: return std::make_unique<CListBox>();
+    case ControlKind::ListCtrl: return std::make_unique<CListCtrl>();
+    case ControlKind::Static:
+    case ControlKind::Picture: return std::make_unique<CStatic>();
+    case ControlKind::SpinButton: return std::make_unique<CSpinButtonCtrl>();
+    case ControlKind::Dialog: break;
+    }
+    return std::make_unique<CWnd>();
+}
+
+} // namespace
+
+HWND__::~HWND__()
+{
+    // The objects outlive the window (members of a dialog class); they stand for nothing now.
+    for (CWnd* object : objects)
+        object->m_hWnd = nullptr;
+    objects.clear();
+    if (focusedWindow() == this)
+        setFocusedWindow(nullptr);
+}
+
+HWND HWND__::child(UINT childId) const
+{
+    for (const auto& control : children)
+        if (control->id == childId)
+            return control.get();
+    return nullptr;
+}
+
+CWnd* HWND__::object()
+{
+    if (!objects.empty())
+        return objects.front();
+    permanent = objectFor(kind);
+    permanent->m_hWnd = this;
+    objects.push_back(permanent.get());
+    return permanent.get();
+}
+
+HBITMAP replaceBitmap(HWND window, HBITMAP bitmap)
+{
+    if (!window)
+        return nullptr;
+    const HBITMAP previous = window->bitmap;
+    window->bitmap = bitmap;
+    return previous;
+}
+
+HICON replaceIcon(HWND window, HICON icon)
+{
+    if (!window)
+        return nullptr;
+    const HICON previous = window->icon;
+    window->icon = icon;
+    return previous;
+}

@@ -44,7 +44,6 @@ public:
         ++value_;
         return before;
     }
-    constexpr AcDbHandle operator+(Adesk::UInt64 n) const { return AcDbHandle(value_ + n); }
     constexpr bool operator==(const AcDbHandle& other) const { return value_ == other.value_; }
     constexpr bool operator!=(const AcDbHandle& other) const { return value_ != other.value_; }
     constexpr bool operator<(const AcDbHandle& other) const { return value_ < other.value_; }

@@ -25,6 +25,8 @@ public:
 
     // An id of a live object of a live database (not null, not a handle that no record filled).
     bool isValid() const;
+    // Erased, or naming nothing at all (a handle that a saved reference kept after its object was
+    // erased and not saved).
     bool isErased() const;
     // Erased itself, or one of its owners is.
     bool isEffectivelyErased() const;

@@ -1,0 +1,358 @@
+#include "db/AcDbDictionary.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbDwgFiler.h"
+#include "db/EntityFiling.h"
+#include "db/FiledValues.h"
+#include "db/resbuf.h"
+#include "mfc/CString.h"
+#include "rx/AcRxClass.h"
+
+#include <cwctype>
+
+ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, ACRX_CONSTRUCTOR(AcDbDictionary), L"DICTIONARY")
+ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDictionaryIterator, AcRxObject, nullptr, nullptr)
+
+namespace {
+constexpr Adesk::UInt16 kRecordVersion = 1;
+
+bool sameKey(const std::wstring& a, const ACHAR* b)
+{
+    size_t i = 0;
+    for (; i < a.size() && b[i] != L'\0'; ++i)
+        if (std::towupper(a[i]) != std::towupper(b[i]))
+            return false;
+    return i == a.size() && b[i] == L'\0';
+}
+} // namespace
+
+AcDbDictionary::AcDbDictionary() = default;
+AcDbDictionary::~AcDbDictionary() = default;
+
+bool AcDbDictionary::isLive(const Entry& entry) const { return !entry.id.isNull() && !entry.id.isErased(); }
+
+int AcDbDictionary::indexOf(const ACHAR* key) const
+{
+    if (key == nullptr)
+        return -1;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (sameKey(entries_[i].key, key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int AcDbDictionary::indexOf(AcDbObjectId id) const
+{
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObject*& entry, AcDb::OpenMode mode) const
+{
+    entry = nullptr;
+    AcDbObjectId id;
+    Acad::ErrorStatus status = getAt(key, id);
+    return status != Acad::eOk ? status : acdbOpenAcDbObject(entry, id, mode);
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& entryId) const
+{
+    assertReadEnabled();
+    entryId.setNull();
+    int index = indexOf(key);
+    if (index < 0 || !isLive(entries_[static_cast<size_t>(index)]))
+        return Acad::eKeyNotFound;
+    entryId = entries_[static_cast<size_t>(index)].id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId entryId, ACHAR*& name) const
+{
+    assertReadEnabled();
+    name = nullptr;
+    int index = indexOf(entryId);
+    if (index < 0 || !isLive(entries_[static_cast<size_t>(index)]))
+        return Acad::eKeyNotFound;
+    acutNewString(entries_[static_cast<size_t>(index)].key.c_str(), name);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId entryId, CString& name) const
+{
+    ACHAR* text = nullptr;
+    Acad::ErrorStatus status = nameAt(entryId, text);
+    name = text ? text : L"";
+    acutDelString(text);
+    return status;
+}
+
+bool AcDbDictionary::has(const ACHAR* key) const
+{
+    AcDbObjectId id;
+    return getAt(key, id) == Acad::eOk;
+}
+
+bool AcDbDictionary::has(AcDbObjectId entryId) const
+{
+    assertReadEnabled();
+    int index = indexOf(entryId);
+    return index >= 0 && isLive(entries_[static_cast<size_t>(index)]);
+}
+
+Adesk::UInt32 AcDbDictionary::numEntries() const
+{
+    assertReadEnabled();
+    Adesk::UInt32 count = 0;
+    for (const Entry& entry : entries_)
+        if (isLive(entry))
+            ++count;
+    return count;
+}
+
+void AcDbDictionary::removeAt(int index)
+{
+    AcDbObjectId id = entries_[static_cast<size_t>(index)].id;
+    entries_.erase(entries_.begin() + index);
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite, true) == Acad::eOk) {
+        object->setOwnerId(AcDbObjectId::kNull);
+        object->close();
+    }
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key)
+{
+    AcDbObjectId id;
+    return remove(key, id);
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& entryId)
+{
+    entryId.setNull();
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    int index = indexOf(key);
+    if (index < 0 || !isLive(entries_[static_cast<size_t>(index)]))
+        return Acad::eKeyNotFound;
+    assertWriteEnabled();
+    entryId = entries_[static_cast<size_t>(index)].id;
+    removeAt(index);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId entryId)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    int index = indexOf(entryId);
+    if (index < 0)
+        return Acad::eKeyNotFound;
+    assertWriteEnabled();
+    removeAt(index);
+    return Acad::eOk;
+}
+
+bool AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* newName)
+{
+    if (!isWriteEnabled() || newName == nullptr || *newName == L'\0')
+        return false;
+    int index = indexOf(oldName);
+    int clash = indexOf(newName);
+    if (index < 0 || !isLive(entries_[static_cast<size_t>(index)]) ||
+        (clash >= 0 && clash != index && isLive(entries_[static_cast<size_t>(clash)])))
+        return false;
+    assertWriteEnabled();
+    if (clash >= 0 && clash != index) {
+        entries_.erase(entries_.begin() + clash);
+        if (clash < index)
+            --index;
+    }
+    entries_[static_cast<size_t>(index)].key = newName;
+    return true;
+}
+
+Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& newValueId)
+{
+    newValueId.setNull();
+    if (key == nullptr || *key == L'\0')
+        return Acad::eInvalidKey;
+    if (newValue == nullptr)
+        return Acad::eNullObjectPointer;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (database() == nullptr)
+        return Acad::eNoDatabase;
+    if (newValue->database() != nullptr && newValue->database() != database())
+        return Acad::eWrongDatabase;
+    assertWriteEnabled();
+    if (newValue->database() == nullptr) {
+        Acad::ErrorStatus status = database()->addAcDbObject(newValue);
+        if (status != Acad::eOk)
+            return status;
+    }
+    newValue->setOwnerId(objectId());
+    int index = indexOf(key);
+    if (index >= 0) {
+        Entry& entry = entries_[static_cast<size_t>(index)];
+        if (entry.id != newValue->objectId() && isLive(entry)) {
+            AcDbObject* replaced = nullptr;
+            if (acdbOpenAcDbObject(replaced, entry.id, AcDb::kForWrite) == Acad::eOk) {
+                replaced->erase(true);
+                replaced->close();
+            }
+        }
+        entry.key = key;
+        entry.id = newValue->objectId();
+    } else {
+        int previous = indexOf(newValue->objectId());
+        if (previous >= 0)
+            entries_.erase(entries_.begin() + previous);
+        entries_.push_back(Entry{key, newValue->objectId()});
+    }
+    newValueId = newValue->objectId();
+    return Acad::eOk;
+}
+
+bool AcDbDictionary::isTreatElementsAsHard() const
+{
+    assertReadEnabled();
+    return treatElementsAsHard_;
+}
+
+void AcDbDictionary::setTreatElementsAsHard(bool doIt)
+{
+    assertWriteEnabled();
+    treatElementsAsHard_ = doIt;
+}
+
+AcDb::DuplicateRecordCloning AcDbDictionary::mergeStyle() const
+{
+    assertReadEnabled();
+    return mergeStyle_;
+}
+
+void AcDbDictionary::setMergeStyle(AcDb::DuplicateRecordCloning style)
+{
+    assertWriteEnabled();
+    mergeStyle_ = style;
+}
+
+AcDbDictionaryIterator* AcDbDictionary::newIterator() const
+{
+    assertReadEnabled();
+    return new AcDbDictionaryIterator(this);
+}
+
+Acad::ErrorStatus AcDbDictionary::subErase(Adesk::Boolean erasing)
+{
+    // The entries belong to the dictionary. Unerasing brings back none: undo restores each entry
+    // that went with the dictionary on its own.
+    if (!erasing)
+        return Acad::eOk;
+    std::vector<AcDbObjectId> ids;
+    for (const Entry& entry : entries_)
+        ids.push_back(entry.id);
+    for (AcDbObjectId id : ids) {
+        AcDbObject* entry = nullptr;
+        if (acdbOpenAcDbObject(entry, id, AcDb::kForWrite) == Acad::eOk) {
+            entry->erase(true);
+            entry->close();
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    Acad::ErrorStatus status = AcDbObject::dwgInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    Adesk::UInt16 version = 0;
+    status = readRecordVersion(filer, kRecordVersion, version);
+    if (status != Acad::eOk)
+        return status;
+    Adesk::UInt32 count = 0;
+    filer->readBool(&treatElementsAsHard_);
+    readDuplicateRecordCloning(filer, mergeStyle_);
+    filer->readUInt32(&count);
+    entries_.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Entry entry;
+        ACHAR* key = nullptr;
+        filer->readString(&key);
+        entry.key = key ? key : L"";
+        acutDelString(key);
+        AcDbHardOwnershipId id;
+        filer->readHardOwnershipId(&id);
+        entry.id = id;
+        entries_.push_back(entry);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    Acad::ErrorStatus status = AcDbObject::dwgOutFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    // A drawing keeps only the entries that are there; undo and clones keep erased ones too.
+    bool liveOnly = filer->filerType() == AcDb::kFileFiler;
+    Adesk::UInt32 count = 0;
+    for (const Entry& entry : entries_)
+        if (!liveOnly || isLive(entry))
+            ++count;
+    writeRecordVersion(filer, kRecordVersion);
+    filer->writeBool(treatElementsAsHard_);
+    filer->writeInt16(static_cast<Adesk::Int16>(mergeStyle_));
+    filer->writeUInt32(count);
+    for (const Entry& entry : entries_)
+        if (!liveOnly || isLive(entry)) {
+            filer->writeString(entry.key.c_str());
+            filer->writeHardOwnershipId(entry.id);
+        }
+    return filer->filerStatus();
+}
+
+AcDbDictionaryIterator::AcDbDictionaryIterator(const AcDbDictionary* dictionary) : dictionary_(dictionary)
+{
+    skipErased();
+}
+
+void AcDbDictionaryIterator::skipErased()
+{
+    while (position_ < dictionary_->entries_.size() && !dictionary_->isLive(dictionary_->entries_[position_]))
+        ++position_;
+}
+
+const ACHAR* AcDbDictionaryIterator::name() const
+{
+    return done() ? nullptr : dictionary_->entries_[position_].key.c_str();
+}
+
+AcDbObjectId AcDbDictionaryIterator::objectId() const
+{
+    return done() ? AcDbObjectId::kNull : dictionary_->entries_[position_].id;
+}
+
+Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode)
+{
+    object = nullptr;
+    if (done())
+        return Acad::eInvalidIndex;
+    return acdbOpenAcDbObject(object, objectId(), mode);
+}
+
+bool AcDbDictionaryIterator::done() const { return position_ >= dictionary_->entries_.size(); }
+
+bool AcDbDictionaryIterator::next()
+{
+    if (done())
+        return false;
+    ++position_;
+    skipErased();
+    return !done();
+}

@@ -1,0 +1,789 @@
+#include "db/AcDbObject.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbDatabaseReactor.h"
+#include "db/AcDbDictionary.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbEntityReactor.h"
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectReactor.h"
+#include "db/AcDbObjectState.h"
+#include "db/AcDbProxyEntity.h"
+#include "db/AcDbProxyObject.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseCore.h"
+#include "db/MemoryFiler.h"
+#include "db/ObjectAssertions.h"
+#include "db/ObjectCloner.h"
+#include "db/ResbufFiling.h"
+#include "db/XData.h"
+#include "db/resbuf.h"
+#include "rx/AcRxClass.h"
+
+ACRX_BUILTIN_DEFINE_MEMBERS(AcDbObject, AcGiDrawable, nullptr, nullptr)
+
+// The state of an open-for-write period.
+struct AcDbObject::WriteSession {
+    bool isNew = false;
+    // Being read from a drawing: no undo, no notifications.
+    bool silent = false;
+    bool writeAsserted = false;
+    bool modified = false;
+    bool modifiedXData = false;
+    bool modifiedGraphics = false;
+    bool eraseToggled = false;
+    int notifying = 0;
+    bool hasBackup = false;
+    std::vector<Adesk::UInt8> backup;
+};
+
+namespace {
+constexpr int kMaxReaders = 256;
+// A reactor that changes the object it hears about makes the object notify again; a pair of
+// reactors that keep changing it would never end, so the rounds are bounded.
+constexpr int kMaxNotificationRounds = 8;
+
+constexpr Adesk::UIntPtr kPersistentTag = 1;
+
+void* persistentEntry(AcDbObjectId id) { return reinterpret_cast<void*>(id.asOldId() | kPersistentTag); }
+
+DatabaseCore* coreOf(const AcDbObject* object)
+{
+    AcDbDatabase* database = object->database();
+    return database ? &database->core() : nullptr;
+}
+
+// Sends one notification to every reactor of the object, in attach order: a transient reactor
+// by calling it, a persistent one by opening its object for notify. A reactor removed by an
+// earlier one in the same round is not called.
+template <class TransientCall, class PersistentCall>
+void notifyReactors(const AcDbObject* object, TransientCall transientCall, PersistentCall persistentCall)
+{
+    const AcDbVoidPtrArray* list = object->reactors();
+    if (list->isEmpty())
+        return;
+    AcDbVoidPtrArray snapshot = *list;
+    for (void* entry : snapshot) {
+        if (!object->reactors()->contains(entry))
+            continue;
+        if (acdbIsPersistentReactor(entry)) {
+            AcDbObjectId reactorId = acdbPersistentReactorObjectId(entry);
+            AcDbObject* reactor = nullptr;
+            if (reactorId == object->objectId() || acdbOpenAcDbObject(reactor, reactorId, AcDb::kForNotify) != Acad::eOk)
+                continue;
+            persistentCall(reactor);
+            reactor->close();
+        } else {
+            transientCall(static_cast<AcDbObjectReactor*>(entry));
+        }
+    }
+}
+
+template <class Call> void notifyDatabase(const AcDbObject* object, Call call)
+{
+    if (DatabaseCore* core = coreOf(object))
+        core->forEachReactor([&](AcDbDatabaseReactor* reactor) { call(reactor, core->database()); });
+}
+} // namespace
+
+bool acdbIsPersistentReactor(const void* reactor) { return (reinterpret_cast<Adesk::UIntPtr>(reactor) & kPersistentTag) != 0; }
+
+AcDbObjectId acdbPersistentReactorObjectId(const void* reactor)
+{
+    if (!acdbIsPersistentReactor(reactor))
+        return AcDbObjectId::kNull;
+    return AcDbObjectId().setFromOldId(static_cast<Adesk::IntPtr>(reinterpret_cast<Adesk::UIntPtr>(reactor) & ~kPersistentTag));
+}
+
+AcDbObject::AcDbObject() = default;
+
+AcDbObject::~AcDbObject()
+{
+    // Deleting an object of a database is a module's bug; its id then names nothing, not freed memory.
+    if (stub_ != nullptr && stub_->object == this)
+        stub_->object = nullptr;
+    acutRelRb(xdata_);
+    delete write_;
+}
+
+AcDbObjectId AcDbObject::objectId() const { return stub_ ? AcDbObjectId(stub_) : AcDbObjectId::kNull; }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId)
+{
+    ownerId_ = ownerId;
+    return Acad::eOk;
+}
+
+AcDbDatabase* AcDbObject::database() const { return stub_ ? stub_->database : nullptr; }
+
+AcDbHandle AcDbObject::handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
+
+// ---- opening and closing ----
+
+Acad::ErrorStatus AcDbObjectState::open(AcDbObject* object, AcDb::OpenMode mode, bool openErased)
+{
+    if (object->erased_ && !openErased)
+        return Acad::eWasErased;
+    if (mode == AcDb::kForWrite) {
+        if (object->write_)
+            return object->write_->notifying > 0 ? Acad::eWasNotifying : Acad::eWasOpenForWrite;
+        if (object->readers_ > 0)
+            return Acad::eWasOpenForRead;
+        Acad::ErrorStatus status = object->subOpen(mode);
+        if (status != Acad::eOk)
+            return status;
+        object->write_ = new AcDbObject::WriteSession();
+        return Acad::eOk;
+    }
+    if (object->readers_ >= kMaxReaders)
+        return Acad::eAtMaxReaders;
+    Acad::ErrorStatus status = object->subOpen(mode);
+    if (status != Acad::eOk)
+        return status;
+    ++object->readers_;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+{
+    object = nullptr;
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    AcDbStub* stub = id.stub();
+    if (!stub->isFilled())
+        return Acad::eUnknownHandle;
+    AcDbObject* resident = stub->database->core().resident(stub);
+    if (resident == nullptr)
+        return Acad::eDwgObjectImproperlyRead;
+    Acad::ErrorStatus status = AcDbObjectState::open(resident, mode, openErased);
+    if (status == Acad::eOk)
+        object = resident;
+    return status;
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+{
+    return acdbOpenObject(entity, id, mode, openErased);
+}
+
+Acad::ErrorStatus AcDbObject::close()
+{
+    if (stub_ == nullptr) {
+        // A new object that was never appended and is erased is discarded by its last close.
+        if (erased_)
+            delete this;
+        return Acad::eOk;
+    }
+    if (write_ == nullptr && readers_ == 0) {
+        reportObjectAssertion("close of an object that is not open", this);
+        return Acad::eInvalidOpenState;
+    }
+    Acad::ErrorStatus status = subClose();
+    AcDbObjectId id = objectId();
+    if (write_ != nullptr && readers_ > 0) {
+        // A read opened while the object was open for write ends first.
+        --readers_;
+        return status;
+    }
+    if (write_ != nullptr) {
+        bool silent = write_->silent;
+        finishWrite();
+        if (!silent)
+            notifyReactors(
+                this, [&](AcDbObjectReactor* r) { r->objectClosed(id); }, [&](AcDbObject* r) { r->objectClosed(id); });
+        return status;
+    }
+    --readers_;
+    return status;
+}
+
+void AcDbObject::finishWrite()
+{
+    WriteSession* session = write_;
+    for (int round = 0; !session->silent && round < kMaxNotificationRounds &&
+                        (session->modified || session->modifiedXData || session->modifiedGraphics);
+         ++round) {
+        bool modified = session->modified;
+        bool xdata = session->modifiedXData;
+        bool graphics = session->modifiedGraphics;
+        session->modified = session->modifiedXData = session->modifiedGraphics = false;
+        ++session->notifying;
+        if (modified)
+            notifyReactors(
+                this, [&](AcDbObjectReactor* r) { r->modified(this); }, [&](AcDbObject* r) { r->modified(this); });
+        if (xdata)
+            notifyReactors(
+                this, [&](AcDbObjectReactor* r) { r->modifiedXData(this); },
+                [&](AcDbObject* r) { r->modifiedXData(this); });
+        if (const AcDbEntity* entity = AcDbEntity::cast(this); entity != nullptr && graphics)
+            notifyReactors(
+                this,
+                [&](AcDbObjectReactor* r) {
+                    if (AcDbEntityReactor* entityReactor = AcDbEntityReactor::cast(r))
+                        entityReactor->modifiedGraphics(entity);
+                },
+                [&](AcDbObject* r) { r->modifiedGraphics(entity); });
+        notifyDatabase(this, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectModified(db, this); });
+        --session->notifying;
+    }
+    write_ = nullptr;
+    delete session;
+}
+
+Acad::ErrorStatus AcDbObject::cancel()
+{
+    if (stub_ == nullptr)
+        return Acad::eOk;
+    if (write_ == nullptr) {
+        if (readers_ == 0)
+            return Acad::eInvalidOpenState;
+        --readers_;
+        return Acad::eOk;
+    }
+    if (readers_ > 0) {
+        --readers_;
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus status = subCancel();
+    WriteSession* session = write_;
+    if (session->hasBackup)
+        AcDbObjectState::restoreState(this, session->backup);
+    if (session->eraseToggled)
+        erased_ = !erased_;
+    write_ = nullptr;
+    delete session;
+    notifyReactors(
+        this, [&](AcDbObjectReactor* r) { r->cancelled(this); }, [&](AcDbObject* r) { r->cancelled(this); });
+    return status;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen()
+{
+    if (stub_ == nullptr || write_ != nullptr)
+        return Acad::eWasOpenForWrite;
+    if (readers_ == 0)
+        return Acad::eNotOpenForRead;
+    if (readers_ > 1)
+        return Acad::eWasOpenForRead;
+    Acad::ErrorStatus status = subOpen(AcDb::kForWrite);
+    if (status != Acad::eOk)
+        return status;
+    readers_ = 0;
+    write_ = new WriteSession();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen()
+{
+    if (stub_ == nullptr)
+        return Acad::eOk;
+    if (write_ == nullptr)
+        return Acad::eNotOpenForWrite;
+    // Inside its own notification the object stays writable until the notification is over.
+    if (write_->notifying > 0)
+        return Acad::eOk;
+    finishWrite();
+    ++readers_;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable)
+{
+    wasWritable = write_ != nullptr;
+    if (wasWritable)
+        return Acad::eOk;
+    if (readers_ == 0)
+        return Acad::eNotOpenForRead;
+    --readers_;
+    write_ = new WriteSession();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable)
+{
+    if (wasWritable)
+        return Acad::eOk;
+    if (write_ == nullptr)
+        return Acad::eNotOpenForWrite;
+    finishWrite();
+    ++readers_;
+    return Acad::eOk;
+}
+
+bool AcDbObject::isReadEnabled() const { return stub_ == nullptr || readers_ > 0 || write_ != nullptr; }
+bool AcDbObject::isWriteEnabled() const { return stub_ == nullptr || write_ != nullptr; }
+bool AcDbObject::isNotifyEnabled() const { return write_ != nullptr && write_->notifying > 0; }
+bool AcDbObject::isNotifying() const { return isNotifyEnabled(); }
+bool AcDbObject::isUndoing() const
+{
+    DatabaseCore* core = coreOf(this);
+    return core != nullptr && core->undo().isUndoing();
+}
+bool AcDbObject::isNewObject() const { return write_ != nullptr && write_->isNew; }
+bool AcDbObject::isModified() const { return write_ != nullptr && write_->writeAsserted; }
+bool AcDbObject::isModifiedXData() const { return write_ != nullptr && write_->modifiedXData; }
+bool AcDbObject::isModifiedGraphics() const { return write_ != nullptr && write_->modifiedGraphics; }
+bool AcDbObject::isEraseStatusToggled() const { return write_ != nullptr && write_->eraseToggled; }
+bool AcDbObject::isAProxy() const
+{
+    return isKindOf(AcDbProxyObject::desc()) || isKindOf(AcDbProxyEntity::desc());
+}
+
+void AcDbObject::assertReadEnabled() const
+{
+    if (!isReadEnabled())
+        reportObjectAssertion("object is not open for read", this);
+}
+
+void AcDbObject::assertNotifyEnabled() const
+{
+    if (!isNotifyEnabled())
+        reportObjectAssertion("object is not notifying", this);
+}
+
+void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified)
+{
+    if (stub_ == nullptr)
+        return;
+    if (write_ == nullptr) {
+        reportObjectAssertion("object is not open for write", this);
+        return;
+    }
+    WriteSession& session = *write_;
+    if (session.silent)
+        return;
+    if (!session.writeAsserted) {
+        session.writeAsserted = true;
+        DatabaseCore& core = stub_->database->core();
+        UndoHistory& undo = core.undo();
+        // Filing the state costs as much as the object is big (a block of many entities): it is
+        // done once per undo group, and the opening keeps it so that cancel can restore it.
+        if (autoUndo && !session.isNew && undo.isRecording() && stub_->undoSerial != undo.serial()) {
+            session.backup = AcDbObjectState::fileState(this);
+            session.hasBackup = true;
+            UndoHistory::Record record;
+            record.kind = UndoHistory::Record::Kind::kObjectState;
+            record.stub = stub_;
+            record.state = session.backup;
+            record.ownerId = ownerId_;
+            record.erased = erased_;
+            undo.add(std::move(record));
+            stub_->undoSerial = undo.serial();
+        }
+        ++session.notifying;
+        notifyReactors(
+            this, [&](AcDbObjectReactor* r) { r->openedForModify(this); },
+            [&](AcDbObject* r) { r->openedForModify(this); });
+        notifyDatabase(this, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectOpenedForModify(db, this); });
+        --session.notifying;
+    }
+    if (recordModified) {
+        session.modified = true;
+        if (isKindOf(AcDbEntity::desc()))
+            session.modifiedGraphics = true;
+    }
+}
+
+// ---- erasing ----
+
+Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing)
+{
+    if (erasing == erased_)
+        return Acad::eOk;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    Acad::ErrorStatus status = subErase(erasing);
+    if (status != Acad::eOk)
+        return status;
+    if (stub_ == nullptr) {
+        erased_ = erasing;
+        return Acad::eOk;
+    }
+    assertWriteEnabled(true, false);
+    erased_ = erasing;
+    write_->eraseToggled = !write_->eraseToggled;
+    if (!write_->silent) {
+        ++write_->notifying;
+        notifyReactors(
+            this, [&](AcDbObjectReactor* r) { r->erased(this, erasing); },
+            [&](AcDbObject* r) { r->erased(this, erasing); });
+        notifyDatabase(this, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectErased(db, this, erasing); });
+        --write_->notifying;
+    }
+    // The extension dictionary belongs to the object and goes with it; undo brings it back.
+    if (erasing && !extensionDictionary_.isNull()) {
+        AcDbObject* dictionary = nullptr;
+        if (acdbOpenAcDbObject(dictionary, extensionDictionary_, AcDb::kForWrite) == Acad::eOk) {
+            dictionary->erase(true);
+            dictionary->close();
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subOpen(AcDb::OpenMode) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subClose() { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subErase(Adesk::Boolean) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subCancel() { return Acad::eOk; }
+
+// ---- filing ----
+
+Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer)
+{
+    Acad::ErrorStatus status = dwgInFields(filer);
+    return status != Acad::eOk ? status : filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const
+{
+    Acad::ErrorStatus status = dwgOutFields(filer);
+    return status != Acad::eOk ? status : filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
+{
+    // Transient reactors are no part of the record: they stay as they are.
+    AcDbVoidPtrArray kept;
+    for (void* entry : reactors_)
+        if (!acdbIsPersistentReactor(entry))
+            kept.append(entry);
+    reactors_ = kept;
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcDbSoftPointerId reactorId;
+        filer->readSoftPointerId(&reactorId);
+        if (!reactorId.isNull())
+            reactors_.append(persistentEntry(reactorId));
+    }
+    AcDbHardOwnershipId dictionaryId;
+    filer->readHardOwnershipId(&dictionaryId);
+    extensionDictionary_ = dictionaryId;
+    resbuf* xdata = readResbufChain(filer);
+    acutRelRb(xdata_);
+    xdata_ = xdata;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    Adesk::UInt32 count = 0;
+    for (void* entry : reactors_)
+        if (acdbIsPersistentReactor(entry))
+            ++count;
+    filer->writeUInt32(count);
+    for (void* entry : reactors_)
+        if (acdbIsPersistentReactor(entry))
+            filer->writeSoftPointerId(acdbPersistentReactorObjectId(entry));
+    filer->writeHardOwnershipId(extensionDictionary_);
+    writeResbufChain(filer, xdata_);
+    return filer->filerStatus();
+}
+
+// ---- reactors ----
+
+void AcDbObject::addReactor(AcDbObjectReactor* reactor) const
+{
+    if (reactor != nullptr && !reactors_.contains(reactor))
+        reactors_.append(reactor);
+}
+
+void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const { reactors_.remove(reactor); }
+
+void AcDbObject::addPersistentReactor(AcDbObjectId reactorId)
+{
+    if (reactorId.isNull() || hasPersistentReactor(reactorId))
+        return;
+    assertWriteEnabled(true, false);
+    reactors_.append(persistentEntry(reactorId));
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId)
+{
+    if (!hasPersistentReactor(reactorId))
+        return Acad::eKeyNotFound;
+    assertWriteEnabled(true, false);
+    reactors_.remove(persistentEntry(reactorId));
+    return Acad::eOk;
+}
+
+bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const
+{
+    return !reactorId.isNull() && reactors_.contains(persistentEntry(reactorId));
+}
+
+void AcDbObject::xmitPropagateModify() const
+{
+    notifyReactors(
+        this, [&](AcDbObjectReactor* r) { r->modified(this); }, [&](AcDbObject* r) { r->modified(this); });
+    notifyDatabase(this, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectModified(db, this); });
+}
+
+void AcDbObject::recordGraphicsModified(Adesk::Boolean setModified)
+{
+    if (write_ != nullptr)
+        write_->modifiedGraphics = setModified;
+}
+
+// ---- extension dictionary and xdata ----
+
+AcDbObjectId AcDbObject::extensionDictionary() const { return extensionDictionary_; }
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary()
+{
+    if (stub_ == nullptr)
+        return Acad::eNotInDatabase;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (!extensionDictionary_.isNull() && !extensionDictionary_.isErased())
+        return Acad::eAlreadyInDb;
+    auto* dictionary = new AcDbDictionary();
+    dictionary->setOwnerId(objectId());
+    AcDbObjectId dictionaryId;
+    Acad::ErrorStatus status = database()->addAcDbObject(dictionaryId, dictionary);
+    if (status != Acad::eOk) {
+        delete dictionary;
+        return status;
+    }
+    dictionary->close();
+    assertWriteEnabled();
+    extensionDictionary_ = dictionaryId;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary()
+{
+    if (extensionDictionary_.isNull())
+        return Acad::eOk;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    AcDbDictionary* dictionary = nullptr;
+    Acad::ErrorStatus status = acdbOpenObject(dictionary, extensionDictionary_, AcDb::kForWrite, true);
+    if (status != Acad::eOk)
+        return status;
+    if (dictionary->numEntries() > 0) {
+        dictionary->close();
+        return Acad::eNotApplicable;
+    }
+    if (!dictionary->isErased())
+        dictionary->erase(true);
+    dictionary->close();
+    assertWriteEnabled();
+    extensionDictionary_.setNull();
+    return Acad::eOk;
+}
+
+resbuf* AcDbObject::xData(const ACHAR* regappName) const
+{
+    assertReadEnabled();
+    return xdataOfApplication(xdata_, regappName);
+}
+
+Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    resbuf* merged = nullptr;
+    Acad::ErrorStatus status = mergeXData(xdata_, xdata, database(), merged);
+    if (status != Acad::eOk)
+        return status;
+    assertWriteEnabled();
+    acutRelRb(xdata_);
+    xdata_ = merged;
+    if (write_ != nullptr)
+        write_->modifiedXData = true;
+    return Acad::eOk;
+}
+
+// ---- copies and clones ----
+
+AcRxObject* AcDbObject::clone() const
+{
+    AcDbObject* copy = AcDbObject::cast(isA()->create());
+    if (copy == nullptr)
+        return nullptr;
+    MemoryFiler filer(AcDb::kCopyFiler, database());
+    dwgOut(&filer);
+    filer.rewind();
+    copy->dwgIn(&filer);
+    copy->ownerId_ = ownerId_;
+    return copy;
+}
+
+Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other)
+{
+    const AcDbObject* source = AcDbObject::cast(other);
+    if (source == nullptr || source->isA() != isA())
+        return Acad::eNotThatKindOfClass;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    assertWriteEnabled();
+    // The copy takes the contents, not the other object's place in the drawing.
+    AcDbVoidPtrArray ownReactors = reactors_;
+    AcDbObjectId ownDictionary = extensionDictionary_;
+    MemoryFiler filer(AcDb::kCopyFiler, database());
+    source->dwgOut(&filer);
+    filer.rewind();
+    Acad::ErrorStatus status = dwgIn(&filer);
+    reactors_ = ownReactors;
+    extensionDictionary_ = ownDictionary;
+    return status;
+}
+
+Acad::ErrorStatus AcDbObject::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                        Adesk::Boolean isPrimary) const
+{
+    clone = nullptr;
+    AcDbIdPair known(objectId(), AcDbObjectId::kNull, false);
+    if (idMap.compute(known) && known.isCloned())
+        return Acad::eOk;
+    Acad::ErrorStatus status = subDeepClone(owner, clone, idMap, isPrimary);
+    if (clone != nullptr)
+        notifyReactors(
+            this, [&](AcDbObjectReactor* r) { r->copied(this, clone); }, [&](AcDbObject* r) { r->copied(this, clone); });
+    return status;
+}
+
+Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                          Adesk::Boolean isPrimary) const
+{
+    clone = nullptr;
+    AcDbIdPair known(objectId(), AcDbObjectId::kNull, false);
+    if (idMap.compute(known) && known.isCloned())
+        return Acad::eOk;
+    Acad::ErrorStatus status = subWblockClone(owner, clone, idMap, isPrimary);
+    if (clone != nullptr)
+        notifyReactors(
+            this, [&](AcDbObjectReactor* r) { r->copied(this, clone); }, [&](AcDbObject* r) { r->copied(this, clone); });
+    return status;
+}
+
+Acad::ErrorStatus AcDbObject::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           Adesk::Boolean isPrimary) const
+{
+    return ObjectCloner::cloneObject(this, owner, clone, idMap, isPrimary, ObjectCloner::Kind::kDeep);
+}
+
+Acad::ErrorStatus AcDbObject::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                             Adesk::Boolean isPrimary) const
+{
+    return ObjectCloner::cloneObject(this, owner, clone, idMap, isPrimary, ObjectCloner::Kind::kWblock);
+}
+
+Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict)
+{
+    if (stub_ == nullptr || otherId.isNull() || otherId.database() != database())
+        return Acad::eWrongDatabase;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    AcDbObject* other = nullptr;
+    Acad::ErrorStatus status = acdbOpenAcDbObject(other, otherId, AcDb::kForWrite, true);
+    if (status != Acad::eOk)
+        return status;
+    assertWriteEnabled();
+    other->assertWriteEnabled();
+    AcDbStub* mine = stub_;
+    AcDbStub* theirs = other->stub_;
+    std::swap(stub_, other->stub_);
+    mine->object = other;
+    theirs->object = this;
+    std::swap(ownerId_, other->ownerId_);
+    if (swapXdata)
+        std::swap(xdata_, other->xdata_);
+    if (swapExtDict)
+        std::swap(extensionDictionary_, other->extensionDictionary_);
+    other->close();
+    return Acad::eOk;
+}
+
+// ---- notifications received as a persistent reactor: nothing by default ----
+
+void AcDbObject::cancelled(const AcDbObject*) {}
+void AcDbObject::copied(const AcDbObject*, const AcDbObject*) {}
+void AcDbObject::erased(const AcDbObject*, Adesk::Boolean) {}
+void AcDbObject::goodbye(const AcDbObject*) {}
+void AcDbObject::openedForModify(const AcDbObject*) {}
+void AcDbObject::modified(const AcDbObject*) {}
+void AcDbObject::modifiedGraphics(const AcDbEntity*) {}
+void AcDbObject::modifiedXData(const AcDbObject*) {}
+void AcDbObject::modifyUndone(const AcDbObject*) {}
+void AcDbObject::unappended(const AcDbObject*) {}
+void AcDbObject::reappended(const AcDbObject*) {}
+void AcDbObject::objectClosed(AcDbObjectId) {}
+
+Adesk::Boolean AcDbObject::subWorldDraw(AcGiWorldDraw*) { return Adesk::kTrue; }
+void AcDbObject::subViewportDraw(AcGiViewportDraw*) {}
+Adesk::UInt32 AcDbObject::subSetAttributes(AcGiDrawableTraits*) { return 0; }
+
+// ---- the database's side ----
+
+void AcDbObjectState::attach(AcDbObject* object, AcDbStub* stub)
+{
+    object->stub_ = stub;
+    stub->object = object;
+    if (object->write_ == nullptr)
+        object->write_ = new AcDbObject::WriteSession();
+    object->write_->isNew = true;
+}
+
+void AcDbObjectState::beginLoad(AcDbObject* object, AcDbStub* stub)
+{
+    object->stub_ = stub;
+    stub->object = object;
+    object->write_ = new AcDbObject::WriteSession();
+    object->write_->silent = true;
+}
+
+void AcDbObjectState::finishLoad(AcDbObject* object)
+{
+    delete object->write_;
+    object->write_ = nullptr;
+    object->readers_ = 0;
+}
+
+void AcDbObjectState::forceClosed(AcDbObject* object) { finishLoad(object); }
+
+void AcDbObjectState::beginFiling(const AcDbObject* object) { ++const_cast<AcDbObject*>(object)->readers_; }
+
+void AcDbObjectState::endFiling(const AcDbObject* object) { --const_cast<AcDbObject*>(object)->readers_; }
+
+std::vector<Adesk::UInt8> AcDbObjectState::fileState(const AcDbObject* object)
+{
+    MemoryFiler filer(AcDb::kUndoFiler, object->database());
+    object->dwgOut(&filer);
+    return filer.takeBytes();
+}
+
+void AcDbObjectState::restoreState(AcDbObject* object, const std::vector<Adesk::UInt8>& state)
+{
+    MemoryFiler filer(AcDb::kUndoFiler, object->database());
+    filer.startReading(state.data(), state.size());
+    object->dwgIn(&filer);
+}
+
+void AcDbObjectState::notifyAppended(AcDbObject* object)
+{
+    notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectAppended(db, object); });
+}
+
+void AcDbObjectState::notifyUnAppended(AcDbObject* object)
+{
+    notifyReactors(
+        object, [&](AcDbObjectReactor* r) { r->unappended(object); }, [&](AcDbObject* r) { r->unappended(object); });
+    notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectUnAppended(db, object); });
+}
+
+void AcDbObjectState::notifyModifyUndone(AcDbObject* object)
+{
+    notifyReactors(
+        object, [&](AcDbObjectReactor* r) { r->modifyUndone(object); }, [&](AcDbObject* r) { r->modifyUndone(object); });
+}
+
+void AcDbObjectState::notifyGoodbye(AcDbObject* object)
+{
+    // Only transient reactors hear goodbye: persistent ones go away with the same database.
+    AcDbVoidPtrArray snapshot = object->reactors_;
+    for (void* entry : snapshot)
+        if (!acdbIsPersistentReactor(entry) && object->reactors_.contains(entry))
+            static_cast<AcDbObjectReactor*>(entry)->goodbye(object);
+}

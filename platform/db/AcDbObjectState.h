@@ -1,0 +1,39 @@
+#pragma once
+// The database's side of an object: what the handle table, undo, the drawing file and the clones
+// do to an object that its public interface does not offer.
+#include "db/AcDbObject.h"
+
+#include <vector>
+
+class AcDbStub;
+
+class AcDbObjectState {
+public:
+    // Links a new object to its handle-table entry; the object is open for write by its creator.
+    static void attach(AcDbObject* object, AcDbStub* stub);
+    // Links an object being read from a drawing; it is open for write, silently, until finishLoad.
+    static void beginLoad(AcDbObject* object, AcDbStub* stub);
+    static void finishLoad(AcDbObject* object);
+    // Ends any opening without notifications (the database is going away).
+    static void forceClosed(AcDbObject* object);
+
+    static Acad::ErrorStatus open(AcDbObject* object, AcDb::OpenMode mode, bool openErased);
+    // Read access for filing without an opening (save, dump): the object counts as read-open.
+    static void beginFiling(const AcDbObject* object);
+    static void endFiling(const AcDbObject* object);
+
+    static void setOwner(AcDbObject* object, AcDbObjectId ownerId) { object->ownerId_ = ownerId; }
+    static void setErasedSilently(AcDbObject* object, bool erased) { object->erased_ = erased; }
+    static AcDbStub* stub(const AcDbObject* object) { return object->stub_; }
+    static void setStub(AcDbObject* object, AcDbStub* stub) { object->stub_ = stub; }
+
+    // The object's state as the undo filer writes it.
+    static std::vector<Adesk::UInt8> fileState(const AcDbObject* object);
+    static void restoreState(AcDbObject* object, const std::vector<Adesk::UInt8>& state);
+
+    // Notifications to the object's reactors and the database's, each in attach order.
+    static void notifyAppended(AcDbObject* object);
+    static void notifyUnAppended(AcDbObject* object);
+    static void notifyModifyUndone(AcDbObject* object);
+    static void notifyGoodbye(AcDbObject* object);
+};

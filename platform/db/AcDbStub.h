@@ -1,0 +1,24 @@
+#pragma once
+#include "db/AcDbHandle.h"
+
+class AcDbDatabase;
+class AcDbObject;
+
+// An entry of a database's handle table, which an AcDbObjectId points at. It lives as long as its
+// database, so an id stays comparable and answerable after its object is erased.
+class AcDbStub {
+public:
+    AcDbStub(AcDbDatabase* database, AcDbHandle handle) : database(database), handle(handle) {}
+
+    // The object has a record of the drawing being read that is not read yet.
+    bool isPending() const { return pendingRecord >= 0; }
+    // An object owns the handle, or a record of the drawing being read will.
+    bool isFilled() const { return object != nullptr || isPending(); }
+
+    AcDbDatabase* database;
+    AcDbHandle handle;
+    AcDbObject* object = nullptr;
+    long pendingRecord = -1;
+    // The undo group that already holds this object's state (or its append).
+    Adesk::UInt64 undoSerial = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "db/AcDb.h"
+#include "db/AcDbObjectId.h"
+
+#include <functional>
+
+class AcDbEntity;
+
+// Hands each entity of a block (erased ones passed over) to `visit`, opened in the given mode and
+// closed afterwards; entities that cannot be opened are passed over. False when the block cannot
+// be opened.
+bool forEachBlockEntity(AcDbObjectId blockId, AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& visit);

@@ -1,0 +1,80 @@
+#pragma once
+#include "db/AcDbDatabase.h"
+#include "db/HeaderVariables.h"
+#include "db/UndoHistory.h"
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class AcDbDatabaseReactor;
+class AcDbStub;
+class DrawingReader;
+
+// The state behind an AcDbDatabase: the handle table, the root ids, the header variables, the
+// reactors, undo, and the reader of the drawing file while one is read.
+class DatabaseCore {
+public:
+    explicit DatabaseCore(AcDbDatabase* database);
+    ~DatabaseCore();
+    DatabaseCore(const DatabaseCore&) = delete;
+    DatabaseCore& operator=(const DatabaseCore&) = delete;
+
+    AcDbDatabase* database() const { return database_; }
+
+    // A stub for the next free handle.
+    AcDbStub* newStub();
+    // The stub of a handle; with create, a new empty one when the handle has none.
+    AcDbStub* stubOf(AcDbHandle handle, bool create);
+    AcDbHandle handseed() const { return handseed_; }
+    void raiseHandseed(AcDbHandle atLeast);
+    // Stubs with an object (or a pending record), in handle order.
+    std::vector<AcDbStub*> filledStubsInHandleOrder() const;
+    Adesk::Int32 objectCount() const { return objectCount_; }
+    void countObject(int delta) { objectCount_ += delta; }
+
+    // The object of a stub, read from the drawing first when its record is still pending;
+    // nullptr when there is none or the record cannot be read.
+    AcDbObject* resident(AcDbStub* stub);
+    void setReader(DrawingReader* reader) { reader_ = reader; }
+    DrawingReader* reader() const { return reader_; }
+
+    AcDbObjectId rootId(AcDbDatabase::RootObject root) const { return roots_[root]; }
+    void setRootId(AcDbDatabase::RootObject root, AcDbObjectId id) { roots_[root] = id; }
+
+    // Sets a header variable: reactors hear before and after, undo records the old value.
+    void setHeaderVariable(HeaderVariables::Variable variable, const HeaderVariables::Value& value);
+    HeaderVariables& header() { return header_; }
+    const HeaderVariables& header() const { return header_; }
+    UndoHistory& undo() { return undo_; }
+    const UndoHistory& undo() const { return undo_; }
+
+    void addReactor(AcDbDatabaseReactor* reactor);
+    void removeReactor(AcDbDatabaseReactor* reactor);
+    // Calls each reactor attached now that is still attached when its turn comes, in attach order.
+    template <class Call> void forEachReactor(Call call)
+    {
+        std::vector<AcDbDatabaseReactor*> snapshot = reactors_;
+        for (AcDbDatabaseReactor* reactor : snapshot)
+            if (isAttached(reactor))
+                call(reactor);
+    }
+
+    std::wstring fileName;
+    std::wstring lastFileError;
+
+private:
+    bool isAttached(AcDbDatabaseReactor* reactor) const;
+
+    AcDbDatabase* database_;
+    std::deque<AcDbStub> stubs_;
+    std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle_;
+    AcDbHandle handseed_{1};
+    Adesk::Int32 objectCount_ = 0;
+    AcDbObjectId roots_[AcDbDatabase::kRootObjectCount];
+    HeaderVariables header_;
+    UndoHistory undo_;
+    std::vector<AcDbDatabaseReactor*> reactors_;
+    DrawingReader* reader_ = nullptr;
+};

@@ -1,0 +1,249 @@
+#include "db/DrawingReader.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbObjectState.h"
+#include "db/AcDbProxyEntity.h"
+#include "db/AcDbProxyObject.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseCore.h"
+#include "db/DrawingFileFiler.h"
+#include "db/resbuf.h"
+#include "rx/AcRxClass.h"
+
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+constexpr std::size_t kMagicSize = sizeof kDrawingMagic;
+// The fewest bytes a class row and a record can take: a bound on how many the rest can hold.
+constexpr std::size_t kMinClassRowSize = 4 * 4 + 3 * 4 + 1;
+constexpr std::size_t kMinRecordSize = 4 + 8 + 8 + 4 + 4;
+
+std::wstring hex(Adesk::UInt64 handle) { return AcDbHandle(handle).text(); }
+
+std::wstring readText(DrawingFileFiler& filer)
+{
+    ACHAR* text = nullptr;
+    filer.readString(&text);
+    std::wstring result = text ? text : L"";
+    acutDelString(text);
+    return result;
+}
+} // namespace
+
+DrawingReader::DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size)
+    : database_(database), bytes_(bytes), size_(size)
+{
+}
+
+Acad::ErrorStatus DrawingReader::fail(Acad::ErrorStatus status, std::wstring problem)
+{
+    if (status_ == Acad::eOk) {
+        status_ = status;
+        problem_ = std::move(problem);
+    }
+    return status_;
+}
+
+std::wstring DrawingReader::describe(const Record& record) const
+{
+    return L"the record of handle " + hex(record.handle) + L" (class " + classes_[record.classIndex].name + L")";
+}
+
+Acad::ErrorStatus DrawingReader::read()
+{
+    if (parse() != Acad::eOk)
+        return status_;
+    DatabaseCore& core = database_->core();
+    core.setReader(this);
+    for (AcDbStub* stub : core.filledStubsInHandleOrder()) {
+        if (status_ != Acad::eOk)
+            break;
+        if (stub->isPending())
+            load(stub);
+    }
+    core.setReader(nullptr);
+    return status_;
+}
+
+Acad::ErrorStatus DrawingReader::parse()
+{
+    const std::size_t minimum = kMagicSize + 4 + kDrawingChecksumSize;
+    if (size_ < minimum)
+        return fail(Acad::eEndOfFile, L"the file is too short to be a drawing (" + std::to_wstring(size_) +
+                                          L" bytes)");
+    if (std::memcmp(bytes_, kDrawingMagic, kMagicSize) != 0)
+        return fail(Acad::eInvalidDrawingFile, L"the file is not a drawing (wrong magic)");
+    std::size_t bodySize = size_ - kDrawingChecksumSize;
+    DrawingFileFiler filer(database_);
+    filer.startReading(bytes_, bodySize);
+    filer.seek(static_cast<Adesk::Int64>(kMagicSize), AcDb::kSeekFromStart);
+    Adesk::UInt32 version = 0;
+    filer.readUInt32(&version);
+    if (version == 0 || version > kDrawingFormatVersion)
+        return fail(Acad::eInvalidDwgVersion, L"the drawing has format version " + std::to_wstring(version) +
+                                                  L"; this program reads versions 1 to " +
+                                                  std::to_wstring(kDrawingFormatVersion));
+    Adesk::UInt64 stored = 0;
+    std::memcpy(&stored, bytes_ + bodySize, kDrawingChecksumSize);
+    if (stored != drawingChecksum(bytes_, bodySize))
+        return fail(Acad::eDwgCRCDoesNotMatch, L"bad checksum: the file is damaged");
+
+    DatabaseCore& core = database_->core();
+    std::wstring headerProblem;
+    if (!core.header().readFrom(&filer, headerProblem))
+        return fail(Acad::eInvalidDrawingFile, headerProblem);
+    Adesk::UInt32 rootCount = 0;
+    filer.readUInt32(&rootCount);
+    if (rootCount != AcDbDatabase::kRootObjectCount)
+        return fail(Acad::eInvalidDrawingFile, L"the drawing lists " + std::to_wstring(rootCount) +
+                                                   L" root objects, expected " +
+                                                   std::to_wstring(AcDbDatabase::kRootObjectCount));
+    for (int root = 0; root < AcDbDatabase::kRootObjectCount; ++root) {
+        AcDbHardPointerId id;
+        filer.readHardPointerId(&id);
+        core.setRootId(static_cast<AcDbDatabase::RootObject>(root), id);
+    }
+    Adesk::UInt64 handseed = 0;
+    filer.readUInt64(&handseed);
+    core.raiseHandseed(AcDbHandle(handseed));
+
+    Adesk::UInt32 classCount = 0;
+    filer.readUInt32(&classCount);
+    if (filer.filerStatus() != Acad::eOk)
+        return fail(Acad::eEndOfFile, L"the file is truncated in its header");
+    if (classCount > filer.remaining() / kMinClassRowSize)
+        return fail(Acad::eInvalidDrawingFile, L"absurd class count " + std::to_wstring(classCount));
+    for (Adesk::UInt32 i = 0; i < classCount && filer.filerStatus() == Acad::eOk; ++i) {
+        DrawingClass row;
+        row.name = readText(filer);
+        row.parentName = readText(filer);
+        row.dxfName = readText(filer);
+        row.appName = readText(filer);
+        filer.readUInt32(&row.proxyFlags);
+        filer.readUInt32(&row.dwgVersion);
+        filer.readUInt32(&row.maintenanceVersion);
+        filer.readUInt8(&row.flags);
+        classes_.push_back(std::move(row));
+    }
+    Adesk::UInt32 recordCount = 0;
+    filer.readUInt32(&recordCount);
+    if (filer.filerStatus() != Acad::eOk)
+        return fail(Acad::eEndOfFile, L"the file is truncated in its class table");
+    if (recordCount > filer.remaining() / kMinRecordSize)
+        return fail(Acad::eInvalidDrawingFile, L"absurd record count " + std::to_wstring(recordCount));
+
+    std::unordered_set<Adesk::UInt64> handles;
+    records_.reserve(recordCount);
+    for (Adesk::UInt32 i = 0; i < recordCount; ++i) {
+        Record record;
+        Adesk::UInt32 length = 0;
+        filer.readUInt32(&record.classIndex);
+        filer.readUInt64(&record.handle);
+        filer.readUInt64(&record.owner);
+        filer.readUInt32(&length);
+        if (filer.filerStatus() != Acad::eOk)
+            return fail(Acad::eEndOfFile, L"the file is truncated at record " + std::to_wstring(i));
+        std::wstring which = L"record " + std::to_wstring(i) + L" (handle " + hex(record.handle) + L")";
+        if (record.classIndex >= classes_.size())
+            return fail(Acad::eInvalidDrawingFile, which + L" names class " + std::to_wstring(record.classIndex) +
+                                                       L", but the class table has " +
+                                                       std::to_wstring(classes_.size()) + L" classes");
+        if (record.handle == 0)
+            return fail(Acad::eInvalidDrawingFile, L"record " + std::to_wstring(i) + L" has the null handle");
+        if (!handles.insert(record.handle).second)
+            return fail(Acad::eInvalidDrawingFile, L"handle " + hex(record.handle) + L" is given to two records");
+        if (length > filer.remaining())
+            return fail(Acad::eInvalidDrawingFile, which + L" claims " + std::to_wstring(length) +
+                                                       L" bytes, more than the file holds");
+        record.dataOffset = filer.readPosition();
+        record.dataLength = length;
+        filer.seek(static_cast<Adesk::Int64>(length), AcDb::kSeekFromCurrent);
+        filer.readUInt32(&length);
+        if (filer.filerStatus() != Acad::eOk || length > filer.remaining())
+            return fail(Acad::eInvalidDrawingFile, which + L" has proxy graphics longer than the file holds");
+        record.graphicsOffset = filer.readPosition();
+        record.graphicsLength = length;
+        filer.seek(static_cast<Adesk::Int64>(length), AcDb::kSeekFromCurrent);
+        records_.push_back(record);
+    }
+    if (filer.remaining() != 0)
+        return fail(Acad::eInvalidDrawingFile,
+                    std::to_wstring(filer.remaining()) + L" unexpected bytes after the last record");
+
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        AcDbStub* stub = core.stubOf(AcDbHandle(records_[i].handle), true);
+        stub->pendingRecord = static_cast<long>(i);
+    }
+    return Acad::eOk;
+}
+
+AcDbObject* DrawingReader::makeProxy(const DrawingClass& row, bool isEntity) const
+{
+    if (isEntity)
+        return new AcDbProxyEntity(row);
+    return new AcDbProxyObject(row);
+}
+
+AcDbObject* DrawingReader::instantiate(const DrawingClass& row) const
+{
+    AcRxClass* rxClass = acrxFindClass(row.name.c_str());
+    AcRxObject* created = rxClass ? rxClass->create() : nullptr;
+    AcDbObject* object = AcDbObject::cast(created);
+    if (object != nullptr && object->isKindOf(AcDbEntity::desc()) == row.isEntity())
+        return object;
+    delete created;
+    return makeProxy(row, row.isEntity());
+}
+
+Acad::ErrorStatus DrawingReader::readFields(AcDbObject* object, const Record& record)
+{
+    DrawingFileFiler filer(database_);
+    filer.startReading(bytes_ + record.dataOffset, record.dataLength);
+    Acad::ErrorStatus status = object->dwgIn(&filer);
+    if (status == Acad::eMakeMeProxy)
+        return status;
+    if (filer.ranPastEnd())
+        return fail(Acad::eDwgObjectImproperlyRead, describe(record) + L" is shorter than its class reads");
+    if (status != Acad::eOk)
+        return fail(Acad::eDwgObjectImproperlyRead,
+                    describe(record) + L" cannot be read (status " + std::to_wstring(status) + L")");
+    if (filer.remaining() != 0)
+        return fail(Acad::eDwgObjectImproperlyRead, describe(record) + L" is longer than its class reads (" +
+                                                        std::to_wstring(filer.readPosition()) + L" of " +
+                                                        std::to_wstring(record.dataLength) + L" bytes read)");
+    return Acad::eOk;
+}
+
+void DrawingReader::load(AcDbStub* stub)
+{
+    if (!stub->isPending())
+        return;
+    const Record& record = records_[static_cast<std::size_t>(stub->pendingRecord)];
+    stub->pendingRecord = -1;
+    DatabaseCore& core = database_->core();
+    const DrawingClass& row = classes_[record.classIndex];
+    AcDbObjectId ownerId(core.stubOf(AcDbHandle(record.owner), true));
+
+    AcDbObject* object = instantiate(row);
+    AcDbObjectState::beginLoad(object, stub);
+    AcDbObjectState::setOwner(object, ownerId);
+    Acad::ErrorStatus status = readFields(object, record);
+    if (status == Acad::eMakeMeProxy) {
+        // A record newer than its class: the object becomes a proxy that keeps the record.
+        bool isEntity = object->isKindOf(AcDbEntity::desc());
+        AcDbObjectState::finishLoad(object);
+        stub->object = nullptr;
+        delete object;
+        object = makeProxy(row, isEntity);
+        AcDbObjectState::beginLoad(object, stub);
+        AcDbObjectState::setOwner(object, ownerId);
+        readFields(object, record);
+    }
+    if (auto* proxy = AcDbProxyEntity::cast(object))
+        proxy->setGraphics(std::vector<Adesk::UInt8>(bytes_ + record.graphicsOffset,
+                                                     bytes_ + record.graphicsOffset + record.graphicsLength));
+    AcDbObjectState::finishLoad(object);
+    core.countObject(1);
+}

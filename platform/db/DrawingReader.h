@@ -1,0 +1,54 @@
+#pragma once
+#include "db/DrawingFileFormat.h"
+#include "rx/Acad.h"
+
+#include <string>
+#include <vector>
+
+class AcDbDatabase;
+class AcDbObject;
+class AcDbStub;
+
+// Reads a drawing file into an empty database. The whole file is checked first (magic, version,
+// checksum, counts, lengths, class indexes, handles); then every record is read in handle order.
+// A record that is needed earlier (an object opened from another's dwgInFields) is read then.
+class DrawingReader {
+public:
+    // The bytes must outlive the reader (proxies copy what they keep).
+    DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size);
+    DrawingReader(const DrawingReader&) = delete;
+    DrawingReader& operator=(const DrawingReader&) = delete;
+
+    // eOk, or a status with problem() saying what is wrong.
+    Acad::ErrorStatus read();
+    const std::wstring& problem() const { return problem_; }
+
+    // Reads the pending record of the stub.
+    void load(AcDbStub* stub);
+
+private:
+    struct Record {
+        Adesk::UInt32 classIndex = 0;
+        Adesk::UInt64 handle = 0;
+        Adesk::UInt64 owner = 0;
+        std::size_t dataOffset = 0;
+        std::size_t dataLength = 0;
+        std::size_t graphicsOffset = 0;
+        std::size_t graphicsLength = 0;
+    };
+
+    Acad::ErrorStatus parse();
+    Acad::ErrorStatus fail(Acad::ErrorStatus status, std::wstring problem);
+    std::wstring describe(const Record& record) const;
+    AcDbObject* instantiate(const DrawingClass& row) const;
+    AcDbObject* makeProxy(const DrawingClass& row, bool isEntity) const;
+    Acad::ErrorStatus readFields(AcDbObject* object, const Record& record);
+
+    AcDbDatabase* database_;
+    const Adesk::UInt8* bytes_;
+    std::size_t size_;
+    std::vector<DrawingClass> classes_;
+    std::vector<Record> records_;
+    std::wstring problem_;
+    Acad::ErrorStatus status_ = Acad::eOk;
+};

@@ -1,0 +1,177 @@
+#include "db/DrawingWriter.h"
+
+#include "db/AcDbEntity.h"
+#include "db/AcDbObjectState.h"
+#include "db/AcDbProxyEntity.h"
+#include "db/AcDbProxyObject.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseCore.h"
+#include "db/DrawingFileFiler.h"
+#include "db/DrawingFileFormat.h"
+#include "db/ProxyGraphics.h"
+#include "rx/AcRxClass.h"
+
+#include <cstring>
+#include <map>
+
+namespace {
+// The application name of the platform's own classes: they draw themselves wherever the drawing
+// is opened, so they need no proxy graphics.
+constexpr const ACHAR* kPlatformApplication = L"ObjectDBX Classes";
+
+DrawingClass classOf(const AcDbObject* object)
+{
+    if (const auto* proxy = AcDbProxyObject::cast(object))
+        return proxy->record().drawingClass;
+    if (const auto* proxy = AcDbProxyEntity::cast(object))
+        return proxy->record().drawingClass;
+    const AcRxClass* rxClass = object->isA();
+    DrawingClass row;
+    row.name = rxClass->name();
+    row.parentName = rxClass->myParent() ? rxClass->myParent()->name() : rxClass->parentName();
+    row.dxfName = rxClass->dxfName();
+    row.appName = rxClass->appName();
+    row.proxyFlags = static_cast<Adesk::UInt32>(rxClass->proxyFlags());
+    int dwgVersion = 0;
+    int maintenanceVersion = 0;
+    rxClass->getClassVersion(dwgVersion, maintenanceVersion);
+    row.dwgVersion = static_cast<Adesk::UInt32>(dwgVersion);
+    row.maintenanceVersion = static_cast<Adesk::UInt32>(maintenanceVersion);
+    row.flags = object->isKindOf(AcDbEntity::desc()) ? kEntityClassFlag : 0;
+    return row;
+}
+
+std::vector<Adesk::UInt8> graphicsOf(AcDbObject* object)
+{
+    if (const auto* proxy = AcDbProxyEntity::cast(object))
+        return proxy->record().graphics;
+    AcDbEntity* entity = AcDbEntity::cast(object);
+    if (entity == nullptr || std::wcscmp(object->isA()->appName(), kPlatformApplication) == 0)
+        return {};
+    return captureProxyGraphics(entity);
+}
+
+void writeClass(DrawingFileFiler& filer, const DrawingClass& row)
+{
+    filer.writeString(row.name.c_str());
+    filer.writeString(row.parentName.c_str());
+    filer.writeString(row.dxfName.c_str());
+    filer.writeString(row.appName.c_str());
+    filer.writeUInt32(row.proxyFlags);
+    filer.writeUInt32(row.dwgVersion);
+    filer.writeUInt32(row.maintenanceVersion);
+    filer.writeUInt8(row.flags);
+}
+
+// A UInt32 length written ahead of what it counts, filled in once that is written.
+class LengthSlot {
+public:
+    explicit LengthSlot(DrawingFileFiler& filer) : filer_(filer), at_(filer.writePosition())
+    {
+        filer.writeUInt32(0);
+    }
+    ~LengthSlot()
+    {
+        auto length = static_cast<Adesk::UInt32>(filer_.writePosition() - at_ - sizeof(Adesk::UInt32));
+        filer_.overwrite(at_, &length, sizeof length);
+    }
+    LengthSlot(const LengthSlot&) = delete;
+    LengthSlot& operator=(const LengthSlot&) = delete;
+
+private:
+    DrawingFileFiler& filer_;
+    std::size_t at_;
+};
+
+// Records are handed on once this much is written (whole records only: a record's length is
+// filled in after its fields).
+constexpr std::size_t kPieceSize = 1 << 20;
+} // namespace
+
+bool writeDrawing(AcDbDatabase* database, const ByteSink& sink)
+{
+    DatabaseCore& core = database->core();
+    struct Entry {
+        AcDbStub* stub;
+        AcDbObject* object;
+        Adesk::UInt32 classIndex;
+    };
+    std::vector<Entry> entries;
+    std::vector<DrawingClass> classes;
+    std::map<std::wstring, Adesk::UInt32> classIndex;
+    // Proxies name their class by text; any other object's class is known by its descriptor.
+    std::map<const AcRxClass*, Adesk::UInt32> knownClassIndex;
+    auto indexOf = [&](const AcDbObject* object) {
+        bool isProxy = object->isAProxy();
+        if (!isProxy)
+            if (auto known = knownClassIndex.find(object->isA()); known != knownClassIndex.end())
+                return known->second;
+        DrawingClass row = classOf(object);
+        auto [entry, added] = classIndex.emplace(row.name, static_cast<Adesk::UInt32>(classes.size()));
+        if (added)
+            classes.push_back(std::move(row));
+        if (!isProxy)
+            knownClassIndex.emplace(object->isA(), entry->second);
+        return entry->second;
+    };
+    for (AcDbStub* stub : core.filledStubsInHandleOrder()) {
+        AcDbObject* object = core.resident(stub);
+        if (object != nullptr && !object->isErased())
+            entries.push_back(Entry{stub, object, indexOf(object)});
+    }
+
+    DrawingFileFiler file(database);
+    file.reserve(kPieceSize + kPieceSize / 4);
+    DrawingChecksum checksum;
+    auto handOn = [&]() {
+        checksum.add(file.writtenData(), file.writePosition());
+        bool taken = sink(file.writtenData(), file.writePosition());
+        file.discardWritten();
+        return taken;
+    };
+    file.writeBytes(kDrawingMagic, sizeof kDrawingMagic);
+    file.writeUInt32(kDrawingFormatVersion);
+    core.header().writeTo(&file);
+    file.writeUInt32(AcDbDatabase::kRootObjectCount);
+    for (int root = 0; root < AcDbDatabase::kRootObjectCount; ++root)
+        file.writeHardPointerId(core.rootId(static_cast<AcDbDatabase::RootObject>(root)));
+    file.writeUInt64(core.handseed().value());
+    file.writeUInt32(static_cast<Adesk::UInt32>(classes.size()));
+    for (const DrawingClass& row : classes)
+        writeClass(file, row);
+    file.writeUInt32(static_cast<Adesk::UInt32>(entries.size()));
+    for (const Entry& entry : entries) {
+        AcDbObjectId ownerId = entry.object->ownerId();
+        file.writeUInt32(entry.classIndex);
+        file.writeUInt64(entry.stub->handle.value());
+        file.writeUInt64(ownerId.database() == database ? ownerId.handle().value() : 0);
+        AcDbObjectState::beginFiling(entry.object);
+        {
+            LengthSlot length(file);
+            entry.object->dwgOut(&file);
+        }
+        std::vector<Adesk::UInt8> graphics = graphicsOf(entry.object);
+        AcDbObjectState::endFiling(entry.object);
+        file.writeUInt32(static_cast<Adesk::UInt32>(graphics.size()));
+        file.writeBytes(graphics.data(), graphics.size());
+        if (file.writePosition() >= kPieceSize && !handOn())
+            return false;
+    }
+    if (!handOn())
+        return false;
+    Adesk::UInt8 trailer[kDrawingChecksumSize];
+    Adesk::UInt64 value = checksum.value();
+    for (std::size_t i = 0; i < kDrawingChecksumSize; ++i)
+        trailer[i] = static_cast<Adesk::UInt8>(value >> (8 * i));
+    return sink(trailer, sizeof trailer);
+}
+
+std::vector<Adesk::UInt8> writeDrawing(AcDbDatabase* database)
+{
+    std::vector<Adesk::UInt8> bytes;
+    writeDrawing(database, [&](const Adesk::UInt8* data, std::size_t size) {
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    });
+    return bytes;
+}

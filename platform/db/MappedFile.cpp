@@ -1,0 +1,53 @@
+#include "db/MappedFile.h"
+
+#include "win/Utf8.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+MappedFile::~MappedFile()
+{
+    if (mapping_ != nullptr)
+        ::munmap(mapping_, size_);
+}
+
+Acad::ErrorStatus MappedFile::open(const std::filesystem::path& path, std::wstring& problem)
+{
+    std::wstring shown = fromUtf8(path.string());
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        if (error == ENOENT) {
+            problem = L"no such file: " + shown;
+            return Acad::eFileNotFound;
+        }
+        problem = L"cannot open " + shown + L": " + fromUtf8(std::strerror(error));
+        return Acad::eFileAccessErr;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        problem = L"not a file: " + shown;
+        return Acad::eFileAccessErr;
+    }
+    size_ = static_cast<std::size_t>(status.st_size);
+    // An empty file maps nothing; the reader refuses it as too short.
+    if (size_ > 0) {
+        void* mapping = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapping == MAP_FAILED) {
+            int error = errno;
+            ::close(fd);
+            size_ = 0;
+            problem = L"cannot read " + shown + L": " + fromUtf8(std::strerror(error));
+            return Acad::eFileAccessErr;
+        }
+        mapping_ = mapping;
+        data_ = static_cast<const Adesk::UInt8*>(mapping);
+    }
+    ::close(fd);
+    return Acad::eOk;
+}

@@ -1,0 +1,197 @@
+#include "CoreTestObjects.h"
+
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbBlockTableRecordIterator.h"
+#include "db/AcDbDictionary.h"
+#include "db/AcDbLayerTable.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbSymbolTableRecord.h"
+#include "db/resbuf.h"
+
+namespace {
+using CloneTest = CoreFixture;
+
+AcDbObjectId cloneOf(const AcDbIdMapping& idMap, AcDbObjectId source)
+{
+    AcDbIdPair pair(source, AcDbObjectId::kNull, false);
+    return idMap.compute(pair) && pair.isCloned() ? pair.value() : AcDbObjectId::kNull;
+}
+
+AcDbObjectIdArray entitiesOf(AcDbDatabase* database)
+{
+    AcDbObjectIdArray ids;
+    AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(database->rootObjectId(AcDbDatabase::kModelSpace),
+                                                       AcDb::kForRead);
+    AcDbBlockTableRecordIterator* iterator = nullptr;
+    modelSpace->newIterator(iterator);
+    for (; !iterator->done(); iterator->step()) {
+        AcDbObjectId id;
+        iterator->getEntityId(id);
+        ids.append(id);
+    }
+    delete iterator;
+    return ids;
+}
+
+TEST_F(CloneTest, DeepCloneTranslatesReferencesBetweenClonesAndClonesOwnedObjects)
+{
+    AcDbObjectId outside = addThing(9);
+    AcDbObjectId first = addThing(1);
+    AcDbObjectId second = addThing(2);
+    AcDbObjectId owned = addThing(3);
+    {
+        AcDbObjectPointer<CoreThing> thing(first, AcDb::kForWrite);
+        thing->setLink(second);
+        thing->setHardLink(outside);
+        thing->setOwned(owned);
+        thing->createExtensionDictionary();
+    }
+    {
+        AcDbObjectPointer<CoreThing> thing(owned, AcDb::kForWrite);
+        thing->setOwnerId(first);
+    }
+    AcDbObjectId ownerId = db_->namedObjectsDictionaryId();
+    AcDbIdMapping idMap;
+    ASSERT_EQ(db_->deepCloneObjects(AcDbObjectIdArray{first, second}, ownerId, idMap), Acad::eOk);
+    EXPECT_EQ(CoreThing::lastCloneContext, AcDb::kDcCopy);
+
+    AcDbObjectId firstClone = cloneOf(idMap, first);
+    AcDbObjectId secondClone = cloneOf(idMap, second);
+    AcDbObjectId ownedClone = cloneOf(idMap, owned);
+    ASSERT_FALSE(firstClone.isNull());
+    ASSERT_FALSE(secondClone.isNull());
+    ASSERT_FALSE(ownedClone.isNull()) << "owned objects go with their owner";
+    AcDbObjectPointer<CoreThing> clone(firstClone, AcDb::kForRead);
+    EXPECT_EQ(clone->value(), 1);
+    EXPECT_EQ(clone->link(), secondClone);
+    EXPECT_EQ(clone->hardLink(), outside) << "a reference to an object not cloned stays";
+    EXPECT_EQ(clone->owned(), ownedClone);
+    EXPECT_EQ(clone->ownerId(), ownerId);
+    EXPECT_FALSE(clone->extensionDictionary().isNull());
+    EXPECT_NE(clone->extensionDictionary(), AcDbObjectPointer<CoreThing>(first, AcDb::kForRead)->extensionDictionary());
+    AcDbObjectPointer<CoreThing> ownedCopy(ownedClone, AcDb::kForRead);
+    EXPECT_EQ(ownedCopy->ownerId(), firstClone);
+}
+
+TEST_F(CloneTest, ClipboardWblocksIntoANewDrawingAndPasteInsertsIntoAnother)
+{
+    AcDbObjectId layerId;
+    {
+        AcDbObjectPointer<AcDbLayerTable> layers(db_->layerTableId(), AcDb::kForWrite);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"Bewehrung");
+        ASSERT_EQ(layers->add(layerId, layer), Acad::eOk);
+        layer->close();
+    }
+    AcDbObjectId lineId = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    {
+        AcDbObjectPointer<CoreLine> line(lineId, AcDb::kForWrite);
+        line->setLayer(layerId);
+    }
+
+    AcDbDatabase* clipboard = nullptr;
+    ASSERT_EQ(db_->wblock(clipboard, AcDbObjectIdArray{lineId}, AcGePoint3d(0, 0, 0)), Acad::eOk);
+    std::unique_ptr<AcDbDatabase> clipboardOwner(clipboard);
+    AcDbObjectIdArray copied = entitiesOf(clipboard);
+    ASSERT_EQ(copied.length(), 1);
+    {
+        AcDbObjectPointer<CoreLine> line(copied[0], AcDb::kForRead);
+        EXPECT_EQ(line->database(), clipboard);
+        EXPECT_EQ(line->end().x, 10.0);
+        EXPECT_EQ(line->layerId().database(), clipboard) << "the layer came along";
+        ACHAR* name = line->layer();
+        EXPECT_STREQ(name, L"Bewehrung");
+        acutDelString(name);
+        EXPECT_EQ(line->ownerId(), clipboard->rootObjectId(AcDbDatabase::kModelSpace));
+    }
+
+    AcDbDatabase target;
+    AcGeMatrix3d shift;
+    shift.setToTranslation(AcGeVector3d(5, 0, 0));
+    ASSERT_EQ(target.insert(shift, clipboard), Acad::eOk);
+    AcDbObjectIdArray pasted = entitiesOf(&target);
+    ASSERT_EQ(pasted.length(), 1);
+    AcDbObjectPointer<CoreLine> line(pasted[0], AcDb::kForRead);
+    EXPECT_EQ(line->start().x, 5.0);
+    EXPECT_EQ(line->layerId().database(), &target);
+    ACHAR* name = line->layer();
+    EXPECT_STREQ(name, L"Bewehrung");
+    acutDelString(name);
+}
+
+TEST_F(CloneTest, InsertMakesAnotherDrawingABlockDefinition)
+{
+    AcDbDatabase source;
+    addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), &source);
+    source.setInsbase(AcGePoint3d(2, 3, 0));
+    AcDbObjectId blockId;
+    ASSERT_EQ(db_->insert(blockId, L"QZTR_Hpoint", &source), Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    ASSERT_EQ(block.openStatus(), Acad::eOk);
+    const ACHAR* name = nullptr;
+    block->getName(name);
+    EXPECT_STREQ(name, L"QZTR_Hpoint");
+    EXPECT_EQ(block->origin().x, 2.0);
+    AcDbBlockTableRecordIterator* iterator = nullptr;
+    block->newIterator(iterator);
+    int entities = 0;
+    for (; !iterator->done(); iterator->step()) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(iterator->getEntity(entity, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(entity->database(), db_.get());
+        EXPECT_EQ(entity->ownerId(), blockId);
+        entity->close();
+        ++entities;
+    }
+    delete iterator;
+    EXPECT_EQ(entities, 1);
+}
+
+TEST_F(CloneTest, SwapIdWithExchangesTheObjectsBehindTwoIds)
+{
+    AcDbObjectId first = addThing(1);
+    AcDbObjectId second = addThing(2);
+    {
+        AcDbObjectPointer<CoreThing> thing(first, AcDb::kForWrite);
+        ASSERT_EQ(thing->swapIdWith(second), Acad::eOk);
+        EXPECT_EQ(thing->objectId(), second);
+    }
+    EXPECT_EQ(valueOf(first), 2);
+    EXPECT_EQ(valueOf(second), 1);
+}
+
+TEST_F(CloneTest, WblockDropsReferencesThatStayBehind)
+{
+    AcDbObjectId behind = addThing(5);
+    AcDbObjectId thingId = addThing(1);
+    {
+        AcDbObjectPointer<CoreThing> thing(thingId, AcDb::kForWrite);
+        thing->setLink(behind);
+    }
+    AcDbDatabase other;
+    AcDbIdMapping idMap;
+    ASSERT_EQ(db_->wblockCloneObjects(AcDbObjectIdArray{thingId}, other.namedObjectsDictionaryId(), idMap,
+                                      AcDb::kDrcIgnore),
+              Acad::eOk);
+    AcDbObjectPointer<CoreThing> clone(cloneOf(idMap, thingId), AcDb::kForRead);
+    ASSERT_EQ(clone.openStatus(), Acad::eOk);
+    EXPECT_EQ(clone->database(), &other);
+    EXPECT_TRUE(clone->link().isNull()) << "a soft pointer into the source is dropped";
+}
+
+TEST_F(CloneTest, CloneAndCopyFromMakeCopiesOutsideTheDatabase)
+{
+    AcDbObjectId id = addThing(4);
+    AcDbObjectPointer<CoreThing> thing(id, AcDb::kForRead);
+    std::unique_ptr<CoreThing> copy(CoreThing::cast(thing->clone()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->objectId().isNull());
+    EXPECT_EQ(copy->value(), 4);
+    copy->setValue(8);
+    AcDbObjectPointer<CoreThing> other(addThing(0), AcDb::kForWrite);
+    EXPECT_EQ(other->copyFrom(copy.get()), Acad::eOk);
+    EXPECT_EQ(other->value(), 8);
+    AcDbDictionary dictionary;
+    EXPECT_EQ(other->copyFrom(&dictionary), Acad::eNotThatKindOfClass);
+}
+} // namespace

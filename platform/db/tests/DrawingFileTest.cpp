@@ -1,0 +1,342 @@
+#include "CoreTestObjects.h"
+
+#include "db/AcDbDictionary.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbProxyEntity.h"
+#include "db/AcDbProxyObject.h"
+#include "db/AcDbRegAppTable.h"
+#include "db/AcDbXrecord.h"
+#include "db/DrawingFileFormat.h"
+#include "db/dumpDatabase.h"
+#include "db/resbuf.h"
+#include "gi/PrimitiveRecorder.h"
+#include "rx/AcRxClass.h"
+#include "win/Utf8.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+using Bytes = std::vector<Adesk::UInt8>;
+
+void writeBytes(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Where the sections of a drawing file start, found by walking its layout.
+struct Layout {
+    std::size_t classCount = 0;
+    std::size_t recordCount = 0;
+    std::size_t firstRecord = 0;
+
+    explicit Layout(const Bytes& bytes)
+    {
+        std::size_t at = 8 + 4;
+        auto u32 = [&](std::size_t where) {
+            Adesk::UInt32 value = 0;
+            std::memcpy(&value, bytes.data() + where, 4);
+            return value;
+        };
+        Adesk::UInt32 variables = u32(at);
+        at += 4;
+        for (Adesk::UInt32 i = 0; i < variables; ++i) {
+            at += 4 + u32(at) + 1;
+            at += 4 + u32(at);
+        }
+        at += 4 + 8 * u32(at) + 8;
+        classCount = at;
+        Adesk::UInt32 classes = u32(at);
+        at += 4;
+        for (Adesk::UInt32 i = 0; i < classes; ++i) {
+            for (int text = 0; text < 4; ++text)
+                at += 4 + u32(at);
+            at += 13;
+        }
+        recordCount = at;
+        firstRecord = at + 4;
+    }
+};
+
+void setU32(Bytes& bytes, std::size_t at, Adesk::UInt32 value) { std::memcpy(bytes.data() + at, &value, 4); }
+
+void fixChecksum(Bytes& bytes)
+{
+    Adesk::UInt64 checksum = drawingChecksum(bytes.data(), bytes.size() - kDrawingChecksumSize);
+    std::memcpy(bytes.data() + bytes.size() - kDrawingChecksumSize, &checksum, kDrawingChecksumSize);
+}
+
+class DrawingFileTest : public CoreFixture {
+protected:
+    // A drawing with objects of each kind the core files.
+    void fill()
+    {
+        AcDbObjectId target = addThing(2);
+        AcDbObjectId thingId = addThing(1);
+        lineId_ = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0));
+        ASSERT_EQ(acdbRegApp(L"QZTR_Block"), RTNORM);
+        AcDbObjectPointer<CoreThing> thing(thingId, AcDb::kForWrite);
+        thing->setLink(target);
+        thing->setHardLink(lineId_);
+        thing->addPersistentReactor(target);
+        resbuf* xdata = acutBuildList(1001, L"QZTR_Block", 1071, 2, 1040, 0.5, 1000, L"Maß", 0);
+        thing->setXData(xdata);
+        acutRelRb(xdata);
+        thing->createExtensionDictionary();
+        AcDbObjectPointer<AcDbDictionary> dictionary(thing->extensionDictionary(), AcDb::kForWrite);
+        auto* record = new AcDbXrecord();
+        resbuf* chain = acutBuildList(1, L"cover", 90, 7, 0);
+        record->setFromRbChain(*chain);
+        acutRelRb(chain);
+        AcDbObjectId recordId;
+        dictionary->setAt(L"KOBAR_COVER", record, recordId);
+        record->close();
+        erasedId_ = addThing(99);
+        AcDbObjectPointer<CoreThing> erased(erasedId_, AcDb::kForWrite);
+        erased->erase();
+    }
+
+    std::unique_ptr<AcDbDatabase> open(const std::filesystem::path& path, Acad::ErrorStatus expected = Acad::eOk)
+    {
+        auto database = std::make_unique<AcDbDatabase>(false);
+        Acad::ErrorStatus status = database->readDwgFile(path.wstring().c_str());
+        EXPECT_EQ(status, expected) << std::string(database->lastFileError().begin(), database->lastFileError().end());
+        return database;
+    }
+
+    AcDbObjectId lineId_;
+    AcDbObjectId erasedId_;
+};
+
+TEST_F(DrawingFileTest, SaveOpenSaveGivesTheSameBytes)
+{
+    fill();
+    Bytes first = saveBytes(db_.get(), "first.kdw");
+    std::unique_ptr<AcDbDatabase> reopened = open(file("first.kdw"));
+    EXPECT_EQ(std::wstring(reopened->filename()), file("first.kdw").wstring());
+    Bytes second = saveBytes(reopened.get(), "second.kdw");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(dumpDatabase(db_.get()), dumpDatabase(reopened.get()));
+
+    AcDbObjectId erased;
+    EXPECT_EQ(reopened->getAcDbObjectId(erased, false, erasedId_.handle()), Acad::eUnknownHandle)
+        << "erased objects are not saved";
+    EXPECT_EQ(reopened->handseed(), db_->handseed());
+    EXPECT_EQ(dumpDatabase(reopened.get()).find("99"), std::string::npos);
+}
+
+TEST_F(DrawingFileTest, DumpShowsEveryObjectWithItsFiledValues)
+{
+    fill();
+    std::string dump = dumpDatabase(db_.get());
+    EXPECT_NE(dump.find("HEADER\n"), std::string::npos);
+    EXPECT_NE(dump.find("  LUPREC Int16 4\n"), std::string::npos) << dump.substr(0, 400);
+    std::string lineHeader = "OBJECT " + toUtf8(lineId_.handle().text()) + " CoreLine owner ";
+    std::size_t at = dump.find(lineHeader);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(dump.find("  Point3d 10 5 0", at), std::string::npos);
+    EXPECT_NE(dump.find("  String \"Maß\""), std::string::npos);
+}
+
+TEST_F(DrawingFileTest, SaveKeepsTheLastVersionAsBackupAndAFailedSaveKeepsTheFile)
+{
+    fill();
+    Bytes first = saveBytes(db_.get(), "plan.kdw");
+    addThing(5);
+    Bytes second = saveBytes(db_.get(), "plan.kdw");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(readBytes(file("plan.bak")), first);
+    EXPECT_FALSE(std::filesystem::exists(file("plan.kdw.tmp")));
+
+    // The temporary file cannot be made: the save fails and says so, the drawing stays.
+    std::filesystem::create_directory(file("plan.kdw.tmp"));
+    addThing(6);
+    EXPECT_EQ(db_->saveAs(file("plan.kdw").wstring().c_str()), Acad::eFileAccessErr);
+    EXPECT_NE(db_->lastFileError().find(L"not saved"), std::wstring::npos);
+    EXPECT_EQ(readBytes(file("plan.kdw")), second);
+    EXPECT_EQ(db_->saveAs(file("missing/plan.kdw").wstring().c_str()), Acad::eFileAccessErr);
+}
+
+TEST_F(DrawingFileTest, RecordOfANewerVersionBecomesAProxyThatKeepsItsBytes)
+{
+    AcDbObjectId id = addThing(7);
+    {
+        AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
+        thing->createExtensionDictionary();
+    }
+    CoreThing::writtenVersion = CoreThing::kKnownVersion + 1;
+    Bytes newer = saveBytes(db_.get(), "newer.kdw");
+    CoreThing::writtenVersion = CoreThing::kKnownVersion;
+
+    std::unique_ptr<AcDbDatabase> reopened = open(file("newer.kdw"));
+    AcDbObjectId proxyId;
+    ASSERT_EQ(reopened->getAcDbObjectId(proxyId, false, id.handle()), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbProxyObject> proxy(proxyId, AcDb::kForWrite);
+        ASSERT_EQ(proxy.openStatus(), Acad::eOk);
+        EXPECT_STREQ(proxy->originalClassName(), L"CoreThing");
+        EXPECT_FALSE(proxy->extensionDictionary().isNull()) << "the base fields stay live";
+        EXPECT_EQ(proxy->erase(), Acad::eNotAllowedForThisProxy);
+    }
+    EXPECT_EQ(saveBytes(reopened.get(), "again.kdw"), newer);
+}
+
+TEST_F(DrawingFileTest, EntityOfAMissingClassDrawsItsSavedGraphics)
+{
+    Adesk::UInt64 handle = addLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)).handle().value();
+    Bytes saved = saveBytes(db_.get(), "module.kdw");
+    db_.reset();
+
+    deleteAcRxClass(CoreLine::desc());
+    std::unique_ptr<AcDbDatabase> reopened = open(file("module.kdw"));
+    Bytes again = saveBytes(reopened.get(), "again.kdw");
+    AcDbObjectId proxyId;
+    ASSERT_EQ(reopened->getAcDbObjectId(proxyId, false, AcDbHandle(handle)), Acad::eOk);
+    PrimitiveRecorder recorder;
+    {
+        AcDbObjectPointer<AcDbProxyEntity> proxy(proxyId, AcDb::kForRead);
+        ASSERT_EQ(proxy.openStatus(), Acad::eOk);
+        EXPECT_STREQ(proxy->originalClassName(), L"CoreLine");
+        recorder.draw(proxy.object());
+    }
+    reopened.reset();
+    CoreLine::rxInit();
+    acrxBuildClassHierarchy();
+
+    EXPECT_EQ(again, saved);
+    ASSERT_EQ(recorder.primitives().size(), 1u);
+    const RecordedPrimitive& line = recorder.primitives()[0];
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_EQ(line.points[1].x, 4.0);
+    EXPECT_EQ(line.points[1].y, 6.0);
+}
+
+TEST_F(DrawingFileTest, ReadersOpenAndAppendObjectsWhileTheDrawingIsRead)
+{
+    AcDbObjectId first = addThing(1);
+    AcDbObjectId second = addThing(2);
+    {
+        AcDbObjectPointer<CoreThing> thing(first, AcDb::kForWrite);
+        thing->setLink(second);
+    }
+    {
+        AcDbObjectPointer<CoreThing> thing(second, AcDb::kForWrite);
+        thing->setLink(first);
+    }
+    ASSERT_EQ(db_->saveAs(file("lazy.kdw").wstring().c_str()), Acad::eOk);
+
+    std::vector<Adesk::Int32> seen;
+    std::vector<AcDbObjectId> appended;
+    CoreThing::onFileRead = [&](CoreThing* thing) {
+        AcDbObjectPointer<CoreThing> linked(thing->link(), AcDb::kForRead);
+        seen.push_back(linked.openStatus() == Acad::eOk ? linked->value() : -1);
+        auto* extra = new CoreThing();
+        extra->setValue(100);
+        AcDbObjectId id;
+        EXPECT_EQ(thing->database()->addAcDbObject(id, extra), Acad::eOk);
+        extra->close();
+        appended.push_back(id);
+    };
+    std::unique_ptr<AcDbDatabase> reopened = open(file("lazy.kdw"));
+    CoreThing::onFileRead = nullptr;
+    // The first record opens the second before its turn: the second is read then, and its own
+    // reader finds the first already read that far.
+    EXPECT_EQ(seen, (std::vector<Adesk::Int32>{1, 2}));
+    ASSERT_EQ(appended.size(), 2u);
+    for (const AcDbObjectId& id : appended) {
+        EXPECT_TRUE(id.isValid());
+        EXPECT_GE(id.handle().value(), db_->handseed().value()) << "new handles, after those of the file";
+    }
+    AcDbObjectPointer<CoreThing> extra(appended[0], AcDb::kForRead);
+    EXPECT_EQ(extra->value(), 100);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(Bytes&, const Layout&)> apply;
+    Acad::ErrorStatus status;
+    const wchar_t* says;
+};
+
+TEST_F(DrawingFileTest, DamagedFilesAreRefusedWithAClearMessage)
+{
+    fill();
+    Bytes good = saveBytes(db_.get(), "good.kdw");
+    Layout layout(good);
+    const Damage damages[] = {
+        {"truncated", [](Bytes& b, const Layout&) { b.resize(b.size() / 2); }, Acad::eDwgCRCDoesNotMatch, L"checksum"},
+        {"tiny", [](Bytes& b, const Layout&) { b.resize(10); }, Acad::eEndOfFile, L"too short"},
+        {"wrong magic", [](Bytes& b, const Layout&) { b[0] = 'X'; }, Acad::eInvalidDrawingFile, L"magic"},
+        {"bad checksum", [](Bytes& b, const Layout&) { b[b.size() / 2] ^= 0x40; }, Acad::eDwgCRCDoesNotMatch,
+         L"checksum"},
+        {"newer format",
+         [](Bytes& b, const Layout&) {
+             setU32(b, 8, 99);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDwgVersion, L"format version 99"},
+        {"absurd class count",
+         [](Bytes& b, const Layout& l) {
+             setU32(b, l.classCount, 0x7FFFFFFF);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDrawingFile, L"absurd class count"},
+        {"absurd record count",
+         [](Bytes& b, const Layout& l) {
+             setU32(b, l.recordCount, 0xFFFFFFFF);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDrawingFile, L"absurd record count"},
+        {"unknown class index",
+         [](Bytes& b, const Layout& l) {
+             setU32(b, l.firstRecord, 500);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDrawingFile, L"class table has"},
+        {"record length beyond the file",
+         [](Bytes& b, const Layout& l) {
+             setU32(b, l.firstRecord + 20, 0x10000000);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDrawingFile, L"more than the file holds"},
+        {"bytes after the records",
+         [](Bytes& b, const Layout&) {
+             b.insert(b.end() - kDrawingChecksumSize, 3, 0);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDrawingFile, L"unexpected bytes"},
+    };
+    for (const Damage& damage : damages) {
+        Bytes bytes = good;
+        damage.apply(bytes, layout);
+        writeBytes(file("damaged.kdw"), bytes);
+        std::unique_ptr<AcDbDatabase> database = open(file("damaged.kdw"), damage.status);
+        EXPECT_NE(database->lastFileError().find(damage.says), std::wstring::npos)
+            << damage.name << ": " << std::string(database->lastFileError().begin(), database->lastFileError().end());
+    }
+    open(file("no-such.kdw"), Acad::eFileNotFound);
+}
+
+TEST_F(DrawingFileTest, RecordsShorterOrLongerThanTheirClassReads)
+{
+    struct Case {
+        int extraBytes;
+        bool dropLastField;
+        const wchar_t* says;
+    };
+    const Case cases[] = {{3, false, L"longer than its class reads"}, {0, true, L"shorter than its class reads"}};
+    for (const Case& c : cases) {
+        auto database = std::make_unique<AcDbDatabase>();
+        addThing(1, database.get());
+        CoreThing::extraBytes = c.extraBytes;
+        CoreThing::dropLastField = c.dropLastField;
+        ASSERT_EQ(database->saveAs(file("odd.kdw").wstring().c_str()), Acad::eOk);
+        CoreThing::extraBytes = 0;
+        CoreThing::dropLastField = false;
+        std::unique_ptr<AcDbDatabase> reopened = open(file("odd.kdw"), Acad::eDwgObjectImproperlyRead);
+        EXPECT_NE(reopened->lastFileError().find(c.says), std::wstring::npos);
+        EXPECT_NE(reopened->lastFileError().find(L"CoreThing"), std::wstring::npos);
+    }
+}
+} // namespace

@@ -6,11 +6,6 @@
 
 using AcRxPseudoConstructor = AcRxObject* (*)();
 
-// Proxy flags a custom class registers with; they are filed in the drawing's class table.
-namespace AcDbProxyEntity {
-enum ProxyFlags { kNoOperation = 0, kEraseAllowed = 0x1, kAllAllowedBits = 0xFFFF };
-}
-
 class AcRxClass : public AcRxObject {
 public:
     AcRxClass(const ACHAR* name, const ACHAR* parentName, int dwgVersion, int maintenanceVersion,

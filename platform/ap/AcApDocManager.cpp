@@ -1,0 +1,328 @@
+#include "ap/AcApDocManager.h"
+
+#include "ap/AcApDocumentIterator.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "ed/CommandRunner.h"
+#include "ed/SelectionSets.h"
+#include "mfc/Resources.h"
+#include "rx/AcRxClass.h"
+#include "rx/AcRxDynamicLinker.h"
+#include "win/PlatformMessages.h"
+#include "win/TextCase.h"
+
+#include <algorithm>
+#include <filesystem>
+
+ACRX_BUILTIN_DEFINE_MEMBERS(AcApDocManager, AcRxObject, nullptr, nullptr)
+
+namespace {
+
+std::wstring fullPath(const std::wstring& fileName)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(fileName), error);
+    if (error)
+        return fileName;
+    std::u32string text = absolute.lexically_normal().u32string();
+    return std::wstring(text.begin(), text.end());
+}
+
+// Runs a function with the document current, as the host does for work that belongs to one
+// drawing, and puts the current document back without telling anyone.
+class CurrentFor {
+public:
+    CurrentFor(AcApDocument*& current, AcApDocument* document) : current_(current), previous_(current)
+    {
+        set(document);
+    }
+    ~CurrentFor() { set(previous_); }
+
+private:
+    void set(AcApDocument* document)
+    {
+        current_ = document;
+        acdbHostApplicationServices()->setWorkingDatabase(document ? document->database() : nullptr);
+    }
+    AcApDocument*& current_;
+    AcApDocument* previous_;
+};
+
+} // namespace
+
+AcApDocManager::AcApDocManager()
+{
+    acrxDynamicLinker->setDrawingVisitor([this](const std::function<void()>& perDrawing) {
+        std::vector<AcApDocument*> open;
+        for (const auto& document : documents_)
+            open.push_back(document.get());
+        for (AcApDocument* document : open) {
+            CurrentFor scope(current_, document);
+            perDrawing();
+        }
+    });
+    CommandRunner::instance().setScopeHooks([this](const std::wstring& name) { lockForCommand(name); },
+                                            [this](const std::wstring&) { unlockAfterCommand(); });
+}
+
+AcApDocManager::~AcApDocManager() = default;
+
+AcApDocument* AcApDocManager::document(const AcDbDatabase* database) const
+{
+    for (const auto& document : documents_)
+        if (database != nullptr && document->database() == database)
+            return document.get();
+    return nullptr;
+}
+
+AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator() const
+{
+    std::vector<AcApDocument*> open;
+    for (const auto& document : documents_)
+        open.push_back(document.get());
+    return new AcApDocumentIterator(std::move(open));
+}
+
+void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)
+{
+    if (reactor != nullptr && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
+        reactors_.push_back(reactor);
+}
+
+void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor)
+{
+    reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
+}
+
+void AcApDocManager::notify(const std::function<void(AcApDocManagerReactor&)>& event)
+{
+    const std::vector<AcApDocManagerReactor*> listeners = reactors_;
+    for (AcApDocManagerReactor* reactor : listeners)
+        if (std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end())
+            event(*reactor);
+}
+
+Acad::ErrorStatus AcApDocManager::appContextNewDocument(const ACHAR*)
+{
+    lastError_.clear();
+    const std::wstring name = L"Drawing" + std::to_wstring(++drawingNumber_) + kDrawingFileExtension;
+    add(std::make_unique<AcApDocument>(std::make_unique<AcDbDatabase>(true, false), name));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName)
+{
+    lastError_.clear();
+    if (fileName == nullptr || *fileName == 0) {
+        lastError_ = L"No drawing file was named.";
+        return Acad::eInvalidInput;
+    }
+    const std::wstring path = fullPath(fileName);
+    for (const auto& open : documents_)
+        if (open->fileName() == path)
+            return activateDocument(open.get());
+    auto database = std::make_unique<AcDbDatabase>(false, false);
+    const Acad::ErrorStatus status = database->readDwgFile(path.c_str());
+    if (status != Acad::eOk) {
+        lastError_ = database->lastFileError().empty() ? L"Cannot open " + path : database->lastFileError();
+        return status;
+    }
+    add(std::make_unique<AcApDocument>(std::move(database), path));
+    return Acad::eOk;
+}
+
+AcApDocument* AcApDocManager::add(std::unique_ptr<AcApDocument> created)
+{
+    AcApDocument* document = documents_.emplace_back(std::move(created)).get();
+    notify([&](AcApDocManagerReactor& r) { r.documentCreateStarted(document); });
+    notify([&](AcApDocManagerReactor& r) { r.documentCreated(document); });
+    if (current_ != nullptr)
+        notify([&](AcApDocManagerReactor& r) { r.documentToBeDeactivated(current_); });
+    notify([&](AcApDocManagerReactor& r) { r.documentToBeActivated(document); });
+    makeCurrent(document);
+    acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
+    notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
+    return document;
+}
+
+void AcApDocManager::makeCurrent(AcApDocument* document)
+{
+    current_ = document;
+    acdbHostApplicationServices()->setWorkingDatabase(document ? document->database() : nullptr);
+    SelectionSets::instance().clearPickfirst();
+    SelectionSets::instance().setPrevious({});
+    if (document != nullptr)
+        notify([&](AcApDocManagerReactor& r) { r.documentBecameCurrent(document); });
+}
+
+void AcApDocManager::switchTo(AcApDocument* document)
+{
+    if (current_ != nullptr)
+        notify([&](AcApDocManagerReactor& r) { r.documentToBeDeactivated(current_); });
+    notify([&](AcApDocManagerReactor& r) { r.documentToBeActivated(document); });
+    makeCurrent(document);
+    notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
+    if (!document->heldStrings_.empty()) {
+        CommandRunner::instance().sendItems(std::move(document->heldStrings_));
+        document->heldStrings_.clear();
+    }
+}
+
+Acad::ErrorStatus AcApDocManager::activateDocument(AcApDocument* document, bool)
+{
+    if (document == nullptr || this->document(document->database()) != document)
+        return Acad::eInvalidInput;
+    if (document != current_)
+        switchTo(document);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* document, AcAp::DocLockMode mode, bool activate)
+{
+    if (document == nullptr || this->document(document->database()) != document)
+        return Acad::eInvalidInput;
+    if (activate)
+        activateDocument(document);
+    else if (document != current_)
+        makeCurrent(document);
+    if (mode != AcAp::kNone)
+        return lockDocument(document, mode);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* document)
+{
+    auto found = std::find_if(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
+    if (found == documents_.end())
+        return Acad::eInvalidInput;
+    notify([&](AcApDocManagerReactor& r) { r.documentToBeDestroyed(document); });
+    {
+        CurrentFor scope(current_, document);
+        acrxDynamicLinker->sendToAllModules(AcRx::kUnloadDwgMsg);
+    }
+    const std::wstring fileName = document->fileName();
+    CommandRunner::instance().forgetDatabase(document->database());
+    if (commandLock_ == document)
+        commandLock_ = nullptr;
+    const bool wasCurrent = current_ == document;
+    std::unique_ptr<AcApDocument> closing = std::move(*found);
+    documents_.erase(found);
+    if (wasCurrent) {
+        current_ = nullptr;
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+    closing.reset();
+    if (wasCurrent && !documents_.empty())
+        switchTo(documents_.back().get());
+    notify([&](AcApDocManagerReactor& r) { r.documentDestroyed(fileName.c_str()); });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::saveDocument(AcApDocument* document, const ACHAR* fileName)
+{
+    lastError_.clear();
+    if (document == nullptr)
+        return Acad::eNullObjectPointer;
+    const std::wstring path = fullPath(fileName && *fileName ? fileName : document->fileName());
+    const Acad::ErrorStatus status = document->database()->saveAs(path.c_str());
+    if (status != Acad::eOk) {
+        const std::wstring& reason = document->database()->lastFileError();
+        lastError_ = reason.empty() ? L"Cannot save " + path : reason;
+        return status;
+    }
+    document->setFileName(path);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* document, AcAp::DocLockMode mode,
+                                               const ACHAR* globalCmdName, const ACHAR*, bool)
+{
+    if (document == nullptr || this->document(document->database()) != document)
+        return Acad::eNullObjectPointer;
+    changeLock(document, mode, true, globalCmdName);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* document)
+{
+    if (document == nullptr || document->locks_.empty())
+        return Acad::eNotApplicable;
+    changeLock(document, AcAp::kNotLocked, false, nullptr);
+    return Acad::eOk;
+}
+
+void AcApDocManager::changeLock(AcApDocument* document, AcAp::DocLockMode mode, bool locking,
+                                const ACHAR* globalCmdName)
+{
+    const AcAp::DocLockMode before = document->lockMode();
+    const AcAp::DocLockMode after =
+        locking ? mode : (document->locks_.size() > 1 ? document->locks_[document->locks_.size() - 2] : AcAp::kNotLocked);
+    const ACHAR* name = globalCmdName ? globalCmdName : L"";
+    notify([&](AcApDocManagerReactor& r) { r.documentLockModeWillChange(document, before, after, before, name); });
+    if (locking)
+        document->locks_.push_back(mode);
+    else
+        document->locks_.pop_back();
+    notify([&](AcApDocManagerReactor& r) { r.documentLockModeChanged(document, before, after, after, name); });
+}
+
+void AcApDocManager::lockForCommand(const std::wstring& globalName)
+{
+    commandLock_ = current_;
+    if (commandLock_ != nullptr)
+        changeLock(commandLock_, AcAp::kAutoWrite, true, globalName.c_str());
+}
+
+void AcApDocManager::unlockAfterCommand()
+{
+    if (commandLock_ != nullptr)
+        unlockDocument(commandLock_);
+    commandLock_ = nullptr;
+}
+
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* document, const ACHAR* text, bool activate,
+                                                      bool, bool echoString)
+{
+    if (document == nullptr || this->document(document->database()) != document || text == nullptr)
+        return Acad::eInvalidInput;
+    if (document != current_ && !activate) {
+        std::vector<InputItem> items = CommandRunner::typedItems(text, echoString);
+        document->heldStrings_.insert(document->heldStrings_.end(), items.begin(), items.end());
+        return Acad::eOk;
+    }
+    if (document != current_)
+        activateDocument(document);
+    CommandRunner::instance().sendString(text, echoString);
+    return Acad::eOk;
+}
+
+void AcApDocManager::pushResourceHandle(HINSTANCE resources)
+{
+    resources_.push_back(AfxGetResourceHandle());
+    AfxSetResourceHandle(resources);
+}
+
+void AcApDocManager::popResourceHandle()
+{
+    if (resources_.empty()) {
+        platformMessage(L"popResourceHandle without a pushResourceHandle: nothing to pop.");
+        return;
+    }
+    AfxSetResourceHandle(resources_.back());
+    resources_.pop_back();
+}
+
+HINSTANCE AcApDocManager::currentResourceHandle() const { return AfxGetResourceHandle(); }
+
+void AcApDocManager::closeAll()
+{
+    while (!documents_.empty())
+        closeDocument(documents_.back().get());
+    drawingNumber_ = 0;
+}
+
+AcApDocManager* acDocManagerPtr()
+{
+    static AcApDocManager* manager = new AcApDocManager();
+    return manager;
+}

@@ -1,0 +1,30 @@
+#include "ap/AcApDocument.h"
+
+#include "ap/AcApDocManager.h"
+#include "db/AcDbDatabase.h"
+#include "ed/CommandRunner.h"
+#include "rx/AcRxClass.h"
+
+ACRX_BUILTIN_DEFINE_MEMBERS(AcApDocument, AcRxObject, nullptr, nullptr)
+
+AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName)
+    : database_(std::move(database))
+{
+    setFileName(std::move(fileName));
+}
+
+AcApDocument::~AcApDocument() = default;
+
+void AcApDocument::setFileName(std::wstring fileName)
+{
+    fileName_ = std::move(fileName);
+    const size_t slash = fileName_.find_last_of(L"/\\");
+    title_ = slash == std::wstring::npos ? fileName_ : fileName_.substr(slash + 1);
+}
+
+AcAp::DocLockMode AcApDocument::lockMode(bool) const { return locks_.empty() ? AcAp::kNotLocked : locks_.back(); }
+
+bool AcApDocument::isQuiescent() const
+{
+    return acDocManager->curDocument() != this || !CommandRunner::instance().isActive();
+}

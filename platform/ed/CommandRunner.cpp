@@ -1,0 +1,339 @@
+#include "ed/CommandRunner.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/resbuf.h"
+#include "ed/AcEdCommandStack.h"
+#include "ed/AcEditor.h"
+#include "ed/InputParsing.h"
+#include "ed/SelectionSets.h"
+#include "ed/SystemVariables.h"
+#include "ed/Transcript.h"
+#include "win/TextCase.h"
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+
+bool isUndoCommand(const std::wstring& globalName) { return globalName == L"U" || globalName == L"UNDO"; }
+
+std::wstring describe(const std::exception& error)
+{
+    const std::string what = error.what();
+    return std::wstring(what.begin(), what.end());
+}
+
+} // namespace
+
+CommandRunner& CommandRunner::instance()
+{
+    static CommandRunner runner;
+    return runner;
+}
+
+void CommandRunner::addHostCommand(const std::wstring& name, Adesk::Int32 flags, HostCommandFunction run)
+{
+    const std::wstring global = upperCase(name);
+    hostCommands_[global] = Resolved{global, flags, std::move(run)};
+}
+
+void CommandRunner::removeHostCommand(const std::wstring& name) { hostCommands_.erase(upperCase(name)); }
+
+bool CommandRunner::isCommand(const std::wstring& typed) const
+{
+    Resolved found;
+    return resolve(typed, found);
+}
+
+bool CommandRunner::resolve(const std::wstring& typed, Resolved& found) const
+{
+    std::wstring name = trimmed(typed);
+    bool global = false;
+    bool preferHost = false;
+    // "'NAME" at the command prompt runs NAME as it would run without the apostrophe.
+    while (!name.empty() && (name.front() == L'_' || name.front() == L'.' || name.front() == L'\'')) {
+        if (name.front() != L'\'')
+            (name.front() == L'_' ? global : preferHost) = true;
+        name.erase(0, 1);
+    }
+    if (name.empty())
+        return false;
+    auto fromModules = [&] {
+        AcEdCommand* command = acedRegCmds->lookupCmd(name.c_str(), global);
+        if (command == nullptr)
+            return false;
+        AcRxFunctionPtr function = command->functionAddr();
+        found = Resolved{upperCase(command->globalName()), command->commandFlags(), [function] { function(); }};
+        return true;
+    };
+    auto fromHost = [&] {
+        auto it = hostCommands_.find(upperCase(name));
+        if (it == hostCommands_.end())
+            return false;
+        found = it->second;
+        return true;
+    };
+    return preferHost ? (fromHost() || fromModules()) : (fromModules() || fromHost());
+}
+
+bool CommandRunner::runTyped(const InputItem& item)
+{
+    Resolved command;
+    if (!resolve(item.text, command)) {
+        reportUnknown(item.text);
+        return false;
+    }
+    if (isActive()) {
+        run(command, false);
+        return true;
+    }
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    if (heldGroup_ != nullptr && (!item.queued || isUndoCommand(command.globalName) || heldGroup_ != working))
+        closeHeldGroup();
+    if (!refusedInPaperSpace(command))
+        run(command, false);
+    return true;
+}
+
+void CommandRunner::runTransparent(const std::wstring& typed)
+{
+    Resolved command;
+    Transcript& transcript = Transcript::instance();
+    if (!resolve(typed, command)) {
+        reportUnknown(typed);
+        return;
+    }
+    if (!(command.flags & ACRX_CMD_TRANSPARENT)) {
+        transcript.line(L"** That command may not be invoked transparently **");
+        return;
+    }
+    if (refusedInPaperSpace(command))
+        return;
+    run(command, true);
+    if (isActive())
+        transcript.line(L"Resuming " + frames_.back().globalName + L" command.");
+}
+
+int CommandRunner::runSequence(std::vector<InputItem> items)
+{
+    if (items.empty())
+        return RTNORM;
+    InputQueue& queue = InputQueue::instance();
+    InputItem first = std::move(items.front());
+    items.erase(items.begin());
+    queue.pushFrame(std::move(items));
+    int status = RTNORM;
+    for (std::optional<InputItem> next = std::move(first); next; next = queue.take()) {
+        if (trimmed(next->text).empty())
+            continue;
+        Resolved command;
+        if (!resolve(next->text, command)) {
+            reportUnknown(next->text);
+            status = RTERROR;
+            break;
+        }
+        if (refusedInPaperSpace(command)) {
+            status = RTERROR;
+            break;
+        }
+        if (run(command, false) != Outcome::kEnded) {
+            status = RTCAN;
+            break;
+        }
+    }
+    queue.popFrame();
+    return status;
+}
+
+void CommandRunner::reportUnknown(const std::wstring& typed) const
+{
+    const std::wstring name = trimmed(typed);
+    acedEditor->notify([&](AcEditorReactor& r) { r.unknownCommand(name.c_str()); });
+    Transcript::instance().line(L"Unknown command \"" + upperCase(name) + L"\".");
+}
+
+bool CommandRunner::refusedInPaperSpace(const Resolved& command) const
+{
+    if (!(command.flags & ACRX_CMD_NOPAPERSPACE) || SystemVariables::instance().intValue(L"CVPORT") != 1)
+        return false;
+    Transcript::instance().line(L"** Command not allowed in paper space **");
+    return true;
+}
+
+CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transparent)
+{
+    const bool outermost = frames_.empty();
+    const std::wstring name = command.globalName;
+    if (outermost) {
+        if (enterHook_)
+            enterHook_(name);
+        AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+        if (heldGroup_ == nullptr && working != nullptr) {
+            working->beginUndoGroup();
+            groupDatabase_ = working;
+        }
+        if (!(command.flags & ACRX_CMD_USEPICKSET))
+            SelectionSets::instance().clearPickfirst();
+    }
+    Frame frame;
+    frame.globalName = name;
+    frame.transparent = transparent;
+    frames_.push_back(std::move(frame));
+    publishState();
+    acedEditor->notify([&](AcEditorReactor& r) { r.commandWillStart(name.c_str()); });
+    try {
+        command.run();
+    } catch (const std::exception& error) {
+        Transcript::instance().line(L"; error: " + describe(error));
+        frames_.back().failed = true;
+    } catch (...) {
+        Transcript::instance().line(L"; error: an unexpected exception in " + name);
+        frames_.back().failed = true;
+    }
+    const Frame& last = frames_.back();
+    const Outcome outcome = last.failed ? Outcome::kFailed : last.cancelled ? Outcome::kCancelled : Outcome::kEnded;
+    acedEditor->notify([&](AcEditorReactor& r) {
+        if (outcome == Outcome::kFailed)
+            r.commandFailed(name.c_str());
+        else if (outcome == Outcome::kCancelled)
+            r.commandCancelled(name.c_str());
+        else
+            r.commandEnded(name.c_str());
+    });
+    frames_.pop_back();
+    publishState();
+    if (outermost) {
+        const bool continues = !pending_.empty();
+        InputQueue::instance().addFirst(std::move(pending_));
+        pending_.clear();
+        if (groupDatabase_ != nullptr) {
+            if (continues)
+                heldGroup_ = groupDatabase_;
+            else
+                groupDatabase_->endUndoGroup();
+            groupDatabase_ = nullptr;
+        }
+        if (leaveHook_)
+            leaveHook_(name);
+    }
+    return outcome;
+}
+
+void CommandRunner::publishState() const
+{
+    SystemVariables& variables = SystemVariables::instance();
+    variables.setValue(L"CMDNAMES", commandNames());
+    int active = frames_.empty() ? 0 : 1;
+    for (const Frame& frame : frames_)
+        if (frame.transparent)
+            active |= 2;
+    variables.setValue(L"CMDACTIVE", active);
+}
+
+std::wstring CommandRunner::commandNames() const
+{
+    std::wstring names;
+    for (const Frame& frame : frames_)
+        names += (names.empty() ? L"" : L"'") + frame.globalName;
+    return names;
+}
+
+std::wstring CommandRunner::innermostCommand() const { return frames_.empty() ? std::wstring() : frames_.back().globalName; }
+
+void CommandRunner::noteCancelled()
+{
+    if (!frames_.empty())
+        frames_.back().cancelled = true;
+}
+
+void CommandRunner::noteFailed()
+{
+    if (!frames_.empty())
+        frames_.back().failed = true;
+}
+
+void CommandRunner::setCurrentSelection(const AcDbObjectIdArray& ids)
+{
+    if (frames_.empty())
+        return;
+    frames_.back().hasSelection = true;
+    frames_.back().selection = ids;
+}
+
+AcDbObjectIdArray CommandRunner::currentSelection() const
+{
+    for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame)
+        if (frame->hasSelection)
+            return frame->selection;
+    return {};
+}
+
+std::vector<InputItem> CommandRunner::typedItems(const std::wstring& text, bool echo)
+{
+    std::vector<InputItem> items;
+    std::wstring word;
+    auto finish = [&](std::wstring itemText) { items.push_back(InputItem{std::move(itemText), L"sent string", {}, true, echo}); };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+            continue;
+        if (c == L' ' || c == L'\n' || c == L'\r') {
+            finish(std::move(word));
+            word.clear();
+        } else if (c == 0x1b || c == 0x03) {
+            if (!word.empty())
+                finish(std::move(word));
+            word.clear();
+            finish(L"*CANCEL*");
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        finish(std::move(word));
+    return items;
+}
+
+void CommandRunner::sendItems(std::vector<InputItem> items)
+{
+    for (InputItem& item : items)
+        item.queued = true;
+    if (isActive())
+        pending_.insert(pending_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    else
+        InputQueue::instance().addFirst(std::move(items));
+}
+
+void CommandRunner::settle() { closeHeldGroup(); }
+
+void CommandRunner::closeHeldGroup()
+{
+    if (heldGroup_ != nullptr)
+        heldGroup_->endUndoGroup();
+    heldGroup_ = nullptr;
+}
+
+void CommandRunner::setScopeHooks(ScopeHook enter, ScopeHook leave)
+{
+    enterHook_ = std::move(enter);
+    leaveHook_ = std::move(leave);
+}
+
+void CommandRunner::forgetDatabase(const AcDbDatabase* database)
+{
+    if (heldGroup_ == database)
+        heldGroup_ = nullptr;
+    if (groupDatabase_ == database)
+        groupDatabase_ = nullptr;
+}
+
+void CommandRunner::reset()
+{
+    settle();
+    frames_.clear();
+    pending_.clear();
+    groupDatabase_ = nullptr;
+    publishState();
+}

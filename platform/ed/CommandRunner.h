@@ -1,0 +1,109 @@
+#pragma once
+#include "db/AcDbObjectId.h"
+#include "ed/InputQueue.h"
+#include "rx/Adesk.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class AcDbDatabase;
+
+// Runs commands as a CAD host does. A typed name is a local name, or with a leading "_" a global
+// one; a leading "." prefers the host's own command over a module's of the same name. While a
+// command runs, CMDNAMES lists the active commands joined by apostrophes ("PLINE'ZOOM'PAN") and
+// CMDACTIVE says whether a command (1) and a transparent one (2) are active; editor reactors hear
+// the start and the end, cancel or failure of each, by global name. Each command that is not
+// inside another one is one undo group of the working database, together with the commands of
+// the strings it sent for execution, so that one U takes all of it back.
+class CommandRunner {
+public:
+    using HostCommandFunction = std::function<void()>;
+
+    static CommandRunner& instance();
+
+    // The host's own commands; their local name is their global name.
+    void addHostCommand(const std::wstring& name, Adesk::Int32 flags, HostCommandFunction run);
+    void removeHostCommand(const std::wstring& name);
+    bool isCommand(const std::wstring& typed) const;
+
+    // An item taken at the command prompt: runs the command it names. An unknown name is
+    // reported on the command line and answers false.
+    bool runTyped(const InputItem& item);
+    bool runTyped(const std::wstring& typed) { return runTyped(InputItem{typed, {}, {}, false, true}); }
+    // A command named at a prompt with a leading apostrophe.
+    void runTransparent(const std::wstring& typed);
+    // Commands with their answers (acedCmd): the first item names a command, the items after it
+    // answer its prompts, and an item left when it ends names the next command. The answers are
+    // read from these items alone: a command that wants more is cancelled. RTNORM; RTCAN when a
+    // command was cancelled or failed; RTERROR for an unknown command.
+    int runSequence(std::vector<InputItem> items);
+
+    bool isActive() const { return !frames_.empty(); }
+    std::wstring commandNames() const;
+    // The global name of the innermost active command; empty when none is.
+    std::wstring innermostCommand() const;
+
+    // The running command's outcome, as its code learns it.
+    void noteCancelled();
+    void noteFailed();
+
+    // The selection set of the running host command (acedGetCurrentSelectionSet): the innermost
+    // command that set one.
+    void setCurrentSelection(const AcDbObjectIdArray& ids);
+    AcDbObjectIdArray currentSelection() const;
+
+    // A string sent for execution (sendStringToExecute, ads_queueexpr): it runs as typed input when
+    // the current command has ended, or at once before the rest of the input when none is active.
+    // Blanks and line breaks end each item; ESC or Ctrl+C is Escape.
+    void sendString(const std::wstring& text, bool echo = true) { sendItems(typedItems(text, echo)); }
+    void sendItems(std::vector<InputItem> items);
+    static std::vector<InputItem> typedItems(const std::wstring& text, bool echo);
+    // Closes the undo group that is still open for the commands of queued strings; the host calls
+    // it when the input has no more of them, before saving and at the end.
+    void settle();
+
+    // The document manager locks the current document around each outermost command.
+    using ScopeHook = std::function<void(const std::wstring& globalName)>;
+    void setScopeHooks(ScopeHook enter, ScopeHook leave);
+
+    // A database going away (its document closes) leaves no undo group to end.
+    void forgetDatabase(const AcDbDatabase* database);
+
+    // A fresh session: no command active, nothing queued, no group held.
+    void reset();
+
+private:
+    struct Resolved {
+        std::wstring globalName;
+        Adesk::Int32 flags = 0;
+        HostCommandFunction run;
+    };
+    struct Frame {
+        std::wstring globalName;
+        bool transparent = false;
+        bool cancelled = false;
+        bool failed = false;
+        bool hasSelection = false;
+        AcDbObjectIdArray selection;
+    };
+    enum class Outcome { kEnded, kCancelled, kFailed };
+
+    bool resolve(const std::wstring& typed, Resolved& found) const;
+    Outcome run(const Resolved& command, bool transparent);
+    void publishState() const;
+    bool refusedInPaperSpace(const Resolved& command) const;
+    void reportUnknown(const std::wstring& typed) const;
+    void closeHeldGroup();
+
+    std::map<std::wstring, Resolved> hostCommands_;
+    std::vector<Frame> frames_;
+    std::vector<InputItem> pending_;
+    // The database whose undo group the outermost command opened, and the one whose group stays
+    // open for the commands of the strings the last outermost command sent.
+    AcDbDatabase* groupDatabase_ = nullptr;
+    AcDbDatabase* heldGroup_ = nullptr;
+    ScopeHook enterHook_;
+    ScopeHook leaveHook_;
+};

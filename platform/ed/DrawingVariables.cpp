@@ -1,0 +1,182 @@
+#include "ed/DrawingVariables.h"
+
+#include "db/AcCmColor.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLayoutManager.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbSymbolTable.h"
+#include "db/AcDbSymbolTableRecord.h"
+#include "db/resbuf.h"
+#include "ed/AcEditor.h"
+#include "win/TextCase.h"
+
+#include <cwchar>
+
+namespace {
+
+AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// A header variable the database keeps by name (numbers and points).
+using Owned = std::optional<SysVarValue>;
+using Taken = std::optional<bool>;
+
+SystemVariables::Binding headerVariable(const std::wstring& name)
+{
+    return {[name]() -> Owned {
+                AcDbDatabase* database = working();
+                resbuf value{};
+                if (database == nullptr || database->getSysVar(name.c_str(), value) != Acad::eOk)
+                    return std::nullopt;
+                switch (value.restype) {
+                case RTSHORT:
+                    return static_cast<int>(value.resval.rint);
+                case RTREAL:
+                    return value.resval.rreal;
+                case RTPOINT:
+                case RT3DPOINT:
+                    return AcGePoint3d(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
+                default:
+                    return std::nullopt;
+                }
+            },
+            [name](const SysVarValue& v) -> Taken {
+                AcDbDatabase* database = working();
+                if (database == nullptr)
+                    return std::nullopt;
+                resbuf value{};
+                if (const int* i = std::get_if<int>(&v)) {
+                    value.restype = RTSHORT;
+                    value.resval.rint = static_cast<short>(*i);
+                } else if (const double* r = std::get_if<double>(&v)) {
+                    value.restype = RTREAL;
+                    value.resval.rreal = *r;
+                } else if (const AcGePoint3d* p = std::get_if<AcGePoint3d>(&v)) {
+                    value.restype = RT3DPOINT;
+                    value.resval.rpoint[0] = p->x;
+                    value.resval.rpoint[1] = p->y;
+                    value.resval.rpoint[2] = p->z;
+                } else {
+                    return false;
+                }
+                return database->setSysVar(name.c_str(), value) == Acad::eOk;
+            }};
+}
+
+std::wstring recordName(AcDbObjectId id)
+{
+    AcDbObjectPointer<AcDbSymbolTableRecord> record(id, AcDb::kForRead);
+    const ACHAR* name = nullptr;
+    if (record.openStatus() != Acad::eOk || record->getName(name) != Acad::eOk || name == nullptr)
+        return {};
+    return name;
+}
+
+// A current record of a symbol table, by the record's name.
+SystemVariables::Binding currentRecord(AcDbObjectId (AcDbDatabase::*table)() const,
+                                       AcDbObjectId (AcDbDatabase::*get)() const,
+                                       Acad::ErrorStatus (AcDbDatabase::*set)(AcDbObjectId))
+{
+    return {[=]() -> Owned {
+                AcDbDatabase* database = working();
+                if (database == nullptr)
+                    return std::nullopt;
+                return recordName((database->*get)());
+            },
+            [=](const SysVarValue& v) -> Taken {
+                AcDbDatabase* database = working();
+                if (database == nullptr)
+                    return std::nullopt;
+                const std::wstring* name = std::get_if<std::wstring>(&v);
+                if (name == nullptr)
+                    return false;
+                AcDbObjectPointer<AcDbSymbolTable> records((database->*table)(), AcDb::kForRead);
+                AcDbObjectId id;
+                if (records.openStatus() != Acad::eOk || records->getAt(name->c_str(), id) != Acad::eOk)
+                    return false;
+                records.close();
+                return (database->*set)(id) == Acad::eOk;
+            }};
+}
+
+std::wstring colorText(const AcCmColor& color)
+{
+    if (color.isByLayer())
+        return L"BYLAYER";
+    if (color.isByBlock())
+        return L"BYBLOCK";
+    if (color.isByColor())
+        return L"RGB:" + std::to_wstring(color.red()) + L"," + std::to_wstring(color.green()) + L"," +
+               std::to_wstring(color.blue());
+    return std::to_wstring(color.colorIndex());
+}
+
+bool colorFromText(const std::wstring& text, AcCmColor& color)
+{
+    if (compareNoCase(text, L"BYLAYER") == 0) {
+        color.setByLayer();
+        return true;
+    }
+    if (compareNoCase(text, L"BYBLOCK") == 0) {
+        color.setByBlock();
+        return true;
+    }
+    wchar_t* end = nullptr;
+    const long index = std::wcstol(text.c_str(), &end, 10);
+    return !text.empty() && *end == 0 && index >= 1 && index <= 255 &&
+           color.setColorIndex(static_cast<Adesk::UInt16>(index)) == Acad::eOk;
+}
+
+} // namespace
+
+void bindDrawingVariables(SystemVariables& variables)
+{
+    for (const wchar_t* name : {L"AUNITS", L"AUPREC", L"CELTSCALE", L"CELWEIGHT", L"DIMSCALE", L"INSBASE", L"INSUNITS",
+                                L"LTSCALE", L"LUNITS", L"LUPREC", L"MEASUREMENT", L"ORTHOMODE", L"SORTENTS",
+                                L"TEXTSIZE", L"TILEMODE"})
+        variables.bind(name, headerVariable(name));
+    variables.bind(L"CLAYER", currentRecord(&AcDbDatabase::layerTableId, &AcDbDatabase::clayer, &AcDbDatabase::setClayer));
+    variables.bind(L"CELTYPE",
+                   currentRecord(&AcDbDatabase::linetypeTableId, &AcDbDatabase::celtype, &AcDbDatabase::setCeltype));
+    variables.bind(L"TEXTSTYLE", currentRecord(&AcDbDatabase::textStyleTableId, &AcDbDatabase::textstyle,
+                                               &AcDbDatabase::setTextstyle));
+    variables.bind(L"DIMSTYLE",
+                   currentRecord(&AcDbDatabase::dimStyleTableId, &AcDbDatabase::dimstyle, &AcDbDatabase::setDimstyle));
+    variables.bind(L"CECOLOR", {[]() -> Owned {
+                                    AcDbDatabase* database = working();
+                                    return database ? Owned(colorText(database->cecolor())) : std::nullopt;
+                                },
+                                [](const SysVarValue& v) -> Taken {
+                                    AcDbDatabase* database = working();
+                                    if (database == nullptr)
+                                        return std::nullopt;
+                                    const std::wstring* text = std::get_if<std::wstring>(&v);
+                                    AcCmColor color;
+                                    return text && colorFromText(*text, color) &&
+                                           database->setCecolor(color) == Acad::eOk;
+                                }});
+    // Paper space itself is current (1) when a layout shows; model space (2) otherwise.
+    variables.bind(L"CVPORT", {[]() -> Owned {
+                                   AcDbDatabase* database = working();
+                                   return database ? Owned(database->tilemode() ? 2 : 1) : std::nullopt;
+                               },
+                               [](const SysVarValue&) -> Taken {
+                                   return working() ? Taken(false) : std::nullopt;
+                               }});
+    variables.bind(L"CTAB", {[]() -> Owned {
+                                 std::wstring name;
+                                 if (working() == nullptr ||
+                                     acdbLayoutManager()->getActiveLayoutName(name, true) != Acad::eOk)
+                                     return std::nullopt;
+                                 return name;
+                             },
+                             [](const SysVarValue& v) -> Taken {
+                                 if (working() == nullptr)
+                                     return std::nullopt;
+                                 const std::wstring* name = std::get_if<std::wstring>(&v);
+                                 if (name == nullptr || acdbLayoutManager()->setCurrentLayout(name->c_str()) != Acad::eOk)
+                                     return false;
+                                 acedEditor->notify([&](AcEditorReactor& r) { r.layoutSwitched(name->c_str()); });
+                                 return true;
+                             }});
+}

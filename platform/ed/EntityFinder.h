@@ -1,0 +1,24 @@
+#pragma once
+#include "db/AcDbObjectId.h"
+#include "ge/AcGePoint3d.h"
+
+#include <string>
+
+// Finds the entities of the working database that a selection means: under a pick point, in or
+// across a window, all of them, the last one, one by handle. Picks and windows see what is shown:
+// the current space's visible entities on layers that are on and thawed; "all" takes every entity
+// of model space and of every layout. Points are world coordinates.
+namespace EntityFinder {
+
+// Nearest first; of two as near, the one drawn later (on top) first.
+AcDbObjectIdArray pickAt(const AcGePoint3d& point, double aperture);
+AcDbObjectIdArray window(const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing);
+AcDbObjectIdArray all();
+// The last visible entity of the current space; null when there is none.
+AcDbObjectId last();
+// An entity of the working database by its handle text; null when the handle names none.
+AcDbObjectId byHandle(const std::wstring& handleText);
+// The aperture in drawing units (PICKBOX).
+double aperture();
+
+} // namespace EntityFinder

@@ -1,0 +1,39 @@
+#pragma once
+#include "ge/AcGePoint2d.h"
+#include "gi/RecordedPrimitive.h"
+
+#include <vector>
+
+class AcGiDrawable;
+
+// What a drawable draws, seen from above: each primitive as a chain of points in world x and y
+// (arcs and circles as chords within a hundredth of a unit, texts as their boxes). Picking and
+// window selection measure against these, as a CAD host measures against what it shows.
+class EntityOutline {
+public:
+    struct Chain {
+        std::vector<AcGePoint2d> points;
+        bool closed = false;
+        bool filled = false;
+    };
+
+    EntityOutline() = default;
+    explicit EntityOutline(const std::vector<RecordedPrimitive>& primitives);
+    // Draws the drawable through a recorder, as the host regenerates it.
+    static EntityOutline of(AcGiDrawable* drawable);
+
+    bool empty() const { return chains_.empty(); }
+    const std::vector<Chain>& chains() const { return chains_; }
+
+    // The distance from the point to the nearest drawn line; 0 inside a filled shape.
+    double distanceTo(const AcGePoint2d& point) const;
+    // Everything drawn lies inside the rectangle.
+    bool isInside(const AcGePoint2d& corner1, const AcGePoint2d& corner2) const;
+    // Something drawn lies inside the rectangle or crosses its edge.
+    bool crosses(const AcGePoint2d& corner1, const AcGePoint2d& corner2) const;
+
+private:
+    void add(const RecordedPrimitive& primitive);
+
+    std::vector<Chain> chains_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// The command line: prompts, echoed answers, printed notes and the dialog and message box log,
+// in the order they happened. The host shows it (standard output); tests read it back.
+class Transcript {
+public:
+    static Transcript& instance();
+
+    // Text as printed (acutPrintf): kept exactly.
+    void print(const std::wstring& text);
+    // A prompt starts on a line of its own: one leading line break is dropped when the line is
+    // already empty, so that "\nSelect object: " does not leave a blank line.
+    void prompt(const std::wstring& text);
+    // Ends the current line, unless it is empty.
+    void endLine();
+    // A whole line of its own (log lines, host messages).
+    void line(const std::wstring& text);
+
+    const std::wstring& text() const { return text_; }
+    // Everything printed since the given length of text().
+    std::wstring since(size_t length) const { return length < text_.size() ? text_.substr(length) : std::wstring(); }
+    void clear();
+    // Where the text goes as it is printed, besides text(); the host writes it to standard output.
+    void setSink(std::function<void(const std::wstring&)> sink) { sink_ = std::move(sink); }
+
+private:
+    void append(const std::wstring& text);
+
+    std::wstring text_;
+    bool atLineStart_ = true;
+    std::function<void(const std::wstring&)> sink_;
+};

@@ -1,0 +1,276 @@
+#include "ed/acedSelection.h"
+
+#include "db/AcDbEntity.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/AcEdInputPointManager.h"
+#include "ed/CommandRunner.h"
+#include "ed/EntityFinder.h"
+#include "ed/InputParsing.h"
+#include "ed/Prompter.h"
+#include "ed/SelectionAnswer.h"
+#include "ed/SelectionFilter.h"
+#include "ed/SelectionSets.h"
+#include "ed/SystemVariables.h"
+#include "ed/Transcript.h"
+#include "ed/acedUcs.h"
+#include "win/TextCase.h"
+
+#include <algorithm>
+
+namespace {
+
+using Verdict = Prompter::Verdict;
+
+constexpr int kErrnoNothingHit = 7;
+constexpr int kErrnoEmptyAnswer = 52;
+
+void setErrno(int value) { SystemVariables::instance().setValue(L"ERRNO", value); }
+
+Acad::PromptStatus promptStatus(int status) { return static_cast<Acad::PromptStatus>(status); }
+
+AcDbObjectIdArray filtered(const AcDbObjectIdArray& ids, const SelectionFilter& filter, bool hasFilter)
+{
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId& id : ids) {
+        if (kept.contains(id))
+            continue;
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk && (!hasFilter || filter.accepts(*entity.object())))
+            kept.append(id);
+    }
+    return kept;
+}
+
+AcGePoint3d worldOf(const void* ucsPoint)
+{
+    const double* p = static_cast<const double*>(ucsPoint);
+    return ucsToWorld(AcGePoint3d(p[0], p[1], p[2]));
+}
+
+// Asks "Select objects:" until an empty answer (or after one answer when single).
+int askSelection(const std::wstring& prompt, bool single, const SelectionFilter& filter, bool hasFilter,
+                 AcDbObjectIdArray& selected)
+{
+    const Prompter::Request request = Prompter::instance().takeRequest();
+    for (;;) {
+        bool finished = false;
+        const int status = Prompter::instance().ask(prompt, request, [&](const std::wstring& answer) {
+            if (answer.empty()) {
+                finished = true;
+                return Verdict::accept(RTNONE);
+            }
+            std::optional<AcDbObjectIdArray> taken = readSelection(answer);
+            if (!taken)
+                return Verdict::reject(L"*Invalid selection*");
+            const int before = selected.length();
+            for (const AcDbObjectId& id : filtered(*taken, filter, hasFilter))
+                if (!selected.contains(id))
+                    selected.append(id);
+            const int found = taken->length();
+            const int added = selected.length() - before;
+            Transcript::instance().line(std::to_wstring(found) + L" found" +
+                                        (added < found ? L", " + std::to_wstring(found - added) + L" not taken" : L""));
+            finished = single && !selected.isEmpty();
+            return Verdict::accept(RTNORM);
+        });
+        if (status == RTCAN || status == RTKWORD)
+            return status;
+        if (finished)
+            return RTNORM;
+    }
+}
+
+std::wstring modeOf(const ACHAR* mode)
+{
+    std::wstring text = mode ? mode : L"";
+    while (!text.empty() && (text.front() == L'_' || text.front() == L'.'))
+        text.erase(0, 1);
+    return upperCase(text);
+}
+
+} // namespace
+
+int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point)
+{
+    const Prompter::Request request = Prompter::instance().takeRequest();
+    const std::wstring keywords = request.keywords.localText();
+    const std::wstring shown = prompt ? prompt : L"\nSelect object: ";
+    notifyInputContext([&](AcEdInputContextReactor& r) { r.beginEntsel(shown.c_str(), request.flags, keywords.c_str()); });
+    PickAnswer picked{};
+    const int status = Prompter::instance().ask(shown, request, [&](const std::wstring& answer) {
+        if (answer.empty()) {
+            setErrno(kErrnoEmptyAnswer);
+            return Verdict::accept(RTERROR);
+        }
+        std::optional<PickAnswer> pick = readPick(answer);
+        if (!pick)
+            return Verdict::reject(L"*Invalid selection*");
+        picked = *pick;
+        if (picked.entity.isNull()) {
+            setErrno(kErrnoNothingHit);
+            return Verdict::accept(RTERROR);
+        }
+        return Verdict::accept(RTNORM);
+    });
+    if (status == RTNORM) {
+        acdbGetAdsName(*reinterpret_cast<ads_name*>(entity), picked.entity);
+        point[0] = picked.point.x;
+        point[1] = picked.point.y;
+        point[2] = picked.point.z;
+    }
+    const std::wstring keyword = status == RTKWORD ? Prompter::instance().lastInput() : L"";
+    notifyInputContext([&](AcEdInputContextReactor& r) {
+        r.endEntsel(promptStatus(status), status == RTNORM ? picked.entity : AcDbObjectId::kNull, picked.point,
+                    keyword.c_str());
+    });
+    return status;
+}
+
+int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filterChain, ads_name set)
+{
+    const SelectionFilter filter(filterChain);
+    if (!filter.problem().empty()) {
+        Transcript::instance().line(L"; selection filter refused: " + filter.problem());
+        return RTERROR;
+    }
+    const bool hasFilter = filterChain != nullptr;
+    const std::wstring m = modeOf(mode);
+    SelectionSets& sets = SelectionSets::instance();
+    AcDbObjectIdArray selected;
+    int status = RTNORM;
+    if (m == L"X") {
+        selected = filtered(EntityFinder::all(), filter, hasFilter);
+    } else if (m == L"I") {
+        selected = filtered(sets.pickfirst(), filter, hasFilter);
+    } else if (m == L"L") {
+        const AcDbObjectId last = EntityFinder::last();
+        if (!last.isNull())
+            selected = filtered(AcDbObjectIdArray{last}, filter, hasFilter);
+    } else if (m == L"P") {
+        selected = filtered(sets.previous(), filter, hasFilter);
+    } else if ((m == L"W" || m == L"C") && point1 != nullptr && point2 != nullptr) {
+        selected = filtered(EntityFinder::window(worldOf(point1), worldOf(point2), m == L"C"), filter, hasFilter);
+    } else if (m.empty() || m == L":S") {
+        selected = filtered(sets.pickfirst(), filter, hasFilter);
+        if (selected.isEmpty()) {
+            notifyInputContext([&](AcEdInputContextReactor& r) { r.beginSSGet(L"Select objects: ", 0, L""); });
+            status = askSelection(L"Select objects: ", m == L":S", filter, hasFilter, selected);
+            notifyInputContext([&](AcEdInputContextReactor& r) { r.endSSGet(promptStatus(status), selected); });
+        }
+    } else {
+        Transcript::instance().line(L"; selection mode not known here: " + std::wstring(mode ? mode : L""));
+        return RTERROR;
+    }
+    if (status != RTNORM)
+        return status;
+    if (selected.isEmpty())
+        return RTERROR;
+    sets.setPrevious(selected);
+    sets.create(selected, set);
+    return RTNORM;
+}
+
+int acedSSGetFirst(resbuf** gripSet, resbuf** pickSet)
+{
+    if (gripSet != nullptr)
+        *gripSet = nullptr;
+    if (pickSet == nullptr)
+        return RTNORM;
+    *pickSet = nullptr;
+    const AcDbObjectIdArray& pickfirst = SelectionSets::instance().pickfirst();
+    if (pickfirst.isEmpty())
+        return RTNORM;
+    *pickSet = acutNewRb(RTPICKS);
+    SelectionSets::instance().create(pickfirst, (*pickSet)->resval.rlname);
+    return RTNORM;
+}
+
+int acedSSSetFirst(const ads_name pickSet, const ads_name)
+{
+    SelectionSets& sets = SelectionSets::instance();
+    if (pickSet == nullptr) {
+        sets.clearPickfirst();
+        return RTNORM;
+    }
+    AcDbObjectIdArray* ids = sets.find(pickSet);
+    if (ids == nullptr)
+        return RTERROR;
+    sets.setPickfirst(*ids);
+    return RTNORM;
+}
+
+int acedSSLength(const ads_name set, Adesk::Int32* length)
+{
+    AcDbObjectIdArray* ids = SelectionSets::instance().find(set);
+    if (ids == nullptr || length == nullptr)
+        return RTERROR;
+    *length = ids->length();
+    return RTNORM;
+}
+
+int acedSSLength(const ads_name set, long* length)
+{
+    Adesk::Int32 n = 0;
+    const int status = acedSSLength(set, &n);
+    if (status == RTNORM && length != nullptr)
+        *length = n;
+    return status;
+}
+
+int acedSSName(const ads_name set, Adesk::Int32 index, ads_name entity)
+{
+    AcDbObjectIdArray* ids = SelectionSets::instance().find(set);
+    if (ids == nullptr || index < 0 || index >= ids->length())
+        return RTERROR;
+    acdbGetAdsName(*reinterpret_cast<ads_name*>(entity), (*ids)[index]);
+    return RTNORM;
+}
+
+int acedSSFree(const ads_name set) { return SelectionSets::instance().release(set) ? RTNORM : RTERROR; }
+
+int acedSSAdd(const ads_name entity, const ads_name set, ads_name result)
+{
+    SelectionSets& sets = SelectionSets::instance();
+    AcDbObjectId id;
+    if (entity != nullptr && acdbGetObjectId(id, entity) != Acad::eOk)
+        return RTERROR;
+    if (set == nullptr) {
+        sets.create(entity ? AcDbObjectIdArray{id} : AcDbObjectIdArray{}, result);
+        return RTNORM;
+    }
+    AcDbObjectIdArray* ids = sets.find(set);
+    if (ids == nullptr)
+        return RTERROR;
+    if (entity != nullptr && !ids->contains(id))
+        ids->append(id);
+    if (result != nullptr && result != set) {
+        result[0] = set[0];
+        result[1] = set[1];
+    }
+    return RTNORM;
+}
+
+int acedSSDel(const ads_name entity, const ads_name set)
+{
+    AcDbObjectIdArray* ids = SelectionSets::instance().find(set);
+    AcDbObjectId id;
+    if (ids == nullptr || entity == nullptr || acdbGetObjectId(id, entity) != Acad::eOk || !ids->contains(id))
+        return RTERROR;
+    ids->remove(id);
+    return RTNORM;
+}
+
+int acedSSMemb(const ads_name entity, const ads_name set)
+{
+    AcDbObjectIdArray* ids = SelectionSets::instance().find(set);
+    AcDbObjectId id;
+    if (ids == nullptr || entity == nullptr || acdbGetObjectId(id, entity) != Acad::eOk)
+        return RTERROR;
+    return ids->contains(id) ? RTNORM : RTERROR;
+}
+
+Acad::ErrorStatus acedGetCurrentSelectionSet(AcDbObjectIdArray& ids)
+{
+    ids = CommandRunner::instance().currentSelection();
+    return Acad::eOk;
+}

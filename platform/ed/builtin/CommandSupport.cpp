@@ -1,0 +1,123 @@
+#include "ed/builtin/CommandSupport.h"
+
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/acdbRToS.h"
+#include "ed/acedInput.h"
+
+namespace {
+
+AcGePoint3d pointOf(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
+
+CommandAnswer withKeyword(int status, CommandAnswer answer)
+{
+    answer.status = status;
+    if (status == RTKWORD) {
+        ACHAR keyword[256];
+        acedGetInput(keyword, 256);
+        answer.text = keyword;
+    }
+    return answer;
+}
+
+} // namespace
+
+CommandAnswer askPoint(const std::wstring& prompt, const AcGePoint3d* base, const std::wstring& keywords, int flags)
+{
+    acedInitGet(flags, keywords.c_str());
+    ads_point basePoint = {0.0, 0.0, 0.0};
+    if (base != nullptr) {
+        basePoint[0] = base->x;
+        basePoint[1] = base->y;
+        basePoint[2] = base->z;
+    }
+    ads_point result = {0.0, 0.0, 0.0};
+    const int status = acedGetPoint(base ? basePoint : nullptr, prompt.c_str(), result);
+    return withKeyword(status, CommandAnswer{status, pointOf(result)});
+}
+
+CommandAnswer askDistance(const std::wstring& prompt, const AcGePoint3d* base, const std::wstring& keywords, int flags)
+{
+    acedInitGet(flags, keywords.c_str());
+    ads_point basePoint = {0.0, 0.0, 0.0};
+    if (base != nullptr) {
+        basePoint[0] = base->x;
+        basePoint[1] = base->y;
+        basePoint[2] = base->z;
+    }
+    double value = 0.0;
+    const int status = acedGetDist(base ? basePoint : nullptr, prompt.c_str(), &value);
+    CommandAnswer answer{status, AcGePoint3d::kOrigin};
+    answer.value = value;
+    return withKeyword(status, answer);
+}
+
+CommandAnswer askAngle(const std::wstring& prompt, const AcGePoint3d* base, int flags)
+{
+    acedInitGet(flags, nullptr);
+    ads_point basePoint = {0.0, 0.0, 0.0};
+    if (base != nullptr) {
+        basePoint[0] = base->x;
+        basePoint[1] = base->y;
+        basePoint[2] = base->z;
+    }
+    double value = 0.0;
+    const int status = acedGetAngle(base ? basePoint : nullptr, prompt.c_str(), &value);
+    CommandAnswer answer{status, AcGePoint3d::kOrigin};
+    answer.value = value;
+    return answer;
+}
+
+CommandAnswer askKeyword(const std::wstring& prompt, const std::wstring& keywords, int flags)
+{
+    acedInitGet(flags, keywords.c_str());
+    ACHAR keyword[256];
+    const int status = acedGetKword(prompt.c_str(), keyword, 256);
+    CommandAnswer answer{status == RTNORM ? RTKWORD : status, AcGePoint3d::kOrigin};
+    if (status == RTNORM)
+        answer.text = keyword;
+    return answer;
+}
+
+CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed)
+{
+    ACHAR text[1024];
+    const int status = acedGetString(blanksAllowed ? 1 : 0, prompt.c_str(), text, 1024);
+    CommandAnswer answer{status, AcGePoint3d::kOrigin};
+    if (status == RTNORM || status == RTINPUTTRUNCATED)
+        answer.text = text;
+    return answer;
+}
+
+AcDbObjectId appendToCurrentSpace(AcDbEntity* entity)
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId id;
+    if (database != nullptr) {
+        entity->setDatabaseDefaults(database);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForWrite);
+        if (space.openStatus() == Acad::eOk && space->appendAcDbEntity(id, entity) == Acad::eOk) {
+            entity->close();
+            return id;
+        }
+    }
+    delete entity;
+    return AcDbObjectId::kNull;
+}
+
+void eraseEntity(const AcDbObjectId& id)
+{
+    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    if (entity.openStatus() == Acad::eOk)
+        entity->erase();
+}
+
+std::wstring formatNumber(double value, int decimals)
+{
+    ACHAR text[64];
+    acdbRToS(value, 2, decimals, text);
+    return text;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the host's own commands share: asking in their own terms and putting entities into the
+// drawing.
+#include "db/AcDbObjectId.h"
+#include "ge/AcGePoint3d.h"
+
+#include <string>
+
+class AcDbEntity;
+
+// One answer: status as the input functions give it (RTNORM, RTKWORD, RTNONE, RTCAN), with the
+// point (user coordinates), the number or the keyword.
+struct CommandAnswer {
+    int status;
+    AcGePoint3d point{};
+    double value = 0.0;
+    std::wstring text{};
+};
+
+CommandAnswer askPoint(const std::wstring& prompt, const AcGePoint3d* base = nullptr,
+                       const std::wstring& keywords = {}, int flags = 0);
+CommandAnswer askDistance(const std::wstring& prompt, const AcGePoint3d* base, const std::wstring& keywords = {},
+                          int flags = 0);
+CommandAnswer askAngle(const std::wstring& prompt, const AcGePoint3d* base, int flags = 0);
+CommandAnswer askKeyword(const std::wstring& prompt, const std::wstring& keywords, int flags = 0);
+CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed);
+
+// Puts the new entity into the current space of the working database with the current layer,
+// colour and linetype, and closes it. The id; null when it could not be added (it is deleted).
+AcDbObjectId appendToCurrentSpace(AcDbEntity* entity);
+// Erases an entity that the command added (its own undo, as LINE's "Undo" option).
+void eraseEntity(const AcDbObjectId& id);
+
+// A number for prompts and messages: four places, as LUPREC gives by default.
+std::wstring formatNumber(double value, int decimals = 4);

@@ -1,0 +1,28 @@
+#pragma once
+// The host's own commands (LINE, PLINE, ..., OPEN, QSAVE, ..., U), registered with the command
+// runner. The table is in HostCommands.cpp; each command's code is in the file of its kind.
+void registerHostCommands();
+
+// Drawing.
+void lineCommand();
+void plineCommand();
+void arcCommand();
+void circleCommand();
+void textCommand();
+// Layers.
+void layerCommand();
+// Files and documents.
+void newCommand();
+void openCommand();
+void qsaveCommand();
+void saveasCommand();
+void closeCommand();
+// What is shown.
+void regenCommand();
+void zoomCommand();
+void panCommand();
+void layoutCommand();
+// The host itself.
+void undoCommand();
+void setvarCommand();
+void cuiloadCommand();

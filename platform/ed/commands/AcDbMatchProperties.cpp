@@ -1,0 +1,3 @@
+#include "ed/commands/AcDbMatchProperties.h"
+
+ACRX_BUILTIN_DEFINE_MEMBERS(AcDbMatchProperties, AcRxObject, nullptr, nullptr)

@@ -1,0 +1,37 @@
+#pragma once
+#include "db/AcDbObjectId.h"
+#include "ge/AcGeMatrix3d.h"
+#include "rx/Acad.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AcDbEntity;
+
+// The changes a command makes to entities, made as a CAD host makes them: first on drag copies
+// (clones in no database, so that objectId() is null) that the preview shows, then on the
+// entities themselves, opened for write. An entity that refuses its change (or cannot be opened
+// for write) keeps its state, is reported, and the others go on.
+class DraggedEdits {
+public:
+    using Change = std::function<Acad::ErrorStatus(AcDbEntity&)>;
+
+    static Change transformBy(const AcGeMatrix3d& xform);
+    static DraggedEdits transforming(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
+
+    void add(AcDbObjectId id, Change change);
+    bool empty() const { return edits_.empty(); }
+
+    // Each change on a drag copy, drawn as the host draws what it drags.
+    void preview() const;
+    // Each change on its entity; answers the entities that took it. The refusals are reported
+    // with the past participle ("moved").
+    AcDbObjectIdArray apply(const std::wstring& pastParticiple) const;
+    // The preview, then the changes.
+    AcDbObjectIdArray run(const std::wstring& pastParticiple) const;
+
+private:
+    std::vector<std::pair<AcDbObjectId, Change>> edits_;
+};

@@ -1,0 +1,96 @@
+#include "db/AcDbBlockReference.h"
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/commands/BlockEntities.h"
+#include "ed/commands/CommandSelection.h"
+#include "ed/commands/EditReport.h"
+#include "ed/commands/EditingCommands.h"
+#include "ed/commands/EntityCopies.h"
+
+namespace {
+
+void eraseAll(const AcDbObjectIdArray& ids)
+{
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntityPointer entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk)
+            entity->erase();
+    }
+}
+
+// A block reference comes apart as a CAD host takes it apart: the entities of its block are
+// deep-cloned beside it in the explode context and placed by the block transform (the attribute
+// definitions come back, the attribute values go). When a piece refuses the transform, none stays.
+Acad::ErrorStatus explodeReference(const AcDbBlockReference& reference)
+{
+    AcDbDatabase* database = reference.database();
+    if (database == nullptr)
+        return Acad::eNoDatabase;
+    AcDbIdMapping idMap;
+    idMap.setDeepCloneContext(AcDb::kDcExplode);
+    const AcDbObjectIdArray sources = entitiesOfBlock(reference.blockTableRecord());
+    Acad::ErrorStatus status = database->deepCloneObjects(sources, reference.ownerId(), idMap);
+    const AcDbObjectIdArray pieces = clonesOf(sources, idMap);
+    const AcGeMatrix3d xform = reference.blockTransform();
+    for (int i = 0; status == Acad::eOk && i < pieces.length(); ++i) {
+        AcDbEntityPointer piece(pieces[i], AcDb::kForWrite);
+        status = piece.openStatus() == Acad::eOk ? piece->transformBy(xform) : piece.openStatus();
+    }
+    if (status != Acad::eOk)
+        eraseAll(pieces);
+    return status;
+}
+
+// Any other entity gives its pieces (explode), which join the block that owns it.
+Acad::ErrorStatus explodeInPlace(AcDbEntity& entity)
+{
+    AcDbVoidPtrArray pieces;
+    Acad::ErrorStatus status = entity.explode(pieces);
+    if (status == Acad::eOk)
+        status = entity.erase();
+    AcDbObjectPointer<AcDbBlockTableRecord> owner;
+    if (status == Acad::eOk)
+        status = owner.open(entity.ownerId(), AcDb::kForWrite);
+    for (void* piece : pieces) {
+        auto* pieceEntity = static_cast<AcDbEntity*>(piece);
+        if (status == Acad::eOk && owner->appendAcDbEntity(pieceEntity) == Acad::eOk)
+            pieceEntity->close();
+        else
+            delete pieceEntity;
+    }
+    return status;
+}
+
+} // namespace
+
+void EditingCommands::explode()
+{
+    AcDbObjectIdArray ids;
+    if (CommandSelection::select(ids) != RTNORM)
+        return;
+    int refused = 0;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk) {
+            ++refused;
+            continue;
+        }
+        Acad::ErrorStatus status = Acad::eOk;
+        if (const AcDbBlockReference* reference = AcDbBlockReference::cast(entity)) {
+            status = entity->erase();
+            if (status == Acad::eOk)
+                status = explodeReference(*reference);
+        } else {
+            status = explodeInPlace(*entity);
+        }
+        if (status == Acad::eOk) {
+            entity->close();
+        } else {
+            entity->cancel();
+            ++refused;
+        }
+    }
+    reportNotEdited(refused, L"exploded");
+}

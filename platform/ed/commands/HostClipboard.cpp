@@ -1,0 +1,58 @@
+#include "ed/commands/HostClipboard.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbIdMapping.h"
+#include "ed/commands/BlockEntities.h"
+#include "ed/commands/DatabaseDeepClone.h"
+#include "ed/commands/EntityCopies.h"
+
+HostClipboard& HostClipboard::instance()
+{
+    static HostClipboard clipboard;
+    return clipboard;
+}
+
+Acad::ErrorStatus HostClipboard::copy(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint)
+{
+    if (ids.isEmpty())
+        return Acad::eInvalidInput;
+    AcDbDatabase* source = ids.first().database();
+    if (source == nullptr)
+        return Acad::eNoDatabase;
+    AcDbDatabase* copied = nullptr;
+    const Acad::ErrorStatus status = source->wblock(copied, ids, basePoint);
+    if (status == Acad::eOk)
+        clipboard_.reset(copied);
+    return status;
+}
+
+Acad::ErrorStatus HostClipboard::paste(AcDbDatabase* database, const AcGeMatrix3d& xform,
+                                       AcDbObjectIdArray& pasted) const
+{
+    pasted.setLogicalLength(0);
+    if (clipboard_ == nullptr || database == nullptr)
+        return Acad::eNullObjectPointer;
+    AcDbIdMapping idMap;
+    idMap.setDeepCloneContext(AcDb::kDcExplode);
+    const Acad::ErrorStatus status = deepCloneModelSpace(clipboard_.get(), database->currentSpaceId(), idMap);
+    if (status != Acad::eOk)
+        return status;
+    const AcDbObjectIdArray clones = clonesOf(entities(), idMap);
+    pasted = xform.isEqualTo(AcGeMatrix3d::kIdentity) ? clones : transformCopies(clones, xform, L"pasted");
+    return Acad::eOk;
+}
+
+AcGePoint3d HostClipboard::basePoint() const
+{
+    return clipboard_ ? clipboard_->insbase() : AcGePoint3d::kOrigin;
+}
+
+AcDbObjectIdArray HostClipboard::entities() const
+{
+    return clipboard_ ? entitiesOfBlock(clipboard_->rootObjectId(AcDbDatabase::kModelSpace)) : AcDbObjectIdArray();
+}
+
+void HostClipboard::clear()
+{
+    clipboard_.reset();
+}

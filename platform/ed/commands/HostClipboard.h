@@ -1,0 +1,32 @@
+#pragma once
+#include "db/AcDbObjectId.h"
+#include "ge/AcGeMatrix3d.h"
+
+#include <memory>
+
+class AcDbDatabase;
+
+// The host's clipboard: a drawing of its own holding wblock clones of what COPYCLIP or COPYBASE
+// took, its insertion base the base point. It outlives the drawings it was copied from, so that
+// pasting works into any open drawing.
+class HostClipboard {
+public:
+    static HostClipboard& instance();
+
+    // Replaces what the clipboard holds; on failure it keeps what it held.
+    Acad::ErrorStatus copy(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint);
+    // Deep clones of the clipboard's entities in the current space of the database (see
+    // DatabaseDeepClone), in the explode context (a paste is an explode of the clipboard),
+    // transformed by xform. Answers the clones that took the transform; the others are reported
+    // and erased.
+    Acad::ErrorStatus paste(AcDbDatabase* database, const AcGeMatrix3d& xform, AcDbObjectIdArray& pasted) const;
+
+    // Null while empty.
+    AcDbDatabase* database() const { return clipboard_.get(); }
+    AcGePoint3d basePoint() const;
+    AcDbObjectIdArray entities() const;
+    void clear();
+
+private:
+    std::unique_ptr<AcDbDatabase> clipboard_;
+};

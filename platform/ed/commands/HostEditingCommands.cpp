@@ -1,0 +1,50 @@
+#include "ed/commands/HostEditingCommands.h"
+
+#include "ed/AcEdCommand.h"
+#include "ed/CommandRunner.h"
+#include "ed/commands/EditingCommands.h"
+#include "ed/commands/EntityMatchProperties.h"
+
+namespace {
+
+struct EditingCommand {
+    const wchar_t* name;
+    Adesk::Int32 flags;
+    void (*run)();
+};
+
+constexpr Adesk::Int32 kPickFirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
+
+const EditingCommand kEditingCommands[] = {
+    {L"ERASE", kPickFirst, EditingCommands::erase},
+    {L"MOVE", kPickFirst, EditingCommands::move},
+    {L"COPY", kPickFirst, EditingCommands::copy},
+    {L"ROTATE", kPickFirst, EditingCommands::rotate},
+    {L"MIRROR", kPickFirst, EditingCommands::mirror},
+    {L"SCALE", kPickFirst, EditingCommands::scale},
+    {L"STRETCH", ACRX_CMD_MODAL, EditingCommands::stretch},
+    {L"GRIP_STRETCH", ACRX_CMD_MODAL, EditingCommands::gripStretch},
+    {L"GRIP_MOVE", ACRX_CMD_MODAL, EditingCommands::gripMove},
+    {L"GRIP_ROTATE", ACRX_CMD_MODAL, EditingCommands::gripRotate},
+    {L"GRIP_SCALE", ACRX_CMD_MODAL, EditingCommands::gripScale},
+    {L"GRIP_MIRROR", ACRX_CMD_MODAL, EditingCommands::gripMirror},
+    {L"EXPLODE", kPickFirst, EditingCommands::explode},
+    {L"COPYCLIP", kPickFirst, EditingCommands::copyClip},
+    {L"COPYBASE", kPickFirst, EditingCommands::copyBase},
+    {L"PASTECLIP", ACRX_CMD_MODAL, EditingCommands::pasteClip},
+    {L"PASTEORIG", ACRX_CMD_MODAL, EditingCommands::pasteOrig},
+    {L"PASTEBLOCK", ACRX_CMD_MODAL, EditingCommands::pasteBlock},
+    {L"MATCHPROP", ACRX_CMD_MODAL, EditingCommands::matchProp},
+    {L"INSERT", ACRX_CMD_MODAL, EditingCommands::insert},
+    {L"DIMLINEAR", ACRX_CMD_MODAL, EditingCommands::dimLinear},
+    {L"DIMALIGNED", ACRX_CMD_MODAL, EditingCommands::dimAligned},
+};
+
+} // namespace
+
+void registerHostEditingCommands()
+{
+    EntityMatchProperties::install();
+    for (const EditingCommand& command : kEditingCommands)
+        CommandRunner::instance().addHostCommand(command.name, command.flags, command.run);
+}

@@ -1,0 +1,182 @@
+#include "db/AcDbAttribute.h"
+#include "db/AcDbAttributeDefinition.h"
+#include "db/AcDbBlockReference.h"
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/CommandRunner.h"
+#include "ed/Transcript.h"
+#include "ed/acedInput.h"
+#include "ed/builtin/CommandSupport.h"
+#include "ed/commands/BlockEntities.h"
+#include "ed/commands/CommandInput.h"
+#include "ed/commands/DatabaseDeepClone.h"
+#include "ed/commands/EditingCommands.h"
+#include "win/WindowsPath.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kNameLength = 1024;
+
+AcDbObjectId blockNamed(AcDbDatabase* database, const std::wstring& name)
+{
+    AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
+    AcDbObjectId blockId;
+    if (table.openStatus() != Acad::eOk || table->getAt(name.c_str(), blockId) != Acad::eOk)
+        return AcDbObjectId::kNull;
+    return blockId;
+}
+
+// A drawing file of that name: as given, else with the drawing extension, each first beside the
+// working drawing, then from the current folder.
+std::optional<std::filesystem::path> drawingFileNamed(AcDbDatabase* database, const std::wstring& name)
+{
+    std::vector<std::wstring> spellings{name};
+    if (std::filesystem::path(name).extension().empty())
+        spellings.push_back(name + kDrawingFileExtension);
+    std::vector<std::filesystem::path> folders;
+    if (const ACHAR* drawing = database->filename(); drawing != nullptr && *drawing != 0)
+        folders.push_back(pathFromText(drawing).parent_path());
+    folders.emplace_back();
+    std::error_code error;
+    for (const std::filesystem::path& folder : folders)
+        for (const std::wstring& spelling : spellings) {
+            const std::filesystem::path given = toLinuxPath(spelling);
+            const std::filesystem::path candidate = given.is_absolute() || folder.empty() ? given : folder / given;
+            if (std::filesystem::is_regular_file(candidate, error))
+                return candidate;
+        }
+    return std::nullopt;
+}
+
+// The block of the name, or a new one made of the model space of the drawing file of that name. Null, after saying why,
+// when there is neither.
+AcDbObjectId findOrLoadBlock(AcDbDatabase* database, const std::wstring& name)
+{
+    if (AcDbObjectId existing = blockNamed(database, pathText(toLinuxPath(name).stem())); !existing.isNull())
+        return existing;
+    const std::optional<std::filesystem::path> file = drawingFileNamed(database, name);
+    if (!file) {
+        Transcript::instance().line(L"Cannot find a block or drawing named \"" + name + L"\".");
+        return AcDbObjectId::kNull;
+    }
+    AcDbDatabase source(false, true);
+    if (source.readDwgFile(pathText(*file).c_str()) != Acad::eOk) {
+        Transcript::instance().line(L"Cannot read \"" + pathText(*file) + L"\": " + source.lastFileError());
+        return AcDbObjectId::kNull;
+    }
+    AcDbObjectId blockId;
+    const Acad::ErrorStatus status = insertAsBlock(database, &source, pathText(file->stem()).c_str(), blockId);
+    if (status != Acad::eOk) {
+        Transcript::instance().line(L"Cannot insert \"" + pathText(*file) + L"\" (error " +
+                                    std::to_wstring(static_cast<int>(status)) + L").");
+        return AcDbObjectId::kNull;
+    }
+    return blockId;
+}
+
+struct Placement {
+    AcGePoint3d position;
+    AcGeScale3d scale;
+    double rotation = 0.0;
+};
+
+int askPlacement(Placement& placement)
+{
+    acedInitGet(RSG_NONULL, nullptr);
+    int status = CommandInput::getPoint(L"\nSpecify insertion point: ", placement.position);
+    if (status != RTNORM)
+        return status;
+    double x = 1.0;
+    acedInitGet(RSG_NOZERO, nullptr);
+    status = acedGetReal(L"\nEnter X scale factor <1>: ", &x);
+    if (status != RTNORM && status != RTNONE)
+        return status;
+    double y = x;
+    acedInitGet(RSG_NOZERO, nullptr);
+    status = acedGetReal(L"\nEnter Y scale factor <use X scale factor>: ", &y);
+    if (status != RTNORM && status != RTNONE)
+        return status;
+    placement.scale = AcGeScale3d(x, y, x);
+    status = CommandInput::getAngle(L"\nSpecify rotation angle <0>: ", placement.position, placement.rotation);
+    return status == RTNONE ? RTNORM : status;
+}
+
+struct AttributeValue {
+    AcDbObjectId definitionId;
+    std::wstring value;
+};
+
+// A value for each attribute definition of the block that asks for one (Enter takes the
+// default); constant ones stay with the block.
+int askAttributeValues(AcDbObjectId blockId, std::vector<AttributeValue>& values)
+{
+    for (const AcDbObjectId& id : entitiesOfBlock(blockId)) {
+        AcDbObjectPointer<AcDbAttributeDefinition> definition(id, AcDb::kForRead);
+        if (definition.openStatus() != Acad::eOk || definition->isConstant())
+            continue;
+        if (values.empty())
+            Transcript::instance().line(L"Enter attribute values");
+        const std::wstring prompt = *definition->promptConst() ? definition->promptConst() : definition->tagConst();
+        ACHAR value[kNameLength] = L"";
+        const int status = acedGetString(1, (L"\n" + prompt + L" <" + definition->textStringConst() + L">: ").c_str(),
+                                         value, kNameLength);
+        if (status != RTNORM)
+            return status;
+        values.push_back({id, *value != 0 ? value : definition->textStringConst()});
+    }
+    return RTNORM;
+}
+
+void addAttributes(AcDbBlockReference& reference, const std::vector<AttributeValue>& values)
+{
+    for (const AttributeValue& value : values) {
+        AcDbObjectPointer<AcDbAttributeDefinition> definition(value.definitionId, AcDb::kForRead);
+        if (definition.openStatus() != Acad::eOk)
+            continue;
+        auto* attribute = new AcDbAttribute();
+        attribute->setPropertiesFrom(definition.object());
+        attribute->setAttributeFromBlock(definition.object(), reference.blockTransform());
+        attribute->setTextString(value.value.c_str());
+        if (reference.appendAttribute(attribute) == Acad::eOk)
+            attribute->close();
+        else
+            delete attribute;
+    }
+}
+
+} // namespace
+
+// A block by name, or a drawing file inserted as a block, placed as a new reference in the
+// current space.
+void EditingCommands::insert()
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    ACHAR name[kNameLength] = L"";
+    if (database == nullptr || !CommandInput::answered(acedGetString(1, L"\nEnter block name: ", name, kNameLength)) ||
+        *name == 0)
+        return;
+    const AcDbObjectId blockId = findOrLoadBlock(database, name);
+    if (blockId.isNull()) {
+        CommandRunner::instance().noteFailed();
+        return;
+    }
+    Placement placement;
+    std::vector<AttributeValue> values;
+    if (!CommandInput::answered(askPlacement(placement)) ||
+        !CommandInput::answered(askAttributeValues(blockId, values)))
+        return;
+    auto* created = new AcDbBlockReference(placement.position, blockId);
+    created->setNormal(CommandInput::ucsNormal());
+    created->setScaleFactors(placement.scale);
+    created->setRotation(CommandInput::planeAngle(placement.rotation));
+    AcDbObjectPointer<AcDbBlockReference> reference(appendToCurrentSpace(created), AcDb::kForWrite);
+    if (reference.openStatus() == Acad::eOk)
+        addAttributes(*reference.object(), values);
+}

@@ -1,0 +1,82 @@
+#include "EditCommandFixture.h"
+
+#include "db/AcDbPolyline.h"
+
+namespace {
+
+AcGePoint3d vertexOf(AcDbObjectId id, unsigned int index)
+{
+    AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
+    AcGePoint3d vertex;
+    polyline->getPointAt(index, vertex);
+    return vertex;
+}
+
+} // namespace
+
+class GripCommandTest : public EditCommandFixture {};
+
+TEST_F(GripCommandTest, StretchesAPolylineVertexChosenByNumberOrByPoint)
+{
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(10, 0));
+    polyline->addVertexAt(2, AcGePoint2d(10, 10));
+    const AcDbObjectId id = append(polyline);
+
+    script({L"GRIP_STRETCH", L"pick 5,0", L"grip 1", L"12,3"});
+    expectPoint(vertexOf(id, 1), AcGePoint3d(12, 3, 0));
+
+    script({L"GRIP_STRETCH", (L"handle " + handleOf(id)).c_str(), L"10.5,10", L"10,12"});
+    expectPoint(vertexOf(id, 2), AcGePoint3d(10, 12, 0));
+    expectPoint(vertexOf(id, 0), AcGePoint3d(0, 0, 0));
+}
+
+TEST_F(GripCommandTest, AGripThatIsNoneIsAskedForAgain)
+{
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(10, 0));
+    const AcDbObjectId id = append(polyline);
+    script({L"GRIP_STRETCH", L"pick 5,0", L"grip 7", L"50,50", L"grip 0", L"0,-2"});
+    EXPECT_NE(transcript().find(L"*Invalid grip*"), std::wstring::npos);
+    expectPoint(vertexOf(id, 0), AcGePoint3d(0, -2, 0));
+}
+
+TEST_F(GripCommandTest, EachGripModeEditsADragCopyFirstThenTheEntityUnderItsOwnName)
+{
+    struct Case {
+        const wchar_t* command;
+        const wchar_t* grip;
+        const wchar_t* answer;
+        const wchar_t* event;
+        AcGePoint3d start;
+        AcGePoint3d end;
+    };
+    const Case cases[] = {
+        {L"GRIP_STRETCH", L"grip 1", L"4,1", L"grip", {0, 0, 0}, {4, 1, 0}},
+        {L"GRIP_MOVE", L"grip 0", L"1,1", L"transform", {1, 1, 0}, {3, 1, 0}},
+        {L"GRIP_ROTATE", L"grip 0", L"90", L"transform", {0, 0, 0}, {0, 2, 0}},
+        {L"GRIP_SCALE", L"grip 0", L"3", L"transform", {0, 0, 0}, {6, 0, 0}},
+        {L"GRIP_MIRROR", L"grip 0", L"0,1", L"transform", {0, 0, 0}, {-2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command, c.command + std::wcslen(c.command)));
+        EditCommandTestEntity::events().clear();
+        const AcDbObjectId id = append(new EditCommandTestEntity(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
+        script({c.command, (L"handle " + handleOf(id)).c_str(), c.grip, c.answer});
+
+        const auto& events = EditCommandTestEntity::events();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_TRUE(events[0].dragCopy);
+        EXPECT_FALSE(events[1].dragCopy);
+        for (const auto& event : events) {
+            EXPECT_EQ(event.what, c.event);
+            EXPECT_EQ(event.commandNames, c.command);
+            EXPECT_EQ(handlesOf(event.currentSelection), handlesOf(AcDbObjectIdArray{id}));
+        }
+        AcDbObjectPointer<EditCommandTestEntity> edited(id, AcDb::kForRead);
+        expectPoint(edited->start(), c.start);
+        expectPoint(edited->end(), c.end);
+    }
+}

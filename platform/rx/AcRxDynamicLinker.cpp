@@ -1,0 +1,339 @@
+#include "rx/AcRxDynamicLinker.h"
+
+#include "rx/AcRxClass.h"
+#include "rx/AcRxDictionary.h"
+#include "rx/AcRxService.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwctype>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// wchar_t is UTF-32 here; the char32_t forms of path convert without regard to the process locale.
+fs::path pathOf(const std::wstring& text) { return fs::path(std::u32string(text.begin(), text.end())); }
+
+std::wstring wideOf(const fs::path& path)
+{
+    std::u32string text = path.u32string();
+    return std::wstring(text.begin(), text.end());
+}
+
+std::wstring lowered(std::wstring text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return std::towlower(c); });
+    return text;
+}
+
+std::wstring stemOf(const std::wstring& fileName)
+{
+    size_t dot = fileName.rfind(L'.');
+    return dot == std::wstring::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+// An exact file name (any case) wins over a file whose name without extension fits, so that
+// "KOBAR_DataDB.dbx" finds that file and "KOBAR_DataDB" finds it as well.
+fs::path findInFolder(const fs::path& folder, const std::wstring& fileName)
+{
+    std::error_code error;
+    if (fileName.empty() || !fs::is_directory(folder, error))
+        return {};
+    const std::wstring wanted = lowered(fileName);
+    const std::wstring wantedStem = lowered(stemOf(fileName));
+    std::vector<fs::path> byStem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error))
+            continue;
+        const std::wstring name = lowered(wideOf(entry.path().filename()));
+        if (name == wanted)
+            return entry.path();
+        if (stemOf(name) == wantedStem)
+            byStem.push_back(entry.path());
+    }
+    if (byStem.empty())
+        return {};
+    return *std::min_element(byStem.begin(), byStem.end());
+}
+
+} // namespace
+
+struct AcRxDynamicLinker::Module {
+    fs::path path;
+    void* handle = nullptr;
+    AcRxEntryPointFunction entryPoint = nullptr;
+    bool locked = true;
+    bool mdiAware = false;
+
+    std::wstring fileName() const { return wideOf(path.filename()); }
+};
+
+AcRxClass* AcRxDynamicLinker::desc()
+{
+    static AcRxClass* self = [] {
+        AcRxObject::desc();
+        return newAcRxClass(L"AcRxDynamicLinker", L"AcRxObject", 0, 0, 0, nullptr, nullptr, L"ObjectDBX Classes");
+    }();
+    return self;
+}
+
+AcRxDynamicLinker::AcRxDynamicLinker() = default;
+
+AcRxDynamicLinker::~AcRxDynamicLinker() = default;
+
+void AcRxDynamicLinker::setModuleFolder(const fs::path& folder) { moduleFolder_ = folder; }
+
+fs::path AcRxDynamicLinker::findModule(const std::wstring& moduleName) const
+{
+    std::wstring spelled = moduleName;
+    std::replace(spelled.begin(), spelled.end(), L'\\', L'/');
+    const size_t slash = spelled.rfind(L'/');
+    if (slash == std::wstring::npos)
+        return findInFolder(moduleFolder_, spelled);
+    const std::wstring folder = moduleName.substr(0, slash == 0 ? 1 : slash);
+    const fs::path local = folderResolver_ ? folderResolver_(folder) : pathOf(spelled.substr(0, slash == 0 ? 1 : slash));
+    return findInFolder(local, spelled.substr(slash + 1));
+}
+
+bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool)
+{
+    const std::wstring name = moduleName ? moduleName : L"";
+    const fs::path path = findModule(name);
+    if (path.empty())
+        return fail(printit, L"Unable to load " + name + L": no such module.");
+    if (Module* loaded = moduleNamed(wideOf(path))) {
+        if (printit)
+            print(loaded->fileName() + L" is already loaded.");
+        return true;
+    }
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* reason = ::dlerror();
+        std::string text = reason ? reason : "unknown error";
+        return fail(printit, L"Unable to load " + wideOf(path) + L": " + wideOf(fs::path(text)));
+    }
+    auto entry = reinterpret_cast<AcRxEntryPointFunction>(::dlsym(handle, "acrxEntryPoint"));
+    if (entry == nullptr) {
+        ::dlclose(handle);
+        return fail(printit, L"Unable to load " + wideOf(path) + L": it has no acrxEntryPoint.");
+    }
+    auto module = std::make_unique<Module>();
+    module->path = path;
+    module->handle = handle;
+    module->entryPoint = entry;
+    Module& added = *module;
+    modules_.push_back(std::move(module));
+    if (send(added, AcRx::kInitAppMsg) != AcRx::kRetOK) {
+        const std::wstring file = added.fileName();
+        release(added);
+        return fail(printit, L"Unable to load " + file + L": its initialization failed.");
+    }
+    sendLoadDrawing(added);
+    if (printit)
+        print(added.fileName() + L" loaded.");
+    return true;
+}
+
+bool AcRxDynamicLinker::unloadModule(const ACHAR* moduleName, bool printit, bool)
+{
+    const std::wstring name = moduleName ? moduleName : L"";
+    Module* module = moduleNamed(name);
+    if (module == nullptr)
+        return fail(printit, L"Unable to unload " + name + L": it is not loaded.");
+    if (module->locked)
+        return fail(printit, L"Unable to unload " + module->fileName() + L": it is locked.");
+    if (drawingVisitor_)
+        drawingVisitor_([&] { send(*module, AcRx::kUnloadDwgMsg); });
+    if (send(*module, AcRx::kUnloadAppMsg) != AcRx::kRetOK)
+        return fail(printit, L"Unable to unload " + module->fileName() + L": it refused.");
+    const std::wstring file = module->fileName();
+    release(*module);
+    if (printit)
+        print(file + L" unloaded.");
+    return true;
+}
+
+void AcRxDynamicLinker::unloadAll()
+{
+    while (!modules_.empty()) {
+        Module& module = *modules_.back();
+        if (drawingVisitor_)
+            drawingVisitor_([&] { send(module, AcRx::kUnloadDwgMsg); });
+        send(module, AcRx::kUnloadAppMsg);
+        release(module);
+    }
+}
+
+bool AcRxDynamicLinker::unlockApplication(void* appId)
+{
+    Module* module = moduleOf(appId);
+    if (module != nullptr)
+        module->locked = false;
+    return module != nullptr;
+}
+
+bool AcRxDynamicLinker::lockApplication(void* appId)
+{
+    Module* module = moduleOf(appId);
+    if (module != nullptr)
+        module->locked = true;
+    return module != nullptr;
+}
+
+bool AcRxDynamicLinker::isApplicationLocked(const ACHAR* moduleName) const
+{
+    Module* module = moduleNamed(moduleName ? moduleName : L"");
+    return module != nullptr && module->locked;
+}
+
+bool AcRxDynamicLinker::registerAppMDIAware(void* appId)
+{
+    Module* module = moduleOf(appId);
+    if (module != nullptr)
+        module->mdiAware = true;
+    return module != nullptr;
+}
+
+bool AcRxDynamicLinker::registerAppNotMDIAware(void* appId)
+{
+    Module* module = moduleOf(appId);
+    if (module != nullptr)
+        module->mdiAware = false;
+    return module != nullptr;
+}
+
+bool AcRxDynamicLinker::isAppMDIAware(const ACHAR* moduleName) const
+{
+    Module* module = moduleNamed(moduleName ? moduleName : L"");
+    return module != nullptr && module->mdiAware;
+}
+
+AcRxObject* AcRxDynamicLinker::registerService(const ACHAR* serviceName, AcRxService* service)
+{
+    if (serviceName == nullptr || service == nullptr)
+        return nullptr;
+    AcRxDictionary* services = acrxServiceDictionaryPtr();
+    if (AcRxObject* existing = services->at(serviceName))
+        return existing;
+    services->atPut(serviceName, service);
+    return service;
+}
+
+std::vector<std::wstring> AcRxDynamicLinker::loadedModules() const
+{
+    std::vector<std::wstring> names;
+    for (const auto& module : modules_)
+        names.push_back(module->fileName());
+    return names;
+}
+
+std::wstring AcRxDynamicLinker::runningModulePath() const
+{
+    return running_.empty() ? std::wstring() : wideOf(running_.back()->path);
+}
+
+void AcRxDynamicLinker::sendToAllModules(AcRx::AppMsgCode msg)
+{
+    // A module loaded by another module's handler gets its own messages when it loads.
+    std::vector<Module*> receivers;
+    for (const auto& module : modules_)
+        receivers.push_back(module.get());
+    for (Module* module : receivers)
+        if (std::any_of(modules_.begin(), modules_.end(), [&](const auto& m) { return m.get() == module; }))
+            send(*module, msg);
+}
+
+AcRxDynamicLinker::Module* AcRxDynamicLinker::moduleOf(void* appId) const
+{
+    for (const auto& module : modules_)
+        if (module.get() == appId)
+            return module.get();
+    return nullptr;
+}
+
+// A loaded module answers to its full path or its file name, with or without extension, any case.
+AcRxDynamicLinker::Module* AcRxDynamicLinker::moduleNamed(const std::wstring& moduleName) const
+{
+    std::wstring spelled = moduleName;
+    std::replace(spelled.begin(), spelled.end(), L'\\', L'/');
+    const std::wstring fileName = lowered(spelled.substr(spelled.rfind(L'/') + 1));
+    const bool byPath = spelled.find(L'/') != std::wstring::npos;
+    const fs::path path = byPath ? findModule(moduleName) : fs::path();
+    for (const auto& module : modules_) {
+        if (byPath) {
+            if (!path.empty() && module->path == path)
+                return module.get();
+            continue;
+        }
+        const std::wstring loaded = lowered(module->fileName());
+        if (loaded == fileName || stemOf(loaded) == stemOf(fileName))
+            return module.get();
+    }
+    return nullptr;
+}
+
+AcRx::AppRetCode AcRxDynamicLinker::send(Module& module, AcRx::AppMsgCode msg)
+{
+    running_.push_back(&module);
+    AcRx::AppRetCode result = AcRx::kRetError;
+    try {
+        result = module.entryPoint(msg, &module);
+    } catch (...) {
+        print(module.fileName() + L": an exception escaped its message handler.");
+    }
+    running_.pop_back();
+    return result;
+}
+
+void AcRxDynamicLinker::sendLoadDrawing(Module& module)
+{
+    if (drawingVisitor_)
+        drawingVisitor_([&] { send(module, AcRx::kLoadDwgMsg); });
+}
+
+void AcRxDynamicLinker::release(Module& module)
+{
+    void* handle = module.handle;
+    modules_.erase(std::find_if(modules_.begin(), modules_.end(), [&](const auto& m) { return m.get() == &module; }));
+    ::dlclose(handle);
+}
+
+bool AcRxDynamicLinker::fail(bool printit, std::wstring message)
+{
+    lastError_ = std::move(message);
+    if (printit)
+        print(lastError_);
+    return false;
+}
+
+void AcRxDynamicLinker::print(const std::wstring& line) const
+{
+    if (messageSink_)
+        messageSink_(line);
+    else
+        std::fprintf(stderr, "%s\n", pathOf(line).c_str());
+}
+
+AcRxDynamicLinker* acrxDynamicLinkerPtr()
+{
+    static AcRxDynamicLinker* linker = [] {
+        auto* created = new AcRxDynamicLinker();
+        acrxSysRegistry()->atPut(L"DynamicLinker", created);
+        return created;
+    }();
+    return linker;
+}
+
+bool acrxLoadModule(const ACHAR* moduleName, bool printit, bool asCmd)
+{
+    return acrxDynamicLinkerPtr()->loadModule(moduleName, printit, asCmd);
+}
+
+bool acrxUnloadModule(const ACHAR* moduleName, bool asCmd)
+{
+    return acrxDynamicLinkerPtr()->unloadModule(moduleName, false, asCmd);
+}

@@ -1,0 +1,290 @@
+#include "host/HostSession.h"
+
+#include "db/dumpDatabase.h"
+
+#include "ap/AcApDocManager.h"
+#include "ap/AcApStatusBar.h"
+#include "db/AcDbDatabase.h"
+#include "db/LayoutSvgRender.h"
+#include "db/dumpDatabase.h"
+#include "ed/CommandRunner.h"
+#include "ed/Display.h"
+#include "ed/InputParsing.h"
+#include "ed/Prompter.h"
+#include "ed/SelectionAnswer.h"
+#include "ed/SelectionSets.h"
+#include "ed/SystemVariables.h"
+#include "ed/Transcript.h"
+#include "ed/TransientGraphics.h"
+#include "ed/UserActions.h"
+#include "ed/builtin/HostCommands.h"
+#include "ed/commands/HostEditingCommands.h"
+#include "host/PlatformClasses.h"
+#include "host/ScriptReader.h"
+#include "mfc/DialogDriver.h"
+#include "rx/AcRxDynamicLinker.h"
+#include "win/PlatformMessages.h"
+#include "win/Printers.h"
+#include "win/Registry.h"
+#include "win/TextCase.h"
+#include "win/Utf8.h"
+#include "win/WindowsPath.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is(const std::wstring& word, const wchar_t* name) { return compareNoCase(word, name) == 0; }
+
+// The text after the first word, as written.
+std::wstring argumentOf(const std::wstring& line)
+{
+    const size_t blank = line.find_first_of(L" \t");
+    return blank == std::wstring::npos ? std::wstring() : trimmed(line.substr(blank + 1));
+}
+
+void resetEditorState()
+{
+    CommandRunner::instance().reset();
+    InputQueue::instance().clear();
+    Prompter::instance().clearDry();
+    SelectionSets::instance().reset();
+    SystemVariables::instance().reset();
+    TransientGraphics::instance().reset();
+    Display::instance().reset();
+    DialogDriver::instance().clear();
+}
+
+} // namespace
+
+HostSession::HostSession(Options options) : options_(std::move(options))
+{
+    Transcript& transcript = Transcript::instance();
+    transcript.clear();
+    if (options_.echo)
+        transcript.setSink([](const std::wstring& text) {
+            const std::string bytes = toUtf8(text);
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+            std::fflush(stdout);
+        });
+    auto toTranscript = [](const std::wstring& line) { Transcript::instance().line(line); };
+    setPlatformMessageSink(toTranscript);
+    DialogDriver::instance().setLogSink(toTranscript);
+    resetEditorState();
+
+    registerPlatformClasses();
+    registerHostCommands();
+    registerHostEditingCommands();
+    AcRxDynamicLinker* linker = acrxDynamicLinker;
+    linker->setModuleFolder(options_.appFolder / "system");
+    linker->setFolderResolver([](const std::wstring& folder) { return toLinuxPath(folder); });
+    linker->setMessageSink(toTranscript);
+
+    if (!options_.profileFolder.empty()) {
+        std::error_code ignored;
+        fs::create_directories(options_.profileFolder, ignored);
+        setDriveRoot(options_.profileFolder / "drives");
+        setPrinterListFile(options_.profileFolder / "printers.txt");
+        setRegistryFile(options_.profileFolder / "registry.txt");
+    }
+
+    if (options_.drawing.empty()) {
+        acDocManager->appContextNewDocument();
+    } else if (acDocManager->appContextOpenDocument(pathText(options_.drawing).c_str()) != Acad::eOk) {
+        error_ = acDocManager->lastError();
+        acDocManager->appContextNewDocument();
+    }
+}
+
+HostSession::~HostSession()
+{
+    CommandRunner::instance().settle();
+    // The drawings go first: their objects of module classes need the modules' code to go away.
+    acDocManager->closeAll();
+    acrxDynamicLinker->unloadAll();
+    acedGetApplicationStatusBar()->RemoveAll(FALSE);
+    resetEditorState();
+    resetRegistry();
+    setPrinterListFile({});
+    acrxDynamicLinker->setMessageSink(nullptr);
+    DialogDriver::instance().setLogSink(nullptr);
+    setPlatformMessageSink(nullptr);
+    Transcript::instance().setSink(nullptr);
+}
+
+bool HostSession::loadModule(const std::wstring& module)
+{
+    if (acrxDynamicLinker->loadModule(module.c_str(), false))
+        return true;
+    fail(L"--load", acrxDynamicLinker->lastError());
+    return false;
+}
+
+bool HostSession::queueScriptFile(const fs::path& script)
+{
+    ScriptReader reader;
+    if (!reader.readFile(script)) {
+        fail(L"", reader.error());
+        return false;
+    }
+    for (InputItem& item : reader.items())
+        InputQueue::instance().add(std::move(item));
+    return true;
+}
+
+bool HostSession::queueScriptText(const std::wstring& script, const std::wstring& name)
+{
+    ScriptReader reader;
+    if (!reader.readText(script, name)) {
+        fail(L"", reader.error());
+        return false;
+    }
+    for (InputItem& item : reader.items())
+        InputQueue::instance().add(std::move(item));
+    return true;
+}
+
+void HostSession::queue(InputItem item) { InputQueue::instance().add(std::move(item)); }
+
+std::wstring HostSession::transcript() const { return Transcript::instance().text(); }
+
+bool HostSession::run()
+{
+    while (error_.empty()) {
+        std::optional<InputItem> item = InputQueue::instance().take();
+        if (!item)
+            break;
+        if (item->driverAnswer) {
+            DialogDriver::instance().queue(*item->driverAnswer);
+            continue;
+        }
+        runItem(*item);
+    }
+    CommandRunner::instance().settle();
+    Transcript::instance().endLine();
+    return error_.empty();
+}
+
+void HostSession::runItem(const InputItem& item)
+{
+    const std::wstring text = trimmed(item.text);
+    if (text.empty())
+        return;
+    // A string a module sends with echo off, or while CMDECHO is 0, runs without its command line.
+    if (item.echo && !(item.queued && SystemVariables::instance().intValue(L"CMDECHO") == 0))
+        Transcript::instance().line(L"Command: " + text);
+    if (!item.queued && runHostLine(item))
+        return;
+    Prompter& prompter = Prompter::instance();
+    prompter.clearDry();
+    if (!CommandRunner::instance().runTyped(item)) {
+        fail(item.origin, L"unknown command \"" + text + L"\"");
+        return;
+    }
+    if (prompter.ranDry())
+        fail(item.origin, L"the input ended while " + text + L" waited for an answer to \"" + prompter.dryPrompt() + L"\"");
+}
+
+// The lines a script has beside commands and answers: host lines (".open FILE", ".new",
+// ".save FILE", ".svg FILE [LAYOUT]", ".dump FILE", ".load MODULE", ".select SELECTION") and the mouse
+// actions "dblclick PICK", "menu PICK-OR-CLASS ITEM", "pane N click".
+bool HostSession::runHostLine(const InputItem& item)
+{
+    const std::wstring text = trimmed(item.text);
+    const std::vector<std::wstring> words = splitWords(text);
+    const std::wstring& verb = words.front();
+    const std::wstring argument = argumentOf(text);
+    auto failedWith = [&](const std::wstring& problem) {
+        fail(item.origin, problem);
+        return true;
+    };
+    if (is(verb, L".new")) {
+        CommandRunner::instance().settle();
+        acDocManager->appContextNewDocument();
+        return true;
+    }
+    if (is(verb, L".open")) {
+        CommandRunner::instance().settle();
+        if (argument.empty() || acDocManager->appContextOpenDocument(argument.c_str()) != Acad::eOk)
+            return failedWith(argument.empty() ? L".open needs a file" : acDocManager->lastError());
+        return true;
+    }
+    if (is(verb, L".save")) {
+        CommandRunner::instance().settle();
+        AcApDocument* document = acDocManager->curDocument();
+        if (document == nullptr)
+            return failedWith(L"no drawing is open to save");
+        if (acDocManager->saveDocument(document, argument.empty() ? nullptr : argument.c_str()) != Acad::eOk)
+            return failedWith(acDocManager->lastError());
+        Transcript::instance().line(L"Saved " + std::wstring(document->fileName()) + L".");
+        return true;
+    }
+    if (is(verb, L".svg")) {
+        AcApDocument* document = acDocManager->curDocument();
+        if (document == nullptr || words.size() < 2 || words.size() > 3)
+            return failedWith(document ? L".svg takes a file and maybe a layout" : L"no drawing is open to draw");
+        std::ofstream out(pathFromText(words[1]), std::ios::binary);
+        const std::wstring layout = words.size() == 3 ? words[2] : L"";
+        const Acad::ErrorStatus status = renderLayoutToSvg(document->database(), layout.c_str(), out);
+        out.close();
+        if (status != Acad::eOk || !out)
+            return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " + words[1]);
+        return true;
+    }
+    if (is(verb, L".dump")) {
+        // Inside a session the loaded modules' classes are known, so their records dump as fields.
+        AcApDocument* document = acDocManager->curDocument();
+        if (document == nullptr || argument.empty())
+            return failedWith(document ? L".dump takes a file" : L"no drawing is open to dump");
+        std::ofstream out(pathFromText(argument), std::ios::binary);
+        out << dumpDatabase(document->database());
+        out.close();
+        if (!out)
+            return failedWith(L"cannot write the dump to " + argument);
+        return true;
+    }
+    if (is(verb, L".load")) {
+        if (!acrxDynamicLinker->loadModule(argument.c_str(), true))
+            return failedWith(acrxDynamicLinker->lastError());
+        return true;
+    }
+    if (is(verb, L".select")) {
+        std::optional<AcDbObjectIdArray> selected = readSelection(argument);
+        if (!selected)
+            return failedWith(L"not a selection: " + argument);
+        SelectionSets::instance().setPickfirst(*selected);
+        return true;
+    }
+    if (is(verb, L"dblclick")) {
+        const std::wstring problem = doubleClick(argument);
+        return problem.empty() || failedWith(problem);
+    }
+    if (is(verb, L"pane")) {
+        std::optional<int> index = words.size() == 3 && is(words[2], L"click") ? parseInteger(words[1]) : std::nullopt;
+        if (!index)
+            return failedWith(L"pane takes the pane's number (from 1) and click");
+        if (!acedGetApplicationStatusBar()->click(*index - 1))
+            return failedWith(L"the status bar has no pane " + words[1] + L" that can be clicked");
+        return true;
+    }
+    if (is(verb, L"menu")) {
+        std::optional<double> itemId = words.size() >= 3 ? parseReal(words.back()) : std::nullopt;
+        if (!itemId || *itemId < 1 || *itemId > 65535 || *itemId != static_cast<UINT>(*itemId))
+            return failedWith(L"menu takes an entity or a class, then an item id");
+        const std::wstring target = trimmed(argument.substr(0, argument.rfind(words.back())));
+        const std::wstring problem = chooseMenuItem(target, static_cast<UINT>(*itemId));
+        return problem.empty() || failedWith(problem);
+    }
+    return false;
+}
+
+void HostSession::fail(const std::wstring& origin, const std::wstring& message)
+{
+    if (!error_.empty())
+        return;
+    error_ = origin.empty() ? message : origin + L": " + message;
+    Transcript::instance().line(L"** " + error_);
+}

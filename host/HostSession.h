@@ -1,0 +1,50 @@
+#pragma once
+#include "ed/InputQueue.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One run of the host: the application folder with its modules, the profile (registry file,
+// printer list, drive folders), the open drawings, the command line and its input. A session
+// starts with a new drawing or the one it is given; the input (script items, test answers) is
+// run command by command until it runs out or a script error stops it. The end of the session
+// closes the drawings and unloads the modules. One session at a time.
+class HostSession {
+public:
+    struct Options {
+        std::filesystem::path appFolder;
+        // Empty: the registry lives in memory only and nothing of the profile persists.
+        std::filesystem::path profileFolder;
+        // The drawing to open at start; empty for a new drawing.
+        std::filesystem::path drawing;
+        // The command line is written to standard output as it happens.
+        bool echo = true;
+    };
+
+    explicit HostSession(Options options);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // False (and error() says why) when the start drawing could not be opened.
+    bool started() const { return error_.empty(); }
+    bool loadModule(const std::wstring& module);
+    bool queueScriptFile(const std::filesystem::path& script);
+    bool queueScriptText(const std::wstring& script, const std::wstring& name = L"script");
+    void queue(InputItem item);
+
+    // Runs the queued input. False when a script error stopped it: an unknown command, a host
+    // line that failed, a script that ended while a command waited for input.
+    bool run();
+    const std::wstring& error() const { return error_; }
+    std::wstring transcript() const;
+
+private:
+    void runItem(const InputItem& item);
+    bool runHostLine(const InputItem& item);
+    void fail(const std::wstring& origin, const std::wstring& message);
+
+    Options options_;
+    std::wstring error_;
+};

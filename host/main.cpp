@@ -1,0 +1,121 @@
+// cadhost: the CAD host stand-in. Runs a script against drawings with the modules loaded, prints
+// a drawing's dump, or draws a drawing to SVG.
+//
+//   cadhost [--app DIR] [--profile DIR] [--script FILE] [--load MODULE]... [DRAWING]
+//   cadhost dump FILE
+//   cadhost render FILE --svg OUT [--layout NAME]
+//
+// Without --script the script is read from standard input. The command line goes to standard
+// output; a script error ends the run with exit status 1 and its message on standard error.
+#include "host/DrawingTools.h"
+#include "host/HostSession.h"
+#include "win/Utf8.h"
+#include "win/WindowsPath.h"
+
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kUsage = 2;
+
+int usage(const std::string& problem)
+{
+    std::cerr << "cadhost: " << problem << "\n"
+              << "usage: cadhost [--app DIR] [--profile DIR] [--script FILE] [--load MODULE]... [DRAWING]\n"
+              << "       cadhost dump FILE\n"
+              << "       cadhost render FILE --svg OUT [--layout NAME]\n";
+    return kUsage;
+}
+
+// The application folder laid out next to the program's folder (bin/../app), as the build does.
+fs::path defaultAppFolder()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path("app") : program.parent_path().parent_path() / "app";
+}
+
+int runSession(const std::vector<std::string>& args)
+{
+    HostSession::Options options;
+    options.appFolder = defaultAppFolder();
+    std::vector<std::string> modules;
+    std::string script;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            return arg == name && i + 1 < args.size() ? &args[++i] : nullptr;
+        };
+        if (const std::string* app = value("--app"))
+            options.appFolder = *app;
+        else if (const std::string* profile = value("--profile"))
+            options.profileFolder = *profile;
+        else if (const std::string* file = value("--script"))
+            script = *file;
+        else if (const std::string* module = value("--load"))
+            modules.push_back(*module);
+        else if (!arg.empty() && arg[0] == '-')
+            return usage("unknown or incomplete option " + arg);
+        else if (options.drawing.empty())
+            options.drawing = arg;
+        else
+            return usage("more than one drawing: " + arg);
+    }
+    HostSession session(options);
+    bool ok = session.started();
+    for (const std::string& module : modules)
+        ok = ok && session.loadModule(fromUtf8(module));
+    if (ok && !script.empty()) {
+        ok = session.queueScriptFile(script);
+    } else if (ok) {
+        const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        ok = session.queueScriptText(fromUtf8(text), L"stdin");
+    }
+    ok = ok && session.run();
+    if (!ok) {
+        std::cerr << "cadhost: " << toUtf8(session.error()) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int renderCommand(const std::vector<std::string>& args)
+{
+    std::string file;
+    std::string svg;
+    std::string layout;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--svg" && i + 1 < args.size())
+            svg = args[++i];
+        else if (args[i] == "--layout" && i + 1 < args.size())
+            layout = args[++i];
+        else if (file.empty() && args[i][0] != '-')
+            file = args[i];
+        else
+            return usage("render takes FILE --svg OUT [--layout NAME]");
+    }
+    if (file.empty() || svg.empty())
+        return usage("render takes FILE --svg OUT [--layout NAME]");
+    return renderDrawing(file, svg, fromUtf8(layout), std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "dump") {
+        if (args.size() != 2)
+            return usage("dump takes one drawing file");
+        return dumpDrawing(args[1], std::cout, std::cerr);
+    }
+    if (!args.empty() && args[0] == "render")
+        return renderCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    return runSession(args);
+}

@@ -1,0 +1,92 @@
+#include "HostFixture.h"
+
+#include "win/Utf8.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contentOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::wstring wide(const fs::path& path) { return fromUtf8(path.string()); }
+
+// Every kind of entity the host's drawing commands make, on two layers.
+std::wstring drawingScript()
+{
+    return L"-LAYER\nMake\nContour\nColor\n1\n\nMake\nDetails\nSet\nContour\n\n"
+           L"LINE\n0,0\n200,0\n200,120\n0,120\nClose\n"
+           L"PLINE\n20,20\n80,20\nArc\n80,60\nSecond\n60,70\n40,60\nLine\n20,60\nClose\n"
+           L"-LAYER\nSet\nDetails\n\n"
+           L"ARC\n120,40\n140,60\n160,40\n"
+           L"CIRCLE\n140,90\nDiameter\n30\n"
+           L"TEXT\n10,130\n5\n15\nKobar Übung\n\n";
+}
+
+} // namespace
+
+class DrawingFilesEndToEndTest : public HostFixture {};
+
+TEST_F(DrawingFilesEndToEndTest, SaveOpenDumpAndRenderMatchTheGoldenFiles)
+{
+    const fs::path drawing = path("drawing.kdw");
+    start();
+    ASSERT_TRUE(run(drawingScript() + L"SAVEAS\n" + wide(drawing) + L"\n")) << toUtf8(error());
+    stop();
+
+    std::string dump;
+    ASSERT_EQ(cadhost({"dump", drawing.string()}, dump), 0) << dump;
+    expectMatchesGolden("drawing.dump", dump);
+    std::string output;
+    ASSERT_EQ(cadhost({"render", drawing.string(), "--svg", path("drawing.svg").string()}, output), 0) << output;
+    expectMatchesGolden("drawing.svg", contentOf(path("drawing.svg")));
+
+    // Opened and saved again without a change, the drawing keeps its bytes.
+    start({}, drawing);
+    ASSERT_TRUE(run(L".save " + wide(path("again.kdw")) + L"\n.svg " + wide(path("again.svg")) + L"\n"))
+        << toUtf8(error());
+    EXPECT_EQ(contentOf(path("again.kdw")), contentOf(drawing));
+    EXPECT_EQ(contentOf(path("again.svg")), contentOf(path("drawing.svg")));
+}
+
+TEST_F(DrawingFilesEndToEndTest, CadhostRunsAScriptAndStopsAtAScriptError)
+{
+    const fs::path good = path("good.scr");
+    std::ofstream(good) << "CIRCLE\n0,0\n5\n.save " << path("circle.kdw").string() << "\n";
+    std::string output;
+    EXPECT_EQ(cadhost({"--app", testAppFolder().string(), "--profile", profile().string(), "--script", good.string()},
+                      output),
+              0)
+        << output;
+    EXPECT_NE(output.find("Specify radius of circle or [Diameter]: 5"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(path("circle.kdw")));
+
+    const fs::path bad = path("bad.scr");
+    std::ofstream(bad) << "CIRCLE\n0,0\n5\nLINE\n0,0\n";
+    EXPECT_EQ(cadhost({"--app", testAppFolder().string(), "--script", bad.string()}, output), 1);
+    EXPECT_NE(output.find("bad.scr:4: the input ended while LINE waited for an answer to \"Specify next point or "
+                          "[Undo]:\""),
+              std::string::npos)
+        << output;
+
+    EXPECT_EQ(cadhost({"dump", path("missing.kdw").string()}, output), 1);
+    EXPECT_NE(output.find("cannot read"), std::string::npos) << output;
+    EXPECT_EQ(cadhost({"--no-such-option"}, output), 2);
+}
+
+TEST_F(DrawingFilesEndToEndTest, ADamagedDrawingIsReportedAndNothingIsLost)
+{
+    const fs::path drawing = path("damaged.kdw");
+    std::ofstream(drawing, std::ios::binary) << "not a drawing at all";
+    start({}, drawing);
+    EXPECT_NE(error().find(L"damaged.kdw"), std::wstring::npos) << toUtf8(error());
+    EXPECT_EQ(contentOf(drawing), "not a drawing at all");
+}

@@ -1,0 +1,177 @@
+#include "HostFixture.h"
+
+#include "ed/TransientGraphics.h"
+#include "ed/acedSelection.h"
+#include "win/Utf8.h"
+
+namespace {
+
+constexpr const wchar_t* kModule = L"KOBAR_HostTest";
+
+// The entities of the working drawing's model space (acedSSGet "X" with a filter).
+int entityCount()
+{
+    resbuf* modelSpace = acutBuildList(67, 0, 0);
+    ads_name all;
+    const int status = acedSSGet(L"X", nullptr, nullptr, modelSpace, all);
+    acutRelRb(modelSpace);
+    if (status != RTNORM)
+        return 0;
+    Adesk::Int32 n = 0;
+    acedSSLength(all, &n);
+    acedSSFree(all);
+    return n;
+}
+
+} // namespace
+
+class EditorEndToEndTest : public HostFixture {};
+
+TEST_F(EditorEndToEndTest, AModuleLoadsByNameAndHearsEachDrawing)
+{
+    start({L"kobar_hosttest"});
+    ASSERT_TRUE(run(L".new\n")) << toUtf8(error());
+    EXPECT_NE(transcript().find(L"\\system\\KOBAR_HostTest.arx"), std::wstring::npos) << toUtf8(transcript());
+    EXPECT_EQ(count(L"HostTest loads Drawing1.kdw"), 1);
+    EXPECT_EQ(count(L"HostTest loads Drawing2.kdw"), 1);
+}
+
+TEST_F(EditorEndToEndTest, CommandNamesNestInsideTransparentCommands)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"LINE\n0,0\n'TNAMES\n'ZOOM\n'TNAMES\n\n10,0\n\nTNAMES\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"CMDNAMES=LINE'TESTNAMES CMDACTIVE=3"), 1);
+    EXPECT_EQ(count(L"CMDNAMES=LINE'ZOOM'TESTNAMES CMDACTIVE=3"), 1);
+    EXPECT_EQ(count(L"CMDNAMES=TESTNAMES CMDACTIVE=1"), 1);
+    EXPECT_EQ(count(L"[ended LINE]"), 1);
+}
+
+TEST_F(EditorEndToEndTest, PicksSetErrnoForAMissAndForAnEmptyAnswer)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nTPICK\npick 50,50\npick 5,0.5\nhandle FFFF\nwhatever\n\n")) << toUtf8(error());
+    const std::wstring log = transcript();
+    const size_t miss = log.find(L"status=-5001 ERRNO=7");
+    const size_t hit = log.find(L"status=5100 ERRNO=0 picked");
+    const size_t byHandle = log.find(L"status=-5001 ERRNO=7", hit);
+    const size_t invalid = log.find(L"*Invalid selection*", byHandle);
+    const size_t empty = log.find(L"status=-5001 ERRNO=52", invalid);
+    EXPECT_TRUE(miss < hit && hit < byHandle && byHandle < invalid && invalid < empty && empty != std::wstring::npos)
+        << toUtf8(log);
+    ASSERT_TRUE(run(L"TPICK\nDone\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"status=-5005 ERRNO=0"), 1);
+}
+
+TEST_F(EditorEndToEndTest, AJigTakesScriptedKeywordsAndPoints)
+{
+    start({kModule});
+    TransientGraphics::instance().reset();
+    ASSERT_TRUE(run(L"TJIG\n1,1\nLeft\nr\n\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"drag=-21"), 1);
+    EXPECT_EQ(count(L"drag=-22"), 1);
+    EXPECT_EQ(count(L"drag=-1"), 1);
+    EXPECT_EQ(count(L"drag=0"), 0);
+    ASSERT_TRUE(run(L"TJIG\n1,1\n4,5\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"drag=0"), 1);
+    EXPECT_EQ(entityCount(), 1);
+    // The dragged line is in no database, yet it was drawn, the last time at its final place.
+    EXPECT_GT(TransientGraphics::instance().dragDrawCount(), 2);
+    ASSERT_FALSE(TransientGraphics::instance().lastDragged().empty());
+    const RecordedPrimitive& shown = TransientGraphics::instance().lastDragged().front();
+    ASSERT_EQ(shown.points.size(), 2u);
+    EXPECT_DOUBLE_EQ(shown.points[1].x, 4.0);
+    EXPECT_DOUBLE_EQ(shown.points[1].y, 5.0);
+}
+
+TEST_F(EditorEndToEndTest, ADialogIsAnsweredFromTheScript)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"TDIALOG\ndialog 100\nset 1001 Kobar Test\ncheck 1002\nok\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"dialog OK name=Kobar Test flag=1"), 1) << toUtf8(transcript());
+    EXPECT_EQ(entityCount(), 1);
+}
+
+TEST_F(EditorEndToEndTest, CancellingADialogUndoesTheWholeCommandThroughTheQueuedUndo)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n1\nTDIALOG\ndialog 100\nset 1001 changed\ncancel\nTNAMES\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"dialog cancelled"), 1);
+    EXPECT_EQ(count(L"[ended U]"), 1);
+    // The queued undo ran before the next line of the script, and took back only TDIALOG's circle.
+    EXPECT_LT(transcript().find(L"[ended U]"), transcript().find(L"CMDNAMES=TESTNAMES"));
+    EXPECT_EQ(entityCount(), 1);
+}
+
+TEST_F(EditorEndToEndTest, AnUnansweredDialogIsCancelledAndLogged)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"TDIALOG\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"dialog cancelled"), 1);
+}
+
+TEST_F(EditorEndToEndTest, RegistryValuesSurviveARestart)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"TREGWRITE\nsaved across sessions\n")) << toUtf8(error());
+    stop();
+    start({kModule});
+    ASSERT_TRUE(run(L"TREGREAD\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"kept=saved across sessions"), 1);
+}
+
+TEST_F(EditorEndToEndTest, RightClickMenusAndDoubleClicksSendTheirCommands)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"CIRCLE\n20,20\n5\nLINE\n0,0\n10,0\n\nmenu 25,20 32001\ndblclick 5,0\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"menu item 32001 on 1 objects"), 1);
+    EXPECT_EQ(count(L"double-clicked AcDbLine at 5.0,0.0"), 1);
+    EXPECT_EQ(count(L"CMDNAMES=TESTNAMES CMDACTIVE=1"), 2);
+    EXPECT_FALSE(run(L"menu 5,0 32001\n"));
+    EXPECT_NE(error().find(L"no right-click menu for AcDbLine"), std::wstring::npos) << toUtf8(error());
+}
+
+TEST_F(EditorEndToEndTest, UTakesBackOneWholeCommand)
+{
+    start();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n10,10\n0,10\nc\nCIRCLE\n5,5\n2\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 5);
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 4);
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 0);
+}
+
+TEST_F(EditorEndToEndTest, ScriptErrorsNameTheirLine)
+{
+    start();
+    EXPECT_FALSE(run(L"LINE\n0,0\n\n; a comment\nNOSUCHCOMMAND\n"));
+    EXPECT_EQ(error(), L"test:5: unknown command \"NOSUCHCOMMAND\"");
+    start();
+    EXPECT_FALSE(run(L"CIRCLE\n0,0\n"));
+    EXPECT_EQ(error(), L"test:1: the input ended while CIRCLE waited for an answer to \"Specify radius of circle or "
+                       L"[Diameter]:\"");
+    start();
+    EXPECT_FALSE(run(L"dialog 100\nset 1001 x\n"));
+    EXPECT_EQ(error(), L"test:1: the block of dialog 100 has no ok or cancel");
+}
+
+TEST_F(EditorEndToEndTest, AnInvalidAnswerIsAskedAgainAndTheScriptGoesOn)
+{
+    start();
+    ASSERT_TRUE(run(L"CIRCLE\nnot a point\n3,3\n-2\n2\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"Point or option keyword required."), 1);
+    EXPECT_EQ(count(L"Value must be positive and nonzero."), 1);
+    EXPECT_EQ(entityCount(), 1);
+}
+
+TEST_F(EditorEndToEndTest, PanesAndTheColourDialogAreDrivenFromTheScript)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"pane 1 click\nTCOLOR\nanswer color 5\nTCOLOR\nanswer color bylayer\nTCOLOR\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"CMDNAMES=TESTNAMES CMDACTIVE=1"), 1);
+    EXPECT_EQ(count(L"colour chosen=1 color=5"), 1);
+    EXPECT_EQ(count(L"colour chosen=1 color=256"), 1);
+    EXPECT_EQ(count(L"colour chosen=0 color=1"), 1);
+    EXPECT_FALSE(run(L"pane 9 click\n"));
+    EXPECT_EQ(error(), L"test:1: the status bar has no pane 9 that can be clicked");
+}

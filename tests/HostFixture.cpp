@@ -1,0 +1,146 @@
+#include "HostFixture.h"
+
+#include "ed/Transcript.h"
+#include "win/Utf8.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The environment's folder, or the one the build wrote into the test program.
+fs::path folder(const char* variable, const char* built)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr ? fs::path(value) : fs::path(built);
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string quoted(const std::string& arg)
+{
+    std::string result = "'";
+    for (char c : arg)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+} // namespace
+
+fs::path HostFixture::buildDir() { return folder("KOBAR_BUILD_DIR", KOBAR_TEST_BUILD_DIR); }
+
+fs::path HostFixture::sourceDir() { return folder("KOBAR_SOURCE_DIR", KOBAR_TEST_SOURCE_DIR); }
+
+void HostFixture::SetUp()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    work_ = buildDir() / "tests" / "work" / (std::string(test->test_suite_name()) + "." + test->name());
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+    profile_ = work_ / "profile";
+}
+
+void HostFixture::TearDown() { stop(); }
+
+HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const fs::path& drawing)
+{
+    stop();
+    HostSession::Options options;
+    options.appFolder = testAppFolder();
+    options.profileFolder = profile_;
+    options.drawing = drawing;
+    options.echo = false;
+    session_ = std::make_unique<HostSession>(options);
+    if (drawing.empty()) {
+        EXPECT_TRUE(session_->started()) << toUtf8(session_->error());
+    }
+    for (const std::wstring& module : modules)
+        EXPECT_TRUE(session_->loadModule(module)) << toUtf8(session_->error());
+    return *session_;
+}
+
+void HostFixture::stop()
+{
+    if (!session_)
+        return;
+    lastTranscript_ = session_->transcript();
+    session_.reset();
+}
+
+bool HostFixture::run(const std::wstring& script)
+{
+    if (!session_)
+        start();
+    return session_->queueScriptText(script, L"test") && session_->run();
+}
+
+std::wstring HostFixture::error() const { return session_ ? session_->error() : std::wstring(); }
+
+std::wstring HostFixture::transcript() const { return session_ ? session_->transcript() : lastTranscript_; }
+
+int HostFixture::count(const std::wstring& text) const
+{
+    const std::wstring all = transcript();
+    int n = 0;
+    for (size_t at = all.find(text); at != std::wstring::npos; at = all.find(text, at + text.size()))
+        ++n;
+    return n;
+}
+
+int HostFixture::cadhost(const std::vector<std::string>& args, std::string& out)
+{
+    std::string command = quoted((buildDir() / "bin" / "cadhost").string());
+    for (const std::string& arg : args)
+        command += " " + quoted(arg);
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        return -1;
+    std::array<char, 4096> buffer;
+    out.clear();
+    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void expectMatchesGolden(const std::string& name, const std::string& actual)
+{
+    const fs::path golden = HostFixture::sourceDir() / "tests" / "golden" / name;
+    const char* update = std::getenv("KOBAR_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        fs::create_directories(golden.parent_path());
+        std::ofstream(golden, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden file " << golden.string() << " (KOBAR_UPDATE_GOLDEN=1 writes it)";
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    if (expected.str() == actual)
+        return;
+    const std::vector<std::string> want = linesOf(expected.str());
+    const std::vector<std::string> got = linesOf(actual);
+    size_t first = 0;
+    while (first < want.size() && first < got.size() && want[first] == got[first])
+        ++first;
+    std::ostringstream diff;
+    diff << name << " differs from line " << first + 1 << " (KOBAR_UPDATE_GOLDEN=1 accepts the new text):\n";
+    for (size_t i = first; i < first + 12 && i < want.size(); ++i)
+        diff << "- " << want[i] << "\n";
+    for (size_t i = first; i < first + 12 && i < got.size(); ++i)
+        diff << "+ " << got[i] << "\n";
+    ADD_FAILURE() << diff.str();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// End-to-end tests run the host as a user would: a session with the test application folder
+// (build/tests/app, holding the KOBAR_HostTest module), a profile folder of its own and scripted
+// input, or the cadhost program itself.
+//
+//   TEST_F(HostFixture, Example)
+//   {
+//       start({L"KOBAR_HostTest"});            // a new drawing, the module loaded
+//       ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\n")) << error();
+//       EXPECT_NE(transcript().find(L"..."), std::wstring::npos);
+//       stop();                                 // closes the session (also done after each test)
+//   }
+#include "host/HostSession.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class HostFixture : public ::testing::Test {
+public:
+    static std::filesystem::path buildDir();
+    static std::filesystem::path sourceDir();
+    static std::filesystem::path testAppFolder() { return buildDir() / "tests" / "app"; }
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A session: modules loaded by name, the drawing opened (a new one when empty; error() says
+    // why a drawing did not open). The profile folder stays from one session of a test to the
+    // next, as a user's profile does.
+    HostSession& start(const std::vector<std::wstring>& modules = {}, const std::filesystem::path& drawing = {});
+    void stop();
+    // Queues the script text and runs it; false on a script error (error() says which).
+    bool run(const std::wstring& script);
+    std::wstring error() const;
+    // The command line of the session (of the last one, after stop()).
+    std::wstring transcript() const;
+    // How often a text occurs in the command line.
+    int count(const std::wstring& text) const;
+
+    // A file or folder in this test's own work folder (emptied when the test starts).
+    std::filesystem::path path(const std::string& name) const { return work_ / name; }
+    const std::filesystem::path& profile() const { return profile_; }
+
+    // Runs build/bin/cadhost with the arguments; its exit status, with standard output in out.
+    static int cadhost(const std::vector<std::string>& args, std::string& out);
+
+private:
+    std::filesystem::path work_;
+    std::filesystem::path profile_;
+    std::unique_ptr<HostSession> session_;
+    std::wstring lastTranscript_;
+};
+
+// Compares text with tests/golden/NAME. With KOBAR_UPDATE_GOLDEN=1 in the environment the golden
+// file is written instead; a mismatch shows the lines that differ.
+void expectMatchesGolden(const std::string& name, const std::string& actual);

@@ -1,0 +1,94 @@
+#include "KOBAR_EditorReact1.h"
+
+#include "DataModuleClasses.h"
+#include "DataModuleService.h"
+#include "KOBAR_ArxService.h"
+
+#include "ed/AcEditor.h"
+#include "rx/AcRxClass.h"
+#include "rx/AcRxDictionary.h"
+
+#include <cwchar>
+
+ACRX_DXF_DEFINE_MEMBERS(KOBAR_EditorReact1, AcEditorReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
+                        kReactorProxyFlags, , nullptr)
+
+namespace {
+
+bool isCommand(const ACHAR* cmdStr, const wchar_t* name)
+{
+    return cmdStr != nullptr && std::wcscmp(cmdStr, name) == 0;
+}
+
+} // namespace
+
+KOBAR_EditorReact1::KOBAR_EditorReact1(bool autoAttach)
+{
+    if (autoAttach)
+        attach();
+}
+
+KOBAR_EditorReact1::~KOBAR_EditorReact1()
+{
+    detach();
+}
+
+AcEditor* KOBAR_EditorReact1::subject() const
+{
+    return AcEditor::cast(acrxSysRegistry()->at(L"AcEditor"));
+}
+
+void KOBAR_EditorReact1::attach()
+{
+    detach();
+    if (AcEditor* editor = subject()) {
+        editor->addReactor(this);
+        attached_ = true;
+    }
+}
+
+void KOBAR_EditorReact1::detach()
+{
+    if (!attached_)
+        return;
+    if (AcEditor* editor = subject())
+        editor->removeReactor(this);
+    attached_ = false;
+}
+
+void KOBAR_EditorReact1::commandWillStart(const ACHAR* cmdStr)
+{
+    KOBAR_ArxService* service = kobarDataService();
+    if (service == nullptr || isCommand(cmdStr, L"SETVAR"))
+        return;
+    snapAngle_ = service->getSnapAngle();
+    hasSnapAngle_ = true;
+}
+
+void KOBAR_EditorReact1::restoreSnapAngle(const ACHAR* cmdStr)
+{
+    KOBAR_ArxService* service = kobarDataService();
+    if (service != nullptr && hasSnapAngle_ && !isCommand(cmdStr, L"SETVAR"))
+        service->setSnapAngle(snapAngle_);
+}
+
+void KOBAR_EditorReact1::commandEnded(const ACHAR* cmdStr)
+{
+    restoreSnapAngle(cmdStr);
+    KOBAR_ArxService* service = kobarDataService();
+    if (service != nullptr && isCommand(cmdStr, L"U"))
+        service->clearDwgData();
+}
+
+void KOBAR_EditorReact1::commandCancelled(const ACHAR* cmdStr)
+{
+    restoreSnapAngle(cmdStr);
+    KOBAR_ArxService* service = kobarDataService();
+    if (service != nullptr && !isCommand(cmdStr, L"OPEN"))
+        service->clearDwgData();
+}
+
+void KOBAR_EditorReact1::commandFailed(const ACHAR* cmdStr)
+{
+    restoreSnapAngle(cmdStr);
+}

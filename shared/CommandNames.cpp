@@ -1,0 +1,81 @@
+#include "CommandNames.h"
+
+#include "db/resbuf.h"
+#include "ed/acedSelection.h"
+#include "ed/acedSysVar.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The viewport number of paper space itself.
+constexpr short kPaperSpaceViewport = 1;
+
+bool innermostCommandIs(std::initializer_list<const wchar_t*> names)
+{
+    const CString command = getCommandNames();
+    for (const wchar_t* name : names)
+        if (command == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CString getCommandNames()
+{
+    resbuf value{};
+    if (acedGetVar(L"CMDNAMES", &value) != RTNORM || value.restype != RTSTR)
+        return CString();
+    CString names(value.resval.rstring != nullptr ? value.resval.rstring : L"");
+    acutDelString(value.resval.rstring);
+    return names.Mid(names.ReverseFind(L'\'') + 1);
+}
+
+bool isCommandCopy()
+{
+    return innermostCommandIs({L"COPY"});
+}
+
+bool isCommandGripTransform()
+{
+    return innermostCommandIs(
+        {L"GRIP_MOVE", L"GRIP_ROTATE", L"GRIP_MIRROR", L"GRIP MOVE", L"GRIP ROTATE", L"GRIP MIRROR"});
+}
+
+bool isCommandGripScale()
+{
+    return innermostCommandIs({L"GRIP_SCALE", L"GRIP SCALE"});
+}
+
+bool isCommandGripStretch()
+{
+    return innermostCommandIs({L"GRIP_STRETCH", L"GRIP STRETCH"});
+}
+
+bool isCommandUndo()
+{
+    return innermostCommandIs({L"U"});
+}
+
+bool isCommandCopyClip()
+{
+    return innermostCommandIs({L"COPYCLIP", L"COPYBASE"});
+}
+
+bool isCommandPaste()
+{
+    return innermostCommandIs({L"PASTECLIP", L"PASTEORIG", L"PASTEBLOCK"});
+}
+
+bool isModelSpaceActive()
+{
+    resbuf value{};
+    return acedGetVar(L"CVPORT", &value) != RTNORM || value.resval.rint != kPaperSpaceViewport;
+}
+
+bool isInSelectionSet(AcDbObjectId id)
+{
+    AcDbObjectIdArray selected;
+    return acedGetCurrentSelectionSet(selected) == Acad::eOk && selected.contains(id);
+}

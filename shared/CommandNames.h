@@ -1,0 +1,20 @@
+#pragma once
+// Tests of the command that runs now. Objects behave differently under some host commands (they
+// do not cascade during U, copy nothing during COPY, ...); the innermost command decides, so a
+// transparent ZOOM inside LINE counts as ZOOM. Names are compared exactly.
+#include "db/AcDbObjectId.h"
+#include "mfc/CString.h"
+
+// CMDNAMES after its last apostrophe: LINE'ZOOM gives ZOOM.
+CString getCommandNames();
+bool isCommandCopy();
+bool isCommandGripTransform();
+bool isCommandGripScale();
+bool isCommandGripStretch();
+bool isCommandUndo();
+bool isCommandCopyClip();
+bool isCommandPaste();
+// True unless paper space itself is current (CVPORT 1).
+bool isModelSpaceActive();
+// The id is among the entities the running host command selected.
+bool isInSelectionSet(AcDbObjectId id);

@@ -1,0 +1,6 @@
+#include "HandleText.h"
+
+CString idToHandleString(AcDbObjectId id)
+{
+    return CString(id.handle().text());
+}

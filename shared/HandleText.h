@@ -1,0 +1,7 @@
+#pragma once
+// Object ids as the hexadecimal handle text that settings and records keep.
+#include "db/AcDbObjectId.h"
+#include "mfc/CString.h"
+
+// "0" for the null id.
+CString idToHandleString(AcDbObjectId id);

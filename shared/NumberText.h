@@ -1,0 +1,31 @@
+#pragma once
+// Numbers as the system writes and reads them in settings, labels and lists.
+#include "mfc/CString.h"
+#include "rx/AcArray.h"
+
+CString intToString(int value);
+
+// The host's decimal real-to-text conversion with `decimals` digits (halves away from zero), then:
+// mode 1 or 3 drops leading zeros (0.50 -> .50), mode 2 or 3 drops trailing zeros of the decimals
+// and a point left bare (2.50 -> 2.5, 3.00 -> 3); any other mode keeps the text as it is.
+CString doubleToString(double value, int decimals, int mode);
+
+// Without its first character when that is "0".
+CString removeLeadingZero(const CString& text);
+
+// Groups the digits before the decimal comma by three with "." (1234567,89 -> 1.234.567,89); a
+// leading sign stays outside the groups. Text without a decimal comma is left unchanged.
+void insertThousandsSeparators(CString& text);
+
+// Letter-spaced capitals for titles: "AB C" -> "A B   C".
+CString& spaceOutText(CString& text);
+
+// The lenient readings of a number in a text: leading blanks, an optional sign, the digits up to
+// the first other character; 0 when there are none. "2.7" reads 2 as an integer, 2.7 as a real.
+int textToInt(const CString& text);
+double textToDouble(const CString& text);
+
+// The numbers of a list text such as "16/25/99": each part read leniently, so an empty text gives
+// the single value 0.
+AcArray<int> splitIntegers(const CString& text, wchar_t separator);
+AcArray<double> splitReals(const CString& text, wchar_t separator);

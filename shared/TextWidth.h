@@ -1,0 +1,13 @@
+#pragma once
+// Widths of single-line texts as the host measures them, for centring texts in labels and lists.
+// The answers are minus the width (the x of a right-aligned text that ends at the origin).
+#include "db/AcDbObjectId.h"
+#include "gi/AcGiTextStyle.h"
+#include "mfc/CString.h"
+
+// With the drawing's style of the style's name and the style's text size; 0 when the working
+// drawing has no style of that name.
+double getTextWidth(const AcGiTextStyle& style, const CString& text);
+// With the style record and the height given; 0 when the record cannot be opened.
+double getTextWidthByStyleId(AcDbObjectId styleId, const CString& text, double height);
+double getHalfTextWidth(const AcGiTextStyle& style, const CString& text);

@@ -1,0 +1,81 @@
+#include "TestAppFolder.h"
+
+#include "win/WindowsPath.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The application folder of the build the test program belongs to.
+std::filesystem::path builtAppFolder()
+{
+    const char* build = std::getenv("KOBAR_BUILD_DIR");
+    return build != nullptr ? std::filesystem::path(build) / "app" : std::filesystem::path(KOBAR_APP_DIR);
+}
+
+const char* const kDatabases[] = {"system/kobar.db3", "databases/Translation.db3", "databases/Appldata.db3"};
+
+} // namespace
+
+TestAppFolder::TestAppFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kobar-app-XXXXXX").string();
+    temp_ = ::mkdtemp(pattern.data());
+    // A root spelled with capitals, as installations are.
+    root_ = temp_ / "Kobar";
+    for (const char* database : kDatabases) {
+        std::filesystem::create_directories((root_ / database).parent_path());
+        std::filesystem::copy_file(builtAppFolder() / database, root_ / database);
+    }
+}
+
+TestAppFolder::~TestAppFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(temp_, ignored);
+}
+
+CString TestAppFolder::windowsRoot() const
+{
+    return CString(toWindowsPath(root_));
+}
+
+CString TestAppFolder::windowsFile(const std::string& relative) const
+{
+    return CString(toWindowsPath(file(relative)));
+}
+
+void TestAppFolder::exec(const std::string& relative, const std::string& sql) const
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file(relative).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char* error = nullptr;
+    const int status = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(status, SQLITE_OK) << sql << ": " << message;
+}
+
+std::string TestAppFolder::cell(const std::string& relative, const std::string& sql) const
+{
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(file(relative).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+void TestAppFolder::remove(const std::string& relative) const
+{
+    std::filesystem::remove(file(relative));
+}

@@ -1,0 +1,7 @@
+#include "DimensionState.h"
+
+DimensionState& dimensionState()
+{
+    static DimensionState state;
+    return state;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The unit (millimetres per drawing unit) and scale (N of 1:N) that objects keep and divide by. A
+// value read from a file or a setting that is not positive would divide by zero: it falls back to
+// the drawing's setting, and to 1 when that is not usable either (or there is no service).
+int validDrawingUnit(int unit);
+int validDrawingScale(int scale);

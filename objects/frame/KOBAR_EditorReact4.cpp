@@ -1,0 +1,133 @@
+#include "KOBAR_EditorReact4.h"
+
+#include "ObjectsModuleClasses.h"
+#include "ObjectsModuleState.h"
+#include "ObjectsService.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbLayerTableRecord.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/AcEditor.h"
+#include "rx/AcRxClass.h"
+#include "rx/AcRxDictionary.h"
+
+#include <cwchar>
+
+ACRX_DXF_DEFINE_MEMBERS(KOBAR_EditorReact4, AcEditorReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
+                        kObjectsReactorProxyFlags, , nullptr)
+
+namespace {
+
+// The hidden layer of the system that holds what only STRETCH may grab.
+constexpr int kStretchLayer = 1;
+
+bool isCommand(const ACHAR* cmdStr, const wchar_t* name)
+{
+    return cmdStr != nullptr && std::wcscmp(cmdStr, name) == 0;
+}
+
+void showStretchLayer(bool show)
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr)
+        return;
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(service->getLayerId(kStretchLayer), AcDb::kForWrite);
+    if (layer.openStatus() == Acad::eOk)
+        layer->setIsOff(!show);
+}
+
+// However STRETCH ends, its layer is hidden again.
+void endStretch(const ACHAR* cmdStr)
+{
+    if (!isCommand(cmdStr, L"STRETCH"))
+        return;
+    showStretchLayer(false);
+    setStretchActive(false);
+}
+
+} // namespace
+
+KOBAR_EditorReact4::KOBAR_EditorReact4(bool autoAttach)
+{
+    if (autoAttach)
+        attach();
+}
+
+KOBAR_EditorReact4::~KOBAR_EditorReact4()
+{
+    detach();
+}
+
+AcEditor* KOBAR_EditorReact4::subject() const
+{
+    return AcEditor::cast(acrxSysRegistry()->at(L"AcEditor"));
+}
+
+void KOBAR_EditorReact4::attach()
+{
+    detach();
+    if (AcEditor* editor = subject()) {
+        editor->addReactor(this);
+        attached_ = true;
+    }
+}
+
+void KOBAR_EditorReact4::detach()
+{
+    if (!attached_)
+        return;
+    if (AcEditor* editor = subject())
+        editor->removeReactor(this);
+    attached_ = false;
+}
+
+void KOBAR_EditorReact4::commandWillStart(const ACHAR* cmdStr)
+{
+    if (KOBAR_ArxService* service = objectsService()) {
+        service->resetDimensionIds();
+        service->resetErasedIds();
+        service->resetBezVerlegtIds();
+    }
+    if (isCommand(cmdStr, L"STRETCH")) {
+        setStretchActive(true);
+        showStretchLayer(true);
+    }
+}
+
+void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service != nullptr)
+        service->resetDimensionIds();
+    if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
+        return;
+    endStretch(cmdStr);
+    if (service == nullptr)
+        return;
+    service->resetErasedIds();
+    service->resetBezVerlegtIds();
+    service->updateStabListe();
+}
+
+void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service != nullptr)
+        service->resetDimensionIds();
+    endStretch(cmdStr);
+    if (service == nullptr)
+        return;
+    service->resetErasedIds();
+    service->updateStabListe();
+}
+
+void KOBAR_EditorReact4::commandFailed(const ACHAR* cmdStr)
+{
+    if (KOBAR_ArxService* service = objectsService()) {
+        service->resetDimensionIds();
+        service->resetBezVerlegtIds();
+        service->resetErasedIds();
+    }
+    endStretch(cmdStr);
+}

@@ -1,0 +1,75 @@
+#include "KOBAR_ObjectsDBApp.h"
+
+#include "KOBAR_DatabaseReact1.h"
+#include "KOBAR_EditorReact4.h"
+#include "ObjectsModuleClassTable.h"
+#include "ObjectsService.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbHostApplicationServices.h"
+#include "rx/AcRxDictionary.h"
+#include "rx/AcRxDynamicLinker.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+CKOBAR_ObjectsDBApp theApp;
+
+std::unique_ptr<KOBAR_EditorReact4> editorReactor;
+// One per drawing loaded while the module runs; a reactor whose drawing is gone stays detached.
+std::vector<std::unique_ptr<KOBAR_DatabaseReact1>> databaseReactors;
+
+// The data module publishes its service before this module starts; only a service of its class
+// counts.
+KOBAR_ArxService* lookUpService()
+{
+    AcRxDictionary* services = AcRxDictionary::cast(acrxSysRegistry()->at(ACRX_SERVICE_DICTIONARY));
+    if (services == nullptr)
+        return nullptr;
+    return KOBAR_ArxService::cast(services->at(kKobarServiceName));
+}
+
+} // namespace
+
+AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
+{
+    acrxDynamicLinker->unlockApplication(appId);
+    acrxDynamicLinker->registerAppMDIAware(appId);
+    registerObjectsModuleClasses();
+    setObjectsService(lookUpService());
+    editorReactor = std::make_unique<KOBAR_EditorReact4>(true);
+    return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
+{
+    if (AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase())
+        databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
+    return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kUnloadAppMsg(void*)
+{
+    editorReactor.reset();
+    databaseReactors.clear();
+    setObjectsService(nullptr);
+    deleteObjectsModuleClasses();
+    return AcRx::kRetOK;
+}
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
+{
+    switch (msg) {
+    case AcRx::kInitAppMsg:
+        return theApp.On_kInitAppMsg(appId);
+    case AcRx::kLoadDwgMsg:
+        return theApp.On_kLoadDwgMsg(appId);
+    case AcRx::kUnloadAppMsg:
+        return theApp.On_kUnloadAppMsg(appId);
+    default:
+        return AcRx::kRetOK;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Rules that several of the module's classes share.
+#include "db/AcDb.h"
+#include "db/AcDbObjectId.h"
+#include "mfc/CString.h"
+#include "rx/AcArray.h"
+
+// Pasting copies objects as if they were exploded, so that they do not keep the links of the
+// objects they were copied from: a copy context (0) becomes explode (1) during PASTECLIP and
+// PASTEORIG.
+void adjustDeepCloneContext(AcDb::DeepCloneType& context);
+
+// Which of three objects (a placement, its marker, its label) the running command selected:
+// 3 none, +1 the first, +2 the second, +4 the third.
+int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third);
+
+// Sorts texts[first..last] in place by exact comparison (code-point order, case-sensitive).
+void quickSortStrings(int first, int last, AcArray<CString>& texts);
+AcArray<CString> sortStrings(const AcArray<CString>& texts);

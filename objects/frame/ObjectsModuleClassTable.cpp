@@ -1,0 +1,47 @@
+#include "ObjectsModuleClassTable.h"
+
+#include "KOBAR_DatabaseReact1.h"
+#include "KOBAR_EditorReact4.h"
+#include "QZTRDrawSpace.h"
+#include "QZTRPaper.h"
+#include "QZTRPosHeraus.h"
+#include "QZTRPosLaufmeter.h"
+#include "QZTRScaledEntity.h"
+
+#include "rx/AcRxClass.h"
+
+#include <iterator>
+
+namespace {
+
+template <class T> constexpr ObjectsModuleClass entry()
+{
+    return {[] { T::rxInit(); }, [] { return T::desc(); }};
+}
+
+// The drawing format's order of the classes; each class that comes takes its place here.
+constexpr ObjectsModuleClass kClasses[] = {
+    entry<KOBAR_DatabaseReact1>(),
+    entry<KOBAR_EditorReact4>(),
+    entry<QZTRPosHeraus>(),
+    entry<QZTRPosLaufmeter>(),
+    entry<QZTRScaledEntity>(),
+    entry<QZTRPaper>(),
+    entry<QZTRDrawSpace>(),
+};
+
+} // namespace
+
+void registerObjectsModuleClasses()
+{
+    for (const ObjectsModuleClass& registered : kClasses)
+        registered.rxInit();
+    acrxBuildClassHierarchy();
+}
+
+void deleteObjectsModuleClasses()
+{
+    for (int i = static_cast<int>(std::size(kClasses)) - 1; i >= 0; --i)
+        if (AcRxClass* descriptor = kClasses[i].desc())
+            deleteAcRxClass(descriptor);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The data module's service as the object module holds it: looked up once at start-up, null when
+// the data module did not start. Every user goes on without it then (no settings, no layers by
+// number), so that a drawing still opens, draws and saves.
+class KOBAR_ArxService;
+
+KOBAR_ArxService* objectsService();
+void setObjectsService(KOBAR_ArxService* service);

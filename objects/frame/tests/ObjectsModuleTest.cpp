@@ -1,0 +1,268 @@
+// The object module as the host starts it: loaded by the dynamic linker after the data module (or
+// without it), its classes registered, its service found, and everything gone again at unload.
+#include "QZTRPaper.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLayerTable.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/MemoryFiler.h"
+#include "ed/AcEditor.h"
+
+#include "KOBAR_ArxService.h"
+#include "host/PlatformClasses.h"
+#include "db/resbuf.h"
+#include "ed/SystemVariables.h"
+#include "gi/PrimitiveRecorder.h"
+#include "rx/AcRxClass.h"
+#include "rx/AcRxDictionary.h"
+#include "rx/AcRxDynamicLinker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct ExpectedClass {
+    const wchar_t* name;
+    const wchar_t* parent;
+    const wchar_t* dxfName;
+    const wchar_t* application;
+    int proxyFlags;
+};
+
+// The registration record of every class of the module that exists so far; reactor classes have
+// neither DXF nor application name.
+const ExpectedClass kExpectedClasses[] = {
+    {L"KOBAR_DatabaseReact1", L"AcDbDatabaseReactor", L"", L"", 1},
+    {L"KOBAR_EditorReact4", L"AcEditorReactor", L"", L"", 1},
+    {L"QZTRPosHeraus", L"AcDbPolyline", L"QZTRPOSHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPosLaufmeter", L"AcDbObject", L"QZTRPOSLAUFMETER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRScaledEntity", L"AcDbEntity", L"QZTRSCALEDENTITY", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPaper", L"AcDbEntity", L"QZTRPAPER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDrawSpace", L"AcDbPolyline", L"QZTRDRAWSPACE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+};
+
+class ObjectsModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* build = std::getenv("KOBAR_BUILD_DIR");
+        ASSERT_NE(build, nullptr) << "KOBAR_BUILD_DIR names the build folder";
+        registerPlatformClasses();
+        acrxDynamicLinker->setModuleFolder(std::filesystem::path(build) / "app" / "system");
+        db_ = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        // One open drawing: the working database.
+        acrxDynamicLinker->setDrawingVisitor([](const std::function<void()>& perDrawing) { perDrawing(); });
+    }
+
+    void TearDown() override
+    {
+        acrxDynamicLinker->unloadAll();
+        acrxDynamicLinker->setDrawingVisitor(nullptr);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+
+    static bool load(const wchar_t* module)
+    {
+        const bool loaded = acrxDynamicLinker->loadModule(module, false);
+        EXPECT_TRUE(loaded) << std::string(acrxDynamicLinker->lastError().begin(), acrxDynamicLinker->lastError().end());
+        return loaded;
+    }
+
+    // Drags the upper right corner of a new A4 system sheet to about 415 × 295.
+    static std::unique_ptr<QZTRPaper> stretchedSheet()
+    {
+        std::unique_ptr<QZTRPaper> sheet(QZTRPaper::cast(QZTRPaper::desc()->create()));
+        AcDbIntArray upperRight;
+        upperRight.append(2);
+        EXPECT_EQ(sheet->moveGripPointsAt(upperRight, AcGeVector3d(205.3, -2, 0)), Acad::eOk);
+        return sheet;
+    }
+
+    static std::wstring nameOf(const QZTRPaper& sheet)
+    {
+        ACHAR* name = sheet.paperName();
+        std::wstring copy(name);
+        acutDelString(name);
+        return copy;
+    }
+
+    std::unique_ptr<AcDbDatabase> db_;
+};
+
+TEST_F(ObjectsModule, RegistersItsClassesWithTheirRecord)
+{
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    for (const ExpectedClass& expected : kExpectedClasses) {
+        const AcRxClass* registered = acrxFindClass(expected.name);
+        ASSERT_NE(registered, nullptr) << expected.name;
+        ASSERT_NE(registered->myParent(), nullptr) << expected.name;
+        EXPECT_STREQ(registered->myParent()->name(), expected.parent);
+        EXPECT_STREQ(registered->dxfName(), expected.dxfName);
+        EXPECT_EQ(std::wstring(registered->appName()).rfind(expected.application, 0), 0u) << registered->appName();
+        int dwgVersion = 0;
+        int maintenance = 0;
+        registered->getClassVersion(dwgVersion, maintenance);
+        EXPECT_EQ(dwgVersion, 33);
+        EXPECT_EQ(maintenance, 125);
+        EXPECT_EQ(registered->proxyFlags(), expected.proxyFlags);
+    }
+}
+
+TEST_F(ObjectsModule, UnloadingLeavesNoClassBehind)
+{
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsDB", false));
+    for (const ExpectedClass& expected : kExpectedClasses)
+        EXPECT_EQ(acrxFindClass(expected.name), nullptr) << expected.name;
+    // And it starts again.
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    EXPECT_NE(acrxFindClass(L"QZTRPaper"), nullptr);
+}
+
+TEST_F(ObjectsModule, SheetsWorkWithoutTheDataModule)
+{
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    ASSERT_EQ(acrxServiceDictionary->at(L"QZTRDATADB"), nullptr);
+    const std::unique_ptr<QZTRPaper> sheet = stretchedSheet();
+    // No paper formats to snap to: the whole millimetres dragged to.
+    EXPECT_EQ(sheet->paperWidth(), 415.0);
+    EXPECT_EQ(sheet->paperHeight(), 295.0);
+    EXPECT_EQ(nameOf(*sheet), L"Kobar_A4");
+    PrimitiveRecorder recorder;
+    recorder.draw(sheet.get());
+    EXPECT_FALSE(recorder.primitives().empty());
+    // The reactors go on quietly as well.
+    for (const wchar_t* command : {L"STRETCH", L"QSAVE", L"PLOT"})
+        acedEditor->notify([&](AcEditorReactor& reactor) {
+            reactor.commandWillStart(command);
+            reactor.commandCancelled(command);
+            reactor.commandFailed(command);
+            reactor.commandEnded(command);
+        });
+}
+
+TEST_F(ObjectsModule, StretchedSystemSheetSnapsToThePaperFormatsOfTheService)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_NE(acrxServiceDictionary->at(L"QZTRDATADB"), nullptr) << "the data module did not start";
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    const std::unique_ptr<QZTRPaper> sheet = stretchedSheet();
+    // A3 turned holds 415 × 295 with less paper than A2 upright.
+    EXPECT_EQ(nameOf(*sheet), L"Kobar_A3");
+    EXPECT_EQ(sheet->paperWidth(), 420.0);
+    EXPECT_EQ(sheet->paperHeight(), 297.0);
+    EXPECT_EQ(sheet->basePoint(), AcGePoint3d::kOrigin);
+}
+
+TEST_F(ObjectsModule, PlottingLeavesOutMarksOnLayersThatDoNotPlot)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    AcDbObjectId hidden;
+    {
+        AcDbObjectPointer<AcDbLayerTable> layers(db_->layerTableId(), AcDb::kForWrite);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"NotPlotted");
+        layer->setIsPlottable(false);
+        ASSERT_EQ(layers->add(hidden, layer), Acad::eOk);
+        layer->close();
+    }
+    std::unique_ptr<QZTRPaper> sheet(QZTRPaper::cast(QZTRPaper::desc()->create()));
+    sheet->setLayerCutting(hidden);
+    sheet->setLayerDimension(hidden);
+    auto count = [&](const wchar_t* command) {
+        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(command));
+        PrimitiveRecorder recorder;
+        recorder.draw(sheet.get());
+        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring());
+        return recorder.primitives().size();
+    };
+    // Paper edge, 12 corner marks, border, binding mark and the area text; plotting drops the corner
+    // marks and the text, not the paper edge.
+    EXPECT_EQ(count(L"REGEN"), 16u);
+    EXPECT_EQ(count(L"PLOT"), 3u);
+}
+
+// Sheets of the first version knew no dimension layer and style: they take the system's.
+TEST_F(ObjectsModule, FirstVersionSheetTakesTheSystemDimensionLayerAndStyle)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    auto* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(L"QZTRDATADB"));
+    ASSERT_NE(service, nullptr);
+
+    std::unique_ptr<QZTRPaper> source(QZTRPaper::cast(QZTRPaper::desc()->create()));
+    MemoryFiler filer(AcDb::kFileFiler, db_.get());
+    source->AcDbEntity::dwgOutFields(&filer);
+    filer.writeItem(Adesk::UInt16(1));
+    filer.writeItem(CString(L"Kobar_A3"));
+    filer.writeItem(420.0);
+    filer.writeItem(AcGePoint3d::kOrigin);
+    for (int layer = 0; layer < 3; ++layer)
+        filer.writeItem(AcDbHardPointerId());
+    for (double size : {297.0, 20.0, 5.0, 5.0, 5.0, 20.0})
+        filer.writeItem(size);
+    for (int flag = 0; flag < 4; ++flag)
+        filer.writeItem(Adesk::Int16(1));
+    filer.rewind();
+
+    std::unique_ptr<QZTRPaper> read(QZTRPaper::cast(QZTRPaper::desc()->create()));
+    ASSERT_EQ(read->dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(read->layerDimension(), service->getLayerId(47));
+    EXPECT_EQ(read->styleDimension(), service->getStyleId(20));
+    EXPECT_FALSE(read->layerDimension().isNull());
+    EXPECT_FALSE(read->styleDimension().isNull());
+}
+
+// The layer of system number 1 is kept off and thawed in every drawing, except while STRETCH
+// runs; after unloading, nothing of the module listens any more.
+TEST_F(ObjectsModule, KeepsTheHiddenLayerHiddenOutsideStretch)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    auto* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(L"QZTRDATADB"));
+    ASSERT_NE(service, nullptr);
+    const AcDbObjectId hidden = service->getLayerId(1);
+    ASSERT_FALSE(hidden.isNull());
+    auto change = [&](auto&& edit) {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(hidden, AcDb::kForWrite);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        edit(*layer.object());
+    };
+    auto state = [&] {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(hidden, AcDb::kForRead);
+        return std::pair{layer->isOff(), layer->isFrozen()};
+    };
+    auto command = [](const wchar_t* name, bool ended) {
+        acedEditor->notify([&](AcEditorReactor& reactor) {
+            if (ended)
+                reactor.commandEnded(name);
+            else
+                reactor.commandWillStart(name);
+        });
+    };
+
+    change([](AcDbLayerTableRecord& layer) { layer.setIsOff(false); });
+    EXPECT_EQ(state(), std::pair(true, false));
+    change([](AcDbLayerTableRecord& layer) { layer.setIsFrozen(true); });
+    EXPECT_EQ(state(), std::pair(true, false));
+
+    command(L"STRETCH", false);
+    EXPECT_EQ(state(), std::pair(false, false));
+    command(L"STRETCH", true);
+    EXPECT_EQ(state(), std::pair(true, false));
+
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsDB", false));
+    command(L"STRETCH", false);
+    change([](AcDbLayerTableRecord& layer) { layer.setIsOff(false); });
+    EXPECT_EQ(state(), std::pair(false, false));
+}
+
+} // namespace

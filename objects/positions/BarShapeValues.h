@@ -1,0 +1,36 @@
+#pragma once
+// The fields of a bar shape that its length and text computations read, so that they can work on
+// the shape itself or on a variant polyline of it (one bar of a variable-length position).
+#include <functional>
+
+// Position types.
+inline constexpr int kPosTypeBar = 0;
+inline constexpr int kPosTypeRunningMeter = 1;
+inline constexpr int kPosTypeCircleBar = 2;
+
+// Hook types.
+inline constexpr int kHookNone = 0;
+inline constexpr int kHook90 = 1;
+inline constexpr int kHook135 = 2;
+inline constexpr int kHook180 = 3;
+
+// The length of the running-metre segment, which has none of its own.
+inline constexpr int kRunningMeterLength = -1;
+
+struct BarShapeValues {
+    int posType = kPosTypeBar;
+    int firstHook = kHookNone;
+    int secondHook = kHookNone;
+    int firstDir = 1;
+    int secondDir = -1;
+    // Millimetres.
+    int firstLength = 0;
+    int secondLength = 0;
+    int diameter = 10;
+    // Millimetres per drawing unit, at least 1.
+    int unit = 1;
+};
+
+// The bending radius (mm) of a bar of the diameter (mm) turned by the angle (radians), from the
+// reference data of the drawing's norm.
+using BendingRadiusLookup = std::function<double(int diameter, double turningAngle)>;

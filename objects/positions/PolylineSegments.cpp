@@ -1,0 +1,46 @@
+#include "PolylineSegments.h"
+
+#include "RealComparisons.h"
+
+#include "db/AcDbPolyline.h"
+
+int vertexCount(const AcDbPolyline& polyline)
+{
+    return static_cast<int>(polyline.numVerts());
+}
+
+AcGePoint3d vertexAt(const AcDbPolyline& polyline, int index)
+{
+    AcGePoint3d point;
+    polyline.getPointAt(static_cast<unsigned int>(index), point);
+    return point;
+}
+
+double bulgeAt(const AcDbPolyline& polyline, int index)
+{
+    double bulge = 0.0;
+    polyline.getBulgeAt(static_cast<unsigned int>(index), bulge);
+    return bulge;
+}
+
+bool isArcSegment(const AcDbPolyline& polyline, int index)
+{
+    return !isEqualDouble(bulgeAt(polyline, index), 0.0);
+}
+
+AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index)
+{
+    return vertexAt(polyline, index + 1) - vertexAt(polyline, index);
+}
+
+AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index)
+{
+    AcGeCircArc3d arc;
+    polyline.getArcSegAt(static_cast<unsigned int>(index), arc);
+    return arc;
+}
+
+double directionAngle(const AcGeVector3d& direction)
+{
+    return AcGeVector3d::kXAxis.angleTo(direction, AcGeVector3d::kZAxis);
+}

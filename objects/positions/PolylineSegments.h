@@ -1,0 +1,18 @@
+#pragma once
+// Reading a bar shape's polyline by segment, as the length, text and bending-data computations do.
+#include "ge/AcGeCircArc3d.h"
+#include "ge/AcGePoint3d.h"
+#include "ge/AcGeVector3d.h"
+
+class AcDbPolyline;
+
+int vertexCount(const AcDbPolyline& polyline);
+AcGePoint3d vertexAt(const AcDbPolyline& polyline, int index);
+double bulgeAt(const AcDbPolyline& polyline, int index);
+bool isArcSegment(const AcDbPolyline& polyline, int index);
+// From vertex i to vertex i + 1.
+AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index);
+// The circle of arc segment i; a clockwise arc turns about -Z.
+AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index);
+// Counter-clockwise from the world x axis about Z, in [0, 2π).
+double directionAngle(const AcGeVector3d& direction);

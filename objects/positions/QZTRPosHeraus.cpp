@@ -1,0 +1,708 @@
+#include "QZTRPosHeraus.h"
+
+#include "BarSegmentLengths.h"
+#include "DrawingScale.h"
+#include "ObjectsModuleClasses.h"
+#include "QZTRPosLaufmeter.h"
+#include "SegmentTextGeometry.h"
+#include "ServiceBendingRadius.h"
+
+#include "CommandNames.h"
+
+#include "db/AcDbDwgFiler.h"
+#include "db/AcDbObjectPointer.h"
+#include "rx/AcRxClass.h"
+
+#include <algorithm>
+
+ACRX_DXF_DEFINE_MEMBERS(QZTRPosHeraus, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
+                        QZTRPOSHERAUS, kObjectsDbAppText)
+
+namespace {
+
+constexpr Adesk::UInt16 kPosHerausVersion = 7;
+// Versions that first filed a field.
+constexpr Adesk::UInt16 kVersionRealPoly = 3;
+constexpr Adesk::UInt16 kVersionDrawSpace = 4;
+constexpr Adesk::UInt16 kVersionSignedNumber = 6;
+constexpr Adesk::UInt16 kVersionHookModes = 7;
+
+// Records without the modes get them from what the hook length was: none given, the diameter
+// multiple (-1), or a length of its own.
+Adesk::UInt8 hookModeOfLength(Adesk::Int16 length)
+{
+    if (length == 0)
+        return kHookModeNorm;
+    if (length == -1)
+        return kHookModeMultiple;
+    return kHookModeAsStored;
+}
+
+AcDbObjectId validOrNull(const AcDbObjectId& id)
+{
+    return id.isValid() ? id : AcDbObjectId::kNull;
+}
+
+} // namespace
+
+QZTRPosHeraus::QZTRPosHeraus() = default;
+QZTRPosHeraus::~QZTRPosHeraus() = default;
+
+Adesk::Int32 QZTRPosHeraus::number() const
+{
+    assertReadEnabled();
+    return number_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setNumber(Adesk::Int32 number)
+{
+    assertWriteEnabled();
+    number_ = number;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRPosHeraus::diameter() const
+{
+    assertReadEnabled();
+    return diameter_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setDiameter(Adesk::UInt16 diameter)
+{
+    assertWriteEnabled();
+    diameter_ = diameter;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRPosHeraus::multi() const
+{
+    assertReadEnabled();
+    return multi_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setMulti(Adesk::UInt16 multi)
+{
+    assertWriteEnabled();
+    multi_ = multi;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRPosHeraus::grid() const
+{
+    assertReadEnabled();
+    return grid_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setGrid(Adesk::UInt16 grid)
+{
+    assertWriteEnabled();
+    grid_ = grid;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRPosHeraus::scale() const
+{
+    assertReadEnabled();
+    return scale_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setScale(Adesk::UInt16 scale)
+{
+    assertWriteEnabled();
+    scale_ = scale;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRPosHeraus::unit() const
+{
+    assertReadEnabled();
+    return unit_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setUnit(Adesk::UInt16 unit)
+{
+    assertWriteEnabled();
+    unit_ = unit;
+    return Acad::eOk;
+}
+
+double QZTRPosHeraus::rotation() const
+{
+    assertReadEnabled();
+    return rotation_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setRotation(double rotation)
+{
+    assertWriteEnabled();
+    rotation_ = rotation;
+    return Acad::eOk;
+}
+
+AcGePoint3d QZTRPosHeraus::basePoint() const
+{
+    assertReadEnabled();
+    return basePoint_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setBasePoint(const AcGePoint3d& point)
+{
+    assertWriteEnabled();
+    basePoint_ = point;
+    return Acad::eOk;
+}
+
+AcGeVector3d QZTRPosHeraus::xAxis() const
+{
+    assertReadEnabled();
+    return xAxis_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setXAxis(const AcGeVector3d& axis)
+{
+    assertWriteEnabled();
+    xAxis_ = axis;
+    return Acad::eOk;
+}
+
+AcGeVector3d QZTRPosHeraus::yAxis() const
+{
+    assertReadEnabled();
+    return yAxis_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setYAxis(const AcGeVector3d& axis)
+{
+    assertWriteEnabled();
+    yAxis_ = axis;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRPosHeraus::drawSpace() const
+{
+    assertReadEnabled();
+    return drawSpace_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setDrawSpace(AcDbObjectId drawSpaceId)
+{
+    assertWriteEnabled();
+    drawSpace_ = drawSpaceId;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::firstHook() const
+{
+    assertReadEnabled();
+    return firstHook_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setFirstHook(Adesk::Int16 hook)
+{
+    assertWriteEnabled();
+    firstHook_ = hook;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::secondHook() const
+{
+    assertReadEnabled();
+    return secondHook_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setSecondHook(Adesk::Int16 hook)
+{
+    assertWriteEnabled();
+    secondHook_ = hook;
+    return Acad::eOk;
+}
+
+Adesk::UInt8 QZTRPosHeraus::firstMode() const
+{
+    assertReadEnabled();
+    return firstMode_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setFirstMode(Adesk::UInt8 mode)
+{
+    assertWriteEnabled();
+    firstMode_ = mode;
+    return Acad::eOk;
+}
+
+Adesk::UInt8 QZTRPosHeraus::secondMode() const
+{
+    assertReadEnabled();
+    return secondMode_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setSecondMode(Adesk::UInt8 mode)
+{
+    assertWriteEnabled();
+    secondMode_ = mode;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::firstLength() const
+{
+    assertReadEnabled();
+    return firstLength_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setFirstLength(Adesk::Int16 length)
+{
+    assertWriteEnabled();
+    firstLength_ = length;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::secondLength() const
+{
+    assertReadEnabled();
+    return secondLength_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setSecondLength(Adesk::Int16 length)
+{
+    assertWriteEnabled();
+    secondLength_ = length;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::firstDir() const
+{
+    assertReadEnabled();
+    return firstDir_;
+}
+
+Adesk::Int16 QZTRPosHeraus::secondDir() const
+{
+    assertReadEnabled();
+    return secondDir_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
+{
+    assertWriteEnabled();
+    firstDir_ = direction;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
+{
+    assertWriteEnabled();
+    secondDir_ = direction;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::posType() const
+{
+    assertReadEnabled();
+    return posType_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setPosType(Adesk::Int16 type)
+{
+    assertWriteEnabled();
+    posType_ = type;
+    return Acad::eOk;
+}
+
+Adesk::Int16 QZTRPosHeraus::deltaType() const
+{
+    assertReadEnabled();
+    return deltaType_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setDeltaType(Adesk::Int16 type)
+{
+    assertWriteEnabled();
+    deltaType_ = type;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRPosHeraus::bezHeraus() const
+{
+    assertReadEnabled();
+    return bezHeraus_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setBezHeraus(AcDbObjectId labelId)
+{
+    assertWriteEnabled();
+    bezHeraus_ = labelId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRPosHeraus::deltaListe() const
+{
+    assertReadEnabled();
+    return deltaListe_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setDeltaListe(AcDbObjectId listId)
+{
+    assertWriteEnabled();
+    deltaListe_ = listId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRPosHeraus::laufMeter() const
+{
+    assertReadEnabled();
+    return laufMeter_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setLaufMeter(AcDbObjectId runningMeterId)
+{
+    assertWriteEnabled();
+    laufMeter_ = runningMeterId;
+    return Acad::eOk;
+}
+
+bool QZTRPosHeraus::isRunningMeter() const
+{
+    return !laufMeter().isNull();
+}
+
+AcDbObjectId QZTRPosHeraus::realPolyId() const
+{
+    assertReadEnabled();
+    return realPolyId_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setRealPolyId(AcDbObjectId outlineId)
+{
+    assertWriteEnabled();
+    realPolyId_ = outlineId;
+    return Acad::eOk;
+}
+
+Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
+{
+    assertReadEnabled();
+    return countPosLaenge_;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::setCountPosLaenge(Adesk::Int32 count)
+{
+    assertWriteEnabled();
+    countPosLaenge_ = count;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::addPosLaenge(AcDbObjectId labelId)
+{
+    return addPosLaengeAt(posLaengeIds_.length(), labelId);
+}
+
+Acad::ErrorStatus QZTRPosHeraus::addPosLaengeAt(int index, AcDbObjectId labelId)
+{
+    assertWriteEnabled();
+    if (!posLaengeIds_.contains(labelId))
+        posLaengeIds_.insertAt(std::clamp(index, 0, posLaengeIds_.length()), labelId);
+    countPosLaenge_ = posLaengeIds_.length();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::removePosLaenge(AcDbObjectId labelId)
+{
+    assertWriteEnabled();
+    posLaengeIds_.remove(labelId);
+    countPosLaenge_ = posLaengeIds_.length();
+    return Acad::eOk;
+}
+
+AcDbObjectIdArray QZTRPosHeraus::getPosLaengeIds() const
+{
+    assertReadEnabled();
+    return posLaengeIds_;
+}
+
+int QZTRPosHeraus::getPosLaengeIdsCount() const
+{
+    assertReadEnabled();
+    return posLaengeIds_.length();
+}
+
+AcDbObjectId QZTRPosHeraus::getPosLaengeIdAt(int index) const
+{
+    assertReadEnabled();
+    return posLaengeIds_[index];
+}
+
+bool QZTRPosHeraus::lockedTransform() const
+{
+    return isCommandCopy() || isCommandGripScale();
+}
+
+AcGeMatrix3d QZTRPosHeraus::getPosHerausMatrix(bool& mirrored) const
+{
+    assertReadEnabled();
+    const AcGeVector3d zAxis = xAxis_.crossProduct(yAxis_);
+    mirrored = zAxis.z < 0.0;
+    AcGeMatrix3d matrix;
+    matrix.setCoordSystem(basePoint_, xAxis_, yAxis_, zAxis);
+    return matrix;
+}
+
+BarShapeValues QZTRPosHeraus::shapeValues() const
+{
+    assertReadEnabled();
+    BarShapeValues values;
+    values.posType = posType_;
+    values.firstHook = firstHook_;
+    values.secondHook = secondHook_;
+    values.firstDir = firstDir_;
+    values.secondDir = secondDir_;
+    values.firstLength = firstLength_;
+    values.secondLength = secondLength_;
+    values.diameter = diameter_;
+    values.unit = validDrawingUnit(unit_);
+    return values;
+}
+
+int QZTRPosHeraus::getLengthOnIndex(const AcDbPolyline* polyline, int index) const
+{
+    if (polyline == nullptr)
+        return 0;
+    return segmentCutLength(*polyline, index, shapeValues(), serviceBendingRadius());
+}
+
+int QZTRPosHeraus::getLengthOnIndex(int index) const
+{
+    return getLengthOnIndex(this, index);
+}
+
+int QZTRPosHeraus::getLengthAt(int index) const
+{
+    return segmentLengthAlong(*this, index, shapeValues().unit);
+}
+
+int QZTRPosHeraus::getLengthForGridAt(int index) const
+{
+    return segmentLengthForGrid(*this, index, shapeValues().unit);
+}
+
+int QZTRPosHeraus::getRadiusOnIndex(int index) const
+{
+    return segmentRadius(*this, index, shapeValues());
+}
+
+double QZTRPosHeraus::getAngleOnIndex(int index) const
+{
+    return segmentAngle(*this, index, shapeValues());
+}
+
+bool QZTRPosHeraus::hasArc() const
+{
+    assertReadEnabled();
+    return hasArcSegment(*this);
+}
+
+int QZTRPosHeraus::getSideOnIndex(int index) const
+{
+    return segmentTextSide(*this, index, shapeValues());
+}
+
+double QZTRPosHeraus::getTextAngle(int index, const AcGePoint3d& point) const
+{
+    assertReadEnabled();
+    return segmentTextAngle(*this, index, point);
+}
+
+AcGePoint3d QZTRPosHeraus::getPointForLength(int index, int lenType, const AcGePoint3d& point) const
+{
+    return segmentPointForLength(*this, index, lenType, point, shapeValues());
+}
+
+void QZTRPosHeraus::getAbsGeomData(AcGeDoubleArray& values, AcGeDoubleArray& angles, AcDbIntArray& arcFlags,
+                                   int variant) const
+{
+    // The bars of a variable-length position are built from its segment labels, which come with them.
+    if (variant >= 0)
+        return;
+    BendingElements elements;
+    appendBendingElements(*this, shapeValues(), serviceBendingRadius(), elements);
+    values.append(elements.values);
+    angles.append(elements.angles);
+    arcFlags.append(elements.arcFlags);
+}
+
+void QZTRPosHeraus::getArcParameter(AcGeCircArc3d arc, AcGeVector3d& startTangent, AcGeVector3d& endTangent,
+                                    double& radius, double& sweptAngle, int& clockwise) const
+{
+    const ArcParameter parameter = arcParameter(arc, shapeValues().unit);
+    startTangent = parameter.startTangent;
+    endTangent = parameter.endTangent;
+    radius = parameter.radius;
+    sweptAngle = parameter.sweptAngle;
+    clockwise = parameter.clockwise ? 1 : 0;
+}
+
+void QZTRPosHeraus::getAbsLfmData(AcDbIntArray& pieces, AcDbIntArray& lengths) const
+{
+    AcDbObjectPointer<QZTRPosLaufmeter> runningMeter(laufMeter(), AcDb::kForRead);
+    if (runningMeter.openStatus() != Acad::eOk)
+        return;
+    splitRunningMeter(runningMeter->calculateLaufmeter(), static_cast<int>(runningMeter->lfmBasis()), pieces, lengths);
+}
+
+Acad::ErrorStatus QZTRPosHeraus::copyFrom(const AcRxObject* other)
+{
+    const Acad::ErrorStatus status = AcDbObject::copyFrom(other);
+    if (status != Acad::eOk)
+        return status;
+    return lockedTransform() ? Acad::eNotApplicable : Acad::eOk;
+}
+
+Adesk::Boolean QZTRPosHeraus::isClosed() const
+{
+    return false;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::getSplitCurves(const AcGeDoubleArray&, AcDbVoidPtrArray&) const
+{
+    return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::getSplitCurves(const AcGePoint3dArray&, AcDbVoidPtrArray&) const
+{
+    return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subErase(Adesk::Boolean erasing)
+{
+    if (erasing && getCommandNames() == L"BLOCKERASE")
+        return Acad::eNotApplicable;
+    return AcDbPolyline::subErase(erasing);
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subExplode(AcDbVoidPtrArray&) const
+{
+    return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                                Adesk::Boolean isPrimary) const
+{
+    const Acad::ErrorStatus status = AcDbPolyline::subWblockClone(owner, clone, idMap, isPrimary);
+    if (QZTRPosHeraus* copy = QZTRPosHeraus::cast(clone)) {
+        copy->setNumber(-copy->number());
+        copy->setLaufMeter(AcDbObjectId::kNull);
+    }
+    return status;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&,
+                                                  AcGePoint3dArray&, Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    const Acad::ErrorStatus status = AcDbPolyline::dwgOutFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    filer->writeItem(kPosHerausVersion);
+    filer->writeItem(basePoint_);
+    filer->writeItem(xAxis_);
+    filer->writeItem(yAxis_);
+    filer->writeItem(scale_);
+    filer->writeItem(unit_);
+    filer->writeItem(rotation_);
+    filer->writeItem(drawSpace_);
+    filer->writeItem(number_);
+    filer->writeItem(multi_);
+    filer->writeItem(diameter_);
+    filer->writeItem(grid_);
+    filer->writeItem(firstHook_);
+    filer->writeItem(secondHook_);
+    filer->writeItem(firstDir_);
+    filer->writeItem(secondDir_);
+    filer->writeItem(firstLength_);
+    filer->writeItem(secondLength_);
+    filer->writeItem(firstMode_);
+    filer->writeItem(secondMode_);
+    filer->writeItem(bezHeraus_);
+    filer->writeItem(deltaListe_);
+    filer->writeItem(deltaType_);
+    filer->writeItem(posType_);
+    filer->writeItem(static_cast<Adesk::Int32>(posLaengeIds_.length()));
+    filer->writeItem(laufMeter_);
+    filer->writeItem(realPolyId_);
+    for (int i = 0; i < posLaengeIds_.length(); ++i)
+        filer->writeItem(AcDbHardPointerId(posLaengeIds_[i]));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    const Acad::ErrorStatus status = AcDbPolyline::dwgInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    posLaengeIds_.removeAll();
+    Adesk::UInt16 version = 0;
+    filer->readItem(&version);
+    if (version > kPosHerausVersion)
+        return Acad::eMakeMeProxy;
+    filer->readItem(&basePoint_);
+    filer->readItem(&xAxis_);
+    filer->readItem(&yAxis_);
+    filer->readItem(&scale_);
+    filer->readItem(&unit_);
+    if (version >= kVersionDrawSpace) {
+        filer->readItem(&rotation_);
+        filer->readItem(&drawSpace_);
+    }
+    if (version >= kVersionSignedNumber) {
+        filer->readItem(&number_);
+    } else {
+        Adesk::UInt32 number = 0;
+        filer->readItem(&number);
+        number_ = static_cast<Adesk::Int32>(number);
+    }
+    filer->readItem(&multi_);
+    filer->readItem(&diameter_);
+    filer->readItem(&grid_);
+    filer->readItem(&firstHook_);
+    filer->readItem(&secondHook_);
+    filer->readItem(&firstDir_);
+    filer->readItem(&secondDir_);
+    filer->readItem(&firstLength_);
+    filer->readItem(&secondLength_);
+    if (version >= kVersionHookModes) {
+        filer->readItem(&firstMode_);
+        filer->readItem(&secondMode_);
+    } else {
+        if (firstHook_ > kHookNone)
+            firstMode_ = hookModeOfLength(firstLength_);
+        if (secondHook_ > kHookNone)
+            secondMode_ = hookModeOfLength(secondLength_);
+    }
+    filer->readItem(&bezHeraus_);
+    filer->readItem(&deltaListe_);
+    filer->readItem(&deltaType_);
+    filer->readItem(&posType_);
+    Adesk::Int32 count = 0;
+    filer->readItem(&count);
+    filer->readItem(&laufMeter_);
+    if (version >= kVersionRealPoly) {
+        filer->readItem(&realPolyId_);
+        realPolyId_ = validOrNull(realPolyId_);
+    }
+    // A damaged count must not read on forever: reading past the record's end fails the filer.
+    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcDbHardPointerId labelId;
+        filer->readItem(&labelId);
+        if (labelId.isValid())
+            posLaengeIds_.append(labelId);
+    }
+    countPosLaenge_ = posLaengeIds_.length();
+    if (filer->filerType() == AcDb::kFileFiler)
+        setClosed(false);
+    return filer->filerStatus();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// What a segment label's length is: fixed from the geometry, variable between a start and an end
+// length (1-3 an arc keeps its radius, 4-6 its angle), or one of a circle bar's two entries.
+inline constexpr int kLenTypeFixed = 0;
+inline constexpr int kLenTypeFirstVariable = 1;
+inline constexpr int kLenTypeLastVariable = 6;
+inline constexpr int kLenTypeCircleOverlap = 7;
+inline constexpr int kLenTypeCircleEntry = 8;
+
+inline constexpr bool isVariableLenType(int lenType)
+{
+    return lenType >= kLenTypeFirstVariable && lenType <= kLenTypeLastVariable;
+}

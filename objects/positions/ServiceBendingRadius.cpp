@@ -1,0 +1,13 @@
+#include "ServiceBendingRadius.h"
+
+#include "ObjectsService.h"
+
+#include "KOBAR_ArxService.h"
+
+BendingRadiusLookup serviceBendingRadius()
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr)
+        return {};
+    return [service](int diameter, double turningAngle) { return service->getBendingRadius(diameter, turningAngle); };
+}

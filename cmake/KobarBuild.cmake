@@ -37,15 +37,17 @@ function(kobar_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "KOBAR_BUILD_DIR=${CMAKE_BINARY_DIR};KOBAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "KOBAR_BUILD_DIR=${CMAKE_BINARY_DIR}\\;KOBAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# kobar_module(NAME SOURCES... [LIBS libs...]): a host module, a shared library laid into app/system.
-function(kobar_module name)
+# kobar_module(NAME KIND SOURCES... [LIBS libs...]): a host module, a shared library laid into
+# app/system. KIND is the file type the host and the loader look for: dbx for object enablers, arx
+# for command modules.
+function(kobar_module name kind)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${M_SOURCES} ${M_UNPARSED_ARGUMENTS})
   kobar_warnings(${name})
   target_link_libraries(${name} PUBLIC kobar_platform ${M_LIBS})
-  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${KOBAR_APP_DIR}/system)
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".${kind}" LIBRARY_OUTPUT_DIRECTORY ${KOBAR_APP_DIR}/system)
 endfunction()

@@ -4,7 +4,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/LayoutSvgRender.h"
 #include "db/dumpDatabase.h"
-#include "host/PlatformClasses.h"
+#include "ed/PlatformClasses.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 

@@ -16,7 +16,7 @@
 #include "db/AcDbStub.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/AcDbTextStyleTableRecord.h"
-#include "db/AtomicFileWrite.h"
+#include "win/AtomicFile.h"
 #include "db/DatabaseCore.h"
 #include "db/DrawingReader.h"
 #include "db/DrawingWriter.h"
@@ -438,7 +438,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName)
     std::filesystem::path target = pathOf(fileName);
     std::wstring reason;
     Acad::ErrorStatus status = writeFileAtomically(
-        target, backupOf(target), [&](const ByteSink& sink) { return writeDrawing(this, sink); }, reason);
+        target, [&](const ByteSink& sink) { return writeDrawing(this, sink); }, reason, backupOf(target));
     if (status != Acad::eOk) {
         problem = L"the drawing was not saved; " + reason;
         return status;

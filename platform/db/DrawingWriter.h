@@ -1,5 +1,5 @@
 #pragma once
-#include "db/ByteSink.h"
+#include "win/ByteSink.h"
 
 #include <vector>
 

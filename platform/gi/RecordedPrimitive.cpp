@@ -13,7 +13,8 @@ public:
 
     std::string number(double value) const { return formatFixed(value, decimals_); }
     std::string point(double x, double y, double z) const {
-        return "(" + number(x) + "," + number(y) + "," + number(z) + ")";
+        const std::string coordinates = number(x) + "," + number(y) + "," + number(z);
+        return "(" + coordinates + ")";
     }
     std::string point(const AcGePoint3d& p) const { return point(p.x, p.y, p.z); }
     std::string vector(const AcGeVector3d& v) const { return point(v.x, v.y, v.z); }
@@ -24,7 +25,7 @@ public:
         if (id.isNull())
             return "null";
         auto [entry, added] = numbers_.try_emplace(id, static_cast<int>(numbers_.size()) + 1);
-        return "#" + std::to_string(entry->second);
+        return '#' + std::to_string(entry->second);
     }
 
     std::string line(const RecordedPrimitive& p) {
@@ -40,7 +41,7 @@ private:
         case Kind::kPolygon:
             text = (p.kind == Kind::kPolyline ? "polyline " : "polygon ") + std::to_string(p.points.size());
             for (const AcGePoint3d& v : p.points)
-                text += " " + point(v);
+                text.append(" ").append(point(v));
             if (p.kind == Kind::kPolyline && !p.normal.isZeroLength())
                 text += " normal=" + vector(p.normal);
             if (p.subEntMarker != -1)
@@ -71,7 +72,8 @@ private:
         // Named one after the other: the numbering follows the order of appearance.
         const std::string layer = id(t.layerId);
         const std::string lineType = id(t.lineTypeId);
-        std::string text = "color=" + color(t.color) + " layer=" + layer + " linetype=" + lineType +
+        const std::string colorName = color(t.color);
+        std::string text = "color=" + colorName + " layer=" + layer + " linetype=" + lineType +
                            " lineweight=" + lineWeight(t.lineWeight) +
                            " fill=" + (t.fillType == kAcGiFillAlways ? "always" : "never");
         if (t.selectionMarker != 0)
@@ -85,7 +87,7 @@ private:
         std::string text = " | transform=[";
         for (unsigned row = 0; row < 3; ++row) {
             for (unsigned column = 0; column < 4; ++column)
-                text += (column == 0 ? "" : " ") + number(m(row, column));
+                text.append(column == 0 ? "" : " ").append(number(m(row, column)));
             text += row < 2 ? "; " : "]";
         }
         return text;

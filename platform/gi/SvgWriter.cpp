@@ -41,7 +41,7 @@ std::string xy(const AcGePoint2d& p) {
 std::string pointList(const std::vector<AcGePoint2d>& points) {
     std::string text;
     for (const AcGePoint2d& p : points)
-        text += (text.empty() ? "" : " ") + pointText(p);
+        text.append(text.empty() ? "" : " ").append(pointText(p));
     return text;
 }
 
@@ -192,8 +192,10 @@ private:
             return " A" + r + " " + r + " 0 0 " + sweepFlag + " " + xy(to);
         };
 
-        std::string path = shape.arcType == kAcGiArcSector ? "M" + xy(shape.center) + " L" + xy(shape.start)
-                                                           : "M" + xy(shape.start);
+        std::string path = "M";
+        if (shape.arcType == kAcGiArcSector)
+            path.append(xy(shape.center)).append(" L");
+        path += xy(shape.start);
         if (std::fabs(shape.sweep) > std::numbers::pi) {
             const double half = 0.5 * shape.sweep;
             const AcGeVector2d startRay = shape.start - shape.center;

@@ -1,62 +1,110 @@
 #include "win/AtomicFile.h"
 
+#include "win/Utf8.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+std::wstring systemError(int error) { return fromUtf8(std::strerror(error)); }
 
-std::string describe(const std::string& what, const std::filesystem::path& path, int errnoValue)
+// Paths hold UTF-8 bytes; the message shows them as text.
+std::wstring shown(const std::filesystem::path& path) { return fromUtf8(path.string()); }
+
+Acad::ErrorStatus statusOf(int error) { return error == ENOSPC || error == EDQUOT ? Acad::eOutOfDisk : Acad::eFileAccessErr; }
+
+bool writeAll(int fd, const Adesk::UInt8* bytes, std::size_t size)
 {
-    return what + " " + path.string() + ": " + std::strerror(errnoValue);
-}
-
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
-
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error)
-{
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = describe("cannot create", temporary, errno);
-        return false;
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    std::size_t written = 0;
+    while (written < size) {
+        ssize_t n = ::write(fd, bytes + written, size - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            error = describe("cannot write", temporary, errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
+        if (n <= 0)
             return false;
-        }
-        written += static_cast<size_t>(n);
+        written += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const int syncErrno = errno;
-    if (::close(fd) != 0 || !synced) {
-        error = describe("cannot flush", temporary, synced ? errno : syncErrno);
-        ::unlink(temporary.c_str());
+    return true;
+}
+
+// Keeps the previous file under the backup name: a second link where the file system has links,
+// otherwise a copy. The target itself is not touched.
+bool keepBackup(const std::filesystem::path& target, const std::filesystem::path& backup, std::wstring& problem)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(target, error))
+        return true;
+    std::filesystem::path staging = backup;
+    staging += ".new";
+    std::filesystem::remove(staging, error);
+    std::filesystem::create_hard_link(target, staging, error);
+    if (error) {
+        error.clear();
+        std::filesystem::copy_file(target, staging, std::filesystem::copy_options::overwrite_existing, error);
+    }
+    if (!error)
+        std::filesystem::rename(staging, backup, error);
+    if (error) {
+        std::filesystem::remove(staging, error);
+        problem = L"cannot keep the previous file as " + shown(backup);
         return false;
+    }
+    return true;
+}
+} // namespace
+
+Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                      std::wstring& problem, const std::filesystem::path& backup)
+{
+    std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int error = errno;
+        problem = L"cannot write in " + shown(folder) + L": " + systemError(error);
+        return statusOf(error);
+    }
+    int writeError = 0;
+    bool written = content([&](const Adesk::UInt8* data, std::size_t size) {
+        if (writeAll(fd, data, size))
+            return true;
+        writeError = errno;
+        return false;
+    });
+    if (written && ::fsync(fd) != 0)
+        writeError = errno;
+    if (!written || writeError != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        // Content that gives up on its own has no system error to tell.
+        problem = L"cannot write " + shown(temporary);
+        if (writeError != 0)
+            problem += L": " + systemError(writeError);
+        return statusOf(writeError);
+    }
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        problem = L"cannot write " + shown(temporary) + L": " + systemError(error);
+        return statusOf(error);
+    }
+    if (!backup.empty() && !keepBackup(target, backup, problem)) {
+        ::unlink(temporary.c_str());
+        return Acad::eFileAccessErr;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = describe("cannot replace", target, errno);
+        int error = errno;
         ::unlink(temporary.c_str());
-        return false;
+        problem = L"cannot replace " + shown(target) + L": " + systemError(error);
+        return statusOf(error);
     }
-    syncFolder(target.parent_path());
-    return true;
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return Acad::eOk;
 }

@@ -1,10 +1,19 @@
 #pragma once
 // Replaces a file so that a reader (or a crash) sees either the old content or the new, never a
-// part: the bytes go to a temporary file in the same folder, are flushed to disk, and the
-// temporary file is renamed over the target.
-#include <filesystem>
-#include <string>
-#include <string_view>
+// part: the content goes to a temporary file in the same folder, which is flushed to disk and
+// renamed over the target; when asked, the previous file is kept as a backup first, and the
+// folder is flushed at the end.
+#include "rx/Acad.h"
+#include "win/ByteSink.h"
 
-// On failure returns false, leaves the target as it was and describes the problem in error.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Writes the content through the sink it is given; content that gives up (false) fails the write.
+using ContentWriter = std::function<bool(const ByteSink& sink)>;
+
+// On failure leaves the target as it was and describes the problem. An empty backup path keeps
+// no backup.
+Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                      std::wstring& problem, const std::filesystem::path& backup = {});

@@ -3,8 +3,8 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbLine.h"
 #include "ed/CommandRunner.h"
+#include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
-#include "host/PlatformClasses.h"
 
 #include <gtest/gtest.h>
 

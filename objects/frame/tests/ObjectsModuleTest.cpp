@@ -10,8 +10,8 @@
 #include "ed/AcEditor.h"
 
 #include "KOBAR_ArxService.h"
-#include "host/PlatformClasses.h"
 #include "db/resbuf.h"
+#include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"

@@ -7,9 +7,9 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbViewport.h"
 #include "db/MemoryFiler.h"
+#include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
-#include "host/PlatformClasses.h"
 #include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "QZTRScaledEntity.h"
 
 #include "db/MemoryFiler.h"
-#include "host/PlatformClasses.h"
+#include "ed/PlatformClasses.h"
 #include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>

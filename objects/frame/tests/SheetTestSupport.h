@@ -5,9 +5,9 @@
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
-#include "host/PlatformClasses.h"
 #include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "host/PlatformClasses.h"
+#include "ed/PlatformClasses.h"
 
 #include "db/AcDbAlignedDimension.h"
 #include "db/AcDbArc.h"

@@ -1,0 +1,66 @@
+#include "TempFolder.h"
+#include "win/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string readText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ContentWriter textContent(const std::string& text)
+{
+    return [text](const ByteSink& sink) {
+        return sink(reinterpret_cast<const Adesk::UInt8*>(text.data()), text.size());
+    };
+}
+
+TEST(AtomicFileTest, ReplacesTheFileAndKeepsTheBackupOnlyWhenAsked)
+{
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "notes.txt";
+    const std::filesystem::path backup = folder.path() / "notes.bak";
+    std::wstring problem;
+
+    ASSERT_EQ(writeFileAtomically(target, textContent("first"), problem, backup), Acad::eOk);
+    EXPECT_FALSE(std::filesystem::exists(backup)); // nothing to keep yet
+    ASSERT_EQ(writeFileAtomically(target, textContent("second"), problem), Acad::eOk);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    ASSERT_EQ(writeFileAtomically(target, textContent("third"), problem, backup), Acad::eOk);
+    EXPECT_EQ(readText(target), "third");
+    EXPECT_EQ(readText(backup), "second");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
+}
+
+TEST(AtomicFileTest, ContentThatGivesUpOrAMissingFolderLeavesTheFileAsItWas)
+{
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "notes.txt";
+    const std::filesystem::path backup = folder.path() / "notes.bak";
+    std::wstring problem;
+    ASSERT_EQ(writeFileAtomically(target, textContent("kept"), problem), Acad::eOk);
+
+    auto givesUp = [](const ByteSink& sink) {
+        sink(reinterpret_cast<const Adesk::UInt8*>("part"), 4);
+        return false;
+    };
+    EXPECT_NE(writeFileAtomically(target, givesUp, problem, backup), Acad::eOk);
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(readText(target), "kept");
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
+
+    problem.clear();
+    EXPECT_EQ(writeFileAtomically(folder.path() / "missing" / "notes.txt", textContent("x"), problem),
+              Acad::eFileAccessErr);
+    EXPECT_NE(problem.find(L"missing"), std::wstring::npos);
+}
+
+} // namespace

@@ -18,8 +18,8 @@ constexpr int kMaxWidth = 100000;
 
 std::uint64_t widthMask(unsigned width) { return width >= 8 ? ~0ULL : (1ULL << (width * 8)) - 1; }
 
-// The parts of one conversion specification, e.g. "%-08.3lf".
-struct Spec {
+// The parts of one conversion directive, e.g. "%-08.3lf".
+struct Directive {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -56,13 +56,13 @@ std::wstring cFormat(const std::string& format, auto value)
     return std::wstring(buffer.begin(), buffer.begin() + needed);
 }
 
-std::string numberFormat(const Spec& spec, const char* length, char conversion)
+std::string numberFormat(const Directive& directive, const char* length, char conversion)
 {
-    std::string format = "%" + spec.flags;
-    if (spec.width >= 0)
-        format += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        format += "." + std::to_string(spec.precision);
+    std::string format = "%" + directive.flags;
+    if (directive.width >= 0)
+        format += std::to_string(directive.width);
+    if (directive.precision >= 0)
+        format += "." + std::to_string(directive.precision);
     return format + length + conversion;
 }
 
@@ -82,11 +82,11 @@ double awayFromZeroOnTie(double value, int precision)
     return std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
 }
 
-std::wstring padded(std::wstring text, const Spec& spec)
+std::wstring padded(std::wstring text, const Directive& directive)
 {
-    if (spec.width > 0 && text.size() < static_cast<size_t>(spec.width)) {
-        const std::wstring fill(static_cast<size_t>(spec.width) - text.size(), L' ');
-        text = spec.flags.find('-') != std::string::npos ? text + fill : fill + text;
+    if (directive.width > 0 && text.size() < static_cast<size_t>(directive.width)) {
+        const std::wstring fill(static_cast<size_t>(directive.width) - text.size(), L' ');
+        text = directive.flags.find('-') != std::string::npos ? text + fill : fill + text;
     }
     return text;
 }
@@ -99,23 +99,23 @@ bool isRealConversion(wchar_t c)
 }
 
 // The formatted argument, or nothing when the argument does not fit the conversion.
-std::optional<std::wstring> convert(const Spec& spec, const FormatArg& arg)
+std::optional<std::wstring> convert(const Directive& directive, const FormatArg& arg)
 {
-    const wchar_t c = spec.conversion;
-    const unsigned width = spec.lengthBytes ? spec.lengthBytes : arg.width();
+    const wchar_t c = directive.conversion;
+    const unsigned width = directive.lengthBytes ? directive.lengthBytes : arg.width();
     if (isSignedConversion(c) || isUnsignedConversion(c)) {
         const auto conversion = static_cast<char>(c);
         if (arg.kind() == FormatArg::Kind::Real) {
             const double truncated = std::trunc(arg.real());
             return isSignedConversion(c)
-                       ? cFormat(numberFormat(spec, "ll", conversion), static_cast<long long>(truncated))
-                       : cFormat(numberFormat(spec, "ll", conversion), static_cast<unsigned long long>(truncated));
+                       ? cFormat(numberFormat(directive, "ll", conversion), static_cast<long long>(truncated))
+                       : cFormat(numberFormat(directive, "ll", conversion), static_cast<unsigned long long>(truncated));
         }
         if (arg.kind() != FormatArg::Kind::Integer)
             return std::nullopt;
         return isSignedConversion(c)
-                   ? cFormat(numberFormat(spec, "ll", conversion), static_cast<long long>(arg.asSigned(width)))
-                   : cFormat(numberFormat(spec, "ll", conversion),
+                   ? cFormat(numberFormat(directive, "ll", conversion), static_cast<long long>(arg.asSigned(width)))
+                   : cFormat(numberFormat(directive, "ll", conversion),
                              static_cast<unsigned long long>(arg.asUnsigned(width)));
     }
     if (isRealConversion(c)) {
@@ -127,22 +127,22 @@ std::optional<std::wstring> convert(const Spec& spec, const FormatArg& arg)
         else
             return std::nullopt;
         if (c == L'f' || c == L'F')
-            value = awayFromZeroOnTie(value, spec.precision < 0 ? 6 : spec.precision);
-        return cFormat(numberFormat(spec, "", static_cast<char>(c)), value);
+            value = awayFromZeroOnTie(value, directive.precision < 0 ? 6 : directive.precision);
+        return cFormat(numberFormat(directive, "", static_cast<char>(c)), value);
     }
     if (c == L'c') {
         if (arg.kind() != FormatArg::Kind::Integer)
             return std::nullopt;
-        const auto code = spec.narrow ? static_cast<wchar_t>(arg.asUnsigned(1)) : static_cast<wchar_t>(arg.asUnsigned(width));
-        return padded(std::wstring(1, code), spec);
+        const auto code = directive.narrow ? static_cast<wchar_t>(arg.asUnsigned(1)) : static_cast<wchar_t>(arg.asUnsigned(width));
+        return padded(std::wstring(1, code), directive);
     }
     if (c == L's') {
         if (arg.kind() != FormatArg::Kind::WideText && arg.kind() != FormatArg::Kind::NarrowText)
             return std::nullopt;
         std::wstring text = arg.text();
-        if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision))
-            text.resize(static_cast<size_t>(spec.precision));
-        return padded(std::move(text), spec);
+        if (directive.precision >= 0 && text.size() > static_cast<size_t>(directive.precision))
+            text.resize(static_cast<size_t>(directive.precision));
+        return padded(std::move(text), directive);
     }
     return std::nullopt;
 }
@@ -183,10 +183,10 @@ std::wstring formatPrintf(std::wstring_view format, std::span<const FormatArg> a
             ++i;
             continue;
         }
-        Spec spec;
+        Directive directive;
         bool fits = true;
         while (i < format.size() && std::wstring_view(L"-+ #0").find(format[i]) != std::wstring_view::npos)
-            spec.flags += static_cast<char>(format[i++]);
+            directive.flags += static_cast<char>(format[i++]);
         // A width or precision: digits, or '*' taking the next argument; nothing when absent.
         auto readNumber = [&]() -> std::optional<int> {
             if (i < format.size() && format[i] == L'*') {
@@ -207,28 +207,28 @@ std::wstring formatPrintf(std::wstring_view format, std::span<const FormatArg> a
         };
         if (const std::optional<int> width = readNumber()) {
             if (*width < 0) // a negative '*' width means left-justified
-                spec.flags += '-';
-            spec.width = std::abs(*width);
+                directive.flags += '-';
+            directive.width = std::abs(*width);
         }
         if (i < format.size() && format[i] == L'.') {
             ++i;
             const std::optional<int> precision = readNumber();
-            spec.precision = precision ? std::max(*precision, -1) : 0;
+            directive.precision = precision ? std::max(*precision, -1) : 0;
         }
         const std::wstring_view rest = format.substr(i);
         if (rest.starts_with(L"I64") || rest.starts_with(L"ll")) {
-            spec.lengthBytes = 8;
+            directive.lengthBytes = 8;
             i += rest.starts_with(L"I64") ? 3 : 2;
         } else if (rest.starts_with(L"I32")) {
-            spec.lengthBytes = 4;
+            directive.lengthBytes = 4;
             i += 3;
         } else if (rest.starts_with(L"hh")) {
-            spec.lengthBytes = 1;
-            spec.narrow = true;
+            directive.lengthBytes = 1;
+            directive.narrow = true;
             i += 2;
         } else if (!rest.empty() && rest.front() == L'h') {
-            spec.lengthBytes = 2;
-            spec.narrow = true;
+            directive.lengthBytes = 2;
+            directive.narrow = true;
             ++i;
         } else if (!rest.empty() && std::wstring_view(L"lLwIzjt").find(rest.front()) != std::wstring_view::npos) {
             ++i; // the argument's own width serves
@@ -237,13 +237,13 @@ std::wstring formatPrintf(std::wstring_view format, std::span<const FormatArg> a
             out += format.substr(start);
             break;
         }
-        spec.conversion = format[i++];
-        if (spec.conversion == L'S' || spec.conversion == L'C') {
-            spec.narrow = true;
-            spec.conversion = static_cast<wchar_t>(spec.conversion + (L'a' - L'A'));
+        directive.conversion = format[i++];
+        if (directive.conversion == L'S' || directive.conversion == L'C') {
+            directive.narrow = true;
+            directive.conversion = static_cast<wchar_t>(directive.conversion + (L'a' - L'A'));
         }
         const FormatArg* arg = fits ? reader.next() : nullptr;
-        std::optional<std::wstring> converted = arg ? convert(spec, *arg) : std::nullopt;
+        std::optional<std::wstring> converted = arg ? convert(directive, *arg) : std::nullopt;
         if (converted)
             out += *converted;
         else

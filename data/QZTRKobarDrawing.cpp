@@ -3,6 +3,7 @@
 #include "DataModuleClasses.h"
 #include "KobarDictionary.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDictionary.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
@@ -110,9 +111,8 @@ Acad::ErrorStatus QZTRKobarDrawing::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (version > kVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kVersion, version); read != Acad::eOk)
+        return read;
 #define QZTR_READ_SHORT(NAME, SUFFIX, INITIAL) filer->readUInt16(&NAME##_);
 #define QZTR_READ_REAL(NAME, SUFFIX, INITIAL) filer->readDouble(&NAME##_);
 #define QZTR_READ_TEXT(NAME, SUFFIX, INITIAL) readText(filer, NAME##_);

@@ -2,6 +2,7 @@
 
 #include "DataModuleClasses.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
@@ -226,9 +227,8 @@ Acad::ErrorStatus QZTRKobarDwgData::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (version > kVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kVersion, version); read != Acad::eOk)
+        return read;
     reserved_ = 0;
     if (version >= 2)
         filer->readUInt16(&reserved_);

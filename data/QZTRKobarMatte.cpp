@@ -2,6 +2,7 @@
 
 #include "DataModuleClasses.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/resbuf.h"
 #include "mfc/CString.h"
@@ -89,9 +90,8 @@ Acad::ErrorStatus QZTRKobarMatte::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (version > kVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kVersion, version); read != Acad::eOk)
+        return read;
     filer->readUInt16(&lastType_);
     filer->readUInt16(&lastWidth_);
     filer->readUInt16(&lastLength_);

@@ -2,6 +2,7 @@
 
 #include "DataModuleClasses.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "rx/AcRxClass.h"
 
@@ -145,9 +146,8 @@ Acad::ErrorStatus QZTRVisible::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (version > kVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kVersion, version); read != Acad::eOk)
+        return read;
     filer->readSoftPointerId(&posHeraus_);
     readColoredIds(filer, entities_, entityColors_);
     readColoredIds(filer, layers_, layerColors_);

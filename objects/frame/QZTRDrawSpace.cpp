@@ -10,6 +10,7 @@
 #include "RealComparisons.h"
 #include "TextWidth.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbLayout.h"
@@ -416,9 +417,8 @@ Acad::ErrorStatus QZTRDrawSpace::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readItem(&version);
-    if (version > kDrawSpaceVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kDrawSpaceVersion, version); read != Acad::eOk)
+        return read;
     filer->readItem(&basePoint_);
     filer->readItem(&origin_);
     filer->readItem(&xAxis_);

@@ -9,6 +9,7 @@
 #include "KOBAR_ArxService.h"
 #include "NumberText.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/resbuf.h"
 #include "gi/AcGiWorldDraw.h"
@@ -182,9 +183,8 @@ Acad::ErrorStatus QZTRPaper::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readItem(&version);
-    if (version > kPaperVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kPaperVersion, version); read != Acad::eOk)
+        return read;
     filer->readItem(paperName_);
     filer->readItem(&paperWidth_);
     filer->readItem(&basePoint_);

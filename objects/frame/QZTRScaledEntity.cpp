@@ -3,6 +3,7 @@
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "rx/AcRxClass.h"
 
@@ -132,9 +133,8 @@ Acad::ErrorStatus QZTRScaledEntity::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readItem(&version);
-    if (version > kScaledEntityVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kScaledEntityVersion, version); read != Acad::eOk)
+        return read;
     filer->readItem(&drawArea_);
     filer->readItem(&entScale_);
     filer->readItem(&entUnit_);

@@ -9,6 +9,7 @@
 
 #include "CommandNames.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -646,9 +647,8 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
         return status;
     posLaengeIds_.removeAll();
     Adesk::UInt16 version = 0;
-    filer->readItem(&version);
-    if (version > kPosHerausVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kPosHerausVersion, version); read != Acad::eOk)
+        return read;
     filer->readItem(&basePoint_);
     filer->readItem(&xAxis_);
     filer->readItem(&yAxis_);

@@ -2,6 +2,7 @@
 
 #include "ObjectsModuleClasses.h"
 
+#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "rx/AcRxClass.h"
 
@@ -138,9 +139,8 @@ Acad::ErrorStatus QZTRPosLaufmeter::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     Adesk::UInt16 version = 0;
-    filer->readItem(&version);
-    if (version > kLaufmeterVersion)
-        return Acad::eMakeMeProxy;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kLaufmeterVersion, version); read != Acad::eOk)
+        return read;
     filer->readItem(&lfmMeter_);
     filer->readItem(&lfmBasis_);
     filer->readItem(&lfmStoss_);

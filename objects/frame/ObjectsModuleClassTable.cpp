@@ -6,6 +6,8 @@
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaufmeter.h"
+#include "QZTRPosVerlegt.h"
+#include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
 
 #include "rx/AcRxClass.h"
@@ -25,7 +27,9 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosLaufmeter>(),
+    entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRPosVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

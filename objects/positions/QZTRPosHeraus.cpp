@@ -1,5 +1,6 @@
 #include "QZTRPosHeraus.h"
 
+#include "BarPolylineGeometry.h"
 #include "BarSegmentLengths.h"
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
@@ -440,11 +441,9 @@ bool QZTRPosHeraus::lockedTransform() const
 AcGeMatrix3d QZTRPosHeraus::getPosHerausMatrix(bool& mirrored) const
 {
     assertReadEnabled();
-    const AcGeVector3d zAxis = xAxis_.crossProduct(yAxis_);
-    mirrored = zAxis.z < 0.0;
-    AcGeMatrix3d matrix;
-    matrix.setCoordSystem(basePoint_, xAxis_, yAxis_, zAxis);
-    return matrix;
+    const BarSystem system = barSystemOf(basePoint_, xAxis_, yAxis_);
+    mirrored = system.mirrored;
+    return system.matrix;
 }
 
 BarShapeValues QZTRPosHeraus::shapeValues() const

@@ -9,6 +9,8 @@
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcArray.h"
 
+class QZTRPosVerlegt;
+
 class QZTRPosHeraus : public AcDbPolyline {
 public:
     ACRX_DECLARE_MEMBERS(QZTRPosHeraus);
@@ -100,6 +102,10 @@ public:
 
     // The shape's coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosHerausMatrix(bool& mirrored) const;
+
+    // Copies the shape's geometry into the placed bar (open for write), carried into its
+    // coordinate system.
+    void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
 
     // The fields the length and text computations read, with a usable unit.
     BarShapeValues shapeValues() const;

@@ -106,6 +106,9 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
+    // Rebuilds every placed bar of the shape from its geometry, with its hooks; a placed bar open
+    // elsewhere (the one whose edit the shape takes) is left to its editor.
+    void transformPosVerlegt() const;
 
     // The fields the length and text computations read, with a usable unit.
     BarShapeValues shapeValues() const;

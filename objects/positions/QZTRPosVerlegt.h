@@ -94,6 +94,18 @@ public:
     // Into another placed bar: geometry, entity properties and the data, not the marker layers.
     void copyData(QZTRPosVerlegt* target) const;
 
+    // False while a grip move, rotate, mirror or scale runs: the grips edit the bar then.
+    bool isMoveAllowed() const;
+    bool isPreviewAllowed() const { return isMoveAllowed(); }
+    bool isTransformAllowed() const { return isMoveAllowed(); }
+    // What the moved stretch points move: the whole bar (1), the marker point only (2), both (3),
+    // part of the bar (4), part of the bar and the marker point (5).
+    int getStretchMode(const AcDbIntArray& indices) const;
+    // Writes its geometry back into its shape, which then rebuilds all its placed bars.
+    void transformPosHeraus();
+    // An in-memory copy being dragged hides the placed bar it was made from and stops drawing.
+    void unhighlightOrigin();
+
     // With its bending radii shown, of the real outline once it is in a drawing.
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                         Adesk::Boolean extend = false) const override;
@@ -112,6 +124,24 @@ protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // With its bending radii shown, the real outline as one polyline; else the bar without hooks.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Refused while BLOCKERASE runs; outside U the marker goes with it unless the command took it.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    // Copied as a plain copy, an explode or an insert; a plain copy keeps its marker only when the
+    // marker was copied with it.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    // The bar's vertices, or the centre and four quadrant points of a circle bar.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // The host then asks for the points.
+    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                       const AcGeVector3d& curViewDir, int bitflags) const override;
+    // A bar vertex, kept at least 1 cm from its neighbours, or a circle bar's centre or radius; the
+    // shape takes the change.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
                                        Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,
@@ -127,6 +157,12 @@ private:
     // The real outline when the bending radii are shown and it can be built, else null.
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;
     void calculateHook(bool first);
+    bool isCircleBar() const;
+    // Moves the listed vertices unless one would come closer than 1 cm to a neighbour that stays.
+    bool moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset);
+    void resizeCircleBar(int grip, const AcGeVector3d& offset);
+    // The smallest distance between two bar vertices, in drawing units.
+    double minimumVertexDistance() const;
 
     AcDbObjectId origin_;
     // An in-memory copy draws only while it is set.

@@ -1,0 +1,128 @@
+#include "PlacedBarTestCommands.h"
+
+#include "QZTRPosHeraus.h"
+#include "QZTRPosVerlegt.h"
+
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/AcEdCommandStack.h"
+#include "ed/acedInput.h"
+#include "ed/acedSelection.h"
+#include "ed/acutPrint.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+AcDbObjectId appendToModelSpace(AcDbEntity* entity)
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForWrite);
+    AcDbObjectId id;
+    if (space.openStatus() != Acad::eOk || space->appendAcDbEntity(id, entity) != Acad::eOk) {
+        delete entity;
+        return AcDbObjectId::kNull;
+    }
+    entity->close();
+    return id;
+}
+
+AcDbObjectId pickEntity(const ACHAR* prompt)
+{
+    ads_name picked;
+    ads_point where;
+    AcDbObjectId id;
+    if (acedEntSel(prompt, picked, where) == RTNORM)
+        acdbGetObjectId(id, picked);
+    return id;
+}
+
+// A bar shape through the given points (until Enter), with a 90-degree first hook when asked,
+// the hook vertices on the bar's ends until the placed bars compute theirs.
+void makeBarShape()
+{
+    int firstHook = 0;
+    if (acedGetInt(L"\nFirst hook type: ", &firstHook) != RTNORM)
+        return;
+    std::vector<AcGePoint2d> bar;
+    ads_point point;
+    while (acedGetPoint(nullptr, L"\nBar point: ", point) == RTNORM)
+        bar.emplace_back(point[0], point[1]);
+    if (bar.size() < 2)
+        return;
+    auto* shape = new QZTRPosHeraus();
+    std::vector<AcGePoint2d> vertices{bar.front(), bar.front()};
+    vertices.insert(vertices.end(), bar.begin(), bar.end());
+    vertices.insert(vertices.end(), {bar.back(), bar.back()});
+    for (unsigned int i = 0; i < vertices.size(); ++i)
+        shape->addVertexAt(i, vertices[i]);
+    shape->setNumber(1);
+    shape->setFirstHook(static_cast<Adesk::Int16>(firstHook));
+    const AcDbObjectId id = appendToModelSpace(shape);
+    acutPrintf(L"\nShape %llX made.", static_cast<unsigned long long>(id.handle().value()));
+}
+
+// A placed bar of a shape at a base point, turned by an angle.
+void placeBar()
+{
+    const AcDbObjectId shapeId = pickEntity(L"\nSelect bar shape: ");
+    ads_point base;
+    double angle = 0.0;
+    if (shapeId.isNull() || acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM ||
+        acedGetAngle(base, L"\nAngle: ", &angle) != RTNORM)
+        return;
+    auto* placed = new QZTRPosVerlegt();
+    placed->setPosHeraus(shapeId);
+    placed->setBasePoint(AcGePoint3d(base[0], base[1], 0.0));
+    placed->setXAxis(AcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
+    placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0));
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+        if (shape.openStatus() != Acad::eOk) {
+            delete placed;
+            acutPrintf(L"\nNot a bar shape.");
+            return;
+        }
+        shape->calculatePosVerlegt(placed);
+    }
+    const AcDbObjectId id = appendToModelSpace(placed);
+    AcDbObjectPointer<QZTRPosVerlegt> added(id, AcDb::kForWrite);
+    if (added.openStatus() != Acad::eOk)
+        return;
+    added->calculateFirstHook();
+    added->calculateSecondHook();
+    acutPrintf(L"\nPlaced bar %llX made.", static_cast<unsigned long long>(id.handle().value()));
+}
+
+// The vertices of a bar shape or placed bar, as "bar x,y x,y ...".
+void showBar()
+{
+    AcDbObjectPointer<AcDbPolyline> bar(pickEntity(L"\nSelect bar: "), AcDb::kForRead);
+    if (bar.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a bar.");
+        return;
+    }
+    std::wstring line = L"bar";
+    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
+        AcGePoint2d point;
+        bar->getPointAt(i, point);
+        ACHAR text[64];
+        swprintf(text, 64, L" %g,%g", std::round(point.x * 1000.0) / 1000.0 + 0.0,
+                 std::round(point.y * 1000.0) / 1000.0 + 0.0);
+        line += text;
+    }
+    acutPrintf(L"\n%s", line.c_str());
+}
+
+} // namespace
+
+void addPlacedBarTestCommands(const ACHAR* group)
+{
+    acedRegCmds->addCommand(group, L"TESTBARSHAPE", L"TESTBARSHAPE", ACRX_CMD_MODAL, makeBarShape);
+    acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, placeBar);
+    acedRegCmds->addCommand(group, L"TESTSHOWBAR", L"TESTSHOWBAR", ACRX_CMD_MODAL, showBar);
+}

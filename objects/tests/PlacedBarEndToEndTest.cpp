@@ -75,6 +75,15 @@ TEST_F(PlacedBarEndToEndTest, AVertexStaysAtLeastOneCentimetreFromItsNeighbour)
     EXPECT_EQ(count(L"0,0 1000,0 1000,10 1000,10 1000,10"), 1) << text();
 }
 
+TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
+{
+    placeTwice();
+    ASSERT_TRUE(run(L"TESTCOLOURS\npick 500,2000\nTESTSHOWPOSITION\npick 500,0\nTESTCOLOURS\npick 500,2000\n"))
+        << session->error();
+    EXPECT_EQ(count(L"colours 256"), 1) << text();
+    EXPECT_EQ(count(L"colours 4"), 1) << text();
+}
+
 TEST_F(PlacedBarEndToEndTest, EverythingSurvivesSaveAndOpenByteForByte)
 {
     placeTwice();

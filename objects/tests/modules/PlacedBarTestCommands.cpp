@@ -3,6 +3,9 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
 
+#include "KOBAR_ArxService.h"
+#include "QZTRVisible.h"
+
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -11,6 +14,8 @@
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
 #include "ed/acutPrint.h"
+#include "gi/PrimitiveRecorder.h"
+#include "rx/AcRxDictionary.h"
 
 #include <cmath>
 #include <string>
@@ -118,6 +123,32 @@ void showBar()
     acutPrintf(L"\n%s", line.c_str());
 }
 
+// Makes the picked shape the position the position manager shows.
+void showPosition()
+{
+    const AcDbObjectId shapeId = pickEntity(L"\nSelect bar shape: ");
+    auto* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(kKobarServiceName));
+    if (shapeId.isNull() || service == nullptr)
+        return;
+    AcDbObjectPointer<QZTRVisible> visible(service->createVisible(), AcDb::kForWrite);
+    if (visible.openStatus() == Acad::eOk)
+        visible->setPosHeraus(shapeId);
+}
+
+// The colour indexes the picked entity draws with, as "colours 4 4".
+void showColours()
+{
+    AcDbEntityPointer entity(pickEntity(L"\nSelect entity: "), AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk)
+        return;
+    PrimitiveRecorder recorder;
+    recorder.draw(entity.object());
+    std::wstring line = L"colours";
+    for (const RecordedPrimitive& primitive : recorder.primitives())
+        line += L" " + std::to_wstring(primitive.traits.color.colorIndex());
+    acutPrintf(L"\n%s", line.c_str());
+}
+
 } // namespace
 
 void addPlacedBarTestCommands(const ACHAR* group)
@@ -125,4 +156,6 @@ void addPlacedBarTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTBARSHAPE", L"TESTBARSHAPE", ACRX_CMD_MODAL, makeBarShape);
     acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, placeBar);
     acedRegCmds->addCommand(group, L"TESTSHOWBAR", L"TESTSHOWBAR", ACRX_CMD_MODAL, showBar);
+    acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
+    acedRegCmds->addCommand(group, L"TESTCOLOURS", L"TESTCOLOURS", ACRX_CMD_MODAL, showColours);
 }

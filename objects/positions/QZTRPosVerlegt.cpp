@@ -10,6 +10,7 @@
 #include "OldReactorEntries.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
+#include "SegmentProxyGraphics.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -501,6 +502,14 @@ Acad::ErrorStatus QZTRPosVerlegt::copyFrom(const AcRxObject* other)
     if (const QZTRPosVerlegt* source = QZTRPosVerlegt::cast(other); status == Acad::eOk && source != nullptr)
         origin_ = source->objectId();
     return status;
+}
+
+void QZTRPosVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType)
+{
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy)
+        drawSegmentBySegment(*this, mode);
+    else
+        worldDraw(mode);
 }
 
 Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)

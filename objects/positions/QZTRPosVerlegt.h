@@ -117,6 +117,8 @@ public:
     Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
 
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+    // Segment by segment for the proxy graphics, else as it draws.
+    void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

@@ -447,6 +447,21 @@ TEST_F(PosVerlegt, ShowsItsBendingRadiiWhenItsShapeHasAnOutline)
     EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(1000, 1000, 0)));
 }
 
+TEST_F(PosVerlegt, KeepsItsSegmentsOneByOneAsProxyGraphics)
+{
+    QZTRPosVerlegt placed;
+    buildShape(placed, {{0, 0, 1.0}, {1000, 0}, {1000, 500}});
+    PrimitiveRecorder recorder;
+    recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
+    placed.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
+    const std::vector<RecordedPrimitive> primitives = recorder.takePrimitives();
+    ASSERT_EQ(primitives.size(), 6u);
+    EXPECT_EQ(primitives[2].kind, RecordedPrimitive::Kind::kArc);
+    EXPECT_NEAR(primitives[2].radius, 500.0, 1e-9);
+    EXPECT_EQ(primitives[3].kind, RecordedPrimitive::Kind::kPolyline);
+    EXPECT_EQ(primitives[3].points.size(), 2u);
+}
+
 TEST_F(PosVerlegt, IsNotSplitAndAnswersTheDirectionAcrossTheBar)
 {
     QZTRPosVerlegt placed;

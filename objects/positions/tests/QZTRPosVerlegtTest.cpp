@@ -2,6 +2,7 @@
 
 #include "BarShapeFixtures.h"
 #include "HookGeometry.h"
+#include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegtReact.h"
 
@@ -39,6 +40,7 @@ protected:
         QZTRPosHeraus::rxInit();
         QZTRPosVerlegt::rxInit();
         QZTRPosVerlegtReact::rxInit();
+        QZTRDrawSpace::rxInit();
         acrxBuildClassHierarchy();
     }
 
@@ -445,6 +447,27 @@ TEST_F(PosVerlegt, ShowsItsBendingRadiiWhenItsShapeHasAnOutline)
     EXPECT_EQ(bar->numVerts(), 3u);
     ASSERT_EQ(open->getClosestPointTo(AcGePoint3d(1000, 1000, 0), closest), Acad::eOk);
     EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(1000, 1000, 0)));
+}
+
+TEST_F(PosVerlegt, TakesItsScaleUnitAndRotationFromItsDrawingSpace)
+{
+    auto* space = new QZTRDrawSpace();
+    space->setScale(20);
+    space->setUnit(10);
+    space->setXAxis(AcGeVector3d(0, 1, 0));
+    space->setYAxis(AcGeVector3d(-1, 0, 0));
+    QZTRPosVerlegt placed;
+    placed.setDrawSpace(append(space));
+    placed.getDrawSpaceData();
+    EXPECT_EQ(placed.scale(), 20);
+    EXPECT_EQ(placed.unit(), 10);
+    EXPECT_DOUBLE_EQ(placed.rotation(), kQuarter);
+    // Without a drawing space and without the data module: full size in millimetres.
+    placed.setDrawSpace(AcDbObjectId::kNull);
+    placed.getDrawSpaceData();
+    EXPECT_EQ(placed.scale(), 1);
+    EXPECT_EQ(placed.unit(), 1);
+    EXPECT_EQ(placed.rotation(), 0.0);
 }
 
 TEST_F(PosVerlegt, KeepsItsSegmentsOneByOneAsProxyGraphics)

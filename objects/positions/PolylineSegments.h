@@ -14,5 +14,7 @@ bool isArcSegment(const AcDbPolyline& polyline, int index);
 AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index);
 // The circle of arc segment i; a clockwise arc turns about -Z.
 AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index);
+// The unit tangent of segment i along the bar at its end, or (reverse) backward at its start.
+AcGeVector3d getPolylineTangent(const AcDbPolyline& polyline, int index, bool reverse = false);
 // Counter-clockwise from the world x axis about Z, in [0, 2π).
 double directionAngle(const AcGeVector3d& direction);

@@ -4,10 +4,12 @@
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaufmeter.h"
+#include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
 #include "ServiceBendingRadius.h"
 
 #include "CommandNames.h"
+#include "ModelSpace.h"
 
 #include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
@@ -379,6 +381,27 @@ Acad::ErrorStatus QZTRPosHeraus::setRealPolyId(AcDbObjectId outlineId)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus QZTRPosHeraus::createRealPoly()
+{
+    assertWriteEnabled();
+    auto* outline = new AcDbPolyline();
+    outline->setVisibility(AcDb::kInvisible);
+    AcDbObjectId outlineId;
+    if (!appendToModelSpace(outlineId, outline, true)) {
+        delete outline;
+        return Acad::eNoDatabase;
+    }
+    realPolyId_ = outlineId;
+    updateRealPoly();
+    return Acad::eOk;
+}
+
+void QZTRPosHeraus::updateRealPoly()
+{
+    assertWriteEnabled();
+    ::updateRealPoly(*this, *this, realPolyId_);
+}
+
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
 {
     assertReadEnabled();
@@ -458,6 +481,8 @@ BarShapeValues QZTRPosHeraus::shapeValues() const
     values.secondDir = secondDir_;
     values.firstLength = firstLength_;
     values.secondLength = secondLength_;
+    values.firstMode = firstMode_;
+    values.secondMode = secondMode_;
     values.diameter = diameter_;
     values.unit = validDrawingUnit(unit_);
     return values;

@@ -82,6 +82,11 @@ public:
     AcDbObjectId realPolyId() const;
     Acad::ErrorStatus setRealPolyId(AcDbObjectId outlineId);
 
+    // The hidden real outline: a new one made in model space and built, or the current one rebuilt
+    // (its id changes with every rebuild).
+    Acad::ErrorStatus createRealPoly();
+    void updateRealPoly();
+
     // The segment labels in segment order, each at most once; the count follows the list.
     Adesk::Int32 countPosLaenge() const;
     Adesk::Int32 getCountPosLange() const { return countPosLaenge_; }

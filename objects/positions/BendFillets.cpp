@@ -45,13 +45,6 @@ AcGeVector3d awayFromCorner(const Piece& piece, const AcGePoint3d& corner)
     return runsCounterClockwise != piece.incoming ? counterClockwise : -counterClockwise;
 }
 
-// Perpendicular to the piece, towards the inside of the bend.
-AcGeVector3d inward(const AcGeVector3d& along, const AcGeVector3d& bisector)
-{
-    const AcGeVector3d normal = turned(along, kKobarPi / 2.0);
-    return normal.dotProduct(bisector) < 0.0 ? -normal : normal;
-}
-
 // A piece moved by the bending radius towards the inside: a line, or the whole concentric circle.
 struct Offset {
     std::optional<AcGeLine3d> line;
@@ -169,8 +162,8 @@ std::optional<Bend> filletAt(const Piece& incoming, const Piece& outgoing, const
     const double r = radius.forTurn(turn);
     if (!isGreaterDouble(r, 0.0))
         return std::nullopt;
-    const auto offsetIn = offsetOf(incoming, inward(u, bisector), r, corner);
-    const auto offsetOut = offsetOf(outgoing, inward(v, bisector), r, corner);
+    const auto offsetIn = offsetOf(incoming, inwardNormal(u, bisector), r, corner);
+    const auto offsetOut = offsetOf(outgoing, inwardNormal(v, bisector), r, corner);
     if (!offsetIn || !offsetOut)
         return std::nullopt;
     const std::vector<AcGePoint3d> centres = intersections(*offsetIn, *offsetOut);
@@ -256,6 +249,12 @@ Piece arcPiece(AcGeCircArc3d& arc, double bulge, bool incoming)
 double BendRadius::forTurn(double turningAngle) const
 {
     return lookup ? lookup(diameter, turningAngle) / unit : 0.0;
+}
+
+AcGeVector3d inwardNormal(const AcGeVector3d& along, const AcGeVector3d& bisector)
+{
+    const AcGeVector3d normal = turned(along, kKobarPi / 2.0);
+    return normal.dotProduct(bisector) < 0.0 ? -normal : normal;
 }
 
 void normalizeArc(AcGeCircArc3d& arc)

@@ -21,6 +21,9 @@ struct BendRadius {
     double forTurn(double turningAngle) const;
 };
 
+// Perpendicular to a direction, on the side of the bisector of a bend.
+AcGeVector3d inwardNormal(const AcGeVector3d& along, const AcGeVector3d& bisector);
+
 // The same arc turning counter-clockwise about +Z, starting at angle 0 of its start direction.
 void normalizeArc(AcGeCircArc3d& arc);
 

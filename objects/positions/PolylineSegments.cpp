@@ -60,3 +60,17 @@ AcGeVector3d getPolylineTangent(const AcDbPolyline& polyline, int index, bool re
         return radial.rotateBy(clockwise ? quarter : -quarter, AcGeVector3d::kZAxis);
     return radial.rotateBy(clockwise ? -quarter : quarter, AcGeVector3d::kZAxis);
 }
+
+std::vector<int> barSegmentsWithLength(const AcDbPolyline& polyline)
+{
+    std::vector<int> segments;
+    for (int i = 2; i <= vertexCount(polyline) - 4; ++i)
+        if (!isEqualDouble(segmentVector(polyline, i).length(), 0.0))
+            segments.push_back(i);
+    return segments;
+}
+
+void setVertexAt(AcDbPolyline& polyline, int index, const AcGePoint3d& point)
+{
+    polyline.setPointAt(static_cast<unsigned int>(index), convertTo2d(point));
+}

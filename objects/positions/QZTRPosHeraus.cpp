@@ -1,12 +1,16 @@
 #include "QZTRPosHeraus.h"
 
+#include "BarHooks.h"
 #include "BarSegmentLengths.h"
+#include "CircleBar.h"
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaufmeter.h"
 #include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
+#include "PolylineSegments.h"
 #include "ServiceBendingRadius.h"
+#include "ServiceHookLength.h"
 
 #include "CommandNames.h"
 #include "ModelSpace.h"
@@ -402,6 +406,71 @@ void QZTRPosHeraus::updateRealPoly()
     ::updateRealPoly(*this, *this, realPolyId_);
 }
 
+AcGeVector3d QZTRPosHeraus::getTangentAt(int index, bool reverse) const
+{
+    assertReadEnabled();
+    return getPolylineTangent(*this, index, reverse);
+}
+
+double QZTRPosHeraus::closedHookSetback() const
+{
+    return isPosClosed() ? serviceHookOffset() * validDrawingScale(scale_) / validDrawingUnit(unit_) : 0.0;
+}
+
+void QZTRPosHeraus::calculateFirstHook()
+{
+    assertWriteEnabled();
+    if (const HookLengthLookup hookLength = serviceHookLength())
+        firstLength_ = static_cast<Adesk::Int16>(placeFirstHook(*this, shapeValues(), hookLength, closedHookSetback()));
+}
+
+void QZTRPosHeraus::calculateSecondHook()
+{
+    assertWriteEnabled();
+    if (const HookLengthLookup hookLength = serviceHookLength())
+        secondLength_ =
+            static_cast<Adesk::Int16>(placeSecondHook(*this, shapeValues(), hookLength, closedHookSetback()));
+}
+
+bool QZTRPosHeraus::isPosClosed() const
+{
+    assertReadEnabled();
+    return ::isPosClosed(*this);
+}
+
+bool QZTRPosHeraus::isFirstManuell() const
+{
+    return firstLength() >= 1;
+}
+
+bool QZTRPosHeraus::isSecondManuell() const
+{
+    return secondLength() >= 1;
+}
+
+bool QZTRPosHeraus::isTrimPossible() const
+{
+    return ::isTrimPossible(*this, shapeValues());
+}
+
+void QZTRPosHeraus::trimHookEnds()
+{
+    assertWriteEnabled();
+    if (!::trimHookEnds(*this, shapeValues(), serviceBendingRadius()))
+        return;
+    calculateFirstHook();
+    calculateSecondHook();
+}
+
+AcGePoint3dArray QZTRPosHeraus::getCirclePoints() const
+{
+    assertReadEnabled();
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& point : circlePoints(*this))
+        points.append(point);
+    return points;
+}
+
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
 {
     assertReadEnabled();
@@ -727,7 +796,11 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
             posLaengeIds_.append(labelId);
     }
     countPosLaenge_ = posLaengeIds_.length();
-    if (filer->filerType() == AcDb::kFileFiler)
+    if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
         setClosed(false);
+        // The hooks follow the hook table of the drawing as it is now.
+        calculateFirstHook();
+        calculateSecondHook();
+    }
     return filer->filerStatus();
 }

@@ -1,5 +1,6 @@
 #include "RealBarOutline.h"
 
+#include "BarHooks.h"
 #include "BendFillets.h"
 #include "DrawingScale.h"
 #include "PolylineSegments.h"
@@ -48,16 +49,6 @@ OutlineElement segmentElement(const AcDbPolyline& polyline, int index)
     return arcElement(segmentArc(polyline, index), bulgeAt(polyline, index));
 }
 
-// The bar segments that have a length: a drawn zero-length piece has no direction to bend from.
-std::vector<int> barSegments(const AcDbPolyline& polyline)
-{
-    std::vector<int> segments;
-    for (int i = 2; i <= vertexCount(polyline) - 4; ++i)
-        if (!isEqualDouble(segmentVector(polyline, i).length(), 0.0))
-            segments.push_back(i);
-    return segments;
-}
-
 struct Hook {
     int type = kHookNone;
     // The sense of its turns about Z: -firstDir for the first hook, +secondDir for the second.
@@ -66,25 +57,15 @@ struct Hook {
     int length = 0;
 };
 
-// The hook's leg from its free end to its end next to the bar. away points from the bar's end
-// along the bar, out of it.
-AcGeLineSeg3d hookLeg(const AcGePoint3d& barEnd, AcGeVector3d away, const Hook& hook, const BarShapeValues& shape,
-                      const HookLengthLookup& hookLength)
+// The hook's leg from its free end to its end next to the bar. away points from the bar's end out
+// of the bar. The outline's 90-degree hooks start at the bar's end, closed or not.
+AcGeLineSeg3d hookLeg(const AcGePoint3d& barEnd, const AcGeVector3d& away, const Hook& hook,
+                      const BarShapeValues& shape, const HookLengthLookup& hookLength)
 {
-    double offset = 0.0;
-    double leg = 0.0;
-    if (hookLength)
-        hookLength(shape.diameter, hook.type, hook.mode, hook.length, offset, leg);
-    offset /= shape.unit;
-    leg = std::max(leg, 0.0) / shape.unit;
-    const double quarter = kKobarPi / 2.0;
-    away.rotateBy(hook.turnSign * quarter, AcGeVector3d::kZAxis);
-    AcGePoint3d nearBar = barEnd;
-    if (hook.type != kHook90) {
-        nearBar = barEnd + away * offset;
-        away.rotateBy(hook.turnSign * (hook.type == kHook135 ? quarter / 2.0 : quarter), AcGeVector3d::kZAxis);
-    }
-    return AcGeLineSeg3d(nearBar + away * leg, nearBar);
+    const HookData data = lookupHook(hookLength, shape, hook.type, hook.mode, hook.length);
+    const double offset = hook.type == kHook90 ? 0.0 : data.offset;
+    const HookLegPoints leg = hookLegPoints(barEnd, away, hook.type, hook.turnSign, offset, std::max(data.leg, 0.0));
+    return AcGeLineSeg3d(leg.freeEnd, leg.nearBar);
 }
 
 bool filletHook(AcGeLineSeg3d& leg, OutlineElement& bar, bool atBarStart, int type, AcGeCircArc3d& bend,
@@ -122,7 +103,7 @@ public:
 
     std::vector<OutlineElement> build()
     {
-        const std::vector<int> segments = barSegments(polyline_);
+        const std::vector<int> segments = barSegmentsWithLength(polyline_);
         if (n_ < 6 || segments.empty())
             return {};
         OutlineElement current = segmentElement(polyline_, segments.front());

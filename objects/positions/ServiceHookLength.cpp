@@ -13,3 +13,11 @@ HookLengthLookup serviceHookLength()
         return service->getHookLength(diameter, hookType, mode, givenLength, offset, leg);
     };
 }
+
+double serviceHookOffset()
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr || !service->getTblGeom(L"PosHeraus"))
+        return 0.0;
+    return service->getDblGeom(L"hookOffset");
+}

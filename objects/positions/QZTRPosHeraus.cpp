@@ -2,6 +2,8 @@
 
 #include "BarSegmentLengths.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaufmeter.h"
 #include "SegmentTextGeometry.h"
@@ -430,6 +432,26 @@ AcDbObjectId QZTRPosHeraus::getPosLaengeIdAt(int index) const
 {
     assertReadEnabled();
     return posLaengeIds_[index];
+}
+
+bool QZTRPosHeraus::addNewReactor()
+{
+    return addNewPosHerausReact(this);
+}
+
+AcDbObjectId QZTRPosHeraus::getReactorId() const
+{
+    return getPosHerausReactId(this);
+}
+
+bool QZTRPosHeraus::addToContainer() const
+{
+    return appendToHerausContainer(objectId());
+}
+
+bool QZTRPosHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
 }
 
 bool QZTRPosHeraus::lockedTransform() const

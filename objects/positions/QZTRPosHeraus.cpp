@@ -4,6 +4,8 @@
 #include "BarSegmentLengths.h"
 #include "CircleBar.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaufmeter.h"
 #include "RealBarOutline.h"
@@ -522,6 +524,26 @@ AcDbObjectId QZTRPosHeraus::getPosLaengeIdAt(int index) const
 {
     assertReadEnabled();
     return posLaengeIds_[index];
+}
+
+bool QZTRPosHeraus::addNewReactor()
+{
+    return addNewPosHerausReact(this);
+}
+
+AcDbObjectId QZTRPosHeraus::getReactorId() const
+{
+    return getPosHerausReactId(this);
+}
+
+bool QZTRPosHeraus::addToContainer() const
+{
+    return appendToHerausContainer(objectId());
+}
+
+bool QZTRPosHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
 }
 
 bool QZTRPosHeraus::lockedTransform() const

@@ -118,6 +118,13 @@ public:
     // The caller passes a valid index.
     AcDbObjectId getPosLaengeIdAt(int index) const;
 
+    // The link reactor that lists the shape's placed bars, their labels and distributions.
+    bool addNewReactor();
+    AcDbObjectId getReactorId() const;
+    // The drawing's position container.
+    bool addToContainer() const;
+    bool isInContainer() const;
+
     // COPY and a grip scale leave the shape itself as it is.
     bool lockedTransform() const;
 

@@ -5,6 +5,8 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausContainer.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRPosVerlegt.h"
 #include "QZTRPosVerlegtReact.h"
@@ -26,9 +28,11 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
+    entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRPosHerausReact>(),
     entry<QZTRPosVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),

@@ -1,9 +1,9 @@
 // How a bar shape carries its geometry into the bars placed from it.
 #include "QZTRPosHeraus.h"
 
-#include "BarPolylineGeometry.h"
+#include "BarSystem.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
-#include "ShapePlacements.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -14,12 +14,16 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
     carryVertices(*this, BarSystem{matrix, mirrored}, *placed, placed->barSystem());
 }
 
-void QZTRPosHeraus::transformPosVerlegt() const
+void QZTRPosHeraus::transformPosVerlegt()
 {
     if (objectId().isNull())
         return;
-    for (const AcDbObjectId& id : placedBarsOf(objectId())) {
-        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
+    updateRealPoly();
+    AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
+    if (links.openStatus() != Acad::eOk)
+        return;
+    for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i) {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(links->getPosVerlegtAt(static_cast<int>(i)), AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)
             continue;
         calculatePosVerlegt(placed.object());

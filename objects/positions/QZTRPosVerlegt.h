@@ -4,7 +4,7 @@
 // drawn schematically or with its bending radii. It keeps what schedules and labels read of a
 // placed bar (pieces, total, spacing, memo) and is a view of its shape: the shape rebuilds it, and
 // grip and stretch edits of it are written back into the shape.
-#include "BarPolylineGeometry.h"
+#include "BarSystem.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
@@ -126,10 +126,11 @@ protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // With its bending radii shown, the real outline as one polyline; else the bar without hooks.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-    // Refused while BLOCKERASE runs; outside U the marker goes with it unless the command took it.
+    // Refused while BLOCKERASE runs; outside U the marker goes with it unless the command took it,
+    // and it leaves its shape's list of placed bars.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
-    // Copied as a plain copy, an explode or an insert; a plain copy keeps its marker only when the
-    // marker was copied with it.
+    // Copied as a plain copy, an explode or an insert; a plain copy joins its shape's list of
+    // placed bars and keeps its marker only when the marker was copied with it.
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -3,10 +3,12 @@
 #include "QZTRPosVerlegt.h"
 
 #include "BarShapeValues.h"
+#include "CircleBar.h"
 #include "DrawingScale.h"
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -44,6 +46,13 @@ double circleLap(const AcDbPolyline& polyline, double radius)
 {
     const double swept = 4.0 * (std::atan(bulgeAt(polyline, 2)) + std::atan(bulgeAt(polyline, 3)));
     return std::max(0.0, swept - 2.0 * kKobarPi) * radius;
+}
+
+// The link reactor of the shape that lists its placed bars.
+AcDbObjectId shapeLinksId(AcDbObjectId shapeId)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    return shape.openStatus() == Acad::eOk ? shape->getReactorId() : AcDbObjectId::kNull;
 }
 
 } // namespace
@@ -93,6 +102,8 @@ void QZTRPosVerlegt::transformPosHeraus()
     bool mirrored = false;
     const AcGeMatrix3d shapeMatrix = shape->getPosHerausMatrix(mirrored);
     carryVertices(*this, barSystem(), *shape.object(), BarSystem{shapeMatrix, mirrored});
+    shape->calculateFirstHook();
+    shape->calculateSecondHook();
     shape->transformPosVerlegt();
 }
 
@@ -110,7 +121,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints,
 {
     assertReadEnabled();
     if (isCircleBar()) {
-        for (const AcGePoint3d& point : circleBarPoints(*this))
+        for (const AcGePoint3d& point : circlePoints(*this))
             gripPoints.append(point);
         return Acad::eOk;
     }
@@ -159,12 +170,12 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
 // A quadrant point gives the new radius, at least 4 cm; the lap stays as long as it was.
 void QZTRPosVerlegt::resizeCircleBar(int grip, const AcGeVector3d& offset)
 {
-    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
+    const std::array<AcGePoint3d, 5> points = circlePoints(*this);
     const AcGePoint3d& centre = points[0];
     const double unit = validDrawingUnit(unit_);
     const double radius = std::max(kMinimumCircleRadius, (points[grip] + offset).distanceTo(centre) * unit) / unit;
     const double lap = circleLap(*this, centre.distanceTo(points[1]));
-    layCircleBar(*this, centre, radius, lap);
+    layOutCircleBar(*this, radius, lap);
 }
 
 bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset)
@@ -187,7 +198,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchP
 {
     assertReadEnabled();
     if (isCircleBar()) {
-        stretchPoints.append(circleBarPoints(*this)[0]);
+        stretchPoints.append(circlePoints(*this)[0]);
         return Acad::eOk;
     }
     for (int i = 2; i <= vertexCount(*this) - 3; ++i) {
@@ -258,10 +269,15 @@ Acad::ErrorStatus QZTRPosVerlegt::subErase(Adesk::Boolean erasing)
     const CString command = getCommandNames();
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
-    if (erasing && command != L"U" && !mark_.isNull() && !isInSelectionSet(mark_)) {
-        AcDbEntityPointer marker(mark_, AcDb::kForWrite);
-        if (marker.openStatus() == Acad::eOk)
-            marker->erase();
+    if (erasing && command != L"U") {
+        if (!mark_.isNull() && !isInSelectionSet(mark_)) {
+            AcDbEntityPointer marker(mark_, AcDb::kForWrite);
+            if (marker.openStatus() == Acad::eOk)
+                marker->erase();
+        }
+        AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
+        if (links.openStatus() == Acad::eOk)
+            links->removePosVerlegt(objectId());
     }
     return AcDbPolyline::subErase(erasing);
 }
@@ -280,5 +296,8 @@ Acad::ErrorStatus QZTRPosVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& c
         return status;
     if (!isInSelectionSet(mark_))
         copy->setMark(AcDbObjectId::kNull);
+    AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
+    if (links.openStatus() == Acad::eOk)
+        links->addPosVerlegt(copy->objectId());
     return status;
 }

@@ -1,8 +1,9 @@
 #include "QZTRPosVerlegt.h"
 
-#include "BarPolylineGeometry.h"
 #include "BarShapeFixtures.h"
+#include "CircleBar.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
 
 #include "ModelSpace.h"
 
@@ -28,6 +29,7 @@ protected:
         AcDbPolyline::desc();
         QZTRPosHeraus::rxInit();
         QZTRPosVerlegt::rxInit();
+        QZTRPosHerausReact::rxInit();
         acrxBuildClassHierarchy();
     }
 
@@ -56,17 +58,34 @@ protected:
         return id;
     }
 
-    // An L-bar shape and a placement of it 2000 above, in a millimetre drawing.
+    // An L-bar shape and a placement of it 2000 above, listed in the shape's link reactor, in a
+    // millimetre drawing.
     void placeLBar()
     {
         auto* shape = new QZTRPosHeraus();
         buildShape(*shape, {{0, 0}, {1000, 0}, {1000, 500}});
-        shapeId_ = append(shape);
+        ASSERT_TRUE(appendToModelSpace(shapeId_, shape, false));
+        ASSERT_TRUE(shape->addNewReactor());
+        shape->close();
         auto* placed = new QZTRPosVerlegt();
         buildShape(*placed, {{0, 2000}, {1000, 2000}, {1000, 2500}});
         placed->setPosHeraus(shapeId_);
         placed->setBasePoint(AcGePoint3d(0, 2000, 0));
         placedId_ = append(placed);
+        AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForWrite);
+        links->addPosVerlegt(placedId_);
+    }
+
+    AcDbObjectId linksId() const
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForRead);
+        return shape->getReactorId();
+    }
+
+    Adesk::UInt32 listedPlacements() const
+    {
+        AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForRead);
+        return links->countPosVerlegt();
     }
 
     static AcGePoint2d vertex(AcDbObjectId id, unsigned int index)
@@ -137,8 +156,9 @@ TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapes
 TEST_F(PosVerlegtEditing, ACircleBarKeepsItsLapAndAtLeastFourCentimetres)
 {
     auto* shape = new QZTRPosHeraus();
-    buildShape(*shape, {{0, 0}, {0, 0}, {0, 0}});
-    layCircleBar(*shape, AcGePoint3d::kOrigin, 500, 40);
+    // A circle of 500 about the origin, the lap of 40 about its top.
+    buildShape(*shape, {{0, 500, 1.0}, {0, -500, 1.0}, {0, 500}});
+    layOutCircleBar(*shape, 500, 40);
     shape->setPosType(2);
     shapeId_ = append(shape);
     auto* placed = new QZTRPosVerlegt();
@@ -187,7 +207,7 @@ TEST_F(PosVerlegtEditing, GripTransformsLeaveItAndAPasteLeavesItsDrawingSpace)
     EXPECT_TRUE(placed->xAxis().isEqualTo(AcGeVector3d::kYAxis));
 }
 
-TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongExceptDuringU)
+TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongAndLeavesTheShapesListExceptDuringU)
 {
     placeLBar();
     const AcDbObjectId marker = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
@@ -198,13 +218,15 @@ TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongExceptDuringU)
     runCommand(L"U");
     ASSERT_EQ(placed->erase(), Acad::eOk);
     EXPECT_FALSE(marker.isErased());
+    EXPECT_EQ(listedPlacements(), 1u);
     ASSERT_EQ(placed->erase(false), Acad::eOk);
     runCommand(L"ERASE");
     ASSERT_EQ(placed->erase(), Acad::eOk);
     EXPECT_TRUE(marker.isErased());
+    EXPECT_EQ(listedPlacements(), 0u);
 }
 
-TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehind)
+TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehindAndJoinsTheShapesList)
 {
     placeLBar();
     const AcDbObjectId marker = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
@@ -225,6 +247,9 @@ TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehind)
     EXPECT_TRUE(copy->mark().isNull());
     EXPECT_EQ(copy->total(), 8u);
     EXPECT_EQ(copy->posHeraus(), shapeId_);
+    ASSERT_EQ(listedPlacements(), 2u);
+    AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForRead);
+    EXPECT_EQ(links->getPosVerlegtAt(1), pair.value());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PlacedBarTestCommands.h"
 
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
 
 #include "KOBAR_ArxService.h"
@@ -46,55 +47,35 @@ AcDbObjectId pickEntity(const ACHAR* prompt)
     return id;
 }
 
-// A bar shape through the given points (until Enter), with a 90-degree first hook when asked,
-// the hook vertices on the bar's ends until the placed bars compute theirs.
-void makeBarShape()
-{
-    int firstHook = 0;
-    if (acedGetInt(L"\nFirst hook type: ", &firstHook) != RTNORM)
-        return;
-    std::vector<AcGePoint2d> bar;
-    ads_point point;
-    while (acedGetPoint(nullptr, L"\nBar point: ", point) == RTNORM)
-        bar.emplace_back(point[0], point[1]);
-    if (bar.size() < 2)
-        return;
-    auto* shape = new QZTRPosHeraus();
-    std::vector<AcGePoint2d> vertices{bar.front(), bar.front()};
-    vertices.insert(vertices.end(), bar.begin(), bar.end());
-    vertices.insert(vertices.end(), {bar.back(), bar.back()});
-    for (unsigned int i = 0; i < vertices.size(); ++i)
-        shape->addVertexAt(i, vertices[i]);
-    shape->setNumber(1);
-    shape->setFirstHook(static_cast<Adesk::Int16>(firstHook));
-    const AcDbObjectId id = appendToModelSpace(shape);
-    acutPrintf(L"\nShape %llX made.", static_cast<unsigned long long>(id.handle().value()));
-}
-
-// A placed bar of a shape at a base point, turned by an angle.
+// A placed bar of a shape at a base point, turned by an angle and mirrored (1) or not (0), listed
+// in the shape's link reactor as the placing commands do.
 void placeBar()
 {
     const AcDbObjectId shapeId = pickEntity(L"\nSelect bar shape: ");
     ads_point base;
     double angle = 0.0;
+    int mirrored = 0;
     if (shapeId.isNull() || acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM ||
-        acedGetAngle(base, L"\nAngle: ", &angle) != RTNORM)
+        acedGetAngle(base, L"\nAngle: ", &angle) != RTNORM || acedGetInt(L"\nMirrored: ", &mirrored) != RTNORM)
         return;
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+    if (shape.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a bar shape.");
+        return;
+    }
+    shape->addNewReactor();
     auto* placed = new QZTRPosVerlegt();
     placed->setPosHeraus(shapeId);
     placed->setBasePoint(AcGePoint3d(base[0], base[1], 0.0));
+    const double side = mirrored != 0 ? -1.0 : 1.0;
     placed->setXAxis(AcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
-    placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0));
-    {
-        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
-        if (shape.openStatus() != Acad::eOk) {
-            delete placed;
-            acutPrintf(L"\nNot a bar shape.");
-            return;
-        }
-        shape->calculatePosVerlegt(placed);
-    }
+    placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0) * side);
+    shape->calculatePosVerlegt(placed);
     const AcDbObjectId id = appendToModelSpace(placed);
+    AcDbObjectPointer<QZTRPosHerausReact> links(shape->getReactorId(), AcDb::kForWrite);
+    if (links.openStatus() == Acad::eOk)
+        links->addPosVerlegt(id);
+    shape.close();
     AcDbObjectPointer<QZTRPosVerlegt> added(id, AcDb::kForWrite);
     if (added.openStatus() != Acad::eOk)
         return;
@@ -104,7 +85,7 @@ void placeBar()
 }
 
 // The vertices of a bar shape or placed bar, as "bar x,y x,y ...".
-void showBar()
+void showVertices()
 {
     AcDbObjectPointer<AcDbPolyline> bar(pickEntity(L"\nSelect bar: "), AcDb::kForRead);
     if (bar.openStatus() != Acad::eOk) {
@@ -153,9 +134,8 @@ void showColours()
 
 void addPlacedBarTestCommands(const ACHAR* group)
 {
-    acedRegCmds->addCommand(group, L"TESTBARSHAPE", L"TESTBARSHAPE", ACRX_CMD_MODAL, makeBarShape);
     acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, placeBar);
-    acedRegCmds->addCommand(group, L"TESTSHOWBAR", L"TESTSHOWBAR", ACRX_CMD_MODAL, showBar);
+    acedRegCmds->addCommand(group, L"TESTSHOWPLACED", L"TESTSHOWPLACED", ACRX_CMD_MODAL, showVertices);
     acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
     acedRegCmds->addCommand(group, L"TESTCOLOURS", L"TESTCOLOURS", ACRX_CMD_MODAL, showColours);
 }

@@ -5,6 +5,7 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRScaledEntity.h"
 
@@ -24,6 +25,7 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
+    entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRPaper>(),

@@ -53,8 +53,10 @@ protected:
 
     void reopen()
     {
+        // Tests run side by side: each saves under its own name.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         const auto path = std::filesystem::temp_directory_path() /
-                          (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".kdw");
+                          (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + ".kdw");
         ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
         auto reopened = std::make_unique<AcDbDatabase>(false);
         ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);

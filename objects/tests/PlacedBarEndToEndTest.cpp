@@ -25,8 +25,8 @@ protected:
     // The vertices the bars show: the shape, the straight, the turned and the mirrored placement.
     void show()
     {
-        ASSERT_TRUE(run(L"TESTSHOWPLACED\npick 500,0\nTESTSHOWPLACED\npick 500,2000\nTESTSHOWPLACED\npick "
-                        L"5000,500\nTESTSHOWPLACED\npick 500,-2000\n"))
+        ASSERT_TRUE(run(L"TESTSHOWVERTICES\npick 500,0\nTESTSHOWVERTICES\npick 500,2000\nTESTSHOWVERTICES\npick "
+                        L"5000,500\nTESTSHOWVERTICES\npick 500,-2000\n"))
             << session->error();
     }
 
@@ -81,7 +81,7 @@ TEST_F(PlacedBarEndToEndTest, AVertexStaysAtLeastOneCentimetreFromItsNeighbour)
 TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
 {
     placeThrice();
-    ASSERT_TRUE(run(L"TESTCOLOURS\npick 500,2000\nTESTSHOWPOSITION\npick 500,0\nTESTCOLOURS\npick 500,2000\n"))
+    ASSERT_TRUE(run(L"TESTCOLOURS\npick 500,2000\nTESTSHOWN\npick 500,0\nTESTCOLOURS\npick 500,2000\n"))
         << session->error();
     EXPECT_EQ(count(L"colours 256"), 1) << text();
     EXPECT_EQ(count(L"colours 4"), 1) << text();

@@ -3,49 +3,22 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
+#include "TestCommandInput.h"
 
 #include "KOBAR_ArxService.h"
 #include "QZTRVisible.h"
 
-#include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbDatabase.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
-#include "ed/acedSelection.h"
 #include "ed/acutPrint.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxDictionary.h"
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
-
-AcDbObjectId appendToModelSpace(AcDbEntity* entity)
-{
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    AcDbObjectPointer<AcDbBlockTableRecord> space(database->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForWrite);
-    AcDbObjectId id;
-    if (space.openStatus() != Acad::eOk || space->appendAcDbEntity(id, entity) != Acad::eOk) {
-        delete entity;
-        return AcDbObjectId::kNull;
-    }
-    entity->close();
-    return id;
-}
-
-AcDbObjectId pickEntity(const ACHAR* prompt)
-{
-    ads_name picked;
-    ads_point where;
-    AcDbObjectId id;
-    if (acedEntSel(prompt, picked, where) == RTNORM)
-        acdbGetObjectId(id, picked);
-    return id;
-}
 
 // A placed bar of a shape at a base point, turned by an angle and mirrored (1) or not (0), listed
 // in the shape's link reactor as the placing commands do.
@@ -71,21 +44,22 @@ void placeBar()
     placed->setXAxis(AcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
     placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0) * side);
     shape->calculatePosVerlegt(placed);
-    const AcDbObjectId id = appendToModelSpace(placed);
+    const AcDbObjectId id = appendToCurrentSpace(placed);
     AcDbObjectPointer<QZTRPosHerausReact> links(shape->getReactorId(), AcDb::kForWrite);
     if (links.openStatus() == Acad::eOk)
         links->addPosVerlegt(id);
+    links.close();
     shape.close();
     AcDbObjectPointer<QZTRPosVerlegt> added(id, AcDb::kForWrite);
     if (added.openStatus() != Acad::eOk)
         return;
     added->calculateFirstHook();
     added->calculateSecondHook();
-    acutPrintf(L"\nPlaced bar %llX made.", static_cast<unsigned long long>(id.handle().value()));
+    printMade(L"Placed bar", id);
 }
 
 // The vertices of a bar shape or placed bar, as "bar x,y x,y ...".
-void showVertices()
+void showBar()
 {
     AcDbObjectPointer<AcDbPolyline> bar(pickEntity(L"\nSelect bar: "), AcDb::kForRead);
     if (bar.openStatus() != Acad::eOk) {
@@ -135,7 +109,7 @@ void showColours()
 void addPlacedBarTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, placeBar);
-    acedRegCmds->addCommand(group, L"TESTSHOWPLACED", L"TESTSHOWPLACED", ACRX_CMD_MODAL, showVertices);
-    acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
+    acedRegCmds->addCommand(group, L"TESTSHOWVERTICES", L"TESTSHOWVERTICES", ACRX_CMD_MODAL, showBar);
+    acedRegCmds->addCommand(group, L"TESTSHOWN", L"TESTSHOWN", ACRX_CMD_MODAL, showPosition);
     acedRegCmds->addCommand(group, L"TESTCOLOURS", L"TESTCOLOURS", ACRX_CMD_MODAL, showColours);
 }

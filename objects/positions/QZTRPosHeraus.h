@@ -156,8 +156,9 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
-    // Rebuilds the real outline and every placed bar of the shape from its geometry, with its
-    // hooks; a placed bar open elsewhere (the one whose edit the shape takes) is left to its editor.
+    // Rebuilds the real outline, the segment texts and every placed bar of the shape from its
+    // geometry, with its hooks; a placed bar open elsewhere (the one whose edit the shape takes) is
+    // left to its editor.
     void transformPosVerlegt();
 
     // The fields the length and text computations read, with a usable unit.

@@ -19,6 +19,7 @@ void QZTRPosHeraus::transformPosVerlegt()
     if (objectId().isNull())
         return;
     updateRealPoly();
+    calculatePosLaenge();
     AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
     if (links.openStatus() != Acad::eOk)
         return;

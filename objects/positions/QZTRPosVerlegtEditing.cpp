@@ -9,6 +9,7 @@
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -40,12 +41,15 @@ bool contains(const AcDbIntArray& indices, int index)
     return std::find(indices.begin(), indices.end(), index) != indices.end();
 }
 
-// The lap of a circle bar as its two arcs lay it out: what they turn beyond a full circle, along
-// the circle (drawing units).
-double circleLap(const AcDbPolyline& polyline, double radius)
+// The lap of a circle bar (mm) as its shape's overlap label, the third segment label, states it.
+double circleLapOf(AcDbObjectId shapeId)
 {
-    const double swept = 4.0 * (std::atan(bulgeAt(polyline, 2)) + std::atan(bulgeAt(polyline, 3)));
-    return std::max(0.0, swept - 2.0 * kKobarPi) * radius;
+    constexpr int kOverlapLabel = 2;
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    if (shape.openStatus() != Acad::eOk || shape->getPosLaengeIdsCount() <= kOverlapLabel)
+        return 0.0;
+    AcDbObjectPointer<QZTRPosLaenge> overlap(shape->getPosLaengeIdAt(kOverlapLabel), AcDb::kForRead);
+    return overlap.openStatus() == Acad::eOk ? overlap->startLength() : 0.0;
 }
 
 // The link reactor of the shape that lists its placed bars.
@@ -167,15 +171,14 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
     return Acad::eOk;
 }
 
-// A quadrant point gives the new radius, at least 4 cm; the lap stays as long as it was.
+// A quadrant point gives the new radius, at least 4 cm; the lap is the shape's.
 void QZTRPosVerlegt::resizeCircleBar(int grip, const AcGeVector3d& offset)
 {
     const std::array<AcGePoint3d, 5> points = circlePoints(*this);
     const AcGePoint3d& centre = points[0];
     const double unit = validDrawingUnit(unit_);
     const double radius = std::max(kMinimumCircleRadius, (points[grip] + offset).distanceTo(centre) * unit) / unit;
-    const double lap = circleLap(*this, centre.distanceTo(points[1]));
-    layOutCircleBar(*this, radius, lap);
+    layOutCircleBar(*this, radius, circleLapOf(posHeraus_) / unit);
 }
 
 bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset)

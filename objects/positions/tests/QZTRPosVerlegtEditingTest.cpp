@@ -4,6 +4,7 @@
 #include "CircleBar.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 
 #include "ModelSpace.h"
 
@@ -30,6 +31,7 @@ protected:
         QZTRPosHeraus::rxInit();
         QZTRPosVerlegt::rxInit();
         QZTRPosHerausReact::rxInit();
+        QZTRPosLaenge::rxInit();
         acrxBuildClassHierarchy();
     }
 
@@ -153,13 +155,19 @@ TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapes
     EXPECT_EQ(placed->basePoint(), AcGePoint3d(0, 2300, 0));
 }
 
-TEST_F(PosVerlegtEditing, ACircleBarKeepsItsLapAndAtLeastFourCentimetres)
+TEST_F(PosVerlegtEditing, ACircleBarTakesItsShapesLapAndAtLeastFourCentimetres)
 {
     auto* shape = new QZTRPosHeraus();
-    // A circle of 500 about the origin, the lap of 40 about its top.
+    // A circle of 500 about the origin, the lap of 40 about its top; its overlap label says 60.
     buildShape(*shape, {{0, 500, 1.0}, {0, -500, 1.0}, {0, 500}});
     layOutCircleBar(*shape, 500, 40);
     shape->setPosType(2);
+    for (int k = 0; k < 4; ++k) {
+        auto* label = new QZTRPosLaenge();
+        label->setIndex(static_cast<Adesk::Int16>(k));
+        label->setStartLength(k == 2 ? 60.0 : 0.0);
+        shape->addPosLaenge(append(label));
+    }
     shapeId_ = append(shape);
     auto* placed = new QZTRPosVerlegt();
     {
@@ -185,7 +193,7 @@ TEST_F(PosVerlegtEditing, ACircleBarKeepsItsLapAndAtLeastFourCentimetres)
     double first = 0.0, second = 0.0;
     open->getBulgeAt(2, first);
     open->getBulgeAt(3, second);
-    EXPECT_NEAR((4.0 * (std::atan(first) + std::atan(second)) - 8.0 * std::atan(1.0)) * 40, 40, 1e-9);
+    EXPECT_NEAR((4.0 * (std::atan(first) + std::atan(second)) - 8.0 * std::atan(1.0)) * 40, 60, 1e-9);
     open.close();
     EXPECT_TRUE(vertex(shapeId_, 3).isEqualTo(AcGePoint2d(0, -40)));
 }

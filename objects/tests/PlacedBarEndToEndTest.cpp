@@ -78,6 +78,25 @@ TEST_F(PlacedBarEndToEndTest, AVertexStaysAtLeastOneCentimetreFromItsNeighbour)
     EXPECT_EQ(count(L"0,0 1000,0 1000,10 1000,10 1000,10"), 1) << text();
 }
 
+TEST_F(PlacedBarEndToEndTest, AnErasedPlacementNoLongerFollowsItsShapeUntilUBringsItBack)
+{
+    placeThrice();
+    // The straight placement erased; the turned one's corner dragged 200 further out.
+    ASSERT_TRUE(run(L"ERASE\npick 500,2000\n\nGRIP_STRETCH\npick 5000,500\ngrip 1\n5000,1200\n")) << session->error();
+    show();
+    EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 1) << text();
+    EXPECT_EQ(count(L"0,-2000 1200,-2000 1000,-2500 1000,-2500 1000,-2500"), 1) << text();
+    EXPECT_EQ(count(L"1200,2000"), 0) << text();
+
+    // The four looks, the stretch and the erase taken back; then the mirrored placement's corner
+    // dragged reaches all three again.
+    ASSERT_TRUE(run(L"U\nU\nU\nU\nU\nU\nGRIP_STRETCH\npick 500,-2000\ngrip 1\n1100,-2000\n")) << session->error();
+    show();
+    EXPECT_EQ(count(L"0,0 1100,0 1000,500 1000,500 1000,500"), 1) << text();
+    EXPECT_EQ(count(L"0,2000 1100,2000 1000,2500 1000,2500 1000,2500"), 1) << text();
+    EXPECT_EQ(count(L"5000,0 5000,1100 4500,1000 4500,1000 4500,1000"), 1) << text();
+}
+
 TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
 {
     placeThrice();

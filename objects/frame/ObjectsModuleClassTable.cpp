@@ -2,6 +2,8 @@
 
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
@@ -23,9 +25,11 @@ template <class T> constexpr ObjectsModuleClass entry()
 constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
+    entry<QZTRDivHeraus>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRDivHerausReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

@@ -4,6 +4,8 @@
 #include "KOBAR_EditorReact4.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
+#include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
@@ -26,10 +28,12 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
     entry<QZTRDivHeraus>(),
+    entry<QZTRDivVerlegt>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRDivHerausReact>(),
+    entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

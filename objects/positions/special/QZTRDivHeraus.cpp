@@ -1,17 +1,16 @@
 #include "QZTRDivHeraus.h"
 
+#include "DrawSpaceData.h"
 #include "DrawingScale.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRDivHerausReact.h"
-#include "QZTRDrawSpace.h"
 #include "SpecialShapeDrawing.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
-#include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -361,19 +360,10 @@ void QZTRDivHeraus::getAbsCoilData(int& radius, int& angle, AcDbIntArray& counts
 
 void QZTRDivHeraus::getDrawSpaceData()
 {
-    AcDbObjectPointer<QZTRDrawSpace> space(drawSpace(), AcDb::kForRead);
-    if (space.openStatus() == Acad::eOk) {
-        setScale(space->scale());
-        setUnit(space->unit());
-        setRotation(space->getUCSRotation());
-        return;
-    }
-    KOBAR_ArxService* service = objectsService();
-    if (service == nullptr)
-        return;
-    setScale(static_cast<Adesk::UInt16>(service->getDrawingScale()));
-    setUnit(static_cast<Adesk::UInt16>(service->getDrawingUnit()));
-    setRotation(service->getUCSRotation());
+    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
+    setScale(data.scale);
+    setUnit(data.unit);
+    setRotation(data.rotation);
 }
 
 AcDbObjectId QZTRDivHeraus::getReactorId() const
@@ -483,11 +473,7 @@ Acad::ErrorStatus QZTRDivHeraus::subTransformBy(const AcGeMatrix3d& xform)
     basePoint_.transformBy(xform);
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted shape leaves its drawing space and keeps the turn it was given.
-        AcGeVector3d xAxis = AcGeVector3d::kXAxis;
-        xAxis.rotateBy(rotation_, AcGeVector3d::kZAxis);
-        xAxis.transformBy(xform);
-        const double angle = getAngle(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + xAxis);
-        rotation_ = isEqualDouble(angle, 2.0 * kKobarPi) ? 0.0 : angle;
+        rotation_ = getTransformedAngle(rotation_, xform);
         drawSpace_ = AcDbObjectId::kNull;
         return Acad::eOk;
     }

@@ -4,6 +4,7 @@
 
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
+#include "QZTRDivVerlegt.h"
 #include "SpecialShapeDrawing.h"
 
 #include "GeometryHelpers.h"
@@ -11,6 +12,7 @@
 #include "QZTRVisible.h"
 
 #include "db/AcDbObjectPointer.h"
+#include "db/DrawingFileFiler.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
 
@@ -25,7 +27,9 @@ protected:
     static void SetUpTestSuite()
     {
         registerDataClasses();
+        AcDbPolyline::desc();
         QZTRDivHeraus::rxInit();
+        QZTRDivVerlegt::rxInit();
         acrxBuildClassHierarchy();
     }
 
@@ -187,6 +191,65 @@ TEST_F(SpecialShapeDrawing, TheShownPositionIsDrawnInItsColour)
     }
     for (const RecordedPrimitive& primitive : drawn(shape.object()))
         EXPECT_EQ(primitive.traits.color.colorIndex(), kShownShapeColour);
+}
+
+TEST_F(SpecialShapeDrawing, PlacementsOfTheShownShapeAreDrawnInTheirColour)
+{
+    AcDbObjectId shapeId, otherId, placementId;
+    ASSERT_TRUE(appendToModelSpace(shapeId, newShape(kSpecialChairVertical, 200, 300, 150), true));
+    ASSERT_TRUE(appendToModelSpace(otherId, newShape(kSpecialChairVertical, 200, 300, 150), true));
+    auto* placement = new QZTRDivVerlegt();
+    placement->setDivHeraus(shapeId);
+    placement->setView(kViewFront);
+    placement->updateGeometry();
+    ASSERT_TRUE(appendToModelSpace(placementId, placement, true));
+    AcDbObjectPointer<QZTRDivVerlegt> open(placementId, AcDb::kForRead);
+    const auto colour = [&] {
+        PrimitiveRecorder recorder;
+        recorder.draw(open.object());
+        const std::vector<RecordedPrimitive> primitives = recorder.takePrimitives();
+        EXPECT_EQ(primitives.size(), 1u);
+        return primitives.empty() ? -1 : primitives.front().traits.color.colorIndex();
+    };
+    const int ownColour = colour();
+    AcDbObjectPointer<QZTRVisible> visible(service->createVisible(), AcDb::kForWrite);
+    ASSERT_EQ(visible.openStatus(), Acad::eOk);
+    // Another shape shown, or the placement's own id given, leave it as it is.
+    for (const AcDbObjectId shown : {otherId, placementId}) {
+        visible->setPosHeraus(shown);
+        EXPECT_EQ(colour(), ownColour);
+    }
+    visible->setPosHeraus(shapeId);
+    EXPECT_EQ(colour(), kShownPlacementColour);
+}
+
+TEST_F(SpecialShapeDrawing, FirstVersionPlacementTakesTheServiceLayers)
+{
+    DrawingFileFiler filer(db.get());
+    QZTRDivVerlegt source;
+    source.AcDbPolyline::dwgOutFields(&filer);
+    filer.writeItem(static_cast<Adesk::UInt16>(1));
+    filer.writeItem(AcGePoint3d::kOrigin);
+    filer.writeItem(static_cast<Adesk::UInt8>(kViewFront));
+    filer.writeItem(static_cast<Adesk::UInt16>(50));
+    filer.writeItem(static_cast<Adesk::UInt16>(1));
+    filer.writeItem(AcGeVector3d::kXAxis);
+    filer.writeItem(AcGeVector3d::kYAxis);
+    filer.writeItem(static_cast<Adesk::UInt32>(2));
+    filer.writeItem(static_cast<Adesk::UInt32>(4));
+    filer.writeItem(static_cast<Adesk::UInt16>(0));
+    filer.writeItem(L"");
+    filer.writeItem(AcDbHardPointerId());
+    filer.writeItem(AcDbSoftPointerId());
+    const std::vector<Adesk::UInt8> bytes = filer.takeBytes();
+    DrawingFileFiler reader(db.get());
+    reader.startReading(bytes.data(), bytes.size());
+    QZTRDivVerlegt read;
+    ASSERT_EQ(read.dwgInFields(&reader), Acad::eOk);
+    EXPECT_EQ(read.total(), 4u);
+    EXPECT_EQ(read.layerDef(), service->getLayerId(1));
+    EXPECT_EQ(read.layerMark(), service->getLayerId(2));
+    EXPECT_FALSE(read.layerDef().isNull());
 }
 
 } // namespace

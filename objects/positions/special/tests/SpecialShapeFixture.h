@@ -3,6 +3,8 @@
 // database, the running command set through CMDNAMES, and save-and-open of the drawing.
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
+#include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 
 #include "ModelSpace.h"
@@ -31,6 +33,8 @@ protected:
         AcDbPolyline::desc();
         QZTRDivHeraus::rxInit();
         QZTRDivHerausReact::rxInit();
+        QZTRDivVerlegt::rxInit();
+        QZTRDivVerlegtReact::rxInit();
         QZTRDrawSpace::rxInit();
         acrxBuildClassHierarchy();
     }
@@ -61,10 +65,10 @@ protected:
         return id;
     }
 
-    static AcDbObjectId append(QZTRDivHeraus* shape)
+    static AcDbObjectId append(AcDbEntity* entity)
     {
         AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, shape, true));
+        EXPECT_TRUE(appendToModelSpace(id, entity, true));
         return id;
     }
 

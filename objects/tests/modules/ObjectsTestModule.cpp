@@ -1,6 +1,7 @@
 // A module standing for the command modules in the object module's end-to-end tests: it links the
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
+#include "QZTRDivHeraus.h"
 #include "QZTRPaper.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -69,6 +70,61 @@ void showSheet()
     acutDelString(name);
 }
 
+// A special shape of a type and five parameters at the picked point, on the current layer and text
+// style, in the drawing's scale and unit, with its link reactor.
+void placeSpecialShape()
+{
+    int type = 0;
+    if (acedGetInt(L"\nType (0 helix, 1 chair, 2 inclined chair, 3 angle loop): ", &type) != RTNORM)
+        return;
+    int items[5] = {};
+    const ACHAR* prompts[5] = {L"\na: ", L"\nb: ", L"\nc: ", L"\nd: ", L"\ne: "};
+    for (int i = 0; i < 5; ++i)
+        if (acedGetInt(prompts[i], &items[i]) != RTNORM)
+            return;
+    ads_point base = {0.0, 0.0, 0.0};
+    if (acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM)
+        return;
+    auto* shape = new QZTRDivHeraus();
+    shape->setDatabaseDefaults();
+    shape->setType(static_cast<Adesk::UInt8>(type));
+    shape->setItem_a(static_cast<Adesk::UInt32>(items[0]));
+    shape->setItem_b(static_cast<Adesk::UInt32>(items[1]));
+    shape->setItem_c(static_cast<Adesk::UInt32>(items[2]));
+    shape->setItem_d(static_cast<Adesk::UInt32>(items[3]));
+    shape->setItem_e(static_cast<Adesk::UInt32>(items[4]));
+    shape->setBasePoint(AcGePoint3d(base[0], base[1], base[2]));
+    shape->setLayerLaenge(shape->layerId());
+    shape->setLayerAchsen(shape->layerId());
+    shape->setLayerTempline(shape->layerId());
+    shape->setStyleLaenge(acdbHostApplicationServices()->workingDatabase()->textstyle());
+    shape->getDrawSpaceData();
+    AcDbObjectId id;
+    if (!appendToCurrentSpace(shape, id))
+        return;
+    AcDbObjectPointer<QZTRDivHeraus> open(id, AcDb::kForWrite);
+    if (open.openStatus() == Acad::eOk)
+        open->addNewReactor();
+    acutPrintf(L"\nSpecial shape %llX placed.", static_cast<unsigned long long>(id.handle().value()));
+}
+
+// The special shape's type, cut length and whether it is made of several bars.
+void showSpecialShape()
+{
+    ads_name picked;
+    ads_point where;
+    if (acedEntSel(L"\nSelect special shape: ", picked, where) != RTNORM)
+        return;
+    AcDbObjectId id;
+    acdbGetObjectId(id, picked);
+    AcDbObjectPointer<QZTRDivHeraus> shape(id, AcDb::kForRead);
+    if (shape.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a special shape.");
+        return;
+    }
+    acutPrintf(L"\nspecial %d length %d%s", shape->type(), shape->getLength(), shape->isLfm() ? L" in bars" : L"");
+}
+
 } // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
@@ -77,6 +133,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         acrxDynamicLinker->unlockApplication(appId);
         acedRegCmds->addCommand(kGroup, L"TESTSHEET", L"TESTSHEET", ACRX_CMD_MODAL, placeSheet);
         acedRegCmds->addCommand(kGroup, L"TESTSHOWSHEET", L"TESTSHOWSHEET", ACRX_CMD_MODAL, showSheet);
+        acedRegCmds->addCommand(kGroup, L"TESTSPECIAL", L"TESTSPECIAL", ACRX_CMD_MODAL, placeSpecialShape);
+        acedRegCmds->addCommand(kGroup, L"TESTSHOWSPECIAL", L"TESTSHOWSPECIAL", ACRX_CMD_MODAL, showSpecialShape);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);
     }

@@ -13,8 +13,8 @@
 #include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
-ACRX_DXF_DEFINE_MEMBERS(QZTRDivHerausReact, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
-                        kObjectsProxyFlags, QZTRDIVHERAUSREACT, kObjectsDbAppText)
+ACRX_DXF_DEFINE_MEMBERS(QZTRDivHerausReact, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
+                        QZTRDIVHERAUSREACT, kObjectsDbAppText)
 
 namespace {
 

@@ -472,8 +472,8 @@ Acad::ErrorStatus QZTRDivVerlegt::subGetOsnapPoints(AcDb::OsnapMode osnapMode, A
                                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                     AcDbIntArray& geomIds) const
 {
-    const Acad::ErrorStatus status = AcDbPolyline::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint,
-                                                                     lastPoint, viewXform, snapPoints, geomIds);
+    const Acad::ErrorStatus status = AcDbPolyline::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint,
+                                                                     viewXform, snapPoints, geomIds);
     if (osnapMode == AcDb::kOsModeIns)
         snapPoints.append(basePoint());
     return status;

@@ -6,8 +6,8 @@
 #include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
-ACRX_DXF_DEFINE_MEMBERS(QZTRDivVerlegtReact, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
-                        kObjectsProxyFlags, QZTRDIVVERLEGTREACT, kObjectsDbAppText)
+ACRX_DXF_DEFINE_MEMBERS(QZTRDivVerlegtReact, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
+                        QZTRDIVVERLEGTREACT, kObjectsDbAppText)
 
 namespace {
 

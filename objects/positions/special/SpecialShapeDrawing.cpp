@@ -274,8 +274,7 @@ void drawAngleLoop(const QZTRDivHeraus& shape, SketchPen& pen)
         pen.arc(end1, apex, end2);
         const std::int64_t arcLength = roundEndCutLength(v.b);
         const CString radius = intToString(static_cast<int>(pen.centimetres ? v.b / 20 : v.b / 2));
-        pen.value(pen.pieceLength(arcLength) + L" " + pen.texts.translate(L"Ra") + radius,
-                  apex, w, true);
+        pen.value(pen.pieceLength(arcLength) + L" " + pen.texts.translate(L"Ra") + radius, apex, w, true);
     } else {
         const AcGePoint3d p2 = p0 + V + C;
         pen.bar({p0, p0 + V, p2, p2 + W, p2 + W - C, p2 + W - C - V});

@@ -18,8 +18,8 @@ struct OutlinePoint {
     double bulge = 0.0;
 };
 
-void appendPoints(const SpecialShapeValues& shape, std::initializer_list<OutlinePoint> outline, AcGePoint3dArray& points,
-                  AcArray<double>& bulges)
+void appendPoints(const SpecialShapeValues& shape, std::initializer_list<OutlinePoint> outline,
+                  AcGePoint3dArray& points, AcArray<double>& bulges)
 {
     for (const OutlinePoint& point : outline) {
         points.append(AcGePoint3d(point.x / shape.unit, point.y / shape.unit, 0.0));
@@ -95,8 +95,8 @@ void appendChairOutline(const SpecialShapeValues& shape, int view, AcGePoint3dAr
     }
     const double h = inclinedLegOffset(shape.a);
     if (view == kViewPlan)
-        appendPoints(shape, {{c - b / 2, h}, {-b / 2, h}, {-b / 2, 0}, {b / 2, 0}, {b / 2, -h}, {b / 2 - c, -h}}, points,
-                     bulges);
+        appendPoints(shape, {{c - b / 2, h}, {-b / 2, h}, {-b / 2, 0}, {b / 2, 0}, {b / 2, -h}, {b / 2 - c, -h}},
+                     points, bulges);
     else if (view == kViewFront)
         appendPoints(shape, {{-h, 0}, {0, a}, {h, 0}}, points, bulges);
     else if (view == kViewSide)
@@ -123,8 +123,7 @@ void appendAngleLoopOutline(const SpecialShapeValues& shape, int view, AcGePoint
     }
 }
 
-void appendElement(AcArray<int>& x, AcArray<int>& y, AcArray<int>& z, std::int64_t dx, std::int64_t dy,
-                   std::int64_t dz)
+void appendElement(AcArray<int>& x, AcArray<int>& y, AcArray<int>& z, std::int64_t dx, std::int64_t dy, std::int64_t dz)
 {
     x.append(clampToInt32(dx));
     y.append(clampToInt32(dy));
@@ -275,8 +274,8 @@ HelixCoilData helixCoilData(const SpecialShapeValues& shape)
     coil.angle = 360;
     const std::int64_t pitch = shape.b;
     const auto circumference = static_cast<std::int64_t>(shape.a * kKobarPi);
-    const auto turn = static_cast<std::int64_t>(std::sqrt(static_cast<double>(pitch * pitch) +
-                                                          static_cast<double>(circumference * circumference)));
+    const auto turn = static_cast<std::int64_t>(
+        std::sqrt(static_cast<double>(pitch * pitch) + static_cast<double>(circumference * circumference)));
     const std::int64_t length = specialShapeLength(shape);
     const std::int64_t base = shape.d;
     const std::int64_t endBar = (base + length % base) / 2;

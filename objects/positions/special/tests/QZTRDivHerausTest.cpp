@@ -2,12 +2,12 @@
 
 #include "GeometryHelpers.h"
 
-#include "db/AcDbIdMapping.h"
-#include "db/DrawingFileFiler.h"
-#include "db/MemoryFiler.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbBlockTableRecordIterator.h"
+#include "db/AcDbIdMapping.h"
+#include "db/DrawingFileFiler.h"
 #include "db/EntityFiling.h"
+#include "db/MemoryFiler.h"
 
 #include <cmath>
 
@@ -188,8 +188,8 @@ TEST_F(DivHeraus, CopyLeavesTheShapeAloneAndPasteTurnsIt)
         EXPECT_NEAR(pasted->rotation(), 0.5 + kKobarPi / 2, 1e-9);
         EXPECT_TRUE(pasted->drawSpace().isNull());
         // A turn back to the world x axis is 0, not 2π.
-        const AcGeMatrix3d back = AcGeMatrix3d::rotation(2 * kKobarPi - 0.5 - kKobarPi / 2, AcGeVector3d::kZAxis,
-                                                         AcGePoint3d::kOrigin);
+        const AcGeMatrix3d back =
+            AcGeMatrix3d::rotation(2 * kKobarPi - 0.5 - kKobarPi / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
         pasted->transformBy(back);
         EXPECT_NEAR(pasted->rotation(), 0.0, 1e-9);
     }

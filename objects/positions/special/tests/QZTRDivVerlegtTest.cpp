@@ -256,9 +256,9 @@ TEST_F(DivVerlegt, MovesByItsGripAndStretchButNotByAGripTransform)
     ASSERT_EQ(placement->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 5, 0))), Acad::eOk);
     EXPECT_EQ(placement->basePoint(), AcGePoint3d(1010, 100, 0));
     runCommand(L"PASTECLIP");
-    ASSERT_EQ(placement->transformBy(AcGeMatrix3d::rotation(kKobarPi / 2, AcGeVector3d::kZAxis,
-                                                            AcGePoint3d(1010, 100, 0))),
-              Acad::eOk);
+    ASSERT_EQ(
+        placement->transformBy(AcGeMatrix3d::rotation(kKobarPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(1010, 100, 0))),
+        Acad::eOk);
     EXPECT_TRUE(placement->xAxis().isEqualTo(AcGeVector3d::kYAxis));
     EXPECT_NEAR(placement->rotation(), kKobarPi / 2, 1e-9);
     EXPECT_EQ(vertices(*placement.object()).front(), AcGePoint3d(1010, -50, 0));

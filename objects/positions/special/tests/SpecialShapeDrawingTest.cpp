@@ -48,7 +48,7 @@ protected:
 
     // On a layer of its own, the texts, axes and auxiliary lines on three more.
     QZTRDivHeraus* newShape(int type, Adesk::UInt32 a, Adesk::UInt32 b, Adesk::UInt32 c, Adesk::UInt32 d = 0,
-                                   Adesk::UInt32 e = 0)
+                            Adesk::UInt32 e = 0)
     {
         auto* shape = new QZTRDivHeraus();
         shape->setType(static_cast<Adesk::UInt8>(type));
@@ -81,8 +81,7 @@ protected:
         return found;
     }
 
-    static int count(const std::vector<RecordedPrimitive>& primitives, RecordedPrimitive::Kind kind,
-                     AcDbObjectId layer)
+    static int count(const std::vector<RecordedPrimitive>& primitives, RecordedPrimitive::Kind kind, AcDbObjectId layer)
     {
         return static_cast<int>(std::count_if(primitives.begin(), primitives.end(), [&](const RecordedPrimitive& p) {
             return p.kind == kind && p.traits.layerId == layer;
@@ -103,9 +102,9 @@ TEST_F(SpecialShapeDrawing, HelixWithinOneBarDrawsEveryTurnAndFiveLegendLines)
     EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 12);
     EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kCircle, shape->layerId()), 1);
     const std::vector<std::wstring> written = texts(primitives);
-    EXPECT_EQ(written, (std::vector<std::wstring>{L"-G-", L"-H-", L"-D-", L"Wendel", L"ø aussen D = 30 cm",
-                                                  L"Ganghöhe G = 5 cm", L"Anzahl Gänge G = 10",
-                                                  L"Anzahl Windungen = 12", L"Gesamthöhe H = 50 cm"}));
+    EXPECT_EQ(written,
+              (std::vector<std::wstring>{L"-G-", L"-H-", L"-D-", L"Wendel", L"ø aussen D = 30 cm", L"Ganghöhe G = 5 cm",
+                                         L"Anzahl Gänge G = 10", L"Anzahl Windungen = 12", L"Gesamthöhe H = 50 cm"}));
 }
 
 TEST_F(SpecialShapeDrawing, HelixOfSeveralBarsDrawsFiveTurnsAndItsBarsInTheLegend)
@@ -153,8 +152,7 @@ TEST_F(SpecialShapeDrawing, PieceLengthsInMillimetresOrWholeCentimetres)
         const std::vector<std::wstring> written = texts(primitives);
         for (const std::wstring& text : test.expected)
             EXPECT_TRUE(has(written, text)) << test.what << ": " << std::string(text.begin(), text.end());
-        EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kArc, shape->layerId()), test.d != 0 ? 1 : 0)
-            << test.what;
+        EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kArc, shape->layerId()), test.d != 0 ? 1 : 0) << test.what;
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
+#include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
@@ -28,6 +32,8 @@ template <class T> constexpr ObjectsModuleClass entry()
 constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
+    entry<QZTRDivHeraus>(),
+    entry<QZTRDivVerlegt>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaenge>(),
@@ -36,6 +42,8 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRScaledEntity>(),
     entry<QZTRPosHerausReact>(),
     entry<QZTRPosVerlegtReact>(),
+    entry<QZTRDivHerausReact>(),
+    entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

@@ -40,6 +40,8 @@ struct ExpectedClass {
 const ExpectedClass kExpectedClasses[] = {
     {L"KOBAR_DatabaseReact1", L"AcDbDatabaseReactor", L"", L"", 1},
     {L"KOBAR_EditorReact4", L"AcEditorReactor", L"", L"", 1},
+    {L"QZTRDivHeraus", L"AcDbEntity", L"QZTRDIVHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDivVerlegt", L"AcDbPolyline", L"QZTRDIVVERLEGT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHeraus", L"AcDbPolyline", L"QZTRPOSHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausContainer", L"AcDbObject", L"QZTRPOSHERAUSCONTAINER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaenge", L"AcDbEntity", L"QZTRPOSLAENGE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
@@ -48,6 +50,8 @@ const ExpectedClass kExpectedClasses[] = {
     {L"QZTRScaledEntity", L"AcDbEntity", L"QZTRSCALEDENTITY", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausReact", L"AcDbObject", L"QZTRPOSHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosVerlegtReact", L"AcDbObject", L"QZTRPOSVERLEGTREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDivHerausReact", L"AcDbObject", L"QZTRDIVHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDivVerlegtReact", L"AcDbObject", L"QZTRDIVVERLEGTREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPaper", L"AcDbEntity", L"QZTRPAPER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRDrawSpace", L"AcDbPolyline", L"QZTRDRAWSPACE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
 };

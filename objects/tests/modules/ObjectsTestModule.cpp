@@ -5,6 +5,7 @@
 #include "PlacedBarTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
+#include "SpecialShapeTestCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -23,6 +24,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
+        addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);
     }

@@ -1,6 +1,6 @@
 // Texts, block references, dimensions and the system's own entities name their drawing space, and
 // the drawing space lists them.
-#include "DimensionRecords.h"
+#include "DrawSpaceFixtures.h"
 #include "DrawSpaceMembership.h"
 #include "DrawSpaceRecords.h"
 #include "QZTRDrawSpace.h"
@@ -44,7 +44,7 @@ protected:
     {
         db_ = std::make_unique<AcDbDatabase>();
         acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        space_ = appendToModelSpace(newSpace(50, 10));
+        space_ = appendToModelSpace(newDrawSpace(50, 10));
     }
 
     void TearDown() override
@@ -58,26 +58,7 @@ protected:
         SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
-    static QZTRDrawSpace* newSpace(int scale, int unit)
-    {
-        auto* space = new QZTRDrawSpace();
-        space->addVertexAt(0, AcGePoint2d(0, 0));
-        space->addVertexAt(1, AcGePoint2d(1000, 0));
-        space->addVertexAt(2, AcGePoint2d(1000, 1000));
-        space->setClosed(Adesk::kTrue);
-        space->setScale(static_cast<Adesk::UInt16>(scale));
-        space->setUnit(static_cast<Adesk::UInt16>(unit));
-        return space;
-    }
-
-    AcDbObjectId appendToModelSpace(AcDbEntity* entity)
-    {
-        AcDbObjectPointer<AcDbBlockTableRecord> model(db_->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForWrite);
-        AcDbObjectId id;
-        EXPECT_EQ(model->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
-        return id;
-    }
+    AcDbObjectId appendToModelSpace(AcDbEntity* entity) { return appendTo(*db_, AcDbDatabase::kModelSpace, entity); }
 
     // Appends the entity and lets it join its drawing space, as the database reactor does.
     AcDbObjectId appendMember(AcDbEntity* entity)
@@ -199,7 +180,7 @@ TEST_F(DrawSpaceMembership, OwnEntitiesAreFoundThroughTheirField)
     EXPECT_EQ(spaceOf<QZTRPosHeraus>(id), space_);
     ASSERT_EQ(members().length(), 1);
 
-    const AcDbObjectId other = appendToModelSpace(newSpace(20, 1));
+    const AcDbObjectId other = appendToModelSpace(newDrawSpace(20, 1));
     setEntityDrawSpace(id, other);
     EXPECT_EQ(spaceOf<QZTRPosHeraus>(id), other);
     // Drawing spaces themselves belong to none.
@@ -229,32 +210,6 @@ protected:
                                                      AcGePoint3d(50, 20, 0)));
     }
 
-    void giveRecord(AcDbObjectId dimensionId, resbuf* items)
-    {
-        AcDbObjectPointer<AcDbRotatedDimension> dimension(dimensionId, AcDb::kForWrite);
-        dimension->createExtensionDictionary();
-        AcDbObjectPointer<AcDbDictionary> dictionary(dimension->extensionDictionary(), AcDb::kForWrite);
-        AcDbObjectPointer<AcDbXrecord> record;
-        record.create();
-        record->setFromRbChain(*items);
-        acutRelRb(items);
-        AcDbObjectId recordId;
-        dictionary->setAt(kDimensionRecordKey, record.object(), recordId);
-    }
-
-    ResbufItems recordOf(AcDbObjectId dimensionId)
-    {
-        AcDbObjectPointer<AcDbRotatedDimension> dimension(dimensionId, AcDb::kForRead);
-        AcDbObjectPointer<AcDbDictionary> dictionary(dimension->extensionDictionary(), AcDb::kForRead);
-        AcDbObjectId recordId;
-        resbuf* chain = nullptr;
-        if (dictionary.openStatus() == Acad::eOk && dictionary->getAt(kDimensionRecordKey, recordId) == Acad::eOk) {
-            AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForRead);
-            record->rbChain(&chain);
-        }
-        return ResbufItems(chain, 1);
-    }
-
     void setSpace(AcDbObjectId dimensionId, AcDbObjectId spaceId)
     {
         AcDbObjectPointer<AcDbRotatedDimension> dimension(dimensionId, AcDb::kForRead);
@@ -264,14 +219,14 @@ protected:
 
 TEST_F(DimensionMembership, RecordNamesTheSpaceAndFollowsALink)
 {
-    const AcDbObjectId other = appendToModelSpace(newSpace(20, 1));
+    const AcDbObjectId other = appendToModelSpace(newDrawSpace(20, 1));
     const AcDbObjectId id = appendDimension();
-    giveRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 40, -1.0,
+    putDimensionRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 40, -1.0,
                                  90, -1, 0));
     EXPECT_EQ(spaceOf<AcDbRotatedDimension>(id), space_);
 
     setSpace(id, other);
-    const ResbufItems items = recordOf(id);
+    const ResbufItems items = dimensionRecordOf(id);
     EXPECT_EQ(items.intAt(2, 90, 0), 1);
     EXPECT_EQ(items.intAt(3, 90, 0), 20);
     EXPECT_EQ(items.textAt(4, 1), idToHandleString(other));
@@ -282,10 +237,10 @@ TEST_F(DimensionMembership, RecordNamesTheSpaceAndFollowsALink)
 TEST_F(DimensionMembership, RecordWithoutHandleGetsNone)
 {
     const AcDbObjectId id = appendDimension();
-    giveRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 40, -1.0, 0));
+    putDimensionRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 40, -1.0, 0));
     EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
     setSpace(id, space_);
-    const ResbufItems items = recordOf(id);
+    const ResbufItems items = dimensionRecordOf(id);
     EXPECT_EQ(items.intAt(3, 90, 0), 50);
     EXPECT_EQ(items.realAt(4, 40, 0.0), -1.0);
     EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
@@ -295,18 +250,18 @@ TEST_F(DimensionMembership, WithoutRecordOrSpaceNothingChanges)
 {
     const AcDbObjectId id = appendDimension();
     setSpace(id, space_);
-    EXPECT_EQ(recordOf(id).end(), 1);
+    EXPECT_EQ(dimensionRecordOf(id).end(), 1);
     EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
 
     // Unlinking leaves the record as it is, but the dimension is modified all the same.
-    giveRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 0));
+    putDimensionRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 0));
     ModificationCounter counter(id);
     db_->addReactor(&counter);
     setEntityDrawSpace(id, AcDbObjectId::kNull);
     db_->removeReactor(&counter);
     EXPECT_EQ(counter.count, 1);
     EXPECT_EQ(spaceOf<AcDbRotatedDimension>(id), space_);
-    EXPECT_EQ(recordOf(id).intAt(3, 90, 0), 50);
+    EXPECT_EQ(dimensionRecordOf(id).intAt(3, 90, 0), 50);
 }
 
 } // namespace

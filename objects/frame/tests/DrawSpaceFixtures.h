@@ -14,11 +14,12 @@
 #include "db/AcDbXrecord.h"
 #include "db/resbuf.h"
 
-// A drawing space over a 1000 × 1000 square.
-inline QZTRDrawSpace* newDrawSpace(int scale, int unit)
+// A drawing space over a rectangle (a 1000 × 1000 square unless told otherwise).
+inline QZTRDrawSpace* newDrawSpace(int scale, int unit, const AcGePoint2d& low = {0, 0},
+                                   const AcGePoint2d& high = {1000, 1000})
 {
     auto* space = new QZTRDrawSpace();
-    const AcGePoint2d corners[] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    const AcGePoint2d corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
     for (unsigned int i = 0; i < 4; ++i)
         space->addVertexAt(i, corners[i]);
     space->setClosed(Adesk::kTrue);

@@ -2,6 +2,7 @@
 
 #include "DimensionState.h"
 #include "DimensionTextFormat.h"
+#include "ExactClass.h"
 
 #include "GeometryHelpers.h"
 
@@ -13,11 +14,9 @@
 #include "db/AcDbRotatedDimension.h"
 #include "db/BlockEntities.h"
 #include "ge/AcGeContext.h"
-#include "rx/AcRxClass.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 
 namespace {
 
@@ -29,11 +28,6 @@ struct DimensionGeometry {
     double rotation = 0.0;
 };
 
-bool isClass(const AcRxObject* object, const wchar_t* name)
-{
-    return std::wcscmp(object->isA()->name(), name) == 0;
-}
-
 AcGePoint3d inPlane(const AcGePoint3d& point, const AcGeMatrix3d& toPlane)
 {
     AcGePoint3d planar = toPlane * point;
@@ -44,13 +38,13 @@ AcGePoint3d inPlane(const AcGePoint3d& point, const AcGeMatrix3d& toPlane)
 bool readGeometry(const AcDbDimension* dimension, DimensionGeometry& geometry)
 {
     const AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(dimension->normal());
-    if (isClass(dimension, L"AcDbRotatedDimension")) {
+    if (isExactClass(dimension, L"AcDbRotatedDimension")) {
         const auto* rotated = AcDbRotatedDimension::cast(dimension);
         geometry = {inPlane(rotated->xLine1Point(), toPlane), inPlane(rotated->xLine2Point(), toPlane),
                     inPlane(rotated->dimLinePoint(), toPlane), rotated->rotation()};
         return true;
     }
-    if (isClass(dimension, L"AcDbAlignedDimension")) {
+    if (isExactClass(dimension, L"AcDbAlignedDimension")) {
         const auto* aligned = AcDbAlignedDimension::cast(dimension);
         geometry = {inPlane(aligned->xLine1Point(), toPlane), inPlane(aligned->xLine2Point(), toPlane),
                     inPlane(aligned->dimLinePoint(), toPlane), 0.0};
@@ -101,12 +95,12 @@ AcDbObjectIdArray reworkHostEntities(const AcGeVector3d& along)
     const DimensionState& state = dimensionState();
     AcDbObjectIdArray texts;
     forEachBlockEntity(state.dimBlock, AcDb::kForWrite, [&](AcDbEntity* entity) {
-        if (isClass(entity, L"AcDbLine")) {
+        if (isExactClass(entity, L"AcDbLine")) {
             if (state.keepExtLines == 0 && isExtensionLine(AcDbLine::cast(entity), along))
                 entity->erase();
-        } else if (isClass(entity, L"AcDbBlockReference") || isClass(entity, L"AcDbSolid")) {
+        } else if (isExactClass(entity, L"AcDbBlockReference") || isExactClass(entity, L"AcDbSolid")) {
             entity->setColorIndex(static_cast<Adesk::UInt16>(state.arrowColor));
-        } else if (isClass(entity, L"AcDbMText")) {
+        } else if (isExactClass(entity, L"AcDbMText")) {
             texts.append(entity->objectId());
         }
     });

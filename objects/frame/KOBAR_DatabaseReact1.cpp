@@ -2,6 +2,7 @@
 
 #include "DimensionAdaptation.h"
 #include "DrawSpaceMembership.h"
+#include "ExactClass.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
@@ -15,8 +16,6 @@
 #include "db/AcDbDimension.h"
 #include "db/AcDbLayerTableRecord.h"
 #include "rx/AcRxClass.h"
-
-#include <cwchar>
 
 ACRX_DXF_DEFINE_MEMBERS(KOBAR_DatabaseReact1, AcDbDatabaseReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         kObjectsReactorProxyFlags, , nullptr)
@@ -46,12 +45,11 @@ void regenerateCurrentDrawing()
 // The host's linear dimensions, by their exact class: the system draws no other kind.
 bool isSystemDimensionKind(const AcDbObject* object)
 {
-    const ACHAR* name = object->isA()->name();
-    return std::wcscmp(name, L"AcDbRotatedDimension") == 0 || std::wcscmp(name, L"AcDbAlignedDimension") == 0;
+    return isExactClass(object, L"AcDbRotatedDimension") || isExactClass(object, L"AcDbAlignedDimension");
 }
 
 // A pasted dimension is only noted the first time: the paste modifies it before it has its place.
-void followDrawSpace(const AcDbObject* object, const CString& command)
+void adaptOrNoteDimension(const AcDbObject* object, const CString& command)
 {
     KOBAR_ArxService* service = objectsService();
     if (command == L"PASTECLIP" && service != nullptr && !service->hasDimensionId(object->objectId())) {
@@ -116,7 +114,7 @@ void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject*
     if (command == L"QSAVE" || command == L"CLOSE")
         return;
     if (isSystemDimensionKind(object))
-        followDrawSpace(object, command);
+        adaptOrNoteDimension(object, command);
     KOBAR_ArxService* service = objectsService();
     auto* layer = AcDbLayerTableRecord::cast(object);
     if (layer == nullptr || service == nullptr || isStretchActive())

@@ -5,6 +5,8 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausContainer.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRScaledEntity.h"
 
@@ -24,8 +26,10 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
+    entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRPosHerausReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

@@ -95,20 +95,25 @@ protected:
         return {dimension->dimscale(), dimension->dimlfac()};
     }
 
-    // The block's lines across the dimension line, as "x: y1..y2" (lower end first, to 1e-6).
-    static std::vector<std::string> crossLines(AcDbObjectId dimensionId)
+    // The block's lines across the dimension line, seen in the dimension's own frame (turned back by
+    // its direction), as "x: y1..y2" (lower end first, to 1e-6).
+    static std::vector<std::string> crossLines(AcDbObjectId dimensionId, double direction = 0.0)
     {
         auto rounded = [](double value) { return std::round(value * 1e6) / 1e6 + 0.0; };
+        const AcGeMatrix3d turnBack = AcGeMatrix3d::rotation(-direction, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
         AcDbObjectPointer<AcDbDimension> dimension(dimensionId, AcDb::kForRead);
         std::vector<std::string> lines;
         forEachBlockEntity(dimension->dimBlockId(), AcDb::kForRead, [&](AcDbEntity* entity) {
             const AcDbLine* line = AcDbLine::cast(entity);
-            if (line == nullptr || std::abs(line->startPoint().x - line->endPoint().x) > 1e-9)
+            if (line == nullptr)
                 return;
-            const double low = std::min(line->startPoint().y, line->endPoint().y);
-            const double high = std::max(line->startPoint().y, line->endPoint().y);
+            const AcGePoint3d start = turnBack * line->startPoint();
+            const AcGePoint3d end = turnBack * line->endPoint();
+            if (std::abs(start.x - end.x) > 1e-9)
+                return;
             char text[64];
-            std::snprintf(text, sizeof text, "%g: %g..%g", rounded(line->startPoint().x), rounded(low), rounded(high));
+            std::snprintf(text, sizeof text, "%g: %g..%g", rounded(start.x), rounded(std::min(start.y, end.y)),
+                          rounded(std::max(start.y, end.y)));
             lines.emplace_back(text);
         });
         return lines;
@@ -270,13 +275,22 @@ TEST_F(SystemDimension, AFixedTextStaysAsTheUserWroteIt)
     EXPECT_EQ(textsOf(id), std::vector<std::wstring>{L"\\A1;ca. 1000 mm"});
 }
 
-TEST_F(SystemDimension, AlignedDimensionsAdaptAsWell)
+// An aligned dimension along a slope gets the same lines in its own direction; a dimension line
+// point picked anywhere on the line counts as the one at the second extension line.
+TEST_F(SystemDimension, AlignedAndRotatedDimensionsGetTheSameLinesInTheirDirection)
 {
-    const AcDbObjectId id = appendTo(*db_, AcDbDatabase::kModelSpace,
-                                     new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0),
-                                                              AcGePoint3d(100, 26, 0), nullptr, style_));
-    EXPECT_EQ(dimensionRecordOf(id).end(), 17);
-    EXPECT_EQ(crossLines(id), (std::vector<std::string>{"0: 3.125..32.25", "100: 1..32.25"}));
+    const double slope = std::atan2(80.0, 60.0);
+    const AcDbObjectId aligned = appendTo(*db_, AcDbDatabase::kModelSpace,
+                                          new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(60, 80, 0),
+                                                                   AcGePoint3d(39.2, 95.6, 0), nullptr, style_));
+    EXPECT_EQ(dimensionRecordOf(aligned).end(), 17);
+    const std::vector<std::string> expected{"0: 3.125..32.25", "100: 1..32.25"};
+    EXPECT_EQ(crossLines(aligned, slope), expected);
+
+    const AcDbObjectId rotated = appendTo(*db_, AcDbDatabase::kModelSpace,
+                                          new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0),
+                                                                   AcGePoint3d(30, 26, 0), nullptr, style_));
+    EXPECT_EQ(crossLines(rotated), expected);
 }
 
 // Saving and closing change nothing; a pasted dimension is only noted until it is modified again.

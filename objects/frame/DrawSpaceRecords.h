@@ -14,10 +14,6 @@ class AcDbText;
 inline constexpr const wchar_t* kTextXDataApp = L"QZTR_Itext";
 inline constexpr const wchar_t* kBlockXDataApp = L"QZTR_Block";
 
-// How a block reference is scaled when the drawing's scale or unit changes: a symbol drawn at
-// paper size, a block drawn in millimetres, centimetres or metres, or kept as inserted.
-enum class BlockScaleMode { kOther = 0, kSymbol = 1, kMillimetres = 2, kCentimetres = 3, kMetres = 4 };
-
 struct TextXData {
     int scale = 1;
     int unit = 1;
@@ -26,6 +22,8 @@ struct TextXData {
 };
 
 struct BlockXData {
+    // How the block follows a change of the drawing's scale or unit: 1 a symbol drawn at paper
+    // size, 2 to 4 drawn in millimetres, centimetres or metres, 0 kept as inserted.
     int scaleMode = 0;
     double blockScale = 1.0;
     int scale = 1;

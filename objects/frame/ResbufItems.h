@@ -16,8 +16,9 @@ public:
     ResbufItems(const ResbufItems&) = delete;
     ResbufItems& operator=(const ResbufItems&) = delete;
 
+    int size() const { return static_cast<int>(items_.size()); }
     // The number one past the last item (the first item's number when there is none).
-    int end() const { return first_ + static_cast<int>(items_.size()); }
+    int end() const { return first_ + size(); }
     bool has(int item, int group) const;
     // The value of an item of the given group; the fallback for a missing item or another group.
     int intAt(int item, int group, int fallback) const;

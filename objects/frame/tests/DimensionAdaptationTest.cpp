@@ -163,7 +163,7 @@ TEST_F(SystemDimension, NewDimensionJoinsTheActiveSpaceAndTakesTheSystemLook)
     const AcDbObjectId id = drawDimension();
 
     const ResbufItems record = dimensionRecordOf(id);
-    ASSERT_EQ(record.end(), 17);
+    ASSERT_EQ(record.size(), 16);
     EXPECT_EQ(record.textAt(1, 1), L"Version 2.0");
     EXPECT_EQ(record.intAt(2, 90, 0), 10);
     EXPECT_EQ(record.intAt(3, 90, 0), 50);
@@ -238,13 +238,13 @@ TEST_F(SystemDimension, KeptExtensionLinesAreTheHosts)
 TEST_F(SystemDimension, ADamagedStyleRecordTakesTheDimensionsRecordAway)
 {
     const AcDbObjectId id = drawDimension();
-    ASSERT_EQ(dimensionRecordOf(id).end(), 17);
+    ASSERT_EQ(dimensionRecordOf(id).size(), 16);
     // The extension-line length written as a whole number.
     resbuf* damaged = systemStyleRecord(layer_, {});
     damaged->rbnext->rbnext->restype = 90;
     putDimensionRecord(style_, damaged);
     touch(id);
-    EXPECT_EQ(dimensionRecordOf(id).end(), 1);
+    EXPECT_EQ(dimensionRecordOf(id).size(), 0);
 }
 
 // Records without the handle hold their overrides one item earlier; a damaged unit or scale of
@@ -283,7 +283,7 @@ TEST_F(SystemDimension, AlignedAndRotatedDimensionsGetTheSameLinesInTheirDirecti
     const AcDbObjectId aligned = appendTo(*db_, AcDbDatabase::kModelSpace,
                                           new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(60, 80, 0),
                                                                    AcGePoint3d(39.2, 95.6, 0), nullptr, style_));
-    EXPECT_EQ(dimensionRecordOf(aligned).end(), 17);
+    EXPECT_EQ(dimensionRecordOf(aligned).size(), 16);
     const std::vector<std::string> expected{"0: 3.125..32.25", "100: 1..32.25"};
     EXPECT_EQ(crossLines(aligned, slope), expected);
 
@@ -298,15 +298,15 @@ TEST_F(SystemDimension, SavingLeavesDimensionsAndPastingOnlyNotesThem)
 {
     runCommand(L"QSAVE");
     const AcDbObjectId saved = drawDimension();
-    EXPECT_EQ(dimensionRecordOf(saved).end(), 1);
+    EXPECT_EQ(dimensionRecordOf(saved).size(), 0);
 
     runCommand(L"PASTECLIP");
     const AcDbObjectId pasted = drawDimension();
     EXPECT_TRUE(service_->hasDimensionId(pasted));
-    EXPECT_EQ(dimensionRecordOf(pasted).end(), 1);
+    EXPECT_EQ(dimensionRecordOf(pasted).size(), 0);
     runCommand(L"MOVE");
     touch(pasted);
-    EXPECT_EQ(dimensionRecordOf(pasted).end(), 17);
+    EXPECT_EQ(dimensionRecordOf(pasted).size(), 16);
 }
 
 // Texts join the drawing space their record names when appended and leave it when erased.

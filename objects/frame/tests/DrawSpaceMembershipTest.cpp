@@ -157,7 +157,8 @@ TEST_F(DrawSpaceMembership, TextWithScaleItemsOnlyNamesNoSpaceUntilLinked)
 TEST_F(DrawSpaceMembership, UnlinkingABlockKeepsItsScaleModeAndBlockScale)
 {
     auto* block = new AcDbBlockReference(AcGePoint3d(5, 5, 0), db_->rootObjectId(AcDbDatabase::kModelSpace));
-    setBlockXData(block, 50, 10, static_cast<int>(BlockScaleMode::kSymbol), 2.5, space_);
+    // A symbol drawn at paper size (mode 1).
+    setBlockXData(block, 50, 10, 1, 2.5, space_);
     const AcDbObjectId id = appendMember(block);
     EXPECT_EQ(spaceOf<AcDbBlockReference>(id), space_);
     ASSERT_EQ(members().length(), 1);
@@ -250,7 +251,7 @@ TEST_F(DimensionMembership, WithoutRecordOrSpaceNothingChanges)
 {
     const AcDbObjectId id = appendDimension();
     setSpace(id, space_);
-    EXPECT_EQ(dimensionRecordOf(id).end(), 1);
+    EXPECT_EQ(dimensionRecordOf(id).size(), 0);
     EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
 
     // Unlinking leaves the record as it is, but the dimension is modified all the same.

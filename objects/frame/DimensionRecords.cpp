@@ -25,7 +25,8 @@ constexpr int kLayerGroup = 340;
 constexpr int kUnitItem = 2;
 constexpr int kScaleItem = 3;
 constexpr int kSpaceItem = 4;
-// The style's settings begin at item 3 of its own record and at item 5 of a dimension's.
+// A style's record holds its layer as item 2 and its settings from item 3 on; a dimension's record
+// holds the same settings two items later.
 constexpr int kStyleLayerItem = 2;
 constexpr int kStyleSettingsOffset = 2;
 constexpr int kKeepExtLinesItem = 14;

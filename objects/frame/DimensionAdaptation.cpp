@@ -30,7 +30,8 @@ double expectedDimscale(const AcDbDimension* dimension)
 double expectedDimlfac()
 {
     const DimensionState& state = dimensionState();
-    const int textUnit = state.dimensionUnit != kDimensionUnitAutomatic ? state.dimensionUnit : kDimensionUnitCentimetre;
+    const int textUnit =
+        state.dimensionUnit != kDimensionUnitAutomatic ? state.dimensionUnit : kDimensionUnitCentimetre;
     return static_cast<double>(state.unit) / textUnit;
 }
 

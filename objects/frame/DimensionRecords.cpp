@@ -219,7 +219,8 @@ bool writeDimensionRecord(AcDbDimension* dimension)
         return false;
     AcDbObjectPointer<AcDbXrecord> record;
     AcDbObjectId recordId;
-    if (dictionary->getAt(kDimensionRecordKey, recordId) != Acad::eOk || record.open(recordId, AcDb::kForWrite) != Acad::eOk) {
+    if (dictionary->getAt(kDimensionRecordKey, recordId) != Acad::eOk ||
+        record.open(recordId, AcDb::kForWrite) != Acad::eOk) {
         record.create();
         if (dictionary->setAt(kDimensionRecordKey, record.object(), recordId) != Acad::eOk)
             return false;
@@ -228,11 +229,11 @@ bool writeDimensionRecord(AcDbDimension* dimension)
     const DimensionState& state = dimensionState();
     const double none = kTakeFromStyle;
     const int noneInt = static_cast<int>(kTakeFromStyle);
-    resbuf* chain = acutBuildList(kTextGroup, L"Version 2.0", kIntGroup, state.unit, kIntGroup, state.scale,
-                                  kTextGroup, state.spaceHandle.GetString(), kRealGroup, none, kIntGroup, noneInt,
-                                  kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt, kRealGroup, none,
-                                  kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt,
-                                  kIntGroup, noneInt, kIntGroup, noneInt, 0);
+    resbuf* chain =
+        acutBuildList(kTextGroup, L"Version 2.0", kIntGroup, state.unit, kIntGroup, state.scale, kTextGroup,
+                      state.spaceHandle.GetString(), kRealGroup, none, kIntGroup, noneInt, kIntGroup, noneInt,
+                      kIntGroup, noneInt, kIntGroup, noneInt, kRealGroup, none, kIntGroup, noneInt, kIntGroup, noneInt,
+                      kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt, 0);
     record->setFromRbChain(*chain);
     acutRelRb(chain);
     record.close();

@@ -25,7 +25,8 @@ struct OwnMemberClass {
 
 template <class T> constexpr OwnMemberClass ownMember()
 {
-    return {[] { return T::desc(); }, [](const AcDbObject* object) { return static_cast<const T*>(object)->drawSpace(); },
+    return {[] { return T::desc(); },
+            [](const AcDbObject* object) { return static_cast<const T*>(object)->drawSpace(); },
             [](AcDbObject* object, AcDbObjectId id) { return static_cast<T*>(object)->setDrawSpace(id); }};
 }
 

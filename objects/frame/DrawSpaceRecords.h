@@ -43,5 +43,4 @@ AcDbObjectId getBlockDrawSpace(const AcDbEntity* block);
 // Replace the record on the entity (open for write) with all its items; the application is
 // registered in the working drawing first. True.
 bool setTextXData(AcDbEntity* text, int scale, int unit, AcDbObjectId drawSpaceId);
-bool setBlockXData(AcDbEntity* block, int scale, int unit, int scaleMode, double blockScale,
-                   AcDbObjectId drawSpaceId);
+bool setBlockXData(AcDbEntity* block, int scale, int unit, int scaleMode, double blockScale, AcDbObjectId drawSpaceId);

@@ -35,11 +35,11 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
     ASSERT_FALSE(space.empty()) << text();
     ASSERT_FALSE(dimension.empty()) << text();
     // 5 m written in millimetres; sizes 10 model units a plotted millimetre.
-    const std::wstring shownDimension = L"dimension " + dimension + L" \"\\A1;5000\" dimscale 10 dimlfac 10 space " +
-                                        space.substr(0, space.find(L' '));
+    const std::wstring shownDimension =
+        L"dimension " + dimension + L" \"\\A1;5000\" dimscale 10 dimlfac 10 space " + space.substr(0, space.find(L' '));
     EXPECT_TRUE(shows(shownDimension)) << text();
-    EXPECT_TRUE(shows(L"space 1:100 unit 10 region 0,0 to 4000,2000 clip 20,20 to 420,220 members [" + dimension +
-                      L"]"))
+    EXPECT_TRUE(
+        shows(L"space 1:100 unit 10 region 0,0 to 4000,2000 clip 20,20 to 420,220 members [" + dimension + L"]"))
         << text();
 
     // The right edge of the clip outline dragged 50 mm to the right; then the space erased and
@@ -51,8 +51,7 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
     // The first U takes back the look at the space, the second the erasure.
     ASSERT_TRUE(run(L"U\nU\nTESTSHOWSPACE\npick 0,1000\n")) << session->error();
     const std::wstring shownSpace = L"space 1:100 unit 10 region " + after(L"unit 10 region ");
-    EXPECT_NE(shownSpace.find(L"clip 20,20 to 470,220 members [" + dimension + L"]"), std::wstring::npos)
-        << text();
+    EXPECT_NE(shownSpace.find(L"clip 20,20 to 470,220 members [" + dimension + L"]"), std::wstring::npos) << text();
 
     ASSERT_TRUE(run(L".save " + drawingFile("space.kdw") + L"\n.new\n.open " + drawingFile("space.kdw") +
                     L"\nTESTSHOWSPACE\npick 0,1000\nTESTSHOWDIM\npick 250,-100\n"))

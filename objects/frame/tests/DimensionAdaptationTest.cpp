@@ -217,13 +217,13 @@ TEST_P(SystemDimensionScales, FollowTheSpaceAndTheTextUnit)
     EXPECT_DOUBLE_EQ(scales.dimlfac, expected.dimlfac);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SystemDimensionScales,
-    ::testing::Values(ScaleCase{"ModelSpaceMillimetres", AcDbDatabase::kModelSpace, 1, 5.0, 10.0},
-                      ScaleCase{"PaperSpaceIsNotScaled", AcDbDatabase::kPaperSpace, 1, 1.0, 10.0},
-                      ScaleCase{"AutomaticUnitMeasuresInCentimetres", AcDbDatabase::kModelSpace, 0, 5.0, 1.0},
-                      ScaleCase{"MetresText", AcDbDatabase::kModelSpace, 1000, 5.0, 0.01}),
-    [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SystemDimensionScales,
+                         ::testing::Values(ScaleCase{"ModelSpaceMillimetres", AcDbDatabase::kModelSpace, 1, 5.0, 10.0},
+                                           ScaleCase{"PaperSpaceIsNotScaled", AcDbDatabase::kPaperSpace, 1, 1.0, 10.0},
+                                           ScaleCase{"AutomaticUnitMeasuresInCentimetres", AcDbDatabase::kModelSpace, 0,
+                                                     5.0, 1.0},
+                                           ScaleCase{"MetresText", AcDbDatabase::kModelSpace, 1000, 5.0, 0.01}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
 
 TEST_F(SystemDimension, KeptExtensionLinesAreTheHosts)
 {
@@ -314,8 +314,8 @@ TEST_F(SystemDimension, EntitiesJoinAndLeaveTheirDrawingSpace)
 {
     auto* text = new AcDbText(AcGePoint3d(10, 10, 0), L"A");
     acdbRegApp(kTextXDataApp);
-    resbuf* xdata = acutBuildList(1001, kTextXDataApp, 1071, 50, 1071, 10, 1000,
-                                  idToHandleString(space_).GetString(), 0);
+    resbuf* xdata =
+        acutBuildList(1001, kTextXDataApp, 1071, 50, 1071, 10, 1000, idToHandleString(space_).GetString(), 0);
     text->setXData(xdata);
     acutRelRb(xdata);
     const AcDbObjectId id = appendTo(*db_, AcDbDatabase::kModelSpace, text);

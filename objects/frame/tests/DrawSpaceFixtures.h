@@ -100,8 +100,8 @@ inline resbuf* systemStyleRecord(AcDbObjectId layer, const SystemStyle& style)
 {
     ads_name layerName;
     acdbGetAdsName(layerName, layer);
-    return acutBuildList(1, L"QZTR_BEMLIN", 340, layerName, 40, style.extLineLength, 90, style.dimensionUnit, 90, 0,
-                         90, 0, 90, style.arrowColor, 40, 0.0, 90, 0, 90, 0, 90, style.precision, 90, 0, 90, 0, 90,
+    return acutBuildList(1, L"QZTR_BEMLIN", 340, layerName, 40, style.extLineLength, 90, style.dimensionUnit, 90, 0, 90,
+                         0, 90, style.arrowColor, 40, 0.0, 90, 0, 90, 0, 90, style.precision, 90, 0, 90, 0, 90,
                          style.keepExtLines, 0);
 }
 

@@ -1,7 +1,7 @@
 // Texts, block references, dimensions and the system's own entities name their drawing space, and
 // the drawing space lists them.
-#include "DrawSpaceFixtures.h"
 #include "DrawSpaceMembership.h"
+#include "DrawSpaceFixtures.h"
 #include "DrawSpaceRecords.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
@@ -207,8 +207,8 @@ class DimensionMembership : public DrawSpaceMembership {
 protected:
     AcDbObjectId appendDimension()
     {
-        return appendMember(new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0),
-                                                     AcGePoint3d(50, 20, 0)));
+        return appendMember(
+            new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(50, 20, 0)));
     }
 
     void setSpace(AcDbObjectId dimensionId, AcDbObjectId spaceId)
@@ -222,8 +222,8 @@ TEST_F(DimensionMembership, RecordNamesTheSpaceAndFollowsALink)
 {
     const AcDbObjectId other = appendToModelSpace(newDrawSpace(20, 1));
     const AcDbObjectId id = appendDimension();
-    putDimensionRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 40, -1.0,
-                                 90, -1, 0));
+    putDimensionRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 40,
+                                         -1.0, 90, -1, 0));
     EXPECT_EQ(spaceOf<AcDbRotatedDimension>(id), space_);
 
     setSpace(id, other);
@@ -255,7 +255,8 @@ TEST_F(DimensionMembership, WithoutRecordOrSpaceNothingChanges)
     EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
 
     // Unlinking leaves the record as it is, but the dimension is modified all the same.
-    putDimensionRecord(id, acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 0));
+    putDimensionRecord(id,
+                       acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 0));
     ModificationCounter counter(id);
     db_->addReactor(&counter);
     setEntityDrawSpace(id, AcDbObjectId::kNull);

@@ -3,12 +3,14 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
+#include "QZTRDrawSpace.h"
 
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEditor.h"
+#include "ed/acedDisplay.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
 
@@ -44,6 +46,25 @@ void endStretch(const ACHAR* cmdStr)
         return;
     showStretchLayer(false);
     setStretchActive(false);
+}
+
+// Drawing spaces whose viewport was moved, turned or mirrored follow it; a mirrored viewport
+// keeps the region's axis.
+void updateMovedViewports(const ACHAR* cmdStr)
+{
+    const AcDbObjectIdArray spaces = viewportUpdateList();
+    if (spaces.isEmpty())
+        return;
+    const bool setAxis = !isCommand(cmdStr, L"MIRROR");
+    for (const AcDbObjectId& spaceId : spaces) {
+        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite);
+        if (space.openStatus() != Acad::eOk)
+            continue;
+        space->calculateViewportBasics(setAxis);
+        space->modifyViewport();
+    }
+    clearViewportUpdateList();
+    ads_regen();
 }
 
 } // namespace
@@ -103,11 +124,13 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
         return;
     endStretch(cmdStr);
-    if (service == nullptr)
-        return;
-    service->resetErasedIds();
-    service->resetBezVerlegtIds();
-    service->updateStabListe();
+    if (service != nullptr) {
+        service->resetErasedIds();
+        service->resetBezVerlegtIds();
+    }
+    updateMovedViewports(cmdStr);
+    if (service != nullptr)
+        service->updateStabListe();
 }
 
 void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)

@@ -4,6 +4,7 @@
 #include "KOBAR_EditorReact4.h"
 #include "ObjectsModuleClassTable.h"
 #include "ObjectsService.h"
+#include "TransientReactors.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -40,6 +41,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerObjectsModuleClasses();
     setObjectsService(lookUpService());
+    createTransientReactors();
     editorReactor = std::make_unique<KOBAR_EditorReact4>(true);
     return AcRx::kRetOK;
 }
@@ -55,6 +57,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kUnloadAppMsg(void*)
 {
     editorReactor.reset();
     databaseReactors.clear();
+    deleteTransientReactors();
     setObjectsService(nullptr);
     deleteObjectsModuleClasses();
     return AcRx::kRetOK;

@@ -1,6 +1,12 @@
 #include "ModuleHelpers.h"
 
+#include "ObjectsService.h"
+#include "QZTRDrawSpace.h"
+
 #include "CommandNames.h"
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbObjectPointer.h"
 
 #include <utility>
 
@@ -22,6 +28,27 @@ int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId th
     if (isInSelectionSet(third))
         mode += 4;
     return mode;
+}
+
+AcDbObjectId findListedDrawSpace(const std::function<bool(const QZTRDrawSpace&)>& test)
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr)
+        return AcDbObjectId::kNull;
+    const AcDbObjectIdArray spaces = service->getDrawSpaceIds();
+    for (const AcDbObjectId& spaceId : spaces) {
+        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForRead);
+        if (space.openStatus() == Acad::eOk && test(*space.object()))
+            return spaceId;
+    }
+    return AcDbObjectId::kNull;
+}
+
+AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId)
+{
+    if (viewportId.isNull())
+        return AcDbObjectId::kNull;
+    return findListedDrawSpace([&](const QZTRDrawSpace& space) { return space.viewport() == viewportId; });
 }
 
 void quickSortStrings(int first, int last, AcArray<CString>& texts)

@@ -5,6 +5,10 @@
 #include "mfc/CString.h"
 #include "rx/AcArray.h"
 
+#include <functional>
+
+class QZTRDrawSpace;
+
 // Pasting copies objects as if they were exploded, so that they do not keep the links of the
 // objects they were copied from: a copy context (0) becomes explode (1) during PASTECLIP and
 // PASTEORIG.
@@ -13,6 +17,12 @@ void adjustDeepCloneContext(AcDb::DeepCloneType& context);
 // Which of three objects (a placement, its marker, its label) the running command selected:
 // 3 none, +1 the first, +2 the second, +4 the third.
 int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third);
+
+// The first drawing space of the service's list that opens and passes the test; the null id when
+// none does (or without the service).
+AcDbObjectId findListedDrawSpace(const std::function<bool(const QZTRDrawSpace&)>& test);
+// The drawing space that the viewport shows.
+AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId);
 
 // Sorts texts[first..last] in place by exact comparison (code-point order, case-sensitive).
 void quickSortStrings(int first, int last, AcArray<CString>& texts);

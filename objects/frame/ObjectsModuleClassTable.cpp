@@ -3,10 +3,12 @@
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRDrawSpaceReactor.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRScaledEntity.h"
+#include "QZTRViewportReactor.h"
 
 #include "rx/AcRxClass.h"
 
@@ -28,6 +30,8 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRScaledEntity>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
+    entry<QZTRDrawSpaceReactor>(),
+    entry<QZTRViewportReactor>(),
 };
 
 } // namespace

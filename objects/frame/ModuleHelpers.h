@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AcDbObject;
 class QZTRDrawSpace;
 
 // Pasting copies objects as if they were exploded, so that they do not keep the links of the
@@ -23,6 +24,11 @@ int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId th
 AcDbObjectId findListedDrawSpace(const std::function<bool(const QZTRDrawSpace&)>& test);
 // The drawing space that the viewport shows.
 AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId);
+
+// Objects of earlier versions carried a reactor object of their own in their extension
+// dictionary, under the reactor's class name; the object (open for write) loses that entry and the
+// reactor, which is erased.
+void removeOldReact(AcDbObject* object);
 
 // Sorts texts[first..last] in place by exact comparison (code-point order, case-sensitive).
 void quickSortStrings(int first, int last, AcArray<CString>& texts);

@@ -1,9 +1,11 @@
 #include "KOBAR_EditorReact4.h"
 
+#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRPosHeraus.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -46,6 +48,29 @@ void endStretch(const ACHAR* cmdStr)
         return;
     showStretchLayer(false);
     setStretchActive(false);
+}
+
+// A shape that lost a placed label in the command and is still there shows new totals: its label
+// and its variable-length list recompute.
+void refreshErasedShapes(KOBAR_ArxService& service)
+{
+    const AcDbObjectIdArray shapes = service.getErasedIds();
+    for (const AcDbObjectId& shapeId : shapes) {
+        AcDbObjectId label;
+        AcDbObjectId lengths;
+        {
+            AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+            if (shape.openStatus() != Acad::eOk)
+                continue;
+            label = shape->bezHeraus();
+            lengths = shape->deltaListe();
+        }
+        markEntityModified(label);
+        markEntityModified(lengths);
+    }
+    if (!shapes.isEmpty())
+        service.updateStabListe();
+    service.resetErasedIds();
 }
 
 // Drawing spaces whose viewport was moved, turned or mirrored follow it; a mirrored viewport
@@ -125,7 +150,7 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
         return;
     endStretch(cmdStr);
     if (service != nullptr) {
-        service->resetErasedIds();
+        refreshErasedShapes(*service);
         service->resetBezVerlegtIds();
     }
     updateMovedViewports(cmdStr);

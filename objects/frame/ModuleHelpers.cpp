@@ -7,6 +7,7 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbDictionary.h"
+#include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
 
@@ -75,6 +76,13 @@ AcDbObjectIdArray removeLegacyEntries(const AcDbObject& object)
 }
 
 } // namespace
+
+void markEntityModified(AcDbObjectId entityId)
+{
+    AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
+    if (entity.openStatus() == Acad::eOk)
+        entity->setLayer(entity->layerId());
+}
 
 void removeOldReact(AcDbObject* object)
 {

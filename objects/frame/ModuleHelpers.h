@@ -25,6 +25,10 @@ AcDbObjectId findListedDrawSpace(const std::function<bool(const QZTRDrawSpace&)>
 // The drawing space that the viewport shows.
 AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId);
 
+// Opens the entity for write and gives it its own layer again: it counts as changed, so that it
+// recomputes what it shows and is drawn again. Nothing happens when it cannot be opened.
+void markEntityModified(AcDbObjectId entityId);
+
 // Objects of earlier versions carried a reactor object of their own in their extension
 // dictionary, under the reactor's class name; the object (open for write) loses that entry and the
 // reactor, which is erased.

@@ -1,5 +1,6 @@
 #include "KOBAR_ObjectsDBApp.h"
 
+#include "HostInstallations.h"
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_DocumentReact2.h"
 #include "KOBAR_EditorReact4.h"
@@ -70,6 +71,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kUnloadAppMsg(void*)
     databaseReactors.clear();
     inputReactors.clear();
     deleteTransientReactors();
+    removeHostInstallations();
     setObjectsService(nullptr);
     deleteObjectsModuleClasses();
     return AcRx::kRetOK;

@@ -1,6 +1,6 @@
 // The data module as the host loads it: from the "system" folder of an application folder, with a
 // module that uses its service the way the command modules do.
-#include "TestAppFolder.h"
+#include "ModuleSessionTest.h"
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcApDocument.h"
@@ -21,45 +21,10 @@
 
 namespace {
 
-class DataModuleEndToEndTest : public ::testing::Test {
+class DataModuleEndToEndTest : public ModuleSessionTest {
 protected:
-    void SetUp() override
-    {
-        for (const char* module : {KOBAR_DATA_MODULE, KOBAR_DATA_TEST_MODULE})
-            std::filesystem::copy_file(module, folder.file("system") / std::filesystem::path(module).filename());
-    }
-    void TearDown() override { stop(); }
-
-    HostSession& start(std::initializer_list<const wchar_t*> modules)
-    {
-        HostSession::Options options;
-        options.appFolder = folder.root();
-        options.profileFolder = folder.root() / "profile";
-        options.echo = false;
-        session = std::make_unique<HostSession>(options);
-        for (const wchar_t* module : modules)
-            EXPECT_TRUE(session->loadModule(module)) << CString(module);
-        return *session;
-    }
-    bool run(const std::wstring& script) { return session->queueScriptText(script) && session->run(); }
-    void stop()
-    {
-        if (session == nullptr)
-            return;
-        transcript = session->transcript();
-        // The drawings hold objects of the module's classes: they close while the module is there.
-        acDocManager->closeAll();
-        session.reset();
-    }
-    std::wstring text() const { return session != nullptr ? session->transcript() : transcript; }
-    bool shows(const std::wstring& line) const { return text().find(line) != std::wstring::npos; }
-    AcDbDatabase* drawing() const { return acDocManager->curDocument()->database(); }
-    std::wstring drawingFile(const char* name) const { return (folder.root() / name).wstring(); }
+    void SetUp() override { install({KOBAR_DATA_MODULE, KOBAR_DATA_TEST_MODULE}); }
     AcRxObject* registeredService() const { return acrxServiceDictionary->at(L"QZTRDATADB"); }
-
-    TestAppFolder folder;
-    std::unique_ptr<HostSession> session;
-    std::wstring transcript;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "KOBAR_ObjectsDBApp.h"
 
+#include "DrawingLoadPass.h"
 #include "HostInstallations.h"
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_DocumentReact2.h"
@@ -61,6 +62,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
         return AcRx::kRetOK;
     databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
     inputReactors.push_back(std::make_unique<KOBAR_InputReact1>(acDocManager->curDocument()));
+    runDrawingLoadWork(database);
     return AcRx::kRetOK;
 }
 

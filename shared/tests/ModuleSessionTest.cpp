@@ -1,0 +1,33 @@
+#include "ModuleSessionTest.h"
+
+#include "ap/AcApDocManager.h"
+#include "ap/AcApDocument.h"
+
+void ModuleSessionTest::install(std::initializer_list<const char*> moduleFiles)
+{
+    for (const char* module : moduleFiles)
+        std::filesystem::copy_file(module, folder.file("system") / std::filesystem::path(module).filename());
+}
+
+HostSession& ModuleSessionTest::start(std::initializer_list<const wchar_t*> modules)
+{
+    HostSession::Options options;
+    options.appFolder = folder.root();
+    options.profileFolder = folder.root() / "profile";
+    options.echo = false;
+    session = std::make_unique<HostSession>(options);
+    for (const wchar_t* module : modules)
+        EXPECT_TRUE(session->loadModule(module)) << CString(module);
+    return *session;
+}
+
+void ModuleSessionTest::stop()
+{
+    if (session == nullptr)
+        return;
+    transcript = session->transcript();
+    acDocManager->closeAll();
+    session.reset();
+}
+
+AcDbDatabase* ModuleSessionTest::drawing() const { return acDocManager->curDocument()->database(); }

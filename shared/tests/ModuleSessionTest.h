@@ -1,0 +1,45 @@
+#pragma once
+// A host session over a private copy of the application folder with the system's modules in its
+// "system" folder, as the loader finds them: the base of the modules' end-to-end tests.
+//
+//   class MyTest : public ModuleSessionTest {
+//       void SetUp() override { install({KOBAR_DATA_MODULE}); }
+//   };
+//   TEST_F(MyTest, Example)
+//   {
+//       start({L"KOBAR_DataDB"});
+//       ASSERT_TRUE(run(L"COMMAND\nanswer\n")) << session->error();
+//   }
+#include "TestAppFolder.h"
+
+#include "host/HostSession.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class AcDbDatabase;
+
+class ModuleSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override { stop(); }
+
+    // Copies built module files into the folder's "system" folder.
+    void install(std::initializer_list<const char*> moduleFiles);
+    HostSession& start(std::initializer_list<const wchar_t*> modules);
+    bool run(const std::wstring& script) { return session->queueScriptText(script) && session->run(); }
+    // Closes the drawings while the modules are there (they hold objects of the modules' classes).
+    void stop();
+
+    std::wstring text() const { return session != nullptr ? session->transcript() : transcript; }
+    bool shows(const std::wstring& line) const { return text().find(line) != std::wstring::npos; }
+    AcDbDatabase* drawing() const;
+    std::wstring drawingFile(const char* name) const { return (folder.root() / name).wstring(); }
+
+    TestAppFolder folder;
+    std::unique_ptr<HostSession> session;
+    std::wstring transcript;
+};

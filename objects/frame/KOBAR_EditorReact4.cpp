@@ -4,9 +4,11 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
+#include "PositionRenumbering.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
 
+#include "CommandNames.h"
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbLayerTableRecord.h"
@@ -39,6 +41,12 @@ void showStretchLayer(bool show)
     AcDbObjectPointer<AcDbLayerTableRecord> layer(service->getLayerId(kStretchLayer), AcDb::kForWrite);
     if (layer.openStatus() == Acad::eOk)
         layer->setIsOff(!show);
+}
+
+// Pasting from another drawing and exploding blocks bring positions that need numbers.
+bool bringsPositions(const ACHAR* cmdStr)
+{
+    return cmdStr != nullptr && isOneOfCommands(cmdStr, {L"PASTECLIP", L"PASTEORIG", L"PASTEBLOCK", L"EXPLODE"});
 }
 
 // However STRETCH ends, its layer is hidden again.
@@ -148,6 +156,8 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
         service->resetDimensionIds();
     if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
         return;
+    if (bringsPositions(cmdStr))
+        renumberPositions();
     endStretch(cmdStr);
     if (service != nullptr) {
         refreshErasedShapes(*service);
@@ -177,5 +187,7 @@ void KOBAR_EditorReact4::commandFailed(const ACHAR* cmdStr)
         service->resetBezVerlegtIds();
         service->resetErasedIds();
     }
+    if (bringsPositions(cmdStr))
+        renumberPositions();
     endStretch(cmdStr);
 }

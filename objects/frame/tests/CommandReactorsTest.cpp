@@ -1,5 +1,6 @@
 // The module's command, document and input reactors as the host drives them: what a command
 // leaves noted is worked off however it ends, and unloading the module leaves no reactor behind.
+#include "HerausContainer.h"
 #include "KOBAR_InputReact1.h"
 #include "ObjectsModuleFixture.h"
 #include "QZTRPosHeraus.h"
@@ -7,6 +8,7 @@
 #include "ap/AcApDocManager.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectReactor.h"
+#include "ed/AcEditor.h"
 
 #include <functional>
 
@@ -87,6 +89,47 @@ TEST_F(CommandReactors, ShapesThatLostALabelRecomputeWhenTheCommandEnds)
     for (AcDbObjectId id : {label, lengths}) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
         entity->removeReactor(&counter);
+    }
+}
+
+// Positions pasted from another drawing carry their numbers negated (-3 for 3): they take the next
+// free numbers in the order of their former numbers, after one that had no number.
+TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    struct Case {
+        const wchar_t* command;
+        bool failed;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {L"PASTECLIP", false, {7, 3, 9, 8, 10}},  {L"PASTEORIG", false, {7, 3, 9, 8, 10}},
+        {L"PASTEBLOCK", false, {7, 3, 9, 8, 10}}, {L"EXPLODE", false, {7, 3, 9, 8, 10}},
+        {L"PASTECLIP", true, {7, 3, 9, 8, 10}},   {L"COPY", false, {7, 3, -3, 0, -7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::wstring(c.command) + (c.failed ? L" failed" : L""));
+        db_ = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        std::vector<AcDbObjectId> shapes;
+        for (int number : {7, 3, -3, 0, -7}) {
+            auto* shape = new QZTRPosHeraus();
+            shape->setNumber(number);
+            shapes.push_back(append(shape));
+            ASSERT_TRUE(appendToHerausContainer(shapes.back()));
+        }
+        acedEditor->notify([&](AcEditorReactor& reactor) {
+            reactor.commandWillStart(c.command);
+            if (c.failed)
+                reactor.commandFailed(c.command);
+            else
+                reactor.commandEnded(c.command);
+        });
+        std::vector<int> numbers;
+        for (AcDbObjectId id : shapes)
+            numbers.push_back(AcDbObjectPointer<QZTRPosHeraus>(id, AcDb::kForRead)->number());
+        EXPECT_EQ(numbers, c.expected);
     }
 }
 

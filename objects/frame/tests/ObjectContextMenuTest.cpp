@@ -1,8 +1,8 @@
 // The shared right-click menu of the module's objects, shown through a menu of the test's own:
 // its texts come from the service when there is one, its items send their translated commands,
 // and unloading the module takes it back from the host with every protocol extension.
-#include "HostInstallations.h"
 #include "ObjectContextMenu.h"
+#include "HostInstallations.h"
 #include "ObjectsModuleFixture.h"
 #include "ObjectsModuleResources.h"
 

@@ -7,6 +7,7 @@
 #include "QZTRDivVerlegt.h"
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRDrawSpaceReactor.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
@@ -16,6 +17,7 @@
 #include "QZTRPosVerlegt.h"
 #include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
+#include "QZTRViewportReactor.h"
 
 #include "rx/AcRxClass.h"
 
@@ -46,6 +48,8 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
+    entry<QZTRDrawSpaceReactor>(),
+    entry<QZTRViewportReactor>(),
 };
 
 } // namespace

@@ -8,8 +8,6 @@ namespace {
 
 class DrawSpaceEndToEndTest : public ObjectsSessionTest {
 protected:
-    void SetUp() override { install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_DRAWSPACE_TEST_MODULE}); }
-
     // The text that follows a marker in the command line, up to the end of its line.
     std::wstring after(const std::wstring& marker) const
     {
@@ -24,7 +22,7 @@ protected:
 
 TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndTheFile)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_DrawSpaceTest"});
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
     // 40 × 20 m at 1:100 in centimetres: 400 × 200 mm on the sheet, from 20,20.
     ASSERT_TRUE(run(L"TESTDIMSTYLE\nLAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\n"
                     L"LAYOUT\nSet\nModel\nDIMLINEAR\n0,0\n500,0\n500,-100\n"

@@ -2,6 +2,7 @@
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
+#include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
@@ -21,6 +22,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
     if (msg == AcRx::kInitAppMsg) {
         acrxDynamicLinker->unlockApplication(appId);
         addSheetTestCommands(kGroup);
+        addDrawSpaceTestCommands(kGroup);
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);

@@ -8,7 +8,7 @@
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "OldReactorEntries.h"
+#include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "SegmentProxyGraphics.h"

@@ -257,11 +257,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subTransformBy(const AcGeMatrix3d& xform)
     const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted bar belongs to no drawing space; it keeps the turn it was pasted with.
-        AcGeVector3d turned = AcGeVector3d::kXAxis;
-        turned.rotateBy(rotation_, AcGeVector3d::kZAxis).transformBy(xform);
-        rotation_ = directionAngle(turned);
-        if (isEqualDouble(rotation_, 2.0 * kKobarPi))
-            rotation_ = 0.0;
+        rotation_ = getTransformedAngle(rotation_, xform);
         drawSpace_ = AcDbObjectId::kNull;
     }
     return status;

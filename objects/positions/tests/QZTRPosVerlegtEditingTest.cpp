@@ -2,6 +2,7 @@
 
 #include "BarShapeFixtures.h"
 #include "CircleBar.h"
+#include "DrawingFixture.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
@@ -13,7 +14,6 @@
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
-#include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 
 namespace {
 
-class PosVerlegtEditing : public ::testing::Test {
+class PosVerlegtEditing : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -33,31 +33,6 @@ protected:
         QZTRPosHerausReact::rxInit();
         QZTRPosLaenge::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
-    }
-
-    static AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, entity, true));
-        return id;
     }
 
     // An L-bar shape and a placement of it 2000 above, listed in the shape's link reactor, in a
@@ -107,7 +82,6 @@ protected:
         return placed->moveStretchPointsAt(indices, offset);
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
     AcDbObjectId shapeId_;
     AcDbObjectId placedId_;
 };

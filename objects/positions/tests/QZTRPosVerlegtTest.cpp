@@ -1,6 +1,7 @@
 #include "QZTRPosVerlegt.h"
 
 #include "BarShapeFixtures.h"
+#include "DrawingFixture.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegtReact.h"
@@ -15,7 +16,6 @@
 #include "db/DrawingFileFiler.h"
 #include "db/MemoryFiler.h"
 #include "db/resbuf.h"
-#include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
 
@@ -31,7 +31,7 @@ namespace {
 
 const double kQuarter = 2.0 * std::atan(1.0);
 
-class PosVerlegt : public ::testing::Test {
+class PosVerlegt : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -43,18 +43,9 @@ protected:
         acrxBuildClassHierarchy();
     }
 
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring());
-    }
-
-    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-
     std::filesystem::path file(const char* name) const { return std::filesystem::temp_directory_path() / name; }
 
-    void reopen(const std::filesystem::path& path)
+    void reopenFrom(const std::filesystem::path& path)
     {
         ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
         auto reopened = std::make_unique<AcDbDatabase>(false);
@@ -70,13 +61,6 @@ protected:
         return id;
     }
 
-    static AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, entity, true));
-        return id;
-    }
-
     // An L-bar of 1000 and 500 along +x then +y, in the world system.
     static QZTRPosHeraus* lShape()
     {
@@ -84,8 +68,6 @@ protected:
         buildShape(*shape, {{0, 0}, {1000, 0}, {1000, 500}});
         return shape;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 std::vector<char> bytesOf(const std::filesystem::path& path)
@@ -145,7 +127,7 @@ TEST_F(PosVerlegt, SurvivesSaveAndOpenByteForByte)
 
     const auto first = file("kobar_posverlegt_first.kdw");
     const auto second = file("kobar_posverlegt_second.kdw");
-    reopen(first);
+    reopenFrom(first);
     {
         AcDbObjectPointer<QZTRPosVerlegt> read(byHandle(handle), AcDb::kForRead);
         ASSERT_EQ(read.openStatus(), Acad::eOk);
@@ -258,8 +240,7 @@ TEST_F(PosVerlegt, OpeningDropsTheReactorObjectOfEarlierVersions)
         reactorHandle = reactorId.handle();
     }
     const AcDbHandle handle = placedId.handle();
-    const auto path = file("kobar_posverlegt_legacy.kdw");
-    reopen(path);
+    reopen();
     AcDbObjectPointer<QZTRPosVerlegt> read(byHandle(handle), AcDb::kForRead);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
     AcDbObjectPointer<AcDbDictionary> dictionary(read->extensionDictionary(), AcDb::kForRead);
@@ -269,7 +250,6 @@ TEST_F(PosVerlegt, OpeningDropsTheReactorObjectOfEarlierVersions)
     AcDbObjectId reactorId;
     db_->getAcDbObjectId(reactorId, false, reactorHandle);
     EXPECT_TRUE(reactorId.isErased());
-    std::filesystem::remove(path);
 }
 
 TEST_F(PosVerlegt, CarriesItsShapeIntoItsOwnSystem)
@@ -434,11 +414,12 @@ TEST_F(PosVerlegt, KeepsItsSegmentsOneByOneAsProxyGraphics)
     recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
     placed.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
     const std::vector<RecordedPrimitive> primitives = recorder.takePrimitives();
-    ASSERT_EQ(primitives.size(), 6u);
-    EXPECT_EQ(primitives[2].kind, RecordedPrimitive::Kind::kArc);
-    EXPECT_NEAR(primitives[2].radius, 500.0, 1e-9);
-    EXPECT_EQ(primitives[3].kind, RecordedPrimitive::Kind::kPolyline);
-    EXPECT_EQ(primitives[3].points.size(), 2u);
+    // The hooks have no length.
+    ASSERT_EQ(primitives.size(), 2u);
+    EXPECT_EQ(primitives[0].kind, RecordedPrimitive::Kind::kArc);
+    EXPECT_NEAR(primitives[0].radius, 500.0, 1e-9);
+    EXPECT_EQ(primitives[1].kind, RecordedPrimitive::Kind::kPolyline);
+    EXPECT_EQ(primitives[1].points.size(), 2u);
 }
 
 TEST_F(PosVerlegt, IsNotSplitAndAnswersTheDirectionAcrossTheBar)

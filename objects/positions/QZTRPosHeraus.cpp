@@ -1,27 +1,27 @@
 #include "QZTRPosHeraus.h"
 
 #include "BarHooks.h"
-#include "BarSystem.h"
 #include "BarSegmentLengths.h"
+#include "BarSystem.h"
 #include "CircleBar.h"
 #include "DrawingScale.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
+#include "PolylineSegments.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
-#include "PolylineSegments.h"
 #include "ServiceBendingRadius.h"
 #include "ServiceHookLength.h"
 
 #include "CommandNames.h"
 #include "ModelSpace.h"
 
-#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
@@ -298,6 +298,7 @@ Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
     if (direction != firstDir_ && !posLaengeIds_.isEmpty())
         flipTextSide(posLaengeIds_.first());
     firstDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 
@@ -307,6 +308,7 @@ Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
     if (direction != secondDir_ && !posLaengeIds_.isEmpty())
         flipTextSide(posLaengeIds_.last());
     secondDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 

@@ -70,7 +70,8 @@ public:
     // The bending direction of each hook, +1 or -1.
     Adesk::Int16 firstDir() const;
     Adesk::Int16 secondDir() const;
-    // A hook turned the other way takes its segment label to the other side.
+    // A hook turned the other way takes its segment label to the other side; the placed bars
+    // follow.
     Acad::ErrorStatus setFirstDir(Adesk::Int16 direction);
     Acad::ErrorStatus setSecondDir(Adesk::Int16 direction);
 

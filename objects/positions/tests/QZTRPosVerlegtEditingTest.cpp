@@ -129,6 +129,16 @@ TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapes
     EXPECT_EQ(placed->basePoint(), AcGePoint3d(0, 2300, 0));
 }
 
+TEST_F(PosVerlegtEditing, ThePlacementsFollowWhenTheShapesHookTurns)
+{
+    placeLBar();
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForWrite);
+    shape->setPointAt(4, AcGePoint2d(1000, 800));
+    shape->setFirstDir(-1);
+    shape.close();
+    EXPECT_EQ(vertex(placedId_, 4), AcGePoint2d(1000, 2800));
+}
+
 TEST_F(PosVerlegtEditing, ACircleBarTakesItsShapesLapAndAtLeastFourCentimetres)
 {
     auto* shape = new QZTRPosHeraus();

@@ -101,7 +101,10 @@ void QZTRPosVerlegt::transformPosHeraus()
     if (objectId().isNull())
         return;
     AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite);
-    if (shape.openStatus() != Acad::eOk)
+    // A placed bar that no longer matches its shape vertex for vertex (a damaged drawing) would
+    // change the shape's segments: the shape keeps them and lays the placement out anew with its
+    // next change.
+    if (shape.openStatus() != Acad::eOk || shape->numVerts() != numVerts())
         return;
     bool mirrored = false;
     const AcGeMatrix3d shapeMatrix = shape->getPosHerausMatrix(mirrored);

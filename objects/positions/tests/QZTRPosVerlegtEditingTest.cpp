@@ -129,6 +129,21 @@ TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapes
     EXPECT_EQ(placed->basePoint(), AcGePoint3d(0, 2300, 0));
 }
 
+TEST_F(PosVerlegtEditing, APlacementThatNoLongerMatchesItsShapeLeavesTheShapeAlone)
+{
+    placeLBar();
+    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+    placed->removeVertexAt(6);
+    AcDbIntArray corner;
+    corner.append(1);
+    ASSERT_EQ(placed->moveGripPointsAt(corner, AcGeVector3d(200, 0, 0)), Acad::eOk);
+    placed.close();
+    EXPECT_EQ(vertex(placedId_, 3), AcGePoint2d(1200, 2000));
+    EXPECT_EQ(vertex(shapeId_, 3), AcGePoint2d(1000, 0));
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForRead);
+    EXPECT_EQ(shape->numVerts(), 7u);
+}
+
 TEST_F(PosVerlegtEditing, ThePlacementsFollowWhenTheShapesHookTurns)
 {
     placeLBar();

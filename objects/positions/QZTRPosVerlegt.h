@@ -63,9 +63,6 @@ public:
     Adesk::UInt16 showBending() const;
     Acad::ErrorStatus setShowBending(Adesk::UInt16 showBending);
 
-    // The placed bar an in-memory copy was made from.
-    AcDbObjectId origin() const { return origin_; }
-
     // Of the shape; 0 when it cannot be opened.
     int getNumber() const;
     int getPosType() const;
@@ -167,6 +164,7 @@ private:
     // The smallest distance between two bar vertices, in drawing units.
     double minimumVertexDistance() const;
 
+    // The placed bar an in-memory copy was made from.
     AcDbObjectId origin_;
     // An in-memory copy draws only while it is set.
     bool previewFlag_ = true;

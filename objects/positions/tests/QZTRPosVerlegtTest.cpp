@@ -352,6 +352,30 @@ TEST_F(PosVerlegt, ShowsItsBendingRadiiWhenItsShapeHasAnOutline)
     EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(1000, 1000, 0)));
 }
 
+TEST_F(PosVerlegt, CopiesItsDataButNotItsMarkerLayersIntoAnother)
+{
+    const AcDbObjectId shapeId = append(lShape());
+    QZTRPosVerlegt source;
+    fillPlaced(source, shapeId, AcDbObjectId::kNull, db_->layerZero());
+    source.setColorIndex(3);
+    QZTRPosVerlegt target;
+    buildShape(target, {{0, 0}, {1, 0}});
+    source.copyData(&target);
+    EXPECT_EQ(target.numVerts(), 7u);
+    EXPECT_EQ(target.colorIndex(), 3);
+    EXPECT_EQ(target.basePoint(), AcGePoint3d(5, 6, 0));
+    EXPECT_EQ(target.posHeraus(), shapeId);
+    EXPECT_EQ(target.total(), 12u);
+    EXPECT_EQ(target.showBending(), 0);
+    EXPECT_TRUE(target.layerDef().isNull());
+    EXPECT_TRUE(target.layerMark().isNull());
+    const std::unique_ptr<AcDbPolyline> schema = source.getShemaPolyline();
+    ASSERT_EQ(schema->numVerts(), 7u);
+    AcGePoint2d point;
+    schema->getPointAt(4, point);
+    EXPECT_EQ(point, AcGePoint2d(1000, 500));
+}
+
 TEST_F(PosVerlegt, TakesItsScaleUnitAndRotationFromItsDrawingSpace)
 {
     auto* space = new QZTRDrawSpace();

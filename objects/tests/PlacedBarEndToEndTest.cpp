@@ -97,6 +97,16 @@ TEST_F(PlacedBarEndToEndTest, AnErasedPlacementNoLongerFollowsItsShapeUntilUBrin
     EXPECT_EQ(count(L"5000,0 5000,1100 4500,1000 4500,1000 4500,1000"), 1) << text();
 }
 
+TEST_F(PlacedBarEndToEndTest, ACopiedPlacementFollowsItsShapeToo)
+{
+    placeThrice();
+    // The straight placement copied 1000 up; then the turned one's corner dragged 200 further out.
+    ASSERT_TRUE(run(L"COPY\npick 500,2000\n\n0,0\n0,1000\n\nGRIP_STRETCH\npick 5000,500\ngrip 1\n5000,1200\n"
+                    L"TESTSHOWVERTICES\npick 500,3000\n"))
+        << session->error();
+    EXPECT_EQ(count(L"bar 0,3120.73 0,3000 0,3000 1200,3000 1000,3500 1000,3500 1000,3500"), 1) << text();
+}
+
 TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
 {
     placeThrice();

@@ -36,11 +36,6 @@ enum StretchMode {
     kStretchPartAndMarker = 5
 };
 
-bool contains(const AcDbIntArray& indices, int index)
-{
-    return std::find(indices.begin(), indices.end(), index) != indices.end();
-}
-
 // The lap of a circle bar (mm) as its shape's overlap label, the third segment label, states it.
 double circleLapOf(AcDbObjectId shapeId)
 {
@@ -84,11 +79,11 @@ int QZTRPosVerlegt::getStretchMode(const AcDbIntArray& indices) const
             return kStretchWholeAndMarker;
         if (k == 0)
             return kStretchMarker;
-        return contains(indices, 0) ? kStretchWhole : kStretchMarker;
+        return indices.contains(0) ? kStretchWhole : kStretchMarker;
     }
     // The bar's stretch points come first, the marker point after them.
     const int markerIndex = vertexCount(*this) - 4;
-    if (!contains(indices, markerIndex))
+    if (!indices.contains(markerIndex))
         return k == markerIndex ? kStretchWhole : kStretchPart;
     if (k == 1)
         return kStretchMarker;
@@ -191,7 +186,7 @@ bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, cons
     for (const int v : vertices) {
         const AcGePoint3d moved = vertexAt(*this, v) + offset;
         for (const int neighbour : {v - 1, v + 1})
-            if (neighbour >= 0 && neighbour < n && !contains(vertices, neighbour) &&
+            if (neighbour >= 0 && neighbour < n && !vertices.contains(neighbour) &&
                 isLessDouble(moved.distanceTo(vertexAt(*this, neighbour)), minimum))
                 return false;
     }

@@ -2,6 +2,8 @@
 // take their drawing space's scale and the system's look, through the module's database reactor.
 #include "DrawSpaceFixtures.h"
 #include "DrawSpaceRecords.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRPosVerlegt.h"
 #include "QZTRScaledEntity.h"
 #include "ResbufItems.h"
 
@@ -309,7 +311,8 @@ TEST_F(SystemDimension, SavingLeavesDimensionsAndPastingOnlyNotesThem)
     EXPECT_EQ(dimensionRecordOf(pasted).size(), 16);
 }
 
-// Texts join the drawing space their record names when appended and leave it when erased.
+// Texts join the drawing space their record names when appended, the system's own entities the
+// one their field names, and they leave it when erased.
 TEST_F(SystemDimension, EntitiesJoinAndLeaveTheirDrawingSpace)
 {
     auto* text = new AcDbText(AcGePoint3d(10, 10, 0), L"A");
@@ -324,8 +327,15 @@ TEST_F(SystemDimension, EntitiesJoinAndLeaveTheirDrawingSpace)
         return space->getEntities().length();
     };
     EXPECT_EQ(members(), 1);
-    {
-        AcDbObjectPointer<AcDbText> erased(id, AcDb::kForWrite);
+    auto* placed = new QZTRPosVerlegt();
+    placed->setDrawSpace(space_);
+    auto* special = new QZTRDivHeraus();
+    special->setDrawSpace(space_);
+    const AcDbObjectId ids[] = {id, appendTo(*db_, AcDbDatabase::kModelSpace, placed),
+                                appendTo(*db_, AcDbDatabase::kModelSpace, special)};
+    EXPECT_EQ(members(), 3);
+    for (const AcDbObjectId& member : ids) {
+        AcDbObjectPointer<AcDbEntity> erased(member, AcDb::kForWrite);
         erased->erase();
     }
     EXPECT_EQ(members(), 0);

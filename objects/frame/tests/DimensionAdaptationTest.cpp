@@ -2,6 +2,7 @@
 // take their drawing space's scale and the system's look, through the module's database reactor.
 #include "DrawSpaceFixtures.h"
 #include "DrawSpaceRecords.h"
+#include "ObjectsModuleFixture.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosVerlegt.h"
 #include "QZTRScaledEntity.h"
@@ -11,7 +12,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbAlignedDimension.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbMText.h"
 #include "db/AcDbRegAppTable.h"
@@ -19,39 +19,28 @@
 #include "db/AcDbText.h"
 #include "db/BlockEntities.h"
 #include "db/MemoryFiler.h"
-#include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
-#include "rx/AcRxDictionary.h"
-#include "rx/AcRxDynamicLinker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class SystemDimension : public ::testing::Test {
+class SystemDimension : public ObjectsModuleFixture {
 protected:
     void SetUp() override
     {
-        const char* build = std::getenv("KOBAR_BUILD_DIR");
-        ASSERT_NE(build, nullptr) << "KOBAR_BUILD_DIR names the build folder";
-        registerPlatformClasses();
-        acrxDynamicLinker->setModuleFolder(std::filesystem::path(build) / "app" / "system");
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        acrxDynamicLinker->setDrawingVisitor([](const std::function<void()>& perDrawing) { perDrawing(); });
-        ASSERT_TRUE(acrxDynamicLinker->loadModule(L"KOBAR_DataDB", false));
-        ASSERT_TRUE(acrxDynamicLinker->loadModule(L"KOBAR_ObjectsDB", false));
-        service_ = KOBAR_ArxService::cast(acrxServiceDictionary->at(L"QZTRDATADB"));
+        ObjectsModuleFixture::SetUp();
+        ASSERT_TRUE(load(L"KOBAR_DataDB"));
+        ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+        service_ = service();
         ASSERT_NE(service_, nullptr);
 
         // 1:50 in centimetres, the drawing space active.
@@ -63,14 +52,6 @@ protected:
         layer_ = addLayerNamed(*db_, L"Bemassung");
         style_ = addSystemDimensionStyle(*db_, L"Kobar", layer_);
         runCommand(L"DIMLINEAR");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acrxDynamicLinker->unloadAll();
-        acrxDynamicLinker->setDrawingVisitor(nullptr);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }
 
     static void runCommand(const wchar_t* names)
@@ -153,7 +134,6 @@ protected:
         entity->setLayer(entity->layerId());
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
     KOBAR_ArxService* service_ = nullptr;
     AcDbObjectId space_;
     AcDbObjectId layer_;

@@ -149,6 +149,15 @@ public:
     // The stock bars of a running-metre bar; nothing when its data cannot be opened.
     void getAbsLfmData(AcDbIntArray& pieces, AcDbIntArray& lengths) const;
 
+    // Places where the bar cannot be bent as drawn: both ends of a straight piece of the real outline
+    // that is too short, and the free end of a hook shorter than the norm's; none without the data
+    // module or the outline.
+    AcGePoint3dArray getErrorPoints() const;
+    // Brings everything that follows the shape's geometry up to date: its real outline.
+    void transformPosVerlegt();
+    // Proxy graphics: segment by segment.
+    void saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType) override;
+
     // Status 2 while COPY or a grip scale runs: the shape is not copied over then.
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Adesk::Boolean isClosed() const override;
@@ -159,6 +168,24 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // In the shape's colour, 160 while it is the shown position, with the error points when the
+    // drawing asks for them.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+    // The shape, its coordinate system and hook directions move; nothing moves while COPY or a
+    // grip scale runs, and a pasted shape takes its rotation from where it lands.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // Not given: the host asks for the points.
+    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                       const AcGeVector3d& curViewDir, int bitflags) const override;
+    // Only the first grip moves: a bar vertex (kept at least 1 cm from its neighbours), the radius
+    // of a circle bar (at least 40 mm) or its centre. The hooks follow.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    using AcDbPolyline::subMoveGripPointsAt;
+    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+    // A bar stretches only as a whole (status 2 otherwise); a circle bar always does.
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;

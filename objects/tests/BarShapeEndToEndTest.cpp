@@ -31,11 +31,14 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n0\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:110 1:0 2:1000 3:500 4:0 5:0")) << text();
     EXPECT_TRUE(shows(L"first hook end 0.00,130.73")) << text();
+    EXPECT_TRUE(shows(L"errors\n")) << text();
     EXPECT_TRUE(shows(L"outline hidden 0.00,130.73/0.0000 0.00,30.00/0.4142 30.00,0.00/0.0000 970.00,0.00/0.4142 "
                       L"1000.00,30.00/0.0000 1000.00,500.00/0.0000"))
         << text();
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n1\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:500 4:0 5:0")) << text();
+    // Shorter than the norm's 110 mm: the drawing check marks the hook's free end.
+    EXPECT_TRUE(shows(L"errors 0.00,120.73\n")) << text();
 
     // Its end dragged out by its grip: the leg, the hook and the outline follow.
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nTESTSHOWBAR\npick 500,0\n")) << session->error();

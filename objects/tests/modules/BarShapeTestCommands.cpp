@@ -76,7 +76,8 @@ void hookBar()
     shape->updateRealPoly();
 }
 
-// The cut length of every segment, the hook lengths and the real outline's vertices with their bulges.
+// The cut length of every segment, the hook lengths, the points the drawing check marks and the
+// real outline's vertices with their bulges.
 void showBar()
 {
     AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForRead);
@@ -91,6 +92,10 @@ void showBar()
     AcGePoint3d freeEnd;
     shape->getPointAt(0, freeEnd);
     acutPrintf(L"\nfirst hook end %.2f,%.2f", shown(freeEnd.x), shown(freeEnd.y));
+    const AcGePoint3dArray errors = shape->getErrorPoints();
+    acutPrintf(L"\nerrors");
+    for (int i = 0; i < errors.length(); ++i)
+        acutPrintf(L" %.2f,%.2f", shown(errors[i].x), shown(errors[i].y));
     AcDbObjectPointer<AcDbPolyline> outline(shape->realPolyId(), AcDb::kForRead);
     if (outline.openStatus() != Acad::eOk)
         return;

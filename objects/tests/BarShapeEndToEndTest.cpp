@@ -53,4 +53,16 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
     EXPECT_EQ(bytesOf("bar.kdw"), bytesOf("again.kdw"));
 }
 
+// Joining picked pieces erases only what went into the polyline: the piece at another height and
+// the circle stay in the drawing. The polyline lies in the user coordinate system's plane.
+TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"LINE\n0,0\n100,0\n100,50\n\nLINE\n100,50,3\n0,50,3\n\nCIRCLE\n100,0\n5\n"
+                    L"TESTUCS\n20,10,4\n90\nTESTJOIN\nwindow -200,-200 200,200\n\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"joined 2, left over 0, still drawn 2")) << text();
+    EXPECT_TRUE(shows(L"polyline 0.00,0.00,0.00 100.00,0.00,0.00 100.00,50.00,0.00")) << text();
+}
+
 } // namespace

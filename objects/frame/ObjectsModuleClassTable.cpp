@@ -5,7 +5,12 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausContainer.h"
+#include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
+#include "QZTRPosVerlegt.h"
+#include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
 
 #include "rx/AcRxClass.h"
@@ -24,8 +29,13 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
+    entry<QZTRPosHerausContainer>(),
+    entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
+    entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRPosHerausReact>(),
+    entry<QZTRPosVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

@@ -2,10 +2,13 @@
 
 #include "BarErrorPoints.h"
 #include "BarHooks.h"
+#include "BarPolylineGeometry.h"
 #include "BarSegmentLengths.h"
-#include "CircleBar.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
@@ -44,6 +47,8 @@ constexpr Adesk::UInt16 kErrorColour = 1;
 // Closest a dragged bar vertex may come to its neighbours, and the smallest circle bar radius (mm).
 constexpr double kClosestVertexMm = 10.0;
 constexpr double kSmallestCircleRadiusMm = 40.0;
+// The segment whose label holds a circle bar's overlap.
+constexpr int kCircleOverlapSegment = 2;
 // Versions that first filed a field.
 constexpr Adesk::UInt16 kVersionRealPoly = 3;
 constexpr Adesk::UInt16 kVersionDrawSpace = 4;
@@ -307,14 +312,20 @@ Adesk::Int16 QZTRPosHeraus::secondDir() const
 Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
 {
     assertWriteEnabled();
+    if (direction != firstDir_ && !posLaengeIds_.isEmpty())
+        flipTextSide(posLaengeIds_.first());
     firstDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
 {
     assertWriteEnabled();
+    if (direction != secondDir_ && !posLaengeIds_.isEmpty())
+        flipTextSide(posLaengeIds_.last());
     secondDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 
@@ -334,7 +345,8 @@ Acad::ErrorStatus QZTRPosHeraus::setPosType(Adesk::Int16 type)
 Adesk::Int16 QZTRPosHeraus::deltaType() const
 {
     assertReadEnabled();
-    return deltaType_;
+    // Bundles are listed by letter whatever was chosen.
+    return hasBundle() ? 1 : deltaType_;
 }
 
 Acad::ErrorStatus QZTRPosHeraus::setDeltaType(Adesk::Int16 type)
@@ -425,7 +437,7 @@ void QZTRPosHeraus::updateRealPoly()
 AcGeVector3d QZTRPosHeraus::getTangentAt(int index, bool reverse) const
 {
     assertReadEnabled();
-    return getPolylineTangent(*this, index, reverse);
+    return barTangentAt(*this, index, reverse);
 }
 
 double QZTRPosHeraus::closedHookSetback() const
@@ -451,7 +463,7 @@ void QZTRPosHeraus::calculateSecondHook()
 bool QZTRPosHeraus::isPosClosed() const
 {
     assertReadEnabled();
-    return ::isPosClosed(*this);
+    return isBarClosed(*this);
 }
 
 bool QZTRPosHeraus::isFirstManuell() const
@@ -474,17 +486,47 @@ void QZTRPosHeraus::trimHookEnds()
     assertWriteEnabled();
     if (!::trimHookEnds(*this, shapeValues(), serviceBendingRadius()))
         return;
+    calculatePosLaenge();
     calculateFirstHook();
     calculateSecondHook();
+}
+
+void QZTRPosHeraus::updateFirstHook()
+{
+    calculateFirstHook();
+    calculatePosLaenge();
+}
+
+void QZTRPosHeraus::updateSecondHook()
+{
+    calculateSecondHook();
+    calculatePosLaenge();
 }
 
 AcGePoint3dArray QZTRPosHeraus::getCirclePoints() const
 {
     assertReadEnabled();
     AcGePoint3dArray points;
-    for (const AcGePoint3d& point : circlePoints(*this))
+    for (const AcGePoint3d& point : circleBarPoints(*this))
         points.append(point);
     return points;
+}
+
+void QZTRPosHeraus::calculateCircleBar(double radius)
+{
+    assertWriteEnabled();
+    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
+    if (radius == 0.0)
+        radius = points[0].distanceTo(points[1]);
+    // The overlap (mm) is what its segment label holds.
+    double overlap = 0.0;
+    if (posLaengeIds_.length() > kCircleOverlapSegment) {
+        AcDbObjectPointer<QZTRPosLaenge> label(posLaengeIds_[kCircleOverlapSegment], AcDb::kForRead);
+        if (label.openStatus() == Acad::eOk)
+            overlap = label->startLength() / validDrawingUnit(unit_);
+    }
+    if (radius > 0.0)
+        layCircleBar(*this, points[0], radius, overlap);
 }
 
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
@@ -540,6 +582,26 @@ AcDbObjectId QZTRPosHeraus::getPosLaengeIdAt(int index) const
     return posLaengeIds_[index];
 }
 
+bool QZTRPosHeraus::addNewReactor()
+{
+    return addNewPosHerausReact(this);
+}
+
+AcDbObjectId QZTRPosHeraus::getReactorId() const
+{
+    return getPosHerausReactId(this);
+}
+
+bool QZTRPosHeraus::addToContainer() const
+{
+    return appendToHerausContainer(objectId());
+}
+
+bool QZTRPosHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
+}
+
 bool QZTRPosHeraus::lockedTransform() const
 {
     return isCommandCopy() || isCommandGripScale();
@@ -548,11 +610,9 @@ bool QZTRPosHeraus::lockedTransform() const
 AcGeMatrix3d QZTRPosHeraus::getPosHerausMatrix(bool& mirrored) const
 {
     assertReadEnabled();
-    const AcGeVector3d zAxis = xAxis_.crossProduct(yAxis_);
-    mirrored = zAxis.z < 0.0;
-    AcGeMatrix3d matrix;
-    matrix.setCoordSystem(basePoint_, xAxis_, yAxis_, zAxis);
-    return matrix;
+    const BarSystem system = barSystemOf(basePoint_, xAxis_, yAxis_);
+    mirrored = system.mirrored;
+    return system.matrix;
 }
 
 BarShapeValues QZTRPosHeraus::shapeValues() const
@@ -630,11 +690,15 @@ AcGePoint3d QZTRPosHeraus::getPointForLength(int index, int lenType, const AcGeP
 void QZTRPosHeraus::getAbsGeomData(AcGeDoubleArray& values, AcGeDoubleArray& angles, AcDbIntArray& arcFlags,
                                    int variant) const
 {
-    // The bars of a variable-length position are built from its segment labels, which come with them.
-    if (variant >= 0)
-        return;
+    std::unique_ptr<AcDbPolyline> bar;
+    if (variant >= 0) {
+        bar.reset(getDeltaPoly(variant));
+        if (bar == nullptr)
+            return;
+    }
     BendingElements elements;
-    appendBendingElements(*this, shapeValues(), serviceBendingRadius(), elements);
+    const AcDbPolyline& polyline = bar ? *bar : static_cast<const AcDbPolyline&>(*this);
+    appendBendingElements(polyline, shapeValues(), serviceBendingRadius(), elements);
     values.append(elements.values);
     angles.append(elements.angles);
     arcFlags.append(elements.arcFlags);
@@ -672,13 +736,6 @@ AcGePoint3dArray QZTRPosHeraus::getErrorPoints() const
     return points;
 }
 
-void QZTRPosHeraus::transformPosVerlegt()
-{
-    if (objectId().isNull())
-        return;
-    updateRealPoly();
-}
-
 void QZTRPosHeraus::saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType)
 {
     if (worldDraw->regenType() != kAcGiSaveWorldDrawForProxy) {
@@ -700,11 +757,14 @@ void QZTRPosHeraus::saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType)
 
 Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
+    assertReadEnabled();
     KOBAR_ArxService* service = objectsService();
     Adesk::UInt16 colour = colorIndex();
     if (service != nullptr && !objectId().isNull() && service->getVisibleHeraus() == objectId())
         colour = kShownPositionColour;
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+        label->worldDraw(worldDraw);
     traits.setLayer(layerId());
     traits.setColor(colour);
     traits.setLineWeight(lineWeight());
@@ -746,6 +806,7 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
         drawSpace_ = AcDbObjectId::kNull;
         return Acad::eOk;
     }
+    transformPosLaenge(xform);
     if (!objectId().isNull())
         updateRealPoly();
     return Acad::eOk;
@@ -777,7 +838,7 @@ Acad::ErrorStatus QZTRPosHeraus::subMoveGripPointsAt(const AcDbIntArray& indices
         if (grip >= points.length())
             return Acad::eOk;
         const double radius = std::max(kSmallestCircleRadiusMm, (points[grip] + offset).distanceTo(points[0]) * unit);
-        layOutCircleBar(*this, radius / unit, drawnCircleOverlap(*this));
+        calculateCircleBar(radius / unit);
     } else {
         moveAllVertices(*this, offset);
         basePoint_ += offset;
@@ -961,7 +1022,9 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
         setClosed(false);
         // The hooks follow the hook table of the drawing as it is now.
         calculateFirstHook();
+        calculatePosLaenge();
         calculateSecondHook();
+        calculatePosLaenge();
     }
     return filer->filerStatus();
 }

@@ -3,11 +3,19 @@
 // whose vertices 0-1 are the first hook, 2 .. n-3 the bar and n-2 .. n-1 the second hook, with the
 // position's number, diameter and hooks and the links to everything that belongs to it.
 #include "BarShapeValues.h"
+#include "BarTotals.h"
 #include "BendingData.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcArray.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QZTRPosLaenge;
+class QZTRPosVerlegt;
 
 class QZTRPosHeraus : public AcDbPolyline {
 public:
@@ -62,7 +70,7 @@ public:
     // The bending direction of each hook, +1 or -1.
     Adesk::Int16 firstDir() const;
     Adesk::Int16 secondDir() const;
-    // Stores the direction only; turning the hook's text and the placed bars with it comes with them.
+    // A hook turned the other way takes its segment label to the other side.
     Acad::ErrorStatus setFirstDir(Adesk::Int16 direction);
     Acad::ErrorStatus setSecondDir(Adesk::Int16 direction);
 
@@ -93,6 +101,9 @@ public:
     // the hook length stored with them. Without the data module they stay as they are.
     void calculateFirstHook();
     void calculateSecondHook();
+    // The same, the segment labels following.
+    void updateFirstHook();
+    void updateSecondHook();
     // The bar's ends meet: a closed stirrup.
     bool isPosClosed() const;
     // A hook length of its own is stored.
@@ -104,6 +115,9 @@ public:
     void trimHookEnds();
     // The centre and the quarter points of a circle bar's circle.
     AcGePoint3dArray getCirclePoints() const;
+    // Lays a circle bar's circle out again about its centre with the radius (drawing units; 0 keeps
+    // it) and the overlap its segment label holds; the hooks are left to the caller.
+    void calculateCircleBar(double radius);
 
     // The segment labels in segment order, each at most once; the count follows the list.
     Adesk::Int32 countPosLaenge() const;
@@ -117,12 +131,41 @@ public:
     int getPosLaengeIdsCount() const;
     // The caller passes a valid index.
     AcDbObjectId getPosLaengeIdAt(int index) const;
+    bool hasLaengeOnIndex(int index) const;
+    // The text side of the k-th listed segment label; 0 when it cannot be opened.
+    int getSideAtIndex(int k) const;
+    // One fixed-length label per segment, beside its middle on the side the bar does not turn to,
+    // on the segment-text layer and style of the drawing; the shape must be in a drawing.
+    Acad::ErrorStatus createPosLaengen();
+    // Every segment label to its place on the shape as it is now.
+    void calculatePosLaenge();
+    // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
+    // moves copies of them that it draws itself.
+    void transformPosLaenge(const AcGeMatrix3d& xform);
+    // Marks the variable segments' / the running-metre segment's labels changed, so they redraw.
+    void updateDeltaLaenge();
+    void updateLfmLaenge();
+
+    // The link reactor that lists the shape's placed bars, their labels and distributions.
+    bool addNewReactor();
+    AcDbObjectId getReactorId() const;
+    // The drawing's position container.
+    bool addToContainer() const;
+    bool isInContainer() const;
 
     // COPY and a grip scale leave the shape itself as it is.
     bool lockedTransform() const;
 
     // The shape's coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosHerausMatrix(bool& mirrored) const;
+
+    // Copies the shape's geometry into the placed bar (open for write), carried into its
+    // coordinate system.
+    void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
+    // Brings everything that follows the shape's geometry up to date: its real outline, its segment
+    // labels and every placed bar with its hooks; a placed bar open elsewhere (the one whose edit
+    // the shape takes) is left to its editor.
+    void transformPosVerlegt();
 
     // The fields the length and text computations read, with a usable unit.
     BarShapeValues shapeValues() const;
@@ -137,6 +180,33 @@ public:
     double getAngleOnIndex(int index) const;
     bool hasArc() const;
 
+    // Totals over the segment labels (mm, whole centimetres): the cut length, and the length with
+    // every variable segment at its start / end.
+    int getLength() const;
+    int getStartLength() const;
+    int getEndLength() const;
+    int getTotalDelta() const;
+    int getCountDelta() const;
+    bool hasDelta() const;
+    bool hasBundle() const;
+    // The last variable segment label cut in bundles; null if none.
+    AcDbObjectId getBundleId() const;
+    AcArray<int> getBundleArray() const;
+    // Bars per length step: the bundles, or one step per bar.
+    AcArray<int> getDeltaPieces() const;
+    // The variable segment labels; fixedSum: the length (mm) of all other segments.
+    AcDbObjectIdArray getDetaLengthIds(int& fixedSum) const;
+    AcGeDoubleArray getDeltaLengths() const;
+    // The letter of the segment label at list position k among the variable ones.
+    CString getDeltaString(int k) const;
+    // Bar n of a variable-length position, owned by the caller; null when it cannot be built.
+    AcDbPolyline* getDeltaPoly(int n) const;
+    // The pieces of every labelled use of the position, and their sum.
+    AcArray<int> getSinglePieces() const;
+    int getPieces() const;
+    // The running-metre data's lap from the anchorage length of the drawing's concrete and steel.
+    void calculateLfmLaenge();
+
     int getSideOnIndex(int index) const;
     double getTextAngle(int index, const AcGePoint3d& point) const;
     AcGePoint3d getPointForLength(int index, int lenType, const AcGePoint3d& point) const;
@@ -148,13 +218,13 @@ public:
                          double& sweptAngle, int& clockwise) const;
     // The stock bars of a running-metre bar; nothing when its data cannot be opened.
     void getAbsLfmData(AcDbIntArray& pieces, AcDbIntArray& lengths) const;
+    // What the bending schedule writes at the segment label at list position k.
+    CString getBiegeTextAt(int k) const;
 
     // Places where the bar cannot be bent as drawn: both ends of a straight piece of the real outline
     // that is too short, and the free end of a hook shorter than the norm's; none without the data
     // module or the outline.
     AcGePoint3dArray getErrorPoints() const;
-    // Brings everything that follows the shape's geometry up to date: its real outline.
-    void transformPosVerlegt();
     // Proxy graphics: segment by segment.
     void saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType) override;
 
@@ -169,7 +239,7 @@ public:
 
 protected:
     // In the shape's colour, 160 while it is the shown position, with the error points when the
-    // drawing asks for them.
+    // drawing asks for them; a drag copy draws the copies of its segment labels along.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // The shape, its coordinate system and hook directions move; nothing moves while COPY or a
     // grip scale runs, and a pasted shape takes its rotation from where it lands.
@@ -182,7 +252,6 @@ protected:
     // Only the first grip moves: a bar vertex (kept at least 1 cm from its neighbours), the radius
     // of a circle bar (at least 40 mm) or its centre. The hooks follow.
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    using AcDbPolyline::subMoveGripPointsAt;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     // A bar stretches only as a whole (status 2 otherwise); a circle bar always does.
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
@@ -200,6 +269,10 @@ protected:
 private:
     // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
     double closedHookSetback() const;
+    static void flipTextSide(AcDbObjectId labelId);
+    // What each segment label that can be opened contributes to the totals.
+    std::vector<SegmentLengthEntry> segmentLengthEntries() const;
+    std::optional<int> runningMeterLength() const;
 
     AcGePoint3d basePoint_;
     AcGeVector3d xAxis_ = AcGeVector3d::kXAxis;
@@ -228,6 +301,8 @@ private:
     AcDbSoftPointerId laufMeter_;
     AcDbHardPointerId realPolyId_;
     AcDbObjectIdArray posLaengeIds_ = AcDbObjectIdArray(0, 8);
+    // Copies of the segment labels that a drag copy moves and draws; never filed.
+    std::vector<std::unique_ptr<QZTRPosLaenge>> previewPosLaengen_;
 };
 
 // Hook length modes of the hook-length lookup.

@@ -1,19 +1,17 @@
 #include "ShapeGrips.h"
 
-#include "CircleBar.h"
+#include "BarPolylineGeometry.h"
 #include "PolylineSegments.h"
 
 #include "GeometryHelpers.h"
 
 #include "db/AcDbPolyline.h"
 
-#include <cmath>
-
 AcGePoint3dArray shapeGripPoints(const AcDbPolyline& polyline, bool circleBar)
 {
     AcGePoint3dArray points;
     if (circleBar) {
-        for (const AcGePoint3d& point : circlePoints(polyline))
+        for (const AcGePoint3d& point : circleBarPoints(polyline))
             points.append(point);
         return points;
     }
@@ -26,7 +24,7 @@ AcGePoint3dArray shapeStretchPoints(const AcDbPolyline& polyline, bool circleBar
 {
     AcGePoint3dArray points;
     if (circleBar) {
-        points.append(circlePoints(polyline)[0]);
+        points.append(circleBarPoints(polyline)[0]);
         return points;
     }
     for (int i = 2; i <= vertexCount(polyline) - 3; ++i) {
@@ -48,12 +46,6 @@ bool moveBarVertex(AcDbPolyline& polyline, int grip, const AcGeVector3d& offset,
         return false;
     setVertexAt(polyline, index, moved);
     return true;
-}
-
-double drawnCircleOverlap(const AcDbPolyline& polyline)
-{
-    const double turned = 4.0 * (std::atan(bulgeAt(polyline, 2)) + std::atan(bulgeAt(polyline, 3)));
-    return (turned - 2.0 * kKobarPi) * segmentArc(polyline, 2).radius();
 }
 
 void moveAllVertices(AcDbPolyline& polyline, const AcGeVector3d& offset)

@@ -15,8 +15,5 @@ AcGePoint3dArray shapeStretchPoints(const AcDbPolyline& polyline, bool circleBar
 // one of its neighbouring vertices; false when it stays.
 bool moveBarVertex(AcDbPolyline& polyline, int grip, const AcGeVector3d& offset, double closest);
 
-// The overlap of a circle bar as drawn (drawing units along the circle): how far its two arcs turn
-// past one full turn.
-double drawnCircleOverlap(const AcDbPolyline& polyline);
 // Moves every vertex of the polyline by the offset's x and y.
 void moveAllVertices(AcDbPolyline& polyline, const AcGeVector3d& offset);

@@ -72,12 +72,6 @@ TEST_F(ShapeEditing, CircleBarGripsChangeItsRadiusDownToFortyMillimetresOrMoveIt
     ASSERT_EQ(shape.moveGripPointsAt(grips({1}), AcGeVector3d(-490, 0, 0)), Acad::eOk);
     shape.getGripPoints(points = AcGePoint3dArray(), modes, ids);
     EXPECT_NEAR(points[0].distanceTo(points[1]), 40.0, 1e-9);
-    // The overlap keeps its length along the circle: 0.4 rad of 500 mm.
-    double first = 0.0, second = 0.0;
-    shape.getBulgeAt(2, first);
-    shape.getBulgeAt(3, second);
-    EXPECT_NEAR((4.0 * (std::atan(first) + std::atan(second)) - 2.0 * kPi) * 40.0, 200.0, 1e-9);
-
     ASSERT_EQ(shape.moveGripPointsAt(grips({0}), AcGeVector3d(100, 50, 0)), Acad::eOk);
     EXPECT_TRUE(vertex(shape, 3).isEqualTo(AcGePoint3d(100, 10, 0)));
     EXPECT_EQ(shape.basePoint(), AcGePoint3d(100, 50, 0));

@@ -3,4 +3,4 @@
 // as the position commands do.
 #include "rx/Adesk.h"
 
-void registerBarShapeTestCommands(const ACHAR* group);
+void addBarShapeTestCommands(const ACHAR* group);

@@ -1,5 +1,5 @@
 #pragma once
-// The grips and stretch points of a bar shape and what dragging them does to its polyline. A bar
+// The grips and stretch points of a bar shape or a placed bar and how a vertex grip moves. A bar
 // has a grip on each bar vertex (grip g stands for vertex g + 2); a circle bar has its centre and
 // its four quarter points.
 #include "ge/AcGePoint3dArray.h"

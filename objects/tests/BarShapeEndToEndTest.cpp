@@ -53,6 +53,24 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
     EXPECT_EQ(bytesOf("bar.kdw"), bytesOf("again.kdw"));
 }
 
+// The L-bar of a position: its segment texts and total, and a hook that adds the norm's length.
+TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsToTheTotal)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"TESTPOSITION\n10\n50\n0,0\n1000,0\n1000,500\n\nTESTSHOWPOSITION\npick 500,0\n"
+                    L"TESTSHOWBAR\npick 500,0\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"position length 1500 start 1500 end 1500")) << text();
+    EXPECT_TRUE(shows(L"segment 2 length 1000 side 0")) << text();
+    EXPECT_TRUE(shows(L"segment 3 length 500 side 0")) << text();
+    EXPECT_TRUE(shows(L"outline hidden 0.00,0.00/0.0000 970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,500.00/0.0000"))
+        << text();
+
+    ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n0\nTESTSHOWPOSITION\npick 500,0\n")) << session->error();
+    EXPECT_TRUE(shows(L"position length 1610 start 1610 end 1610")) << text();
+    EXPECT_TRUE(shows(L"segment 0 length 110")) << text();
+}
+
 // Joining picked pieces erases only what went into the polyline: the piece at another height and
 // the circle stay in the drawing. The polyline lies in the user coordinate system's plane.
 TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)

@@ -45,7 +45,7 @@ void makeBar()
 }
 
 // A first hook of the type (0 none .. 3 180 degrees) and length mode given, as the hook commands
-// set it.
+// set it; the outline, labels and placed bars follow.
 void hookBar()
 {
     AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect bar: "), AcDb::kForWrite);
@@ -56,8 +56,8 @@ void hookBar()
         return;
     shape->setFirstHook(static_cast<Adesk::Int16>(type));
     shape->setFirstMode(static_cast<Adesk::UInt8>(mode));
-    shape->calculateFirstHook();
-    shape->updateRealPoly();
+    shape->updateFirstHook();
+    shape->transformPosVerlegt();
 }
 
 // The cut length of every segment, the hook lengths, the points the drawing check marks and the

@@ -1020,11 +1020,7 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
     countPosLaenge_ = posLaengeIds_.length();
     if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
         setClosed(false);
-        // The hooks follow the hook table of the drawing as it is now.
-        calculateFirstHook();
-        calculatePosLaenge();
-        calculateSecondHook();
-        calculatePosLaenge();
+        repairOnceRead(version < kVersionRealPoly);
     }
     return filer->filerStatus();
 }

@@ -267,6 +267,14 @@ protected:
     using AcDbPolyline::subIntersectWith;
 
 private:
+    // Once the drawing is read (at once for a record read on its own): early records converted,
+    // the hooks laid out from the hook table as it is now, a missing outline made.
+    void repairOnceRead(bool earlyRecord);
+    void repairAfterReading(bool earlyRecord);
+    // Records of versions 1 and 2 kept no hook directions and, for a circle bar, listed the
+    // circle's entry label before its overlap label.
+    void convertHooks();
+    void convertCirclePos();
     // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
     double closedHookSetback() const;
     static void flipTextSide(AcDbObjectId labelId);

@@ -1,6 +1,7 @@
 #include "KOBAR_ObjectsDBApp.h"
 
 #include "DrawingLoadPass.h"
+#include "DrawingRepair.h"
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
 #include "ObjectsModuleClassTable.h"
@@ -52,6 +53,8 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
         return AcRx::kRetOK;
     databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
     runDrawingLoadWork(database);
+    if (KOBAR_ArxService* service = objectsService())
+        repairLoadedDrawing(*service, database);
     return AcRx::kRetOK;
 }
 

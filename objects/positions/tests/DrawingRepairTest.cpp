@@ -1,7 +1,6 @@
 #include "PositionDrawingFixture.h"
 
 #include "DrawingRepair.h"
-#include "ErasedState.h"
 
 #include "db/AcDbObjectPointer.h"
 

@@ -3,7 +3,6 @@
 
 #include "BarShapeFixtures.h"
 #include "DrawingLoadPass.h"
-#include "ErasedState.h"
 
 #include "db/AcDbDictionary.h"
 #include "db/AcDbDwgFiler.h"

@@ -1,6 +1,7 @@
 #include "QZTRPosHeraus.h"
 
 #include "BarShapeFixtures.h"
+#include "DrawingFixture.h"
 #include "QZTRPosLaufmeter.h"
 
 #include "ModelSpace.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-class PosHeraus : public ::testing::Test {
+class PosHeraus : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -36,24 +37,6 @@ protected:
         QZTRPosHeraus::rxInit();
         QZTRPosLaufmeter::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     AcDbObjectId appendLine()
@@ -73,8 +56,6 @@ protected:
         db_ = std::move(reopened);
         std::filesystem::remove(path);
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 // Every field off its default, the ids of real objects.

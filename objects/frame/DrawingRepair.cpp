@@ -52,6 +52,22 @@ void replaceByCopy(AcDbObjectId id)
     faulty->erase();
 }
 
+// A shape whose list does not hold one label per segment gets one for each segment without.
+// A list of the right length stays as it is, even when an index is missing in it.
+void addMissingSegmentLabels(QZTRPosHeraus& shape)
+{
+    const int segments = static_cast<int>(shape.numVerts()) - 1;
+    if (shape.getPosLaengeIdsCount() == segments)
+        return;
+    for (int index = 0; index < segments; ++index) {
+        if (shape.hasLaengeOnIndex(index))
+            continue;
+        const AcDbObjectId labelId = shape.newPosLaenge(index);
+        if (!labelId.isNull())
+            shape.addPosLaengeAt(index, labelId);
+    }
+}
+
 struct ShapeRepair {
     AcDbObjectIdArray formerShapes;
     int count = 0;
@@ -71,6 +87,7 @@ void repairShape(AcDbObjectId shapeId, ShapeRepair& repair)
     if (!repair.formerShapes.contains(shapeId))
         ++repair.count;
     shape->addToContainer();
+    addMissingSegmentLabels(*shape.object());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRScaledEntity.h"
 
@@ -27,6 +28,7 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosHerausContainer>(),
+    entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRPosHerausReact>(),

@@ -7,6 +7,7 @@
 #include "HerausContainer.h"
 #include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
@@ -293,6 +294,8 @@ Adesk::Int16 QZTRPosHeraus::secondDir() const
 Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
 {
     assertWriteEnabled();
+    if (direction != firstDir_ && !posLaengeIds_.isEmpty())
+        flipTextSide(posLaengeIds_.first());
     firstDir_ = direction;
     return Acad::eOk;
 }
@@ -300,6 +303,8 @@ Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
 Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
 {
     assertWriteEnabled();
+    if (direction != secondDir_ && !posLaengeIds_.isEmpty())
+        flipTextSide(posLaengeIds_.last());
     secondDir_ = direction;
     return Acad::eOk;
 }
@@ -320,7 +325,8 @@ Acad::ErrorStatus QZTRPosHeraus::setPosType(Adesk::Int16 type)
 Adesk::Int16 QZTRPosHeraus::deltaType() const
 {
     assertReadEnabled();
-    return deltaType_;
+    // Bundles are listed by letter whatever was chosen.
+    return hasBundle() ? 1 : deltaType_;
 }
 
 Acad::ErrorStatus QZTRPosHeraus::setDeltaType(Adesk::Int16 type)
@@ -636,11 +642,15 @@ AcGePoint3d QZTRPosHeraus::getPointForLength(int index, int lenType, const AcGeP
 void QZTRPosHeraus::getAbsGeomData(AcGeDoubleArray& values, AcGeDoubleArray& angles, AcDbIntArray& arcFlags,
                                    int variant) const
 {
-    // The bars of a variable-length position are built from its segment labels, which come with them.
-    if (variant >= 0)
-        return;
+    std::unique_ptr<AcDbPolyline> bar;
+    if (variant >= 0) {
+        bar.reset(getDeltaPoly(variant));
+        if (bar == nullptr)
+            return;
+    }
     BendingElements elements;
-    appendBendingElements(*this, shapeValues(), serviceBendingRadius(), elements);
+    const AcDbPolyline& polyline = bar ? *bar : static_cast<const AcDbPolyline&>(*this);
+    appendBendingElements(polyline, shapeValues(), serviceBendingRadius(), elements);
     values.append(elements.values);
     angles.append(elements.angles);
     arcFlags.append(elements.arcFlags);

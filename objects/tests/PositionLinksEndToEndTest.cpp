@@ -17,7 +17,7 @@ protected:
     // A position with its dependants, as the test command places it.
     Placed placePosition()
     {
-        EXPECT_TRUE(run(L"TESTPOSITION\n0,0\n")) << session->error();
+        EXPECT_TRUE(run(L"TESTLINKEDPOSITION\n0,0\n")) << session->error();
         const std::wstring shown = lineAfter(L"Position ");
         Placed placed;
         placed.shape = shown.substr(0, shown.find(L':'));

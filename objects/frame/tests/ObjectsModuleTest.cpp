@@ -42,6 +42,7 @@ const ExpectedClass kExpectedClasses[] = {
     {L"KOBAR_EditorReact4", L"AcEditorReactor", L"", L"", 1},
     {L"QZTRPosHeraus", L"AcDbPolyline", L"QZTRPOSHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausContainer", L"AcDbObject", L"QZTRPOSHERAUSCONTAINER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPosLaenge", L"AcDbEntity", L"QZTRPOSLAENGE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaufmeter", L"AcDbObject", L"QZTRPOSLAUFMETER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRScaledEntity", L"AcDbEntity", L"QZTRSCALEDENTITY", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausReact", L"AcDbObject", L"QZTRPOSHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},

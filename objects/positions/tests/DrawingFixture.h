@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 class DrawingFixture : public ::testing::Test {
 protected:
@@ -30,6 +32,21 @@ protected:
     static void runCommand(const wchar_t* names)
     {
         SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
+    }
+
+    // Saves the drawing and opens it again as the working drawing.
+    void reopen()
+    {
+        // Tests run side by side: each saves under its own name.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto path = std::filesystem::temp_directory_path() /
+                          (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + ".kdw");
+        ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
+        auto reopened = std::make_unique<AcDbDatabase>(false);
+        ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);
+        acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
+        db_ = std::move(reopened);
+        std::filesystem::remove(path);
     }
 
     static AcDbObjectId append(AcDbEntity* entity)

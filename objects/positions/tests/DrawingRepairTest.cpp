@@ -4,6 +4,8 @@
 
 #include "db/AcDbObjectPointer.h"
 
+#include <vector>
+
 namespace {
 
 using DrawingRepair = PositionDrawing;
@@ -61,6 +63,39 @@ TEST_F(DrawingRepair, ErasesShapesTooShortAndGivesTheOthersTheirReactor)
     shape.close();
     EXPECT_EQ(containerList(), AcDbObjectIdArray({bare}));
     EXPECT_EQ(rebuildReactors(), 0);
+}
+
+// The labels of the segments, by index, as the shape lists them.
+std::vector<int> labelIndices(AcDbObjectId shapeId)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    std::vector<int> indices;
+    for (const AcDbObjectId& labelId : shape->getPosLaengeIds()) {
+        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);
+        EXPECT_EQ(label->posHeraus(), shapeId);
+        indices.push_back(label->index());
+    }
+    return indices;
+}
+
+// Labels for the listed segment indices.
+void addLabels(AcDbObjectId shapeId, std::initializer_list<int> indices)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+    for (int index : indices)
+        shape->addPosLaenge(shape->newPosLaenge(index));
+}
+
+TEST_F(DrawingRepair, GivesEachSegmentWithoutALabelItsLabel)
+{
+    const AcDbObjectId shortOfLabels = appendShape(8, true);
+    addLabels(shortOfLabels, {0, 1, 2, 3, 4});
+    // As many labels as segments: the list is taken as it is.
+    const AcDbObjectId fullList = appendShape(8, true);
+    addLabels(fullList, {0, 1, 2, 2, 4, 5, 6});
+    rebuildReactors();
+    EXPECT_EQ(labelIndices(shortOfLabels), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(labelIndices(fullList), (std::vector<int>{0, 1, 2, 2, 4, 5, 6}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 
 #include "db/AcDbLine.h"
 #include "rx/AcRxClass.h"
@@ -31,6 +32,7 @@ protected:
         QZTRPosHeraus::rxInit();
         QZTRPosHerausContainer::rxInit();
         QZTRPosHerausReact::rxInit();
+        QZTRPosLaenge::rxInit();
         acrxBuildClassHierarchy();
     }
 

@@ -42,7 +42,7 @@ AcDbObjectId appendLine(const AcGePoint3d& at)
 // A running-metre L-bar of 1000 and 500 at the picked point, with a line standing in for each of
 // its dependants: outline, label, variable-length list, segment labels and, in its link reactor, a
 // placed bar, the label of that and a distribution.
-void placePosition()
+void placeLinkedPosition()
 {
     ads_point picked = {0.0, 0.0, 0.0};
     if (acedGetPoint(nullptr, L"\nCorner: ", picked) != RTNORM)
@@ -191,7 +191,7 @@ void rebuildLinks()
 
 void registerPositionTestCommands(const ACHAR* group)
 {
-    acedRegCmds->addCommand(group, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
+    acedRegCmds->addCommand(group, L"TESTLINKEDPOSITION", L"TESTLINKEDPOSITION", ACRX_CMD_MODAL, placeLinkedPosition);
     acedRegCmds->addCommand(group, L"TESTLINKS", L"TESTLINKS", ACRX_CMD_MODAL, showLinks);
     acedRegCmds->addCommand(group, L"TESTFAULTY", L"TESTFAULTY", ACRX_CMD_MODAL, reportFaultyOnOpen);
     acedRegCmds->addCommand(group, L"TESTREBUILD", L"TESTREBUILD", ACRX_CMD_MODAL, rebuildLinks);

@@ -1,8 +1,10 @@
 #include "DrawingRepair.h"
 
 #include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
+#include "QZTRPosHerausReact.h"
 
 #include "DrawingSelection.h"
 #include "KOBAR_ArxService.h"
@@ -82,7 +84,7 @@ void repairShape(AcDbObjectId shapeId, ShapeRepair& repair)
         shape->erase();
         return;
     }
-    if (shape->getReactorId().isNull() && shape->addNewReactor())
+    if (restoreLinkReactor(shape.object(), QZTRPosHerausReact::desc()))
         ++repair.count;
     if (!repair.formerShapes.contains(shapeId))
         ++repair.count;

@@ -65,6 +65,26 @@ TEST_F(DrawingRepair, ErasesShapesTooShortAndGivesTheOthersTheirReactor)
     EXPECT_EQ(rebuildReactors(), 0);
 }
 
+// A shape that lost the link to its reactor gets that reactor back, with its lists.
+TEST_F(DrawingRepair, RelinksAShapeToTheReactorItKeeps)
+{
+    const AcDbObjectId shapeId = appendShape(6, true);
+    const AcDbObjectId placed = appendLine();
+    appendToHerausContainer(shapeId);
+    AcDbObjectId reactorId;
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+        reactorId = shape->getReactorId();
+        AcDbObjectPointer<QZTRPosHerausReact>(reactorId, AcDb::kForWrite)->addPosVerlegt(placed);
+        ASSERT_EQ(shape->removePersistentReactor(reactorId), Acad::eOk);
+        EXPECT_FALSE(shape->addNewReactor());
+    }
+    EXPECT_EQ(rebuildReactors(), 1);
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    EXPECT_EQ(shape->getReactorId(), reactorId);
+    EXPECT_EQ(AcDbObjectPointer<QZTRPosHerausReact>(reactorId, AcDb::kForRead)->getPosVerlegtAt(0), placed);
+}
+
 // The labels of the segments, by index, as the shape lists them.
 std::vector<int> labelIndices(AcDbObjectId shapeId)
 {

@@ -1,4 +1,4 @@
-#include "PositionTestCommands.h"
+#include "PositionLinkTestCommands.h"
 
 #include "DrawingRepair.h"
 #include "HerausContainer.h"
@@ -6,6 +6,7 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaufmeter.h"
+#include "TestCommandInput.h"
 
 #include "KOBAR_ArxService.h"
 #include "ModelSpace.h"
@@ -48,10 +49,8 @@ void placeLinkedPosition()
     if (acedGetPoint(nullptr, L"\nCorner: ", picked) != RTNORM)
         return;
     const AcGePoint3d at(picked[0], picked[1], 0.0);
-    auto* shape = new QZTRPosHeraus();
-    const double bar[][2] = {{0, 0}, {0, 0}, {0, 0}, {1000, 0}, {1000, 500}, {1000, 500}, {1000, 500}};
-    for (unsigned int i = 0; i < std::size(bar); ++i)
-        shape->addVertexAt(i, AcGePoint2d(at.x + bar[i][0], at.y + bar[i][1]));
+    QZTRPosHeraus* shape =
+        newBarShape({AcGePoint2d(at.x, at.y), AcGePoint2d(at.x + 1000, at.y), AcGePoint2d(at.x + 1000, at.y + 500)});
     AcDbObjectId shapeId;
     if (!appendToModelSpace(shapeId, shape, false)) {
         delete shape;
@@ -189,7 +188,7 @@ void rebuildLinks()
 
 } // namespace
 
-void registerPositionTestCommands(const ACHAR* group)
+void addPositionLinkTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTLINKEDPOSITION", L"TESTLINKEDPOSITION", ACRX_CMD_MODAL, placeLinkedPosition);
     acedRegCmds->addCommand(group, L"TESTLINKS", L"TESTLINKS", ACRX_CMD_MODAL, showLinks);
@@ -198,7 +197,7 @@ void registerPositionTestCommands(const ACHAR* group)
     acDocManager->addReactor(&faultyOnOpen);
 }
 
-void unregisterPositionTestCommands()
+void removePositionLinkTestCommands()
 {
     acDocManager->removeReactor(&faultyOnOpen);
 }

@@ -9,5 +9,3 @@ class AcDbDatabase;
 void repairLoadedDrawing(KOBAR_ArxService& service, AcDbDatabase* database);
 // Replaces the faulty objects of the drawing and prints how many there were.
 void repairObjects(const KOBAR_ArxService& service, AcDbDatabase* database);
-// Sets the links right and answers how many it corrected: 0 for a consistent drawing.
-int rebuildReactors();

@@ -7,6 +7,7 @@
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
+#include "QZTRPosVerlegt.h"
 
 #include "db/AcDbLine.h"
 #include "rx/AcRxClass.h"
@@ -33,6 +34,7 @@ protected:
         QZTRPosHerausContainer::rxInit();
         QZTRPosHerausReact::rxInit();
         QZTRPosLaenge::rxInit();
+        QZTRPosVerlegt::rxInit();
         acrxBuildClassHierarchy();
     }
 

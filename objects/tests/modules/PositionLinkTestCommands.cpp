@@ -1,11 +1,12 @@
 #include "PositionLinkTestCommands.h"
 
-#include "DrawingRepair.h"
 #include "HerausContainer.h"
 #include "ObjectsService.h"
+#include "PositionLinksRepair.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaufmeter.h"
+#include "QZTRPosVerlegt.h"
 #include "TestCommandInput.h"
 
 #include "KOBAR_ArxService.h"
@@ -40,9 +41,9 @@ AcDbObjectId appendLine(const AcGePoint3d& at)
     return id;
 }
 
-// A running-metre L-bar of 1000 and 500 at the picked point, with a line standing in for each of
-// its dependants: outline, label, variable-length list, segment labels and, in its link reactor, a
-// placed bar, the label of that and a distribution.
+// A running-metre L-bar of 1000 and 500 at the picked point with a placed bar, and a line standing
+// in for each of its other dependants: outline, label, variable-length list, segment labels and, in
+// its link reactor, the label of the placed bar and a distribution.
 void placeLinkedPosition()
 {
     ads_point picked = {0.0, 0.0, 0.0};
@@ -84,7 +85,11 @@ void placeLinkedPosition()
         shape->addPosLaenge(dependant());
     AcDbObjectPointer<QZTRPosHerausReact> reactor(shape->getReactorId(), AcDb::kForWrite);
     shape->close();
-    const AcDbObjectId placed = appendLine(at);
+    auto* placedBar = new QZTRPosVerlegt();
+    placedBar->setPosHeraus(shapeId);
+    AcDbObjectId placed;
+    if (!appendToModelSpace(placed, placedBar, true))
+        delete placedBar;
     reactor->addPosVerlegt(placed);
     reactor->addBezVerlegt(dependant());
     reactor->addPosAus(dependant());

@@ -1,6 +1,6 @@
 #include "PositionDrawingFixture.h"
 
-#include "DrawingRepair.h"
+#include "PositionLinksRepair.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using DrawingRepair = PositionDrawing;
+using PositionLinksRepair = PositionDrawing;
 
 // A shape of the given number of vertices in model space, with or without its link reactor.
 AcDbObjectId appendShape(unsigned int vertices, bool withReactor)
@@ -25,13 +25,22 @@ AcDbObjectId appendShape(unsigned int vertices, bool withReactor)
     return id;
 }
 
+AcDbObjectId appendPlacedBar(AcDbObjectId shapeId)
+{
+    auto* placed = new QZTRPosVerlegt();
+    placed->setPosHeraus(shapeId);
+    AcDbObjectId id;
+    EXPECT_TRUE(appendToModelSpace(id, placed, true));
+    return id;
+}
+
 AcDbObjectIdArray containerList()
 {
     AcDbObjectPointer<QZTRPosHerausContainer> container(getHerausContainerId(), AcDb::kForRead);
     return container->getPosHerausArray();
 }
 
-TEST_F(DrawingRepair, RefillsTheContainerWithTheShapesOfTheDrawing)
+TEST_F(PositionLinksRepair, RefillsTheContainerWithTheShapesOfTheDrawing)
 {
     const AcDbObjectId listed = appendShape(7, true);
     const AcDbObjectId unlisted = appendShape(6, true);
@@ -51,7 +60,7 @@ TEST_F(DrawingRepair, RefillsTheContainerWithTheShapesOfTheDrawing)
     EXPECT_EQ(rebuildReactors(), 0);
 }
 
-TEST_F(DrawingRepair, ErasesShapesTooShortAndGivesTheOthersTheirReactor)
+TEST_F(PositionLinksRepair, ErasesShapesTooShortAndGivesTheOthersTheirReactor)
 {
     const AcDbObjectId tooShort = appendShape(5, true);
     const AcDbObjectId bare = appendShape(6, false);
@@ -66,10 +75,10 @@ TEST_F(DrawingRepair, ErasesShapesTooShortAndGivesTheOthersTheirReactor)
 }
 
 // A shape that lost the link to its reactor gets that reactor back, with its lists.
-TEST_F(DrawingRepair, RelinksAShapeToTheReactorItKeeps)
+TEST_F(PositionLinksRepair, RelinksAShapeToTheReactorItKeeps)
 {
     const AcDbObjectId shapeId = appendShape(6, true);
-    const AcDbObjectId placed = appendLine();
+    const AcDbObjectId placed = appendPlacedBar(shapeId);
     appendToHerausContainer(shapeId);
     AcDbObjectId reactorId;
     {
@@ -83,6 +92,46 @@ TEST_F(DrawingRepair, RelinksAShapeToTheReactorItKeeps)
     AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
     EXPECT_EQ(shape->getReactorId(), reactorId);
     EXPECT_EQ(AcDbObjectPointer<QZTRPosHerausReact>(reactorId, AcDb::kForRead)->getPosVerlegtAt(0), placed);
+}
+
+AcDbObjectIdArray placedListOf(AcDbObjectId shapeId)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    AcDbObjectPointer<QZTRPosHerausReact> reactor(shape->getReactorId(), AcDb::kForRead);
+    AcDbObjectIdArray placed;
+    for (int i = 0; i < static_cast<int>(reactor->countPosVerlegt()); ++i)
+        placed.append(reactor->getPosVerlegtAt(i));
+    return placed;
+}
+
+void listPlaced(AcDbObjectId shapeId, std::initializer_list<AcDbObjectId> placed)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    AcDbObjectPointer<QZTRPosHerausReact> reactor(shape->getReactorId(), AcDb::kForWrite);
+    for (AcDbObjectId id : placed)
+        reactor->addPosVerlegt(id);
+}
+
+// A placed bar keeps the shape it names and is listed by that shape's reactor alone; one that
+// names none takes the shape that lists it; what is no placed bar leaves the list.
+TEST_F(PositionLinksRepair, ListsEachPlacedBarWithItsOwnShape)
+{
+    const AcDbObjectId first = appendShape(6, true), second = appendShape(6, true);
+    const AcDbObjectId misplaced = appendPlacedBar(first);
+    const AcDbObjectId unlisted = appendPlacedBar(second);
+    const AcDbObjectId orphan = appendPlacedBar(AcDbObjectId::kNull);
+    const AcDbObjectId notPlaced = appendLine();
+    for (AcDbObjectId shape : {first, second})
+        appendToHerausContainer(shape);
+    listPlaced(second, {misplaced, orphan, notPlaced});
+    // The misplaced bar added to its shape and taken from the other, the unlisted one added, the
+    // orphan given its shape, the line dropped.
+    EXPECT_EQ(rebuildReactors(), 5);
+    EXPECT_EQ(placedListOf(first), AcDbObjectIdArray({misplaced}));
+    EXPECT_EQ(placedListOf(second), AcDbObjectIdArray({orphan, unlisted}));
+    EXPECT_EQ(AcDbObjectPointer<QZTRPosVerlegt>(misplaced, AcDb::kForRead)->posHeraus(), first);
+    EXPECT_EQ(AcDbObjectPointer<QZTRPosVerlegt>(orphan, AcDb::kForRead)->posHeraus(), second);
+    EXPECT_EQ(rebuildReactors(), 0);
 }
 
 // The labels of the segments, by index, as the shape lists them.
@@ -106,7 +155,7 @@ void addLabels(AcDbObjectId shapeId, std::initializer_list<int> indices)
         shape->addPosLaenge(shape->newPosLaenge(index));
 }
 
-TEST_F(DrawingRepair, GivesEachSegmentWithoutALabelItsLabel)
+TEST_F(PositionLinksRepair, GivesEachSegmentWithoutALabelItsLabel)
 {
     const AcDbObjectId shortOfLabels = appendShape(8, true);
     addLabels(shortOfLabels, {0, 1, 2, 3, 4});

@@ -4,6 +4,7 @@
 #include "BarPolylineGeometry.h"
 #include "BarSegmentLengths.h"
 #include "CircleBar.h"
+#include "DrawingLoadPass.h"
 #include "DrawingScale.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
@@ -441,6 +442,12 @@ void QZTRPosHeraus::calculateSecondHook()
             static_cast<Adesk::Int16>(placeSecondHook(*this, shapeValues(), hookLength, closedHookSetback()));
 }
 
+void QZTRPosHeraus::followHookTable()
+{
+    calculateFirstHook();
+    calculateSecondHook();
+}
+
 bool QZTRPosHeraus::isPosClosed() const
 {
     assertReadEnabled();
@@ -829,9 +836,8 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
     countPosLaenge_ = posLaengeIds_.length();
     if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
         setClosed(false);
-        // The hooks follow the hook table of the drawing as it is now.
-        calculateFirstHook();
-        calculateSecondHook();
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRPosHeraus::followHookTable);
     }
     return filer->filerStatus();
 }

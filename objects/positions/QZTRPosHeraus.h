@@ -241,6 +241,9 @@ protected:
     using AcDbPolyline::subIntersectWith;
 
 private:
+    // The hooks as the hook table of the drawing gives them now.
+    void followHookTable();
+
     // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
     double closedHookSetback() const;
     static void flipTextSide(AcDbObjectId labelId);

@@ -1,7 +1,7 @@
 // How a bar shape carries its geometry into the bars placed from it.
 #include "QZTRPosHeraus.h"
 
-#include "BarSystem.h"
+#include "BarPolylineGeometry.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
 

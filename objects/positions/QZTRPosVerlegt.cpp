@@ -1,18 +1,16 @@
 #include "QZTRPosVerlegt.h"
 
-#include "BarHooks.h"
+#include "BarPolylineGeometry.h"
 #include "BarShapeValues.h"
-#include "BarSystem.h"
-#include "CircleBar.h"
 #include "DrawSpaceData.h"
 #include "DrawingScale.h"
+#include "HookGeometry.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "SegmentProxyGraphics.h"
-#include "ServiceHookLength.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -283,7 +281,7 @@ int QZTRPosVerlegt::getPosType() const
 bool QZTRPosVerlegt::isPosClosed() const
 {
     assertReadEnabled();
-    return getPosType() != kPosTypeCircleBar && ::isPosClosed(*this);
+    return getPosType() != kPosTypeCircleBar && isBarClosed(*this);
 }
 
 AcGeMatrix3d QZTRPosVerlegt::getPosVerlegtMatrix(bool& mirrored) const
@@ -366,13 +364,13 @@ int QZTRPosVerlegt::getElementTypeAtIndex(int index) const
 AcGeVector3d QZTRPosVerlegt::getTangentAt(int index, bool reversed) const
 {
     assertReadEnabled();
-    return getPolylineTangent(*this, index, reversed);
+    return barTangentAt(*this, index, reversed);
 }
 
 std::array<AcGePoint3d, 5> QZTRPosVerlegt::getCirclePoints() const
 {
     assertReadEnabled();
-    return circlePoints(*this);
+    return circleBarPoints(*this);
 }
 
 void QZTRPosVerlegt::calculateFirstHook()
@@ -385,31 +383,53 @@ void QZTRPosVerlegt::calculateSecondHook()
     calculateHook(false);
 }
 
-// The shape's hooks at this bar's ends, bent to the same side of the bar unless one of the two
-// is mirrored against the other, without the setback of a closed shape's corner.
+// Vertices 0-1 for the first hook at the bar's start (vertex 2), n-1 and n-2 for the second at its
+// end (vertex n-3). The shape's hook bends to the same side of the bar here unless one of the two
+// is mirrored against the other.
 void QZTRPosVerlegt::calculateHook(bool first)
 {
     assertWriteEnabled();
-    if (vertexCount(*this) < 6)
+    const int n = vertexCount(*this);
+    if (n < 6)
         return;
-    BarShapeValues values;
+    int type = kHookNone;
+    int direction = 1;
+    int diameter = 0;
+    int length = 0;
+    int mode = 0;
     bool shapeMirrored = false;
     {
         AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForRead);
         if (shape.openStatus() != Acad::eOk)
             return;
-        values = shape->shapeValues();
+        type = first ? shape->firstHook() : shape->secondHook();
+        direction = first ? shape->firstDir() : shape->secondDir();
+        length = first ? shape->firstLength() : shape->secondLength();
+        mode = first ? shape->firstMode() : shape->secondMode();
+        diameter = shape->diameter();
         shape->getPosHerausMatrix(shapeMirrored);
     }
-    if (barSystem().mirrored != shapeMirrored) {
-        values.firstDir = -values.firstDir;
-        values.secondDir = -values.secondDir;
+    const int barEndIndex = first ? 2 : n - 3;
+    const unsigned int nearIndex = first ? 1u : static_cast<unsigned int>(n - 2);
+    const unsigned int freeIndex = first ? 0u : static_cast<unsigned int>(n - 1);
+    AcGePoint2d barEnd;
+    getPointAt(static_cast<unsigned int>(barEndIndex), barEnd);
+    if (type == kHookNone) {
+        setPointAt(nearIndex, barEnd);
+        setPointAt(freeIndex, barEnd);
+        return;
     }
-    values.unit = validDrawingUnit(unit_);
-    if (first)
-        placeFirstHook(*this, values, serviceHookLength(), 0.0);
-    else
-        placeSecondHook(*this, values, serviceHookLength(), 0.0);
+    bool mirrored = false;
+    getPosVerlegtMatrix(mirrored);
+    const int placedDirection = mirrored == shapeMirrored ? direction : -direction;
+    const AcGeVector3d away = first ? barTangentAt(*this, 2, true) : barTangentAt(*this, n - 4, false);
+    const HookSizes sizes = lookUpHookSizes(diameter, type, mode, length, validDrawingUnit(unit_));
+    const std::optional<HookVertices> hook =
+        hookVertices(type, barEnd, AcGeVector2d(away.x, away.y), first ? -placedDirection : placedDirection, sizes);
+    if (!hook)
+        return;
+    setPointAt(nearIndex, hook->nearBar);
+    setPointAt(freeIndex, hook->freeEnd);
 }
 
 void QZTRPosVerlegt::checkIfNeedCalculate()

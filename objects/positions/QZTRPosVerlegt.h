@@ -4,7 +4,7 @@
 // drawn schematically or with its bending radii. It keeps what schedules and labels read of a
 // placed bar (pieces, total, spacing, memo) and is a view of its shape: the shape rebuilds it, and
 // grip and stretch edits of it are written back into the shape.
-#include "BarSystem.h"
+#include "BarPolylineGeometry.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"

@@ -3,13 +3,13 @@
 #include "QZTRPosVerlegt.h"
 
 #include "BarShapeValues.h"
-#include "CircleBar.h"
 #include "DrawingScale.h"
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
+#include "ShapeGrips.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -122,13 +122,7 @@ void QZTRPosVerlegt::unhighlightOrigin()
 Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
 {
     assertReadEnabled();
-    if (isCircleBar()) {
-        for (const AcGePoint3d& point : circlePoints(*this))
-            gripPoints.append(point);
-        return Acad::eOk;
-    }
-    for (int i = 2; i <= vertexCount(*this) - 3; ++i)
-        gripPoints.append(vertexAt(*this, i));
+    gripPoints.append(shapeGripPoints(*this, isCircleBar()));
     return Acad::eOk;
 }
 
@@ -172,11 +166,11 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
 // A quadrant point gives the new radius, at least 4 cm; the lap is the shape's.
 void QZTRPosVerlegt::resizeCircleBar(int grip, const AcGeVector3d& offset)
 {
-    const std::array<AcGePoint3d, 5> points = circlePoints(*this);
+    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
     const AcGePoint3d& centre = points[0];
     const double unit = validDrawingUnit(unit_);
     const double radius = std::max(kMinimumCircleRadius, (points[grip] + offset).distanceTo(centre) * unit) / unit;
-    layOutCircleBar(*this, radius, circleLapOf(posHeraus_) / unit);
+    layCircleBar(*this, centre, radius, circleLapOf(posHeraus_) / unit);
 }
 
 bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset)
@@ -198,14 +192,7 @@ bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, cons
 Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
 {
     assertReadEnabled();
-    if (isCircleBar()) {
-        stretchPoints.append(circlePoints(*this)[0]);
-        return Acad::eOk;
-    }
-    for (int i = 2; i <= vertexCount(*this) - 3; ++i) {
-        const AcGePoint3d vertex = vertexAt(*this, i);
-        stretchPoints.append(AcGePoint3d(vertex.x, vertex.y, 0.0));
-    }
+    stretchPoints.append(shapeStretchPoints(*this, isCircleBar()));
     return Acad::eOk;
 }
 

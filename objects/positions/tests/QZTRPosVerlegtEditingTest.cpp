@@ -1,7 +1,7 @@
 #include "QZTRPosVerlegt.h"
 
+#include "BarPolylineGeometry.h"
 #include "BarShapeFixtures.h"
-#include "CircleBar.h"
 #include "DrawingFixture.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
@@ -159,7 +159,7 @@ TEST_F(PosVerlegtEditing, ACircleBarTakesItsShapesLapAndAtLeastFourCentimetres)
     auto* shape = new QZTRPosHeraus();
     // A circle of 500 about the origin, the lap of 40 about its top; its overlap label says 60.
     buildShape(*shape, {{0, 500, 1.0}, {0, -500, 1.0}, {0, 500}});
-    layOutCircleBar(*shape, 500, 40);
+    layCircleBar(*shape, AcGePoint3d::kOrigin, 500, 40);
     shape->setPosType(2);
     for (int k = 0; k < 4; ++k) {
         auto* label = new QZTRPosLaenge();

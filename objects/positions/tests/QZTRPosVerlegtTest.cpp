@@ -2,6 +2,7 @@
 
 #include "BarShapeFixtures.h"
 #include "DrawingFixture.h"
+#include "HookGeometry.h"
 #include "PlacedBarRecords.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
@@ -217,6 +218,49 @@ TEST_F(PosVerlegt, OpeningDropsTheReactorObjectOfEarlierVersions)
     AcDbObjectId reactorId;
     db_->getAcDbObjectId(reactorId, false, reactorHandle);
     EXPECT_TRUE(reactorId.isErased());
+}
+
+struct HookCase {
+    const char* name;
+    int type;
+    double turn;
+    AcGePoint2d nearBar;
+    AcGePoint2d freeEnd;
+};
+
+class Hooks : public ::testing::TestWithParam<HookCase> {};
+
+// A bar starting at the origin along +x: its start points off the bar along -x. Offset 60, leg 100.
+TEST_P(Hooks, LieOnTheSideTheyBendTo)
+{
+    const HookCase& c = GetParam();
+    const HookSizes sizes{0, 60.0, 100.0};
+    const std::optional<HookVertices> hook =
+        hookVertices(c.type, AcGePoint2d(0, 0), AcGeVector2d(-1, 0), c.turn, sizes);
+    ASSERT_TRUE(hook.has_value());
+    EXPECT_TRUE(hook->nearBar.isEqualTo(c.nearBar)) << hook->nearBar.x << "," << hook->nearBar.y;
+    EXPECT_TRUE(hook->freeEnd.isEqualTo(c.freeEnd)) << hook->freeEnd.x << "," << hook->freeEnd.y;
+}
+
+const double kDiagonal = 100.0 / std::sqrt(2.0);
+
+INSTANTIATE_TEST_SUITE_P(FirstHookOfABarAlongX, Hooks,
+                         ::testing::Values(HookCase{"Hook90", 1, -1.0, {0, 0}, {0, 100}},
+                                           // Mirrored against its shape the hook turns to the other side.
+                                           HookCase{"Hook90Mirrored", 1, 1.0, {0, 0}, {0, -100}},
+                                           // The 135-degree leg runs back along the bar at 45 degrees.
+                                           HookCase{"Hook135", 2, -1.0, {0, 60}, {kDiagonal, 60 + kDiagonal}},
+                                           HookCase{"Hook180", 3, -1.0, {0, 60}, {100, 60}}),
+                         [](const ::testing::TestParamInfo<HookCase>& info) { return info.param.name; });
+
+TEST(HookGeometry, ANinetyDegreeHookStartsBackFromAClosedCornerAndNoHookHasNoVertices)
+{
+    const std::optional<HookVertices> hook =
+        hookVertices(1, AcGePoint2d(0, 0), AcGeVector2d(-1, 0), -1.0, HookSizes{0, 0.0, 100.0}, 30.0);
+    ASSERT_TRUE(hook.has_value());
+    EXPECT_TRUE(hook->nearBar.isEqualTo(AcGePoint2d(-30, 0)));
+    EXPECT_TRUE(hook->freeEnd.isEqualTo(AcGePoint2d(-30, 100)));
+    EXPECT_FALSE(hookVertices(4, AcGePoint2d(0, 0), AcGeVector2d(-1, 0), -1.0, HookSizes{}).has_value());
 }
 
 TEST_F(PosVerlegt, CarriesItsShapeIntoItsOwnSystem)

@@ -153,6 +153,12 @@ protected:
                                         AcDbIntArray& geomIds) const override;
     using AcDbPolyline::subGetOsnapPoints;
 
+protected:
+    // Work left until the drawing the placed bar is read from is loaded.
+    void dropOldReactor();
+    // Placed bars of the first versions had no layers: they take the system's of the drawing.
+    void takeSystemLayers();
+
 private:
     // The real outline when the bending radii are shown and it can be built, else null.
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;

@@ -2,6 +2,7 @@
 
 #include "BarShapeFixtures.h"
 #include "DrawingFixture.h"
+#include "DrawingLoadPass.h"
 #include "HookGeometry.h"
 #include "PlacedBarRecords.h"
 #include "QZTRDrawSpace.h"
@@ -209,6 +210,8 @@ TEST_F(PosVerlegt, OpeningDropsTheReactorObjectOfEarlierVersions)
     }
     const AcDbHandle handle = placedId.handle();
     reopen();
+    // The module's load-drawing message works off what the readers left.
+    runDrawingLoadWork(db_.get());
     AcDbObjectPointer<QZTRPosVerlegt> read(byHandle(handle), AcDb::kForRead);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
     AcDbObjectPointer<AcDbDictionary> dictionary(read->extensionDictionary(), AcDb::kForRead);

@@ -201,6 +201,8 @@ protected:
 
 private:
     static void flipTextSide(AcDbObjectId labelId);
+    void copyPosLaengenForPreview();
+    void transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xform) const;
     // What each segment label that can be opened contributes to the totals.
     std::vector<SegmentLengthEntry> segmentLengthEntries() const;
     std::optional<int> runningMeterLength() const;

@@ -9,6 +9,7 @@
 #include "QZTRVisible.h"
 
 #include "ed/PlatformClasses.h"
+#include "ge/AcGeMatrix3d.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -103,6 +104,40 @@ TEST_F(SegmentLabelDrawing, LegsOfAnLBarBesideThemInTheDrawingsUnit)
     service_->setData(L"unitSingleLengthSteel", 0);
     EXPECT_EQ(textOf(labelAt(shapeId, 2)), L"1000");
     EXPECT_EQ(textOf(labelAt(shapeId, 3)), L"500");
+}
+
+TEST_F(SegmentLabelDrawing, ADraggedShapeDrawsItsTextsAlong)
+{
+    const AcDbObjectId shapeId = appendShapeAt(kLBar, 50);
+    std::unique_ptr<QZTRPosHeraus> dragged;
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+        dragged.reset(QZTRPosHeraus::cast(shape->clone()));
+    }
+    ASSERT_NE(dragged, nullptr);
+    // The host drags in steps; the texts follow each.
+    AcGeMatrix3d step;
+    step.setToTranslation(AcGeVector3d(0, 150, 0));
+    for (int i = 0; i < 2; ++i) {
+        dragged->transformBy(step);
+        dragged->transformPosLaenge(step);
+    }
+    PrimitiveRecorder recorder;
+    recorder.draw(dragged.get());
+    std::vector<std::wstring> texts;
+    for (const RecordedPrimitive& primitive : recorder.primitives()) {
+        if (primitive.kind != RecordedPrimitive::Kind::kText)
+            continue;
+        texts.push_back(primitive.text);
+        if (primitive.text == L"100") {
+            EXPECT_NEAR(primitive.position.y, 300 - 0.9 * kTextHeight - kTextHeight / 2, 1e-9);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"100", L"50"}));
+    // The labels in the drawing stay where they are.
+    AcGePoint3d anchor;
+    draw(labelAt(shapeId, 2), &anchor);
+    EXPECT_TRUE(anchor.isEqualTo(AcGePoint3d(500, -0.9 * kTextHeight, 0)));
 }
 
 TEST_F(SegmentLabelDrawing, TextsAreNeverUpsideDown)

@@ -5,6 +5,8 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausContainer.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRScaledEntity.h"
@@ -25,9 +27,11 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
     entry<QZTRPosHeraus>(),
+    entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRPosHerausReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

@@ -1,14 +1,22 @@
 #include "QZTRPosHeraus.h"
 
+#include "BarHooks.h"
 #include "BarSegmentLengths.h"
+#include "CircleBar.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
+#include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
+#include "PolylineSegments.h"
 #include "ServiceBendingRadius.h"
+#include "ServiceHookLength.h"
 
 #include "CommandNames.h"
+#include "ModelSpace.h"
 
 #include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
@@ -385,6 +393,92 @@ Acad::ErrorStatus QZTRPosHeraus::setRealPolyId(AcDbObjectId outlineId)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus QZTRPosHeraus::createRealPoly()
+{
+    assertWriteEnabled();
+    auto* outline = new AcDbPolyline();
+    outline->setVisibility(AcDb::kInvisible);
+    AcDbObjectId outlineId;
+    if (!appendToModelSpace(outlineId, outline, true)) {
+        delete outline;
+        return Acad::eNoDatabase;
+    }
+    realPolyId_ = outlineId;
+    updateRealPoly();
+    return Acad::eOk;
+}
+
+void QZTRPosHeraus::updateRealPoly()
+{
+    assertWriteEnabled();
+    ::updateRealPoly(*this, *this, realPolyId_);
+}
+
+AcGeVector3d QZTRPosHeraus::getTangentAt(int index, bool reverse) const
+{
+    assertReadEnabled();
+    return getPolylineTangent(*this, index, reverse);
+}
+
+double QZTRPosHeraus::closedHookSetback() const
+{
+    return isPosClosed() ? serviceHookOffset() * validDrawingScale(scale_) / validDrawingUnit(unit_) : 0.0;
+}
+
+void QZTRPosHeraus::calculateFirstHook()
+{
+    assertWriteEnabled();
+    if (const HookLengthLookup hookLength = serviceHookLength())
+        firstLength_ = static_cast<Adesk::Int16>(placeFirstHook(*this, shapeValues(), hookLength, closedHookSetback()));
+}
+
+void QZTRPosHeraus::calculateSecondHook()
+{
+    assertWriteEnabled();
+    if (const HookLengthLookup hookLength = serviceHookLength())
+        secondLength_ =
+            static_cast<Adesk::Int16>(placeSecondHook(*this, shapeValues(), hookLength, closedHookSetback()));
+}
+
+bool QZTRPosHeraus::isPosClosed() const
+{
+    assertReadEnabled();
+    return ::isPosClosed(*this);
+}
+
+bool QZTRPosHeraus::isFirstManuell() const
+{
+    return firstLength() >= 1;
+}
+
+bool QZTRPosHeraus::isSecondManuell() const
+{
+    return secondLength() >= 1;
+}
+
+bool QZTRPosHeraus::isTrimPossible() const
+{
+    return ::isTrimPossible(*this, shapeValues());
+}
+
+void QZTRPosHeraus::trimHookEnds()
+{
+    assertWriteEnabled();
+    if (!::trimHookEnds(*this, shapeValues(), serviceBendingRadius()))
+        return;
+    calculateFirstHook();
+    calculateSecondHook();
+}
+
+AcGePoint3dArray QZTRPosHeraus::getCirclePoints() const
+{
+    assertReadEnabled();
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& point : circlePoints(*this))
+        points.append(point);
+    return points;
+}
+
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
 {
     assertReadEnabled();
@@ -438,6 +532,26 @@ AcDbObjectId QZTRPosHeraus::getPosLaengeIdAt(int index) const
     return posLaengeIds_[index];
 }
 
+bool QZTRPosHeraus::addNewReactor()
+{
+    return addNewPosHerausReact(this);
+}
+
+AcDbObjectId QZTRPosHeraus::getReactorId() const
+{
+    return getPosHerausReactId(this);
+}
+
+bool QZTRPosHeraus::addToContainer() const
+{
+    return appendToHerausContainer(objectId());
+}
+
+bool QZTRPosHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
+}
+
 bool QZTRPosHeraus::lockedTransform() const
 {
     return isCommandCopy() || isCommandGripScale();
@@ -464,6 +578,8 @@ BarShapeValues QZTRPosHeraus::shapeValues() const
     values.secondDir = secondDir_;
     values.firstLength = firstLength_;
     values.secondLength = secondLength_;
+    values.firstMode = firstMode_;
+    values.secondMode = secondMode_;
     values.diameter = diameter_;
     values.unit = validDrawingUnit(unit_);
     return values;
@@ -712,7 +828,11 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
             posLaengeIds_.append(labelId);
     }
     countPosLaenge_ = posLaengeIds_.length();
-    if (filer->filerType() == AcDb::kFileFiler)
+    if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
         setClosed(false);
+        // The hooks follow the hook table of the drawing as it is now.
+        calculateFirstHook();
+        calculateSecondHook();
+    }
     return filer->filerStatus();
 }

@@ -89,6 +89,29 @@ public:
     AcDbObjectId realPolyId() const;
     Acad::ErrorStatus setRealPolyId(AcDbObjectId outlineId);
 
+    // The hidden real outline: a new one made in model space and built, or the current one rebuilt
+    // (its id changes with every rebuild).
+    Acad::ErrorStatus createRealPoly();
+    void updateRealPoly();
+
+    // The unit tangent of segment i along the bar at its end, or (reverse) backward at its start.
+    AcGeVector3d getTangentAt(int index, bool reverse = false) const;
+    // The hook vertices laid out again from the hook type, direction and the norm's hook data, and
+    // the hook length stored with them. Without the data module they stay as they are.
+    void calculateFirstHook();
+    void calculateSecondHook();
+    // The bar's ends meet: a closed stirrup.
+    bool isPosClosed() const;
+    // A hook length of its own is stored.
+    bool isFirstManuell() const;
+    bool isSecondManuell() const;
+    // Both ends of a closed stirrup moved back to the bend where its end legs meet, the hooks laid
+    // out again; nothing changes when isTrimPossible is false.
+    bool isTrimPossible() const;
+    void trimHookEnds();
+    // The centre and the quarter points of a circle bar's circle.
+    AcGePoint3dArray getCirclePoints() const;
+
     // The segment labels in segment order, each at most once; the count follows the list.
     Adesk::Int32 countPosLaenge() const;
     Adesk::Int32 getCountPosLange() const { return countPosLaenge_; }
@@ -115,6 +138,13 @@ public:
     // Marks the variable segments' / the running-metre segment's labels changed, so they redraw.
     void updateDeltaLaenge();
     void updateLfmLaenge();
+
+    // The link reactor that lists the shape's placed bars, their labels and distributions.
+    bool addNewReactor();
+    AcDbObjectId getReactorId() const;
+    // The drawing's position container.
+    bool addToContainer() const;
+    bool isInContainer() const;
 
     // COPY and a grip scale leave the shape itself as it is.
     bool lockedTransform() const;
@@ -200,6 +230,8 @@ protected:
     using AcDbPolyline::subIntersectWith;
 
 private:
+    // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
+    double closedHookSetback() const;
     static void flipTextSide(AcDbObjectId labelId);
     void copyPosLaengenForPreview();
     void transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xform) const;

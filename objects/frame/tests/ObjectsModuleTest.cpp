@@ -41,9 +41,11 @@ const ExpectedClass kExpectedClasses[] = {
     {L"KOBAR_DatabaseReact1", L"AcDbDatabaseReactor", L"", L"", 1},
     {L"KOBAR_EditorReact4", L"AcEditorReactor", L"", L"", 1},
     {L"QZTRPosHeraus", L"AcDbPolyline", L"QZTRPOSHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPosHerausContainer", L"AcDbObject", L"QZTRPOSHERAUSCONTAINER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaenge", L"AcDbEntity", L"QZTRPOSLAENGE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaufmeter", L"AcDbObject", L"QZTRPOSLAUFMETER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRScaledEntity", L"AcDbEntity", L"QZTRSCALEDENTITY", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPosHerausReact", L"AcDbObject", L"QZTRPOSHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPaper", L"AcDbEntity", L"QZTRPAPER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRDrawSpace", L"AcDbPolyline", L"QZTRDRAWSPACE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
 };

@@ -1,7 +1,7 @@
 #pragma once
-// A drawing with bar shapes and their segment labels: the classes registered, a new drawing as the
-// working database, the running command set through CMDNAMES, saving and opening it again.
+// A drawing with bar shapes and their segment labels, their classes registered.
 #include "BarShapeFixtures.h"
+#include "DrawingFixture.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-class ShapeDrawingTest : public ::testing::Test {
+class ShapeDrawingTest : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -31,38 +31,6 @@ protected:
         QZTRPosLaenge::rxInit();
         QZTRPosLaufmeter::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
-    }
-
-    void reopen()
-    {
-        // Tests run side by side: each saves under its own name.
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto path = std::filesystem::temp_directory_path() /
-                          (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + ".kdw");
-        ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
-        auto reopened = std::make_unique<AcDbDatabase>(false);
-        ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);
-        acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
-        db_ = std::move(reopened);
-        std::filesystem::remove(path);
     }
 
     // A shape in model space with one label per segment, closed.
@@ -92,5 +60,4 @@ protected:
         edit(*label.object());
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
 };

@@ -1,6 +1,7 @@
 // A module standing for the command modules in the object module's end-to-end tests: it links the
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
+#include "BarShapeTestCommands.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
@@ -147,6 +148,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         acrxDynamicLinker->unlockApplication(appId);
         acedRegCmds->addCommand(kGroup, L"TESTSHEET", L"TESTSHEET", ACRX_CMD_MODAL, placeSheet);
         acedRegCmds->addCommand(kGroup, L"TESTSHOWSHEET", L"TESTSHOWSHEET", ACRX_CMD_MODAL, showSheet);
+        registerBarShapeTestCommands(kGroup);
         acedRegCmds->addCommand(kGroup, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
         acedRegCmds->addCommand(kGroup, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
     } else if (msg == AcRx::kUnloadAppMsg) {

@@ -49,17 +49,6 @@ void makeBar()
     acutPrintf(L"\nBar %llX made.", static_cast<unsigned long long>(id.handle().value()));
 }
 
-AcDbObjectId pickBar()
-{
-    ads_name picked;
-    ads_point where;
-    if (acedEntSel(L"\nSelect bar: ", picked, where) != RTNORM)
-        return AcDbObjectId::kNull;
-    AcDbObjectId id;
-    acdbGetObjectId(id, picked);
-    return id;
-}
-
 // A first hook of the type (0 none .. 3 180 degrees) and length mode given, as the hook commands
 // set it.
 void hookBar()
@@ -105,6 +94,17 @@ void showBar()
 }
 
 } // namespace
+
+AcDbObjectId pickBar()
+{
+    ads_name picked;
+    ads_point where;
+    if (acedEntSel(L"\nSelect bar: ", picked, where) != RTNORM)
+        return AcDbObjectId::kNull;
+    AcDbObjectId id;
+    acdbGetObjectId(id, picked);
+    return id;
+}
 
 void registerBarShapeTestCommands(const ACHAR* group)
 {

@@ -1,0 +1,64 @@
+#include "SegmentLabelTestCommands.h"
+
+#include "BarShapeTestCommands.h"
+
+#include "QZTRPosHeraus.h"
+#include "QZTRPosLaenge.h"
+
+#include "db/AcDbObjectPointer.h"
+#include "ed/AcEdCommandStack.h"
+#include "ed/acedInput.h"
+#include "ed/acutPrint.h"
+
+namespace {
+
+unsigned long long handleOf(AcDbObjectId id)
+{
+    return static_cast<unsigned long long>(id.handle().value());
+}
+
+// The drawing scale the shape's texts are sized for, one segment label per segment, the link
+// reactor and the place in the position container.
+void labelPosition()
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForWrite);
+    int scale = 0;
+    if (shape.openStatus() != Acad::eOk || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
+        return;
+    shape->setScale(static_cast<Adesk::UInt16>(scale));
+    if (shape->createPosLaengen() != Acad::eOk || !shape->addNewReactor() || !shape->addToContainer())
+        return;
+    acutPrintf(L"\nPosition %llX labelled with segment labels", handleOf(shape->objectId()));
+    const AcDbObjectIdArray labels = shape->getPosLaengeIds();
+    for (int i = 0; i < labels.length(); ++i)
+        acutPrintf(L" %llX", handleOf(labels[i]));
+}
+
+// The position's totals and where each of its segment labels stands.
+void showPosition()
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForRead);
+    if (shape.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a position.");
+        return;
+    }
+    acutPrintf(L"\nposition length %d start %d end %d", shape->getLength(), shape->getStartLength(),
+               shape->getEndLength());
+    const AcDbObjectIdArray labels = shape->getPosLaengeIds();
+    for (int i = 0; i < labels.length(); ++i) {
+        AcDbObjectPointer<QZTRPosLaenge> label(labels[i], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            continue;
+        acutPrintf(L"\nsegment %d length %d side %d at %g,%g schedule \"%s\"", label->index(), label->getLength(),
+                   label->textSide(), label->basePoint().x, label->basePoint().y,
+                   static_cast<const wchar_t*>(shape->getBiegeTextAt(i)));
+    }
+}
+
+} // namespace
+
+void registerSegmentLabelTestCommands(const ACHAR* group)
+{
+    acedRegCmds->addCommand(group, L"TESTLABELS", L"TESTLABELS", ACRX_CMD_MODAL, labelPosition);
+    acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
+}

@@ -9,6 +9,8 @@
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
+#include "QZTRPosVerlegt.h"
+#include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
 
 #include "rx/AcRxClass.h"
@@ -30,8 +32,10 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
+    entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRPosHerausReact>(),
+    entry<QZTRPosVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
 };

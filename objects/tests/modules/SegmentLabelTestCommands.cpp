@@ -1,9 +1,8 @@
 #include "SegmentLabelTestCommands.h"
 
-#include "BarShapeTestCommands.h"
-
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
+#include "TestCommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
@@ -18,10 +17,10 @@ unsigned long long handleOf(AcDbObjectId id)
 }
 
 // The drawing scale the shape's texts are sized for, one segment label per segment, the link
-// reactor and the place in the position container.
+// reactor and the place in the position container, as the position commands give a new shape.
 void labelPosition()
 {
-    AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect position: "), AcDb::kForWrite);
     int scale = 0;
     if (shape.openStatus() != Acad::eOk || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
         return;
@@ -37,7 +36,7 @@ void labelPosition()
 // The position's totals and where each of its segment labels stands.
 void showPosition()
 {
-    AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForRead);
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect position: "), AcDb::kForRead);
     if (shape.openStatus() != Acad::eOk) {
         acutPrintf(L"\nNot a position.");
         return;
@@ -57,7 +56,7 @@ void showPosition()
 
 } // namespace
 
-void registerSegmentLabelTestCommands(const ACHAR* group)
+void addSegmentLabelTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTLABELS", L"TESTLABELS", ACRX_CMD_MODAL, labelPosition);
     acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);

@@ -298,6 +298,7 @@ Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
     if (direction != firstDir_ && !posLaengeIds_.isEmpty())
         flipTextSide(posLaengeIds_.first());
     firstDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 
@@ -307,6 +308,7 @@ Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
     if (direction != secondDir_ && !posLaengeIds_.isEmpty())
         flipTextSide(posLaengeIds_.last());
     secondDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 

@@ -70,7 +70,8 @@ public:
     // The bending direction of each hook, +1 or -1.
     Adesk::Int16 firstDir() const;
     Adesk::Int16 secondDir() const;
-    // A hook turned the other way takes its segment label to the other side.
+    // A hook turned the other way takes its segment label to the other side and the placed bars
+    // along.
     Acad::ErrorStatus setFirstDir(Adesk::Int16 direction);
     Acad::ErrorStatus setSecondDir(Adesk::Int16 direction);
 
@@ -132,7 +133,7 @@ public:
     // on the segment-text layer and style of the drawing; the shape must be in a drawing.
     Acad::ErrorStatus createPosLaengen();
     // Every segment label to its place on the shape as it is now.
-    void calculatePosLaenge();
+    void calculatePosLaenge() const;
     // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
     // moves copies of them that it draws itself.
     void transformPosLaenge(const AcGeMatrix3d& xform);
@@ -156,8 +157,9 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
-    // Rebuilds every placed bar of the shape from its geometry, with its hooks; a placed bar open
-    // elsewhere (the one whose edit the shape takes) is left to its editor.
+    // Puts the segment labels back on the shape and rebuilds every placed bar of the shape from its
+    // geometry, with its hooks; a placed bar open elsewhere (the one whose edit the shape takes) is
+    // left to its editor.
     void transformPosVerlegt() const;
 
     // The fields the length and text computations read, with a usable unit.

@@ -87,7 +87,7 @@ Acad::ErrorStatus QZTRPosHeraus::createPosLaengen()
     return Acad::eOk;
 }
 
-void QZTRPosHeraus::calculatePosLaenge()
+void QZTRPosHeraus::calculatePosLaenge() const
 {
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {

@@ -18,6 +18,7 @@ void QZTRPosHeraus::transformPosVerlegt() const
 {
     if (objectId().isNull())
         return;
+    calculatePosLaenge();
     for (const AcDbObjectId& id : placedBarsOf(objectId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)

@@ -113,4 +113,20 @@ TEST_F(SegmentLabelEndToEndTest, ErasingALabelErasesItsPositionAndUndoBringsAllB
     EXPECT_EQ(occurrences(fileContent("back.svg"), "<text"), 2);
 }
 
+TEST_F(SegmentLabelEndToEndTest, TextsFollowTheShapeWhenAPlacedBarIsReshaped)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    const std::vector<std::wstring> handles = placeLBar();
+    ASSERT_EQ(handles.size(), 7u) << text();
+    // The corner of a placement 2000 above dragged 200 further out: the shape's corner goes along,
+    // and the texts of both legs stay at their middles.
+    ASSERT_TRUE(run(L"TESTPLACEBAR\nhandle " + handles[0] +
+                    L"\n0,2000\n0\nGRIP_STRETCH\npick 500,2000\ngrip 1\n1200,2000\n" + L"TESTSHOWPOSITION\nhandle " +
+                    handles[0] + L"\n"))
+        << session->error();
+    // The corner now turns by more than a right angle: each leg loses its share of the bend.
+    EXPECT_TRUE(shows(L"segment 2 length 1190 side 0 at 600,0 schedule \"119\"")) << text();
+    EXPECT_TRUE(shows(L"segment 3 length 520 side 0 at 1100,250 schedule \"52\"")) << text();
+}
+
 } // namespace

@@ -137,6 +137,8 @@ public:
     // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
     // moves copies of them that it draws itself.
     void transformPosLaenge(const AcGeMatrix3d& xform);
+    // The copies of the segment labels that the drag copy moves, drawn with it.
+    void drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const;
     // Marks the variable segments' / the running-metre segment's labels changed, so they redraw.
     void updateDeltaLaenge();
     void updateLfmLaenge();
@@ -157,9 +159,8 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
-    // Puts the segment labels back on the shape and rebuilds every placed bar of the shape from its
-    // geometry, with its hooks; a placed bar open elsewhere (the one whose edit the shape takes) is
-    // left to its editor.
+    // Rebuilds every placed bar of the shape from its geometry, with its hooks; a placed bar open
+    // elsewhere (the one whose edit the shape takes) is left to its editor.
     void transformPosVerlegt() const;
 
     // The fields the length and text computations read, with a usable unit.
@@ -226,7 +227,7 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    // A drag copy draws the copies of its segment labels along.
+    // The polyline and the copies of the segment labels a drag copy moves.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -159,11 +159,16 @@ void QZTRPosHeraus::updateLfmLaenge()
         markModified(getPosLaengeIdAt(kRunningMeterSegment));
 }
 
+void QZTRPosHeraus::drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const
+{
+    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+        label->worldDraw(worldDraw);
+}
+
 Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
-        label->worldDraw(worldDraw);
+    drawPreviewPosLaengen(worldDraw);
     return AcDbPolyline::subWorldDraw(worldDraw);
 }
 

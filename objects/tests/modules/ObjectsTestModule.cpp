@@ -2,9 +2,11 @@
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
+#include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
+#include "SpecialShapeTestCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -20,9 +22,11 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
     if (msg == AcRx::kInitAppMsg) {
         acrxDynamicLinker->unlockApplication(appId);
         addSheetTestCommands(kGroup);
+        addDrawSpaceTestCommands(kGroup);
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
+        addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);
     }

@@ -154,6 +154,25 @@ TEST_F(SegmentLabelDrawing, TextsAreNeverUpsideDown)
     EXPECT_EQ(label->textSide(), 1);
 }
 
+// A damaged record may name a segment the shape does not have: such a label shows nothing.
+TEST_F(SegmentLabelDrawing, ALabelOfNoSegmentShowsNothing)
+{
+    const AcDbObjectId shapeId = appendShapeAt(kLBar, 50);
+    const AcDbObjectId labelId = labelAt(shapeId, 2);
+    for (const Adesk::Int16 index : {Adesk::Int16(-1), Adesk::Int16(6), Adesk::Int16(999)}) {
+        editLabel(labelId, [&](QZTRPosLaenge& label) {
+            label.setIndex(index);
+            label.calculatePosition();
+            AcGePoint3dArray grips;
+            AcDbIntArray modes, ids;
+            label.getGripPoints(grips, modes, ids);
+            label.moveGripPointsAt(AcDbIntArray{0}, AcGeVector3d(10, 10, 0));
+            label.moveGripPointsAt(AcDbIntArray{1}, AcGeVector3d(10, 10, 0));
+        });
+        EXPECT_TRUE(draw(labelId).empty()) << index;
+    }
+}
+
 TEST_F(SegmentLabelDrawing, TheShownPositionStandsOutInItsColour)
 {
     const AcDbObjectId shapeId = appendShapeAt(kLBar, 50);

@@ -1,5 +1,6 @@
 -- Terms the special shapes (helix, chairs, angle loop) write into their sketches, in the drawing's
 -- text language. The dashed letters mark lines of the sketch; without dashes they stand in the legends.
+-- Base length, lap length and radius they share with the segment texts of the bar shapes.
 INSERT INTO tbl_WorkTranslation (tid, german, english) VALUES
     ('Wendel',        'Wendel',        'Helix'),
     ('Unterstellung', 'Unterstellung', 'Chair'),
@@ -9,9 +10,6 @@ INSERT INTO tbl_WorkTranslation (tid, german, english) VALUES
     ('Gänge',         'Gänge',         'turns'),
     ('Windungen',     'Windungen',     'coils'),
     ('Gesamthöhe',    'Gesamthöhe',    'Total height'),
-    ('Basislänge',    'Basislänge',    'Base length'),
-    ('Stosslänge',    'Stosslänge',    'Lap length'),
-    ('Ra',            'Ra',            'R'),
     ('-H-',           '-H-',           '-H-'),
     ('-B-',           '-B-',           '-W-'),
     ('-D-',           '-D-',           '-D-'),

@@ -1,5 +1,6 @@
 #include "KOBAR_ObjectsDBApp.h"
 
+#include "DrawingLoadPass.h"
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
 #include "ObjectsModuleClassTable.h"
@@ -46,8 +47,11 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
 
 AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
 {
-    if (AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase())
-        databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr)
+        return AcRx::kRetOK;
+    databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
+    runDrawingLoadWork(database);
     return AcRx::kRetOK;
 }
 

@@ -9,6 +9,9 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausContainer.h"
+#include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "QZTRScaledEntity.h"
 
@@ -30,8 +33,11 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRDivHeraus>(),
     entry<QZTRDivVerlegt>(),
     entry<QZTRPosHeraus>(),
+    entry<QZTRPosHerausContainer>(),
+    entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
     entry<QZTRScaledEntity>(),
+    entry<QZTRPosHerausReact>(),
     entry<QZTRDivHerausReact>(),
     entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),

@@ -26,6 +26,9 @@ struct BarShapeValues {
     // Millimetres.
     int firstLength = 0;
     int secondLength = 0;
+    // How the hook lengths are looked up (the shape's firstMode and secondMode).
+    int firstMode = 1;
+    int secondMode = 1;
     int diameter = 10;
     // Millimetres per drawing unit, at least 1.
     int unit = 1;
@@ -34,3 +37,8 @@ struct BarShapeValues {
 // The bending radius (mm) of a bar of the diameter (mm) turned by the angle (radians), from the
 // reference data of the drawing's norm.
 using BendingRadiusLookup = std::function<double(int diameter, double turningAngle)>;
+
+// The hook length (mm) of the norm for the diameter, hook type and length mode (the given length
+// serves the mode that keeps it), with the hook's offset from the bar's end and its straight leg (mm).
+using HookLengthLookup =
+    std::function<int(int diameter, int hookType, int mode, int givenLength, double& offset, double& leg)>;

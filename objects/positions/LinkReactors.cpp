@@ -1,43 +1,63 @@
 #include "LinkReactors.h"
 
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
+
 #include "db/AcDbDictionary.h"
 #include "db/AcDbObjectPointer.h"
-#include "mfc/CString.h"
 #include "rx/AcRxClass.h"
 
-#include <memory>
-
-bool attachLinkReactor(AcDbObject* shape, const wchar_t* key, AcDbObject* reactor)
+bool addNewLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass)
 {
-    std::unique_ptr<AcDbObject> owned(reactor);
-    if (shape == nullptr || reactor == nullptr)
-        return false;
     if (shape->extensionDictionary().isNull() && shape->createExtensionDictionary() != Acad::eOk)
         return false;
     AcDbObjectPointer<AcDbDictionary> dictionary(shape->extensionDictionary(), AcDb::kForRead);
-    if (dictionary.openStatus() != Acad::eOk || dictionary->has(key))
+    if (dictionary.openStatus() != Acad::eOk || dictionary->has(reactorClass->name()) ||
+        dictionary->upgradeOpen() != Acad::eOk)
         return false;
-    if (dictionary->upgradeOpen() != Acad::eOk)
+    AcDbObjectPointer<AcDbObject> reactor;
+    AcDbObject* created = AcDbObject::cast(reactorClass->create());
+    if (reactor.acquire(created) != Acad::eOk)
         return false;
     AcDbObjectId reactorId;
-    if (dictionary->setAt(key, owned.get(), reactorId) != Acad::eOk)
+    if (dictionary->setAt(reactorClass->name(), reactor.object(), reactorId) != Acad::eOk)
         return false;
-    owned.release()->close();
+    reactor.close();
+    dictionary.close();
     shape->addPersistentReactor(reactorId);
     return true;
 }
 
-AcDbObjectId findLinkReactorId(const AcDbObject* object, const wchar_t* className)
+AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorClass)
 {
-    if (object == nullptr)
-        return AcDbObjectId::kNull;
-    for (void* reactor : *object->reactors()) {
+    for (void* reactor : *shape->reactors()) {
         if (!acdbIsPersistentReactor(reactor))
             continue;
         const AcDbObjectId id = acdbPersistentReactorObjectId(reactor);
-        AcDbObjectPointer<AcDbObject> linked(id, AcDb::kForRead);
-        if (linked.openStatus() == Acad::eOk && CString(linked->isA()->name()) == className)
+        if (!id.isErased() && id.objectClass() == reactorClass)
             return id;
     }
     return AcDbObjectId::kNull;
+}
+
+bool addNewPosHerausReact(AcDbObject* object)
+{
+    return QZTRPosHeraus::cast(object) != nullptr && addNewLinkReactor(object, QZTRPosHerausReact::desc());
+}
+
+AcDbObjectId getPosHerausReactId(const AcDbObject* object)
+{
+    return getLinkReactorId(object, QZTRPosHerausReact::desc());
+}
+
+bool addNewDivHerausReact(AcDbObject* object)
+{
+    return QZTRDivHeraus::cast(object) != nullptr && addNewLinkReactor(object, QZTRDivHerausReact::desc());
+}
+
+AcDbObjectId getDivHerausReactId(const AcDbObject* object)
+{
+    return getLinkReactorId(object, QZTRDivHerausReact::desc());
 }

@@ -1,13 +1,20 @@
 #pragma once
-// A shape's link reactor: one object in the shape's extension dictionary under its class name,
-// attached to the shape as a persistent reactor, that lists what hangs on the shape.
+// The link reactors of shapes: one object per shape, kept in the shape's extension dictionary
+// under its class name and attached to the shape as a persistent reactor.
 #include "db/AcDbObjectId.h"
 
 class AcDbObject;
+class AcRxClass;
 
-// Adds `reactor` (new, owned by the call) under `key` to the extension dictionary of `shape`
-// (open for write) and attaches it; false, with the reactor deleted, when the key is taken or the
-// dictionary cannot be written.
-bool attachLinkReactor(AcDbObject* shape, const wchar_t* key, AcDbObject* reactor);
-// The id of the object's persistent reactor whose class has that name; null when there is none.
-AcDbObjectId findLinkReactorId(const AcDbObject* object, const wchar_t* className);
+// Attaches a new reactor object of the class to the shape (open for write); false when the shape
+// has one already or the extension dictionary cannot be opened.
+bool addNewLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass);
+// The shape's first persistent reactor of the class that is not erased; null when there is none.
+AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorClass);
+
+// The same for bar shapes: false for any other object.
+bool addNewPosHerausReact(AcDbObject* object);
+AcDbObjectId getPosHerausReactId(const AcDbObject* object);
+// The same for special shapes.
+bool addNewDivHerausReact(AcDbObject* object);
+AcDbObjectId getDivHerausReactId(const AcDbObject* object);

@@ -1,5 +1,6 @@
 #include "PolylineSegments.h"
 
+#include "GeometryHelpers.h"
 #include "RealComparisons.h"
 
 #include "db/AcDbPolyline.h"
@@ -43,4 +44,33 @@ AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index)
 double directionAngle(const AcGeVector3d& direction)
 {
     return AcGeVector3d::kXAxis.angleTo(direction, AcGeVector3d::kZAxis);
+}
+
+AcGeVector3d getPolylineTangent(const AcDbPolyline& polyline, int index, bool reverse)
+{
+    if (!isArcSegment(polyline, index)) {
+        const AcGeVector3d forward = segmentVector(polyline, index).normal();
+        return reverse ? -forward : forward;
+    }
+    const AcGePoint3d centre = segmentArc(polyline, index).center();
+    const bool clockwise = bulgeAt(polyline, index) < 0.0;
+    const double quarter = kKobarPi / 2.0;
+    AcGeVector3d radial = ((reverse ? vertexAt(polyline, index) : vertexAt(polyline, index + 1)) - centre).normal();
+    if (reverse)
+        return radial.rotateBy(clockwise ? quarter : -quarter, AcGeVector3d::kZAxis);
+    return radial.rotateBy(clockwise ? -quarter : quarter, AcGeVector3d::kZAxis);
+}
+
+std::vector<int> barSegmentsWithLength(const AcDbPolyline& polyline)
+{
+    std::vector<int> segments;
+    for (int i = 2; i <= vertexCount(polyline) - 4; ++i)
+        if (!isEqualDouble(segmentVector(polyline, i).length(), 0.0))
+            segments.push_back(i);
+    return segments;
+}
+
+void setVertexAt(AcDbPolyline& polyline, int index, const AcGePoint3d& point)
+{
+    polyline.setPointAt(static_cast<unsigned int>(index), convertTo2d(point));
 }

@@ -4,6 +4,8 @@
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGeVector3d.h"
 
+#include <vector>
+
 class AcDbPolyline;
 
 int vertexCount(const AcDbPolyline& polyline);
@@ -14,5 +16,10 @@ bool isArcSegment(const AcDbPolyline& polyline, int index);
 AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index);
 // The circle of arc segment i; a clockwise arc turns about -Z.
 AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index);
+// The bar segments 2 .. n-4 that have a length: a zero-length piece has no direction of its own.
+std::vector<int> barSegmentsWithLength(const AcDbPolyline& polyline);
+void setVertexAt(AcDbPolyline& polyline, int index, const AcGePoint3d& point);
+// The unit tangent of segment i along the bar at its end, or (reverse) backward at its start.
+AcGeVector3d getPolylineTangent(const AcDbPolyline& polyline, int index, bool reverse = false);
 // Counter-clockwise from the world x axis about Z, in [0, 2π).
 double directionAngle(const AcGeVector3d& direction);

@@ -1,13 +1,22 @@
 #include "QZTRPosHeraus.h"
 
+#include "BarHooks.h"
 #include "BarSegmentLengths.h"
+#include "CircleBar.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
+#include "RealBarOutline.h"
 #include "SegmentTextGeometry.h"
+#include "PolylineSegments.h"
 #include "ServiceBendingRadius.h"
+#include "ServiceHookLength.h"
 
 #include "CommandNames.h"
+#include "ModelSpace.h"
 
 #include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
@@ -285,6 +294,8 @@ Adesk::Int16 QZTRPosHeraus::secondDir() const
 Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
 {
     assertWriteEnabled();
+    if (direction != firstDir_ && !posLaengeIds_.isEmpty())
+        flipTextSide(posLaengeIds_.first());
     firstDir_ = direction;
     return Acad::eOk;
 }
@@ -292,6 +303,8 @@ Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
 Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
 {
     assertWriteEnabled();
+    if (direction != secondDir_ && !posLaengeIds_.isEmpty())
+        flipTextSide(posLaengeIds_.last());
     secondDir_ = direction;
     return Acad::eOk;
 }
@@ -312,7 +325,8 @@ Acad::ErrorStatus QZTRPosHeraus::setPosType(Adesk::Int16 type)
 Adesk::Int16 QZTRPosHeraus::deltaType() const
 {
     assertReadEnabled();
-    return deltaType_;
+    // Bundles are listed by letter whatever was chosen.
+    return hasBundle() ? 1 : deltaType_;
 }
 
 Acad::ErrorStatus QZTRPosHeraus::setDeltaType(Adesk::Int16 type)
@@ -379,6 +393,92 @@ Acad::ErrorStatus QZTRPosHeraus::setRealPolyId(AcDbObjectId outlineId)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus QZTRPosHeraus::createRealPoly()
+{
+    assertWriteEnabled();
+    auto* outline = new AcDbPolyline();
+    outline->setVisibility(AcDb::kInvisible);
+    AcDbObjectId outlineId;
+    if (!appendToModelSpace(outlineId, outline, true)) {
+        delete outline;
+        return Acad::eNoDatabase;
+    }
+    realPolyId_ = outlineId;
+    updateRealPoly();
+    return Acad::eOk;
+}
+
+void QZTRPosHeraus::updateRealPoly()
+{
+    assertWriteEnabled();
+    ::updateRealPoly(*this, *this, realPolyId_);
+}
+
+AcGeVector3d QZTRPosHeraus::getTangentAt(int index, bool reverse) const
+{
+    assertReadEnabled();
+    return getPolylineTangent(*this, index, reverse);
+}
+
+double QZTRPosHeraus::closedHookSetback() const
+{
+    return isPosClosed() ? serviceHookOffset() * validDrawingScale(scale_) / validDrawingUnit(unit_) : 0.0;
+}
+
+void QZTRPosHeraus::calculateFirstHook()
+{
+    assertWriteEnabled();
+    if (const HookLengthLookup hookLength = serviceHookLength())
+        firstLength_ = static_cast<Adesk::Int16>(placeFirstHook(*this, shapeValues(), hookLength, closedHookSetback()));
+}
+
+void QZTRPosHeraus::calculateSecondHook()
+{
+    assertWriteEnabled();
+    if (const HookLengthLookup hookLength = serviceHookLength())
+        secondLength_ =
+            static_cast<Adesk::Int16>(placeSecondHook(*this, shapeValues(), hookLength, closedHookSetback()));
+}
+
+bool QZTRPosHeraus::isPosClosed() const
+{
+    assertReadEnabled();
+    return ::isPosClosed(*this);
+}
+
+bool QZTRPosHeraus::isFirstManuell() const
+{
+    return firstLength() >= 1;
+}
+
+bool QZTRPosHeraus::isSecondManuell() const
+{
+    return secondLength() >= 1;
+}
+
+bool QZTRPosHeraus::isTrimPossible() const
+{
+    return ::isTrimPossible(*this, shapeValues());
+}
+
+void QZTRPosHeraus::trimHookEnds()
+{
+    assertWriteEnabled();
+    if (!::trimHookEnds(*this, shapeValues(), serviceBendingRadius()))
+        return;
+    calculateFirstHook();
+    calculateSecondHook();
+}
+
+AcGePoint3dArray QZTRPosHeraus::getCirclePoints() const
+{
+    assertReadEnabled();
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& point : circlePoints(*this))
+        points.append(point);
+    return points;
+}
+
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
 {
     assertReadEnabled();
@@ -432,6 +532,26 @@ AcDbObjectId QZTRPosHeraus::getPosLaengeIdAt(int index) const
     return posLaengeIds_[index];
 }
 
+bool QZTRPosHeraus::addNewReactor()
+{
+    return addNewPosHerausReact(this);
+}
+
+AcDbObjectId QZTRPosHeraus::getReactorId() const
+{
+    return getPosHerausReactId(this);
+}
+
+bool QZTRPosHeraus::addToContainer() const
+{
+    return appendToHerausContainer(objectId());
+}
+
+bool QZTRPosHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
+}
+
 bool QZTRPosHeraus::lockedTransform() const
 {
     return isCommandCopy() || isCommandGripScale();
@@ -458,6 +578,8 @@ BarShapeValues QZTRPosHeraus::shapeValues() const
     values.secondDir = secondDir_;
     values.firstLength = firstLength_;
     values.secondLength = secondLength_;
+    values.firstMode = firstMode_;
+    values.secondMode = secondMode_;
     values.diameter = diameter_;
     values.unit = validDrawingUnit(unit_);
     return values;
@@ -520,11 +642,15 @@ AcGePoint3d QZTRPosHeraus::getPointForLength(int index, int lenType, const AcGeP
 void QZTRPosHeraus::getAbsGeomData(AcGeDoubleArray& values, AcGeDoubleArray& angles, AcDbIntArray& arcFlags,
                                    int variant) const
 {
-    // The bars of a variable-length position are built from its segment labels, which come with them.
-    if (variant >= 0)
-        return;
+    std::unique_ptr<AcDbPolyline> bar;
+    if (variant >= 0) {
+        bar.reset(getDeltaPoly(variant));
+        if (bar == nullptr)
+            return;
+    }
     BendingElements elements;
-    appendBendingElements(*this, shapeValues(), serviceBendingRadius(), elements);
+    const AcDbPolyline& polyline = bar ? *bar : static_cast<const AcDbPolyline&>(*this);
+    appendBendingElements(polyline, shapeValues(), serviceBendingRadius(), elements);
     values.append(elements.values);
     angles.append(elements.angles);
     arcFlags.append(elements.arcFlags);
@@ -702,7 +828,11 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
             posLaengeIds_.append(labelId);
     }
     countPosLaenge_ = posLaengeIds_.length();
-    if (filer->filerType() == AcDb::kFileFiler)
+    if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
         setClosed(false);
+        // The hooks follow the hook table of the drawing as it is now.
+        calculateFirstHook();
+        calculateSecondHook();
+    }
     return filer->filerStatus();
 }

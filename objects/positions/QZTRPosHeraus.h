@@ -3,11 +3,18 @@
 // whose vertices 0-1 are the first hook, 2 .. n-3 the bar and n-2 .. n-1 the second hook, with the
 // position's number, diameter and hooks and the links to everything that belongs to it.
 #include "BarShapeValues.h"
+#include "BarTotals.h"
 #include "BendingData.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcArray.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QZTRPosLaenge;
 
 class QZTRPosHeraus : public AcDbPolyline {
 public:
@@ -62,7 +69,7 @@ public:
     // The bending direction of each hook, +1 or -1.
     Adesk::Int16 firstDir() const;
     Adesk::Int16 secondDir() const;
-    // Stores the direction only; turning the hook's text and the placed bars with it comes with them.
+    // A hook turned the other way takes its segment label to the other side.
     Acad::ErrorStatus setFirstDir(Adesk::Int16 direction);
     Acad::ErrorStatus setSecondDir(Adesk::Int16 direction);
 
@@ -82,6 +89,29 @@ public:
     AcDbObjectId realPolyId() const;
     Acad::ErrorStatus setRealPolyId(AcDbObjectId outlineId);
 
+    // The hidden real outline: a new one made in model space and built, or the current one rebuilt
+    // (its id changes with every rebuild).
+    Acad::ErrorStatus createRealPoly();
+    void updateRealPoly();
+
+    // The unit tangent of segment i along the bar at its end, or (reverse) backward at its start.
+    AcGeVector3d getTangentAt(int index, bool reverse = false) const;
+    // The hook vertices laid out again from the hook type, direction and the norm's hook data, and
+    // the hook length stored with them. Without the data module they stay as they are.
+    void calculateFirstHook();
+    void calculateSecondHook();
+    // The bar's ends meet: a closed stirrup.
+    bool isPosClosed() const;
+    // A hook length of its own is stored.
+    bool isFirstManuell() const;
+    bool isSecondManuell() const;
+    // Both ends of a closed stirrup moved back to the bend where its end legs meet, the hooks laid
+    // out again; nothing changes when isTrimPossible is false.
+    bool isTrimPossible() const;
+    void trimHookEnds();
+    // The centre and the quarter points of a circle bar's circle.
+    AcGePoint3dArray getCirclePoints() const;
+
     // The segment labels in segment order, each at most once; the count follows the list.
     Adesk::Int32 countPosLaenge() const;
     Adesk::Int32 getCountPosLange() const { return countPosLaenge_; }
@@ -94,6 +124,27 @@ public:
     int getPosLaengeIdsCount() const;
     // The caller passes a valid index.
     AcDbObjectId getPosLaengeIdAt(int index) const;
+    bool hasLaengeOnIndex(int index) const;
+    // The text side of the k-th listed segment label; 0 when it cannot be opened.
+    int getSideAtIndex(int k) const;
+    // One fixed-length label per segment, beside its middle on the side the bar does not turn to,
+    // on the segment-text layer and style of the drawing; the shape must be in a drawing.
+    Acad::ErrorStatus createPosLaengen();
+    // Every segment label to its place on the shape as it is now.
+    void calculatePosLaenge();
+    // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
+    // moves copies of them that it draws itself.
+    void transformPosLaenge(const AcGeMatrix3d& xform);
+    // Marks the variable segments' / the running-metre segment's labels changed, so they redraw.
+    void updateDeltaLaenge();
+    void updateLfmLaenge();
+
+    // The link reactor that lists the shape's placed bars, their labels and distributions.
+    bool addNewReactor();
+    AcDbObjectId getReactorId() const;
+    // The drawing's position container.
+    bool addToContainer() const;
+    bool isInContainer() const;
 
     // COPY and a grip scale leave the shape itself as it is.
     bool lockedTransform() const;
@@ -114,6 +165,33 @@ public:
     double getAngleOnIndex(int index) const;
     bool hasArc() const;
 
+    // Totals over the segment labels (mm, whole centimetres): the cut length, and the length with
+    // every variable segment at its start / end.
+    int getLength() const;
+    int getStartLength() const;
+    int getEndLength() const;
+    int getTotalDelta() const;
+    int getCountDelta() const;
+    bool hasDelta() const;
+    bool hasBundle() const;
+    // The last variable segment label cut in bundles; null if none.
+    AcDbObjectId getBundleId() const;
+    AcArray<int> getBundleArray() const;
+    // Bars per length step: the bundles, or one step per bar.
+    AcArray<int> getDeltaPieces() const;
+    // The variable segment labels; fixedSum: the length (mm) of all other segments.
+    AcDbObjectIdArray getDetaLengthIds(int& fixedSum) const;
+    AcGeDoubleArray getDeltaLengths() const;
+    // The letter of the segment label at list position k among the variable ones.
+    CString getDeltaString(int k) const;
+    // Bar n of a variable-length position, owned by the caller; null when it cannot be built.
+    AcDbPolyline* getDeltaPoly(int n) const;
+    // The pieces of every labelled use of the position, and their sum.
+    AcArray<int> getSinglePieces() const;
+    int getPieces() const;
+    // The running-metre data's lap from the anchorage length of the drawing's concrete and steel.
+    void calculateLfmLaenge();
+
     int getSideOnIndex(int index) const;
     double getTextAngle(int index, const AcGePoint3d& point) const;
     AcGePoint3d getPointForLength(int index, int lenType, const AcGePoint3d& point) const;
@@ -125,6 +203,8 @@ public:
                          double& sweptAngle, int& clockwise) const;
     // The stock bars of a running-metre bar; nothing when its data cannot be opened.
     void getAbsLfmData(AcDbIntArray& pieces, AcDbIntArray& lengths) const;
+    // What the bending schedule writes at the segment label at list position k.
+    CString getBiegeTextAt(int k) const;
 
     // Status 2 while COPY or a grip scale runs: the shape is not copied over then.
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
@@ -136,6 +216,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // A drag copy draws the copies of its segment labels along.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
@@ -148,6 +230,13 @@ protected:
     using AcDbPolyline::subIntersectWith;
 
 private:
+    // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
+    double closedHookSetback() const;
+    static void flipTextSide(AcDbObjectId labelId);
+    // What each segment label that can be opened contributes to the totals.
+    std::vector<SegmentLengthEntry> segmentLengthEntries() const;
+    std::optional<int> runningMeterLength() const;
+
     AcGePoint3d basePoint_;
     AcGeVector3d xAxis_ = AcGeVector3d::kXAxis;
     AcGeVector3d yAxis_ = AcGeVector3d::kYAxis;
@@ -175,6 +264,8 @@ private:
     AcDbSoftPointerId laufMeter_;
     AcDbHardPointerId realPolyId_;
     AcDbObjectIdArray posLaengeIds_ = AcDbObjectIdArray(0, 8);
+    // Copies of the segment labels that a drag copy moves and draws; never filed.
+    std::vector<std::unique_ptr<QZTRPosLaenge>> previewPosLaengen_;
 };
 
 // Hook length modes of the hook-length lookup.

@@ -4,6 +4,8 @@
 inline constexpr int kLenTypeFixed = 0;
 inline constexpr int kLenTypeFirstVariable = 1;
 inline constexpr int kLenTypeLastVariable = 6;
+// Variable arcs up to this type keep their radius, the later ones their included angle.
+inline constexpr int kLenTypeLastRadiusKept = 3;
 inline constexpr int kLenTypeCircleOverlap = 7;
 inline constexpr int kLenTypeCircleEntry = 8;
 

@@ -50,8 +50,8 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
     const std::vector<std::wstring> handles = placedHandles();
     ASSERT_EQ(handles.size(), 3u) << text();
     ASSERT_TRUE(run(showAll(handles))) << session->error();
-    const std::vector<std::wstring> lengths = {L"special 0 length 11320", L"special 1 length 1000",
-                                               L"special 3 length 1260"};
+    const std::vector<std::wstring> lengths = {L"special 0 length 11320 listed", L"special 1 length 1000 listed",
+                                               L"special 3 length 1260 listed"};
     for (const std::wstring& length : lengths)
         EXPECT_EQ(count(length), 1) << text();
     const std::string svg = contentOf("special.svg");

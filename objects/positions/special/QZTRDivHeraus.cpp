@@ -2,6 +2,8 @@
 
 #include "DrawSpaceData.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -374,6 +376,16 @@ AcDbObjectId QZTRDivHeraus::getReactorId() const
 void QZTRDivHeraus::addNewReactor()
 {
     addNewDivHerausReact(this);
+}
+
+void QZTRDivHeraus::addToContainer() const
+{
+    appendToHerausContainer(objectId());
+}
+
+bool QZTRDivHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
 }
 
 bool QZTRDivHeraus::lockedTransform() const

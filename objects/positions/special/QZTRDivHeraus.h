@@ -80,6 +80,10 @@ public:
     void getDrawSpaceData();
     AcDbObjectId getReactorId() const;
     void addNewReactor();
+    // Into the drawing's position container, which numbers it with the bar shapes.
+    void addToContainer() const;
+    // False also when the container cannot be opened.
+    bool isInContainer() const;
     // COPY and a grip scale leave the shape where it is.
     bool lockedTransform() const;
     // Moves the label along, or for a dragged copy a copy of it that the shape draws.

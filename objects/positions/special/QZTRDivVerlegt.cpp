@@ -1,6 +1,8 @@
 #include "QZTRDivVerlegt.h"
 
 #include "DrawSpaceData.h"
+#include "DrawingLoadPass.h"
+#include "LinkReactors.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -542,7 +544,7 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     if (filer->filerType() == AcDb::kFileFiler)
-        removeOldReact(this);
+        afterDrawingRead(this, &QZTRDivVerlegt::dropOldReactor);
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivVerlegtVersion, version); read != Acad::eOk)
         return read;
@@ -569,16 +571,26 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
         layerDef_ = service->getLayerId(kLayerNumberPlacement);
         layerMark_ = service->getLayerId(kLayerNumberMarker);
     }
-    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan) {
-        AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus_, AcDb::kForRead);
-        const bool chair = shape.openStatus() == Acad::eOk &&
-                           (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
-        shape.close();
-        if (chair) {
-            xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
-            yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
-            updateGeometry();
-        }
-    }
+    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan)
+        afterDrawingRead(this, &QZTRDivVerlegt::turnOldChairPlan);
     return filer->filerStatus();
+}
+
+void QZTRDivVerlegt::dropOldReactor()
+{
+    removeOldReact(this);
+}
+
+void QZTRDivVerlegt::turnOldChairPlan()
+{
+    AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
+    const bool chair = shape.openStatus() == Acad::eOk &&
+                       (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
+    shape.close();
+    if (!chair)
+        return;
+    assertWriteEnabled();
+    xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+    yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+    updateGeometry();
 }

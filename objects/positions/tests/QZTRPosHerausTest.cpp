@@ -1,7 +1,6 @@
 #include "QZTRPosHeraus.h"
 
-#include "BarShapeFixtures.h"
-#include "QZTRPosLaufmeter.h"
+#include "ShapeDrawingFixture.h"
 
 #include "ModelSpace.h"
 
@@ -26,55 +25,14 @@
 
 namespace {
 
-class PosHeraus : public ::testing::Test {
+class PosHeraus : public ShapeDrawingTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The platform registers its own classes on first use: the parents must be there before
-        // the hierarchy is built.
-        AcDbPolyline::desc();
-        QZTRPosHeraus::rxInit();
-        QZTRPosLaufmeter::rxInit();
-        acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
-    }
-
     AcDbObjectId appendLine()
     {
         AcDbObjectId id;
         EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), true));
         return id;
     }
-
-    void reopen()
-    {
-        const auto path = std::filesystem::temp_directory_path() / "kobar_posheraus_roundtrip.kdw";
-        ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
-        auto reopened = std::make_unique<AcDbDatabase>(false);
-        ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);
-        acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
-        db_ = std::move(reopened);
-        std::filesystem::remove(path);
-    }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 // Every field off its default, the ids of real objects.

@@ -1,8 +1,11 @@
 // A module standing for the command modules in the object module's end-to-end tests: it links the
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
-#include "QZTRDivHeraus.h"
+#include "BarShapeTestCommands.h"
 #include "QZTRPaper.h"
+#include "QZTRPosHeraus.h"
+#include "QZTRPosLaenge.h"
+#include "SpecialShapeTestCommands.h"
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
@@ -70,59 +73,72 @@ void showSheet()
     acutDelString(name);
 }
 
-// A special shape of a type and five parameters at the picked point, on the current layer and text
-// style, in the drawing's scale and unit, with its link reactor.
-void placeSpecialShape()
+// A bar shape through the picked bar vertices (no hooks: the hook vertices sit on the bar's ends)
+// with its segment labels, in model space.
+void placePosition()
 {
-    int type = 0;
-    if (acedGetInt(L"\nType (0 helix, 1 chair, 2 inclined chair, 3 angle loop): ", &type) != RTNORM)
+    int diameter = 0;
+    int scale = 0;
+    if (acedGetInt(L"\nDiameter: ", &diameter) != RTNORM || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
         return;
-    int items[5] = {};
-    const ACHAR* prompts[5] = {L"\na: ", L"\nb: ", L"\nc: ", L"\nd: ", L"\ne: "};
-    for (int i = 0; i < 5; ++i)
-        if (acedGetInt(prompts[i], &items[i]) != RTNORM)
-            return;
-    ads_point base = {0.0, 0.0, 0.0};
-    if (acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM)
+    AcGePoint3dArray bar;
+    ads_point point;
+    while (acedGetPoint(nullptr, L"\nBar vertex: ", point) == RTNORM)
+        bar.append(AcGePoint3d(point[0], point[1], 0.0));
+    if (bar.length() < 2)
         return;
-    auto* shape = new QZTRDivHeraus();
-    shape->setDatabaseDefaults();
-    shape->setType(static_cast<Adesk::UInt8>(type));
-    shape->setItem_a(static_cast<Adesk::UInt32>(items[0]));
-    shape->setItem_b(static_cast<Adesk::UInt32>(items[1]));
-    shape->setItem_c(static_cast<Adesk::UInt32>(items[2]));
-    shape->setItem_d(static_cast<Adesk::UInt32>(items[3]));
-    shape->setItem_e(static_cast<Adesk::UInt32>(items[4]));
-    shape->setBasePoint(AcGePoint3d(base[0], base[1], base[2]));
-    shape->setLayerLaenge(shape->layerId());
-    shape->setLayerAchsen(shape->layerId());
-    shape->setLayerTempline(shape->layerId());
-    shape->setStyleLaenge(acdbHostApplicationServices()->workingDatabase()->textstyle());
-    shape->getDrawSpaceData();
+    auto* shape = new QZTRPosHeraus();
+    unsigned int vertex = 0;
+    auto add = [&](const AcGePoint3d& at) { shape->addVertexAt(vertex++, AcGePoint2d(at.x, at.y)); };
+    add(bar.first());
+    add(bar.first());
+    for (int i = 0; i < bar.length(); ++i)
+        add(bar[i]);
+    add(bar.last());
+    add(bar.last());
+    shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
+    shape->setScale(static_cast<Adesk::UInt16>(scale));
     AcDbObjectId id;
-    if (!appendToCurrentSpace(shape, id))
+    AcDbObjectPointer<AcDbBlockTableRecord> space(
+        acdbHostApplicationServices()->workingDatabase()->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForWrite);
+    if (space.openStatus() != Acad::eOk || space->appendAcDbEntity(id, shape) != Acad::eOk) {
+        delete shape;
         return;
-    AcDbObjectPointer<QZTRDivHeraus> open(id, AcDb::kForWrite);
-    if (open.openStatus() == Acad::eOk)
-        open->addNewReactor();
-    acutPrintf(L"\nSpecial shape %llX placed.", static_cast<unsigned long long>(id.handle().value()));
+    }
+    space.close();
+    shape->createPosLaengen();
+    acutPrintf(L"\nPosition %llX placed with segment labels", static_cast<unsigned long long>(id.handle().value()));
+    const AcDbObjectIdArray labels = shape->getPosLaengeIds();
+    for (int i = 0; i < labels.length(); ++i)
+        acutPrintf(L" %llX", static_cast<unsigned long long>(labels[i].handle().value()));
+    shape->close();
 }
 
-// The special shape's type, cut length and whether it is made of several bars.
-void showSpecialShape()
+// The position's totals and where each of its segment labels stands.
+void showPosition()
 {
     ads_name picked;
     ads_point where;
-    if (acedEntSel(L"\nSelect special shape: ", picked, where) != RTNORM)
+    if (acedEntSel(L"\nSelect position: ", picked, where) != RTNORM)
         return;
     AcDbObjectId id;
     acdbGetObjectId(id, picked);
-    AcDbObjectPointer<QZTRDivHeraus> shape(id, AcDb::kForRead);
+    AcDbObjectPointer<QZTRPosHeraus> shape(id, AcDb::kForRead);
     if (shape.openStatus() != Acad::eOk) {
-        acutPrintf(L"\nNot a special shape.");
+        acutPrintf(L"\nNot a position.");
         return;
     }
-    acutPrintf(L"\nspecial %d length %d%s", shape->type(), shape->getLength(), shape->isLfm() ? L" in bars" : L"");
+    acutPrintf(L"\nposition length %d start %d end %d", shape->getLength(), shape->getStartLength(),
+               shape->getEndLength());
+    const AcDbObjectIdArray labels = shape->getPosLaengeIds();
+    for (int i = 0; i < labels.length(); ++i) {
+        AcDbObjectPointer<QZTRPosLaenge> label(labels[i], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            continue;
+        acutPrintf(L"\nsegment %d length %d side %d at %g,%g schedule \"%s\"", label->index(), label->getLength(),
+                   label->textSide(), label->basePoint().x, label->basePoint().y,
+                   static_cast<const wchar_t*>(shape->getBiegeTextAt(i)));
+    }
 }
 
 } // namespace
@@ -133,8 +149,10 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         acrxDynamicLinker->unlockApplication(appId);
         acedRegCmds->addCommand(kGroup, L"TESTSHEET", L"TESTSHEET", ACRX_CMD_MODAL, placeSheet);
         acedRegCmds->addCommand(kGroup, L"TESTSHOWSHEET", L"TESTSHOWSHEET", ACRX_CMD_MODAL, showSheet);
-        acedRegCmds->addCommand(kGroup, L"TESTSPECIAL", L"TESTSPECIAL", ACRX_CMD_MODAL, placeSpecialShape);
-        acedRegCmds->addCommand(kGroup, L"TESTSHOWSPECIAL", L"TESTSHOWSPECIAL", ACRX_CMD_MODAL, showSpecialShape);
+        registerBarShapeTestCommands(kGroup);
+        registerSpecialShapeTestCommands(kGroup);
+        acedRegCmds->addCommand(kGroup, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
+        acedRegCmds->addCommand(kGroup, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);
     }

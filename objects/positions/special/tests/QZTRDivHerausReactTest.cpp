@@ -1,5 +1,7 @@
 #include "SpecialShapeFixture.h"
 
+#include "LinkReactors.h"
+
 #include "db/DrawingFileFiler.h"
 
 namespace {

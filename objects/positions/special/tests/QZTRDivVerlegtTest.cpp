@@ -1,5 +1,6 @@
 #include "SpecialShapeFixture.h"
 
+#include "DrawingLoadPass.h"
 #include "GeometryHelpers.h"
 
 #include "db/AcDbDictionary.h"
@@ -310,6 +311,8 @@ TEST_F(DivVerlegt, ReadFromAFileItDropsTheReactorOfEarlierVersions)
     acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
     db_ = std::move(reopened);
     std::filesystem::remove(file);
+    // As the module does when the host tells it the drawing is loaded.
+    runDrawingLoadWork(db_.get());
     AcDbObjectPointer<QZTRDivVerlegt> placement(idOf(handle), AcDb::kForRead);
     AcDbObjectPointer<AcDbDictionary> dictionary(placement->extensionDictionary(), AcDb::kForRead);
     ASSERT_EQ(dictionary.openStatus(), Acad::eOk);

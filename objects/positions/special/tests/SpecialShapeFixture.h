@@ -6,6 +6,7 @@
 #include "QZTRDivVerlegt.h"
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRPosHerausContainer.h"
 
 #include "ModelSpace.h"
 
@@ -36,6 +37,7 @@ protected:
         QZTRDivVerlegt::rxInit();
         QZTRDivVerlegtReact::rxInit();
         QZTRDrawSpace::rxInit();
+        QZTRPosHerausContainer::rxInit();
         acrxBuildClassHierarchy();
     }
 

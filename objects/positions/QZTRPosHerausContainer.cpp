@@ -1,0 +1,85 @@
+#include "QZTRPosHerausContainer.h"
+
+#include "ObjectsModuleClasses.h"
+#include "SoftIdLists.h"
+
+#include "db/AcDbDwgFiler.h"
+#include "db/EntityFiling.h"
+#include "rx/AcRxClass.h"
+
+ACRX_DXF_DEFINE_MEMBERS(QZTRPosHerausContainer, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
+                        kObjectsProxyFlags, QZTRPOSHERAUSCONTAINER, kObjectsDbAppText)
+
+namespace {
+constexpr Adesk::UInt16 kContainerVersion = 1;
+}
+
+QZTRPosHerausContainer::QZTRPosHerausContainer() = default;
+QZTRPosHerausContainer::~QZTRPosHerausContainer() = default;
+
+Acad::ErrorStatus QZTRPosHerausContainer::appendPosHeraus(AcDbSoftPointerId shapeId)
+{
+    assertWriteEnabled();
+    appendUniqueId(shapes_, shapeId);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHerausContainer::removePosHeraus(AcDbSoftPointerId shapeId)
+{
+    assertWriteEnabled();
+    shapes_.remove(shapeId);
+    return Acad::eOk;
+}
+
+bool QZTRPosHerausContainer::hasPosHeraus(AcDbSoftPointerId shapeId) const
+{
+    assertReadEnabled();
+    return shapes_.contains(shapeId);
+}
+
+AcDbObjectIdArray QZTRPosHerausContainer::getPosHerausArray() const
+{
+    assertReadEnabled();
+    AcDbObjectIdArray valid;
+    for (int i = 0; i < shapes_.length(); ++i)
+        if (shapes_[i].isValid())
+            valid.append(shapes_[i]);
+    return valid;
+}
+
+Acad::ErrorStatus QZTRPosHerausContainer::resetPosHeraus()
+{
+    assertWriteEnabled();
+    shapes_.setLogicalLength(0);
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRPosHerausContainer::countPosHeraus() const
+{
+    assertReadEnabled();
+    return static_cast<Adesk::UInt32>(shapes_.length());
+}
+
+Acad::ErrorStatus QZTRPosHerausContainer::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    const Acad::ErrorStatus status = AcDbObject::dwgOutFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    filer->writeItem(kContainerVersion);
+    writeSoftIds(filer, shapes_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QZTRPosHerausContainer::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    const Acad::ErrorStatus status = AcDbObject::dwgInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    Adesk::UInt16 version = 0;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kContainerVersion, version); read != Acad::eOk)
+        return read;
+    readCountedSoftIds(filer, shapes_);
+    return filer->filerStatus();
+}

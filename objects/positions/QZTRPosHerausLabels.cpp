@@ -1,0 +1,380 @@
+// The bar shape's work through its segment labels: the totals and variable lengths they define,
+// the schedule texts, and keeping the labels on the shape.
+#include "QZTRPosHeraus.h"
+
+#include "BendingScheduleText.h"
+#include "ObjectsService.h"
+#include "QZTRPosLaenge.h"
+#include "QZTRPosLaufmeter.h"
+#include "SegmentLengthTypes.h"
+#include "SegmentResize.h"
+#include "ServiceBendingRadius.h"
+
+#include "ModelSpace.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbObjectPointer.h"
+#include "gi/AcGiWorldDraw.h"
+
+namespace {
+
+// Service numbers of the segment texts' layer and text style.
+constexpr int kSegmentTextLayer = 16;
+constexpr int kSegmentTextStyle = 5;
+constexpr Adesk::UInt16 kColourByLayer = 256;
+
+// Opening and closing a label for write with an unchanged layer makes it redraw.
+void markModified(AcDbObjectId labelId)
+{
+    AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite);
+    if (label.openStatus() == Acad::eOk)
+        label->setLayer(label->layerId());
+}
+
+bool isMirroring(const AcGeMatrix3d& xform)
+{
+    return xform.det() < 0.0;
+}
+
+} // namespace
+
+bool QZTRPosHeraus::hasLaengeOnIndex(int index) const
+{
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+        if (label.openStatus() == Acad::eOk && label->index() == index)
+            return true;
+    }
+    return false;
+}
+
+int QZTRPosHeraus::getSideAtIndex(int k) const
+{
+    AcDbObjectPointer<QZTRPosLaenge> label(getPosLaengeIdAt(k), AcDb::kForRead);
+    return label.openStatus() == Acad::eOk ? label->textSide() : 0;
+}
+
+void QZTRPosHeraus::flipTextSide(AcDbObjectId labelId)
+{
+    AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite);
+    if (label.openStatus() == Acad::eOk)
+        label->setTextSide(label->textSide() == 0 ? 1 : 0);
+}
+
+Acad::ErrorStatus QZTRPosHeraus::createPosLaengen()
+{
+    assertWriteEnabled();
+    if (objectId().isNull())
+        return Acad::eNotInDatabase;
+    KOBAR_ArxService* service = objectsService();
+    const int segments = static_cast<int>(numVerts()) - 1;
+    for (int index = 0; index < segments; ++index) {
+        auto* label = new QZTRPosLaenge();
+        label->setIndex(static_cast<Adesk::Int16>(index));
+        label->setTextSide(static_cast<Adesk::Int16>(getSideOnIndex(index)));
+        label->setPosHeraus(objectId());
+        label->calculatePosition(*this);
+        label->setColorIndex(kColourByLayer);
+        if (service != nullptr) {
+            label->setLayer(service->getLayerId(kSegmentTextLayer));
+            label->setStyleLaenge(service->getStyleId(kSegmentTextStyle));
+        }
+        AcDbObjectId labelId;
+        if (!appendToModelSpace(labelId, label, true)) {
+            delete label;
+            return Acad::eNotInDatabase;
+        }
+        addPosLaenge(labelId);
+    }
+    return Acad::eOk;
+}
+
+void QZTRPosHeraus::calculatePosLaenge()
+{
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForWrite);
+        if (label.openStatus() == Acad::eOk)
+            label->calculatePosition(*this);
+    }
+}
+
+void QZTRPosHeraus::transformPosLaenge(const AcGeMatrix3d& xform)
+{
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    const bool dragCopy = objectId().isNull();
+    for (int k = 0; k < ids.length(); ++k) {
+        const AcDb::OpenMode mode = dragCopy ? AcDb::kForRead : AcDb::kForWrite;
+        AcDbObjectPointer<QZTRPosLaenge> opened(ids[k], mode);
+        if (opened.openStatus() != Acad::eOk)
+            continue;
+        QZTRPosLaenge* label = opened.object();
+        if (dragCopy) {
+            auto copy = std::make_unique<QZTRPosLaenge>();
+            copy->copyFrom(label);
+            copy->setShapeInMemory(this);
+            label = copy.get();
+            previewPosLaengen_.push_back(std::move(copy));
+        }
+        label->setBasePoint(label->basePoint().transformBy(xform));
+        // A mirrored straight segment has its inside where its outside was; an arc's text and
+        // the circle's overlap keep their side.
+        if (isMirroring(xform) && getRadiusOnIndex(label->index()) == 0 && label->lenType() != kLenTypeCircleOverlap)
+            label->setTextSide(label->textSide() == 0 ? 1 : 0);
+    }
+}
+
+void QZTRPosHeraus::updateDeltaLaenge()
+{
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        bool variable = false;
+        {
+            AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+            variable = label.openStatus() == Acad::eOk && label->isDelta();
+        }
+        if (variable)
+            markModified(ids[k]);
+    }
+}
+
+void QZTRPosHeraus::updateLfmLaenge()
+{
+    constexpr int kRunningMeterSegment = 2;
+    if (getPosLaengeIdsCount() > kRunningMeterSegment)
+        markModified(getPosLaengeIdAt(kRunningMeterSegment));
+}
+
+Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
+{
+    assertReadEnabled();
+    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+        label->worldDraw(worldDraw);
+    return AcDbPolyline::subWorldDraw(worldDraw);
+}
+
+std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const
+{
+    constexpr int kCircleEntrySegment = 3;
+    std::vector<SegmentLengthEntry> entries;
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            continue;
+        SegmentLengthEntry entry;
+        entry.lenType = label->lenType();
+        entry.startLength = label->startLength();
+        entry.endLength = label->endLength();
+        // A label's place in the list is its segment.
+        if (entry.lenType == kLenTypeFixed)
+            entry.segmentLength = getLengthOnIndex(k);
+        else if (entry.lenType == kLenTypeCircleEntry)
+            entry.segmentLength = getLengthOnIndex(kCircleEntrySegment);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::optional<int> QZTRPosHeraus::runningMeterLength() const
+{
+    AcDbObjectPointer<QZTRPosLaufmeter> run(laufMeter(), AcDb::kForRead);
+    if (run.openStatus() != Acad::eOk)
+        return std::nullopt;
+    return run->calculateLaufmeter();
+}
+
+int QZTRPosHeraus::getLength() const
+{
+    std::optional<AcArray<int>> bundles;
+    if (hasBundle())
+        bundles = getBundleArray();
+    return barTotalLength(segmentLengthEntries(), bundles, runningMeterLength());
+}
+
+int QZTRPosHeraus::getStartLength() const
+{
+    return barStartLength(segmentLengthEntries(), runningMeterLength());
+}
+
+int QZTRPosHeraus::getEndLength() const
+{
+    return barEndLength(segmentLengthEntries(), runningMeterLength());
+}
+
+int QZTRPosHeraus::getTotalDelta() const
+{
+    return barTotalDelta(segmentLengthEntries());
+}
+
+int QZTRPosHeraus::getCountDelta() const
+{
+    int count = 0;
+    for (const SegmentLengthEntry& entry : segmentLengthEntries())
+        if (isVariableLenType(entry.lenType))
+            ++count;
+    return count;
+}
+
+bool QZTRPosHeraus::hasDelta() const
+{
+    return getCountDelta() > 0;
+}
+
+bool QZTRPosHeraus::hasBundle() const
+{
+    return !getBundleId().isNull();
+}
+
+AcDbObjectId QZTRPosHeraus::getBundleId() const
+{
+    AcDbObjectId bundleId;
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+        if (label.openStatus() == Acad::eOk && label->isDelta() && label->isBundle() != 0)
+            bundleId = ids[k];
+    }
+    return bundleId;
+}
+
+AcArray<int> QZTRPosHeraus::getBundleArray() const
+{
+    const int pieces = getPieces();
+    if (pieces == 0)
+        return {};
+    AcDbObjectPointer<QZTRPosLaenge> bundle(getBundleId(), AcDb::kForRead);
+    if (bundle.openStatus() != Acad::eOk)
+        return {};
+    return bundle->getBundleArray(pieces);
+}
+
+AcArray<int> QZTRPosHeraus::getDeltaPieces() const
+{
+    if (hasBundle())
+        return getBundleArray();
+    AcArray<int> steps;
+    for (int bar = 0; bar < getPieces(); ++bar)
+        steps.append(1);
+    return steps;
+}
+
+AcDbObjectIdArray QZTRPosHeraus::getDetaLengthIds(int& fixedSum) const
+{
+    fixedSum = 0;
+    AcDbObjectIdArray variableIds;
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            continue;
+        if (label->isDelta())
+            variableIds.append(ids[k]);
+        else
+            fixedSum += getLengthOnIndex(k);
+    }
+    return variableIds;
+}
+
+AcGeDoubleArray QZTRPosHeraus::getDeltaLengths() const
+{
+    const AcArray<int> steps = getDeltaPieces();
+    const bool bundles = hasBundle();
+    int fixedSum = 0;
+    const AcDbObjectIdArray ids = getDetaLengthIds(fixedSum);
+    std::vector<AcGeDoubleArray> variableLengths;
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            continue;
+        variableLengths.push_back(bundles ? label->getBundleLengths(steps) : label->getSingleLengths(steps.length()));
+    }
+    return variableBarLengths(fixedSum, variableLengths, steps.length());
+}
+
+CString QZTRPosHeraus::getDeltaString(int k) const
+{
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    int variablesBefore = 0;
+    for (int position = 0; position < k && position < ids.length(); ++position) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[position], AcDb::kForRead);
+        if (label.openStatus() == Acad::eOk && label->isDelta())
+            ++variablesBefore;
+    }
+    return variableSegmentLetter(variablesBefore);
+}
+
+AcDbPolyline* QZTRPosHeraus::getDeltaPoly(int n) const
+{
+    assertReadEnabled();
+    std::unique_ptr<AcDbPolyline> bar(AcDbPolyline::cast(clone()));
+    if (bar == nullptr)
+        return nullptr;
+    const int total = getPieces();
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    // The hooks keep their lengths; only bar segments vary.
+    constexpr int kFirstBarSegment = 2;
+    for (int position = kFirstBarSegment; position <= ids.length() - 3; ++position) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[position], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk || !label->isDelta())
+            continue;
+        const AcGeDoubleArray lengths = label->getSingleLengths(total);
+        if (n >= 0 && n < lengths.length())
+            resizeSegment(*bar, position, lengths[n], shapeValues().unit);
+    }
+    return bar.release();
+}
+
+int QZTRPosHeraus::getPieces() const
+{
+    int pieces = 0;
+    const AcArray<int> uses = getSinglePieces();
+    for (int i = 0; i < uses.length(); ++i)
+        pieces += uses[i];
+    return pieces;
+}
+
+void QZTRPosHeraus::calculateLfmLaenge()
+{
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr)
+        return;
+    {
+        AcDbObjectPointer<QZTRPosLaufmeter> run(laufMeter(), AcDb::kForWrite);
+        if (run.openStatus() != Acad::eOk)
+            return;
+        const int lap = service->getAnchorageLength(service->getStrData(L"dwgConcrete"),
+                                                    service->getStrData(L"dwgSteel"), diameter(), 1.0, 1.0);
+        run->setLfmStoss(static_cast<Adesk::UInt32>(std::max(lap, 0)));
+    }
+    updateLfmLaenge();
+}
+
+CString QZTRPosHeraus::getBiegeTextAt(int k) const
+{
+    AcDbObjectPointer<QZTRPosLaenge> label(getPosLaengeIdAt(k), AcDb::kForRead);
+    if (label.openStatus() != Acad::eOk)
+        return CString();
+    ScheduleSegment segment;
+    segment.lenType = label->lenType();
+    segment.startLength = label->startLength();
+    if (isVariableLenType(segment.lenType))
+        segment.letter = getDeltaString(k);
+    segment.length = getLengthOnIndex(k);
+    segment.radius = getRadiusOnIndex(k);
+    ScheduleRunningMeter runningMeter;
+    if (segment.length == kRunningMeterLength) {
+        AcDbObjectPointer<QZTRPosLaufmeter> run(laufMeter(), AcDb::kForRead);
+        if (run.openStatus() == Acad::eOk) {
+            runningMeter.run = run->calculateLaufmeter();
+            runningMeter.base = static_cast<int>(run->lfmBasis());
+        }
+        if (KOBAR_ArxService* service = objectsService()) {
+            runningMeter.runWord = service->getTranslation(L"Lfm", true);
+            runningMeter.baseWord = service->getTranslation(L"Basislänge", true);
+        }
+    }
+    return bendingScheduleText(segment, runningMeter);
+}

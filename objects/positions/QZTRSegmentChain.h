@@ -1,0 +1,62 @@
+#pragma once
+// Joins drawn lines and arcs end to end into one new lightweight polyline in model space, in the
+// plane of the current user coordinate system.
+//
+//   QZTRSegmentChain chain;
+//   chain.setInputIds(ids);
+//   chain.setTolerance(0.01 / unit);
+//   AcDbObjectId polylineId;
+//   chain.createPolyline(polylineId);
+//   erase chain.joinedIds()     // only these went into the polyline
+//
+// After createPolyline the input ids hold the joined ids and the ids that were skipped while
+// collecting (no line or arc, another plane); the left-over ids hold the lines and arcs that did not
+// connect to the chain.
+#include "db/AcDbObjectId.h"
+#include "ge/AcGePoint3d.h"
+#include "rx/AcArray.h"
+
+#include <vector>
+
+class QZTRSegmentChain {
+public:
+    QZTRSegmentChain();
+
+    void setInputIds(const AcDbObjectIdArray& ids) { inputIds_ = ids; }
+    const AcDbObjectIdArray& inputIds() const { return inputIds_; }
+    const AcDbObjectIdArray& leftoverIds() const { return leftoverIds_; }
+    // The ids of the lines and arcs that make up the polyline, in chain order.
+    const AcDbObjectIdArray& joinedIds() const { return joinedIds_; }
+
+    // Greatest distance at which two segment ends count as one point (drawing units).
+    double tolerance() const { return tolerance_; }
+    void setTolerance(double tolerance) { tolerance_ = tolerance; }
+    Adesk::UInt16 colorIndex() const { return colour_; }
+
+    // The id of the new polyline, null (and nothing made or moved) when no segment was collected.
+    Acad::ErrorStatus createPolyline(AcDbObjectId& polylineId);
+
+private:
+    struct Segment {
+        AcDbObjectId id;
+        // User coordinates.
+        AcGePoint3d start;
+        AcGePoint3d end;
+        // 0 for a line; tan(included angle / 4) of an arc, negative when it turns clockwise.
+        double bulge = 0.0;
+    };
+    using SegmentList = std::vector<Segment>;
+
+    void collectSegments(SegmentList& segments) const;
+    void buildPolyline(AcDbObjectId& polylineId, SegmentList& segments);
+    // The first segment other than excluded with an end at the point; the point moves to its other
+    // end and bulge is the one it is run with. -1 (point and bulge unchanged) when there is none.
+    int findNextSegment(AcGePoint3d& point, const SegmentList& segments, double& bulge, int excluded) const;
+    void removeLeftoverIds(const SegmentList& segments);
+
+    double tolerance_ = 1e-7;
+    Adesk::UInt16 colour_ = 1;
+    AcDbObjectIdArray inputIds_ = AcDbObjectIdArray(0, 8);
+    AcDbObjectIdArray leftoverIds_ = AcDbObjectIdArray(0, 8);
+    AcDbObjectIdArray joinedIds_ = AcDbObjectIdArray(0, 8);
+};

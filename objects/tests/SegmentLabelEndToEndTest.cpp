@@ -1,0 +1,85 @@
+// Segment labels as a user meets them: an L-bar shows the length of each leg beside it, its texts
+// follow their grips, and everything comes back unchanged from the file.
+#include "ObjectsSessionTest.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+class SegmentLabelEndToEndTest : public ObjectsSessionTest {
+protected:
+    std::string fileContent(const char* name)
+    {
+        std::ifstream in(folder.root() / name, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    // The handles of the position placed last and of its segment labels, in segment order.
+    std::vector<std::wstring> placedHandles() const
+    {
+        const std::wstring lines = text();
+        const std::wregex placed(L"Position ([0-9A-F]+) placed with segment labels((?: [0-9A-F]+)+)");
+        std::wsmatch match;
+        std::vector<std::wstring> handles;
+        if (!std::regex_search(lines, match, placed))
+            return handles;
+        handles.push_back(match[1].str());
+        std::wstringstream words(match[2].str());
+        for (std::wstring handle; words >> handle;)
+            handles.push_back(handle);
+        return handles;
+    }
+
+    static int occurrences(const std::string& text, const std::string& part)
+    {
+        int found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++found;
+        return found;
+    }
+};
+
+TEST_F(SegmentLabelEndToEndTest, AnLBarShowsItsLegsAndKeepsThemThroughTheFile)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    // An L-bar of 1000 and 500 mm, diameter 10, drawn at 1:50 in a millimetre drawing.
+    ASSERT_TRUE(run(L"TESTPOSITION\n10\n50\n0,0\n1000,0\n1000,500\n\n.svg " + drawingFile("l-bar.svg") + L"\n"))
+        << session->error();
+    const std::vector<std::wstring> handles = placedHandles();
+    ASSERT_EQ(handles.size(), 7u) << text();
+    const std::wstring& position = handles[0];
+
+    // The lengths in centimetres, the drawing's default; the hooks and their connecting pieces
+    // have none and show nothing.
+    const std::string svg = fileContent("l-bar.svg");
+    EXPECT_EQ(occurrences(svg, "<text"), 2) << svg;
+    EXPECT_EQ(occurrences(svg, ">100</text>"), 1) << svg;
+    EXPECT_EQ(occurrences(svg, ">50</text>"), 1) << svg;
+    ASSERT_TRUE(run(L"TESTSHOWPOSITION\nhandle " + position + L"\n")) << session->error();
+    EXPECT_TRUE(shows(L"position length 1500 start 1500 end 1500")) << text();
+    EXPECT_TRUE(shows(L"segment 2 length 1000 side 0 at 500,0 schedule \"100\"")) << text();
+    EXPECT_TRUE(shows(L"segment 3 length 500 side 0 at 1000,250 schedule \"50\"")) << text();
+    EXPECT_TRUE(shows(L"segment 0 length 0 side 0 at 0,0 schedule \"\"")) << text();
+
+    // The text of the short leg dragged into the L changes sides; the text of the long leg slid
+    // along its leg stays on it.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\nhandle " + handles[4] + L"\ngrip 1\n800,250\nGRIP_STRETCH\nhandle " + handles[3] +
+                    L"\ngrip 0\n300,40\nTESTSHOWPOSITION\nhandle " + position + L"\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"segment 3 length 500 side 1 at 1000,250")) << text();
+    EXPECT_TRUE(shows(L"segment 2 length 1000 side 0 at 300,0")) << text();
+
+    // Saved, opened and saved again: the same bytes, the same position.
+    ASSERT_TRUE(run(L".save " + drawingFile("l-bar.kdw") + L"\n.new\n.open " + drawingFile("l-bar.kdw") + L"\n.save " +
+                    drawingFile("again.kdw") + L"\nTESTSHOWPOSITION\nhandle " + position + L"\n"))
+        << session->error();
+    EXPECT_EQ(fileContent("l-bar.kdw"), fileContent("again.kdw"));
+    EXPECT_EQ(count(L"position length 1500 start 1500 end 1500"), 3) << text();
+    EXPECT_EQ(count(L"segment 3 length 500 side 1 at 1000,250"), 2) << text();
+}
+
+} // namespace

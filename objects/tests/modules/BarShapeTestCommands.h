@@ -1,0 +1,5 @@
+#pragma once
+// Commands of the objects' test module that make and show bar shapes as the position commands do.
+#include "rx/Adesk.h"
+
+void registerBarShapeTestCommands(const ACHAR* group);

@@ -335,6 +335,21 @@ void QZTRDivHeraus::getPolyData(int view, AcGePoint3dArray& points, AcGeDoubleAr
     appendViewOutline(shapeValues(), view, points, bulges);
 }
 
+AcArray<int> QZTRDivHeraus::getSinglePieces() const
+{
+    // A placement counts through the label of its marker, a label by its own total: both come with
+    // the markers and labels, so no use of a special shape counts yet.
+    return {};
+}
+
+int QZTRDivHeraus::getPieces() const
+{
+    int pieces = 0;
+    for (const int count : getSinglePieces())
+        pieces += count;
+    return pieces;
+}
+
 void QZTRDivHeraus::getAbsGeomData(int& radius, int& angle, AcDbIntArray& turns, AcDbIntArray& pitches) const
 {
     helixBendingData(shapeValues(), radius, angle, turns, pitches);

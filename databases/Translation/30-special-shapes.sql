@@ -1,6 +1,6 @@
 -- Terms the special shapes (helix, chairs, angle loop) write into their sketches, in the drawing's
 -- text language. The dashed letters mark lines of the sketch; without dashes they stand in the legends.
--- Base length, lap length and radius they share with the segment texts of the bar shapes.
+-- The base and lap lengths and the radius share the bar shapes' terms (30-segment-terms.sql).
 INSERT INTO tbl_WorkTranslation (tid, german, english) VALUES
     ('Wendel',        'Wendel',        'Helix'),
     ('Unterstellung', 'Unterstellung', 'Chair'),

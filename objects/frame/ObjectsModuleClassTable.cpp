@@ -7,13 +7,17 @@
 #include "QZTRDivVerlegt.h"
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRDrawSpaceReactor.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
+#include "QZTRPosVerlegt.h"
+#include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
+#include "QZTRViewportReactor.h"
 
 #include "rx/AcRxClass.h"
 
@@ -36,12 +40,16 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
+    entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRPosHerausReact>(),
     entry<QZTRDivHerausReact>(),
+    entry<QZTRPosVerlegtReact>(),
     entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
+    entry<QZTRDrawSpaceReactor>(),
+    entry<QZTRViewportReactor>(),
 };
 
 } // namespace

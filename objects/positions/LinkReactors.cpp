@@ -1,7 +1,5 @@
 #include "LinkReactors.h"
 
-#include "QZTRDivHeraus.h"
-#include "QZTRDivHerausReact.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 
@@ -50,14 +48,4 @@ bool addNewPosHerausReact(AcDbObject* object)
 AcDbObjectId getPosHerausReactId(const AcDbObject* object)
 {
     return getLinkReactorId(object, QZTRPosHerausReact::desc());
-}
-
-bool addNewDivHerausReact(AcDbObject* object)
-{
-    return QZTRDivHeraus::cast(object) != nullptr && addNewLinkReactor(object, QZTRDivHerausReact::desc());
-}
-
-AcDbObjectId getDivHerausReactId(const AcDbObject* object)
-{
-    return getLinkReactorId(object, QZTRDivHerausReact::desc());
 }

@@ -15,6 +15,3 @@ AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorC
 // The same for bar shapes: false for any other object.
 bool addNewPosHerausReact(AcDbObject* object);
 AcDbObjectId getPosHerausReactId(const AcDbObject* object);
-// The same for special shapes.
-bool addNewDivHerausReact(AcDbObject* object);
-AcDbObjectId getDivHerausReactId(const AcDbObject* object);

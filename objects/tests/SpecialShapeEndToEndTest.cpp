@@ -23,7 +23,7 @@ protected:
     {
         std::vector<std::wstring> handles;
         const std::wstring lines = text();
-        const std::wregex placed(L"Special shape ([0-9A-F]+) placed\\.");
+        const std::wregex placed(L"Special shape ([0-9A-F]+) made\\.");
         for (std::wsregex_iterator it(lines.begin(), lines.end(), placed), end; it != end; ++it)
             handles.push_back((*it)[1].str());
         return handles;

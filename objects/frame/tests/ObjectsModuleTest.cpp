@@ -1,5 +1,6 @@
 // The object module as the host starts it: loaded by the dynamic linker after the data module (or
 // without it), its classes registered, its service found, and everything gone again at unload.
+#include "ObjectsModuleFixture.h"
 #include "QZTRPaper.h"
 
 #include "db/AcDbDatabase.h"
@@ -20,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -46,42 +45,20 @@ const ExpectedClass kExpectedClasses[] = {
     {L"QZTRPosHerausContainer", L"AcDbObject", L"QZTRPOSHERAUSCONTAINER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaenge", L"AcDbEntity", L"QZTRPOSLAENGE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaufmeter", L"AcDbObject", L"QZTRPOSLAUFMETER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPosVerlegt", L"AcDbPolyline", L"QZTRPOSVERLEGT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRScaledEntity", L"AcDbEntity", L"QZTRSCALEDENTITY", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausReact", L"AcDbObject", L"QZTRPOSHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRDivHerausReact", L"AcDbObject", L"QZTRDIVHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRPosVerlegtReact", L"AcDbObject", L"QZTRPOSVERLEGTREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRDivVerlegtReact", L"AcDbObject", L"QZTRDIVVERLEGTREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPaper", L"AcDbEntity", L"QZTRPAPER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRDrawSpace", L"AcDbPolyline", L"QZTRDRAWSPACE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDrawSpaceReactor", L"AcDbEntityReactor", L"", L"", 1},
+    {L"QZTRViewportReactor", L"AcDbEntityReactor", L"", L"", 1},
 };
 
-class ObjectsModule : public ::testing::Test {
+class ObjectsModule : public ObjectsModuleFixture {
 protected:
-    void SetUp() override
-    {
-        const char* build = std::getenv("KOBAR_BUILD_DIR");
-        ASSERT_NE(build, nullptr) << "KOBAR_BUILD_DIR names the build folder";
-        registerPlatformClasses();
-        acrxDynamicLinker->setModuleFolder(std::filesystem::path(build) / "app" / "system");
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        // One open drawing: the working database.
-        acrxDynamicLinker->setDrawingVisitor([](const std::function<void()>& perDrawing) { perDrawing(); });
-    }
-
-    void TearDown() override
-    {
-        acrxDynamicLinker->unloadAll();
-        acrxDynamicLinker->setDrawingVisitor(nullptr);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static bool load(const wchar_t* module)
-    {
-        const bool loaded = acrxDynamicLinker->loadModule(module, false);
-        EXPECT_TRUE(loaded) << std::string(acrxDynamicLinker->lastError().begin(), acrxDynamicLinker->lastError().end());
-        return loaded;
-    }
-
     // Drags the upper right corner of a new A4 system sheet to about 415 × 295.
     static std::unique_ptr<QZTRPaper> stretchedSheet()
     {
@@ -99,8 +76,6 @@ protected:
         acutDelString(name);
         return copy;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 TEST_F(ObjectsModule, RegistersItsClassesWithTheirRecord)

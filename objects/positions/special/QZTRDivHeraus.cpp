@@ -3,7 +3,6 @@
 #include "DrawSpaceData.h"
 #include "DrawingScale.h"
 #include "HerausContainer.h"
-#include "LinkReactors.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"

@@ -2,6 +2,7 @@
 
 #include "DependantErasure.h"
 #include "HerausContainer.h"
+#include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
@@ -173,4 +174,16 @@ Acad::ErrorStatus QZTRDivHerausReact::dwgInFields(AcDbDwgFiler* filer)
     countDivVerlegt_ = divVerlegtIds_.length();
     countBezVerlegt_ = bezVerlegtIds_.length();
     return filer->filerStatus();
+}
+
+bool addNewDivHerausReact(AcDbObject* shape)
+{
+    if (QZTRDivHeraus::cast(shape) == nullptr)
+        return false;
+    return addNewLinkReactor(shape, QZTRDivHerausReact::desc());
+}
+
+AcDbObjectId getDivHerausReactId(const AcDbObject* shape)
+{
+    return getLinkReactorId(shape, QZTRDivHerausReact::desc());
 }

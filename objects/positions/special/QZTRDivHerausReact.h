@@ -40,3 +40,9 @@ private:
     AcDbObjectIdArray divVerlegtIds_;
     AcDbObjectIdArray bezVerlegtIds_;
 };
+
+// Attaches a new link reactor to a special shape open for write; false when it has one already or
+// is no special shape.
+bool addNewDivHerausReact(AcDbObject* shape);
+// The special shape's link reactor; null when it has none.
+AcDbObjectId getDivHerausReactId(const AcDbObject* shape);

@@ -2,11 +2,10 @@
 
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
-#include "LinkReactors.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "OldReactorEntries.h"
+#include "ModuleHelpers.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 

@@ -1,15 +1,13 @@
 #include "SpecialShapeTestCommands.h"
 
 #include "QZTRDivHeraus.h"
-
-#include "ModelSpace.h"
+#include "TestCommandInput.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
-#include "ed/acedSelection.h"
 #include "ed/acutPrint.h"
 
 namespace {
@@ -43,28 +41,22 @@ void placeSpecialShape()
     shape->setLayerTempline(shape->layerId());
     shape->setStyleLaenge(acdbHostApplicationServices()->workingDatabase()->textstyle());
     shape->getDrawSpaceData();
-    AcDbObjectId id;
-    if (!appendToModelSpace(id, shape, false)) {
-        delete shape;
+    const AcDbObjectId id = appendToCurrentSpace(shape);
+    if (id.isNull())
         return;
+    AcDbObjectPointer<QZTRDivHeraus> open(id, AcDb::kForWrite);
+    if (open.openStatus() == Acad::eOk) {
+        open->addNewReactor();
+        open->addToContainer();
     }
-    shape->addNewReactor();
-    shape->addToContainer();
-    shape->close();
-    acutPrintf(L"\nSpecial shape %llX placed.", static_cast<unsigned long long>(id.handle().value()));
+    printMade(L"Special shape", id);
 }
 
 // The special shape's type, cut length, whether it is made of several bars and whether the
 // position container lists it.
 void showSpecialShape()
 {
-    ads_name picked;
-    ads_point where;
-    if (acedEntSel(L"\nSelect special shape: ", picked, where) != RTNORM)
-        return;
-    AcDbObjectId id;
-    acdbGetObjectId(id, picked);
-    AcDbObjectPointer<QZTRDivHeraus> shape(id, AcDb::kForRead);
+    AcDbObjectPointer<QZTRDivHeraus> shape(pickEntity(L"\nSelect special shape: "), AcDb::kForRead);
     if (shape.openStatus() != Acad::eOk) {
         acutPrintf(L"\nNot a special shape.");
         return;
@@ -75,7 +67,7 @@ void showSpecialShape()
 
 } // namespace
 
-void registerSpecialShapeTestCommands(const ACHAR* group)
+void addSpecialShapeTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTSPECIAL", L"TESTSPECIAL", ACRX_CMD_MODAL, placeSpecialShape);
     acedRegCmds->addCommand(group, L"TESTSHOWSPECIAL", L"TESTSHOWSPECIAL", ACRX_CMD_MODAL, showSpecialShape);

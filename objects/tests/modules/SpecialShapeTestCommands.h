@@ -1,6 +1,5 @@
 #pragma once
-// Commands of the objects' test module that make and show special shapes as the creation commands
-// do.
+// Test commands that place special shapes and show their lengths, as the creation commands do.
 #include "rx/Adesk.h"
 
-void registerSpecialShapeTestCommands(const ACHAR* group);
+void addSpecialShapeTestCommands(const ACHAR* group);

@@ -1,7 +1,5 @@
 #include "SpecialShapeFixture.h"
 
-#include "LinkReactors.h"
-
 #include "db/DrawingFileFiler.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ModuleHelpers.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
+#include "SegmentProxyGraphics.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -18,8 +19,6 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
-#include "ge/AcGeCircArc3d.h"
-#include "ge/AcGeLineSeg3d.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
@@ -382,24 +381,10 @@ Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 
 void QZTRDivVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType)
 {
-    if (mode->regenType() != kAcGiSaveWorldDrawForProxy) {
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy)
+        drawSegmentBySegment(*this, mode);
+    else
         AcDbPolyline::saveAs(mode, saveType);
-        return;
-    }
-    const unsigned int segments = isClosed() ? numVerts() : (numVerts() > 0 ? numVerts() - 1 : 0);
-    for (unsigned int i = 0; i < segments; ++i) {
-        if (segType(i) == kArc) {
-            AcGeCircArc3d arc;
-            getArcSegAt(i, arc);
-            mode->geometry().circularArc(arc.startPoint(), getArcMidPoint(arc), arc.endPoint());
-        } else {
-            AcGeLineSeg3d line;
-            if (getLineSegAt(i, line) != Acad::eOk)
-                continue;
-            const AcGePoint3d ends[2] = {line.startPoint(), line.endPoint()};
-            mode->geometry().polyline(2, ends);
-        }
-    }
 }
 
 Acad::ErrorStatus QZTRDivVerlegt::subErase(Adesk::Boolean erasing)

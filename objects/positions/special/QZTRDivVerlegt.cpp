@@ -7,6 +7,7 @@
 #include "ObjectsService.h"
 #include "ModuleHelpers.h"
 #include "QZTRDivHeraus.h"
+#include "PolylineSegments.h"
 #include "QZTRDivHerausReact.h"
 #include "SegmentProxyGraphics.h"
 
@@ -301,13 +302,7 @@ int QZTRDivVerlegt::getNumber() const
 int QZTRDivVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 {
     assertReadEnabled();
-    const AcGePoint2d onPlane(point.x, point.y);
-    for (unsigned int i = 0; i + 1 < numVerts(); ++i) {
-        double param = 0.0;
-        if (onSegAt(i, onPlane, param))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return segmentIndexAtPoint(*this, point);
 }
 
 int QZTRDivVerlegt::getElementTypeAtIndex(int index) const

@@ -5,9 +5,8 @@
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "ModuleHelpers.h"
-#include "QZTRDivHeraus.h"
 #include "PolylineSegments.h"
+#include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "SegmentProxyGraphics.h"
 

@@ -1,6 +1,8 @@
 #include "SpecialShapeTestCommands.h"
 
 #include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbDatabase.h"
@@ -65,10 +67,46 @@ void showSpecialShape()
                shape->isInContainer() ? L" listed" : L"");
 }
 
+// A view (1 plan, 2 front, 4 side) of the picked special shape at a base point, listed in the
+// shape's link reactor as the placing commands do.
+void placeSpecialView()
+{
+    const AcDbObjectId shapeId = pickEntity(L"\nSelect special shape: ");
+    int view = 0;
+    ads_point base = {0.0, 0.0, 0.0};
+    if (shapeId.isNull() || acedGetInt(L"\nView: ", &view) != RTNORM ||
+        acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM)
+        return;
+    AcDbObjectId reactorId;
+    {
+        AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForRead);
+        if (shape.openStatus() != Acad::eOk) {
+            acutPrintf(L"\nNot a special shape.");
+            return;
+        }
+        reactorId = shape->getReactorId();
+    }
+    auto* placement = new QZTRDivVerlegt();
+    placement->setDatabaseDefaults();
+    placement->setDivHeraus(shapeId);
+    placement->setView(static_cast<Adesk::UInt8>(view));
+    placement->setBasePoint(AcGePoint3d(base[0], base[1], base[2]));
+    placement->getDrawSpaceData();
+    placement->updateGeometry();
+    const AcDbObjectId id = appendToCurrentSpace(placement);
+    if (id.isNull())
+        return;
+    AcDbObjectPointer<QZTRDivHerausReact> reactor(reactorId, AcDb::kForWrite);
+    if (reactor.openStatus() == Acad::eOk)
+        reactor->addDivVerlegt(id);
+    printMade(L"Special placement", id);
+}
+
 } // namespace
 
 void addSpecialShapeTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTSPECIAL", L"TESTSPECIAL", ACRX_CMD_MODAL, placeSpecialShape);
     acedRegCmds->addCommand(group, L"TESTSHOWSPECIAL", L"TESTSHOWSPECIAL", ACRX_CMD_MODAL, showSpecialShape);
+    acedRegCmds->addCommand(group, L"TESTPLACESPECIAL", L"TESTPLACESPECIAL", ACRX_CMD_MODAL, placeSpecialView);
 }

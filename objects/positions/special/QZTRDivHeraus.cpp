@@ -32,14 +32,6 @@ constexpr Adesk::UInt16 kVersionWideUnit = 2;
 constexpr Adesk::UInt16 kVersionDrawSpace = 3;
 constexpr Adesk::UInt16 kVersionSignedNumber = 4;
 
-// Marks an object modified by giving it the layer it has, so that it draws itself again.
-void touchEntity(AcDbObjectId id)
-{
-    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity.openStatus() == Acad::eOk)
-        entity->setLayer(entity->layerId());
-}
-
 } // namespace
 
 QZTRDivHeraus::QZTRDivHeraus() = default;
@@ -436,7 +428,7 @@ void QZTRDivHeraus::transformBezHeraus(const AcGeMatrix3d& xform)
 
 void QZTRDivHeraus::updateBezHeraus()
 {
-    touchEntity(bezHeraus());
+    markEntityModified(bezHeraus());
 }
 
 void QZTRDivHeraus::updateBezVerlegt()
@@ -447,7 +439,7 @@ void QZTRDivHeraus::updateBezVerlegt()
     const AcDbObjectIdArray labels = reactor->getBezVerlegt();
     reactor.close();
     for (const AcDbObjectId& label : labels)
-        touchEntity(label);
+        markEntityModified(label);
 }
 
 void QZTRDivHeraus::updateListe()

@@ -45,19 +45,23 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
     ASSERT_TRUE(run(L"TESTSPECIAL\n0\n300\n50\n10\n12000\n500\n0,0\n"
                     L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n"
                     L"TESTSPECIAL\n3\n200\n100\n400\n1\n0\n4000,0\n"
+                    // 30 turns make 30200 mm of bar: six bars of at most 6 m with five laps of 50 cm.
+                    L"TESTSPECIAL\n0\n300\n50\n30\n6000\n500\n6000,0\n"
                     L".svg " +
                     drawingFile("special.svg") + L"\n"))
         << session->error();
     const std::vector<std::wstring> handles = madeHandles();
-    ASSERT_EQ(handles.size(), 3u) << text();
+    ASSERT_EQ(handles.size(), 4u) << text();
     ASSERT_TRUE(run(showAll(handles))) << session->error();
     const std::vector<std::wstring> lengths = {L"special 0 length 11320 listed", L"special 1 length 1000 listed",
-                                               L"special 3 length 1260 listed"};
+                                               L"special 3 length 1260 listed",
+                                               L"special 0 length 32700 in bars listed"};
     for (const std::wstring& length : lengths)
         EXPECT_EQ(count(length), 1) << text();
     const std::string svg = contentOf("special.svg");
-    // Piece lengths in whole centimetres, as the drawing is set up.
-    for (const char* sketchText : {"Wendel", "Unterstellung", "Anzahl Windungen = 12", "16 Ra5"})
+    // Piece lengths in whole centimetres, as the drawing is set up; the picture escapes umlauts.
+    for (const char* sketchText :
+         {"Wendel", "Unterstellung", "Anzahl Windungen = 12", "16 Ra5", "Basisl&#xE4;nge = 6.00 m"})
         EXPECT_NE(svg.find(sketchText), std::string::npos) << sketchText;
 
     // Erased and undone, the chair is there again.
@@ -71,6 +75,7 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
     EXPECT_EQ(contentOf("special.kdw"), contentOf("again.kdw"));
     EXPECT_EQ(count(lengths[0]), 2) << text();
     EXPECT_EQ(count(lengths[2]), 2) << text();
+    EXPECT_EQ(count(lengths[3]), 2) << text();
 }
 
 TEST_F(SpecialShapeEndToEndTest, APlacedViewFollowsItsChair)

@@ -545,13 +545,21 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (version >= kVersionLayers) {
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
-    } else if (KOBAR_ArxService* service = objectsService()) {
-        layerDef_ = service->getLayerId(kLayerNumberPlacement);
-        layerMark_ = service->getLayerId(kLayerNumberMarker);
+    } else {
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRDivVerlegt::takeSystemLayers);
     }
     if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan)
         afterDrawingRead(this, &QZTRDivVerlegt::turnOldChairPlan);
     return filer->filerStatus();
+}
+
+void QZTRDivVerlegt::takeSystemLayers()
+{
+    assertWriteEnabled();
+    KOBAR_ArxService* service = objectsService();
+    layerDef_ = service != nullptr ? service->getLayerId(kLayerNumberPlacement) : AcDbObjectId::kNull;
+    layerMark_ = service != nullptr ? service->getLayerId(kLayerNumberMarker) : AcDbObjectId::kNull;
 }
 
 void QZTRDivVerlegt::dropOldReactor()

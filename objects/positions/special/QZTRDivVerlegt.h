@@ -115,6 +115,8 @@ protected:
     void dropOldReactor();
     // The plan view of the chairs lay a quarter turn back before.
     void turnOldChairPlan();
+    // Placements of the first version had no layers: they take the system's of the drawing.
+    void takeSystemLayers();
 
 private:
     // Base point, axes and vertices together.

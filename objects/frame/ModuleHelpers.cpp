@@ -2,6 +2,7 @@
 
 #include "ObjectsService.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRPosHeraus.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -18,6 +19,15 @@ void adjustDeepCloneContext(AcDb::DeepCloneType& context)
     const CString command = getCommandNames();
     if (context == AcDb::kDcCopy && (command == L"PASTECLIP" || command == L"PASTEORIG"))
         context = AcDb::kDcExplode;
+}
+
+bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    if (shape.openStatus() != Acad::eOk)
+        return true;
+    hasDelta = shape->hasDelta();
+    return !(hasDelta && shape->getPieces() > 0);
 }
 
 int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third)

@@ -15,6 +15,11 @@ class QZTRDrawSpace;
 // PASTEORIG.
 void adjustDeepCloneContext(AcDb::DeepCloneType& context);
 
+// Whether copies of the shape's placements may keep their own bar counts: false exactly when the
+// shape has a segment of variable length (hasDelta) and is used at least once; true when the shape
+// cannot be opened.
+bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta);
+
 // Which of three objects (a placement, its marker, its label) the running command selected:
 // 3 none, +1 the first, +2 the second, +4 the third.
 int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third);

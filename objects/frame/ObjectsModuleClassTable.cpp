@@ -2,6 +2,10 @@
 
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
+#include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
 #include "QZTRPaper.h"
@@ -10,6 +14,8 @@
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
+#include "QZTRPosVerlegt.h"
+#include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
 #include "QZTRViewportReactor.h"
 
@@ -28,12 +34,18 @@ template <class T> constexpr ObjectsModuleClass entry()
 constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
+    entry<QZTRDivHeraus>(),
+    entry<QZTRDivVerlegt>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaenge>(),
     entry<QZTRPosLaufmeter>(),
+    entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRPosHerausReact>(),
+    entry<QZTRPosVerlegtReact>(),
+    entry<QZTRDivHerausReact>(),
+    entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
     entry<QZTRDrawSpaceReactor>(),

@@ -1,6 +1,7 @@
 #include "QZTRPosHeraus.h"
 
 #include "BarHooks.h"
+#include "BarPolylineGeometry.h"
 #include "BarSegmentLengths.h"
 #include "CircleBar.h"
 #include "DrawingScale.h"
@@ -560,11 +561,9 @@ bool QZTRPosHeraus::lockedTransform() const
 AcGeMatrix3d QZTRPosHeraus::getPosHerausMatrix(bool& mirrored) const
 {
     assertReadEnabled();
-    const AcGeVector3d zAxis = xAxis_.crossProduct(yAxis_);
-    mirrored = zAxis.z < 0.0;
-    AcGeMatrix3d matrix;
-    matrix.setCoordSystem(basePoint_, xAxis_, yAxis_, zAxis);
-    return matrix;
+    const BarSystem system = barSystemOf(basePoint_, xAxis_, yAxis_);
+    mirrored = system.mirrored;
+    return system.matrix;
 }
 
 BarShapeValues QZTRPosHeraus::shapeValues() const

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QZTRPosLaenge;
+class QZTRPosVerlegt;
 
 class QZTRPosHeraus : public AcDbPolyline {
 public:
@@ -151,6 +152,13 @@ public:
 
     // The shape's coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosHerausMatrix(bool& mirrored) const;
+
+    // Copies the shape's geometry into the placed bar (open for write), carried into its
+    // coordinate system.
+    void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
+    // Rebuilds every placed bar of the shape from its geometry, with its hooks; a placed bar open
+    // elsewhere (the one whose edit the shape takes) is left to its editor.
+    void transformPosVerlegt() const;
 
     // The fields the length and text computations read, with a usable unit.
     BarShapeValues shapeValues() const;

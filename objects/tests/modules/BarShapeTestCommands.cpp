@@ -1,13 +1,13 @@
 #include "BarShapeTestCommands.h"
 
 #include "QZTRPosHeraus.h"
+#include "TestCommandInput.h"
 
 #include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
-#include "ed/acedSelection.h"
 #include "ed/acutPrint.h"
 
 #include <cmath>
@@ -25,19 +25,11 @@ double shown(double value)
 // vertices on the bar's ends and its outline, as the creation commands make it.
 void makeBar()
 {
-    std::vector<AcGePoint2d> bar;
-    ads_point point = {0.0, 0.0, 0.0};
-    while (acedGetPoint(nullptr, bar.empty() ? L"\nFirst point: " : L"\nNext point: ", point) == RTNORM)
-        bar.emplace_back(point[0], point[1]);
+    const std::vector<AcGePoint2d> bar = askPoints(L"\nNext point: ");
     int diameter = 0;
     if (bar.size() < 2 || acedGetInt(L"\nDiameter: ", &diameter) != RTNORM)
         return;
-    auto* shape = new QZTRPosHeraus();
-    std::vector<AcGePoint2d> vertices{bar.front(), bar.front()};
-    vertices.insert(vertices.end(), bar.begin(), bar.end());
-    vertices.insert(vertices.end(), {bar.back(), bar.back()});
-    for (unsigned int i = 0; i < vertices.size(); ++i)
-        shape->addVertexAt(i, vertices[i]);
+    QZTRPosHeraus* shape = newBarShape(bar);
     shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
     AcDbObjectId id;
     if (!appendToModelSpace(id, shape, false)) {
@@ -46,25 +38,14 @@ void makeBar()
     }
     shape->createRealPoly();
     shape->close();
-    acutPrintf(L"\nBar %llX made.", static_cast<unsigned long long>(id.handle().value()));
-}
-
-AcDbObjectId pickBar()
-{
-    ads_name picked;
-    ads_point where;
-    if (acedEntSel(L"\nSelect bar: ", picked, where) != RTNORM)
-        return AcDbObjectId::kNull;
-    AcDbObjectId id;
-    acdbGetObjectId(id, picked);
-    return id;
+    printMade(L"Bar", id);
 }
 
 // A first hook of the type (0 none .. 3 180 degrees) and length mode given, as the hook commands
 // set it.
 void hookBar()
 {
-    AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect bar: "), AcDb::kForWrite);
     int type = 0;
     int mode = 0;
     if (shape.openStatus() != Acad::eOk || acedGetInt(L"\nHook type: ", &type) != RTNORM ||
@@ -79,7 +60,7 @@ void hookBar()
 // The cut length of every segment, the hook lengths and the real outline's vertices with their bulges.
 void showBar()
 {
-    AcDbObjectPointer<QZTRPosHeraus> shape(pickBar(), AcDb::kForRead);
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect bar: "), AcDb::kForRead);
     if (shape.openStatus() != Acad::eOk) {
         acutPrintf(L"\nNot a bar.");
         return;
@@ -106,7 +87,7 @@ void showBar()
 
 } // namespace
 
-void registerBarShapeTestCommands(const ACHAR* group)
+void addBarShapeTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTBAR", L"TESTBAR", ACRX_CMD_MODAL, makeBar);
     acedRegCmds->addCommand(group, L"TESTHOOK", L"TESTHOOK", ACRX_CMD_MODAL, hookBar);

@@ -2,4 +2,4 @@
 // Commands of the objects' test module that make and show bar shapes as the position commands do.
 #include "rx/Adesk.h"
 
-void registerBarShapeTestCommands(const ACHAR* group);
+void addBarShapeTestCommands(const ACHAR* group);

@@ -1,0 +1,26 @@
+#include "DrawSpaceData.h"
+
+#include "ObjectsService.h"
+#include "QZTRDrawSpace.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbObjectPointer.h"
+
+DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId)
+{
+    DrawSpaceData data;
+    AcDbObjectPointer<QZTRDrawSpace> drawSpace(drawSpaceId, AcDb::kForRead);
+    if (drawSpace.openStatus() == Acad::eOk) {
+        data.scale = drawSpace->scale();
+        data.unit = drawSpace->unit();
+        data.rotation = drawSpace->getUCSRotation();
+        return data;
+    }
+    if (KOBAR_ArxService* service = objectsService()) {
+        data.scale = static_cast<Adesk::UInt16>(service->getDrawingScale());
+        data.unit = static_cast<Adesk::UInt16>(service->getDrawingUnit());
+        data.rotation = service->getUCSRotation();
+    }
+    return data;
+}

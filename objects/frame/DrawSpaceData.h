@@ -1,0 +1,13 @@
+#pragma once
+// The scale, unit and UCS rotation that an object placed in a drawing space takes over from it,
+// or from the drawing's settings when the space cannot be opened.
+#include "db/AcDbObjectId.h"
+#include "rx/Adesk.h"
+
+struct DrawSpaceData {
+    Adesk::UInt16 scale = 1;
+    Adesk::UInt16 unit = 1;
+    double rotation = 0.0;
+};
+
+DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId);

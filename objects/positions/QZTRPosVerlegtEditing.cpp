@@ -1,0 +1,284 @@
+// How a placed bar answers the host's editing: grips, stretching, transforming, copying and
+// erasing. Reshaping it reshapes its shape, and through the shape every bar placed from it.
+#include "QZTRPosVerlegt.h"
+
+#include "BarShapeValues.h"
+#include "DrawingScale.h"
+#include "ModuleHelpers.h"
+#include "PolylineSegments.h"
+#include "QZTRPosHeraus.h"
+
+#include "CommandNames.h"
+#include "GeometryHelpers.h"
+#include "RealComparisons.h"
+
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectPointer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// No bar vertex comes closer than this to its neighbour (mm).
+constexpr double kMinimumVertexDistance = 10.0;
+// The smallest radius a circle bar is dragged to (mm).
+constexpr double kMinimumCircleRadius = 40.0;
+
+enum StretchMode {
+    kStretchWhole = 1,
+    kStretchMarker = 2,
+    kStretchWholeAndMarker = 3,
+    kStretchPart = 4,
+    kStretchPartAndMarker = 5
+};
+
+bool contains(const AcDbIntArray& indices, int index)
+{
+    return std::find(indices.begin(), indices.end(), index) != indices.end();
+}
+
+// The lap of a circle bar as its two arcs lay it out: what they turn beyond a full circle, along
+// the circle (drawing units).
+double circleLap(const AcDbPolyline& polyline, double radius)
+{
+    const double swept = 4.0 * (std::atan(bulgeAt(polyline, 2)) + std::atan(bulgeAt(polyline, 3)));
+    return std::max(0.0, swept - 2.0 * kKobarPi) * radius;
+}
+
+} // namespace
+
+bool QZTRPosVerlegt::isMoveAllowed() const
+{
+    return !isCommandGripScale() && !isCommandGripTransform();
+}
+
+bool QZTRPosVerlegt::isCircleBar() const
+{
+    return getPosType() == kPosTypeCircleBar;
+}
+
+double QZTRPosVerlegt::minimumVertexDistance() const
+{
+    return kMinimumVertexDistance / validDrawingUnit(unit_);
+}
+
+int QZTRPosVerlegt::getStretchMode(const AcDbIntArray& indices) const
+{
+    const int k = indices.length();
+    if (isCircleBar()) {
+        if (k == 2)
+            return kStretchWholeAndMarker;
+        if (k == 0)
+            return kStretchMarker;
+        return contains(indices, 0) ? kStretchWhole : kStretchMarker;
+    }
+    // The bar's stretch points come first, the marker point after them.
+    const int markerIndex = vertexCount(*this) - 4;
+    if (!contains(indices, markerIndex))
+        return k == markerIndex ? kStretchWhole : kStretchPart;
+    if (k == 1)
+        return kStretchMarker;
+    return k == markerIndex + 1 ? kStretchWholeAndMarker : kStretchPartAndMarker;
+}
+
+void QZTRPosVerlegt::transformPosHeraus()
+{
+    assertReadEnabled();
+    if (objectId().isNull())
+        return;
+    AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite);
+    if (shape.openStatus() != Acad::eOk)
+        return;
+    bool mirrored = false;
+    const AcGeMatrix3d shapeMatrix = shape->getPosHerausMatrix(mirrored);
+    carryVertices(*this, barSystem(), *shape.object(), BarSystem{shapeMatrix, mirrored});
+    shape->transformPosVerlegt();
+}
+
+void QZTRPosVerlegt::unhighlightOrigin()
+{
+    if (!objectId().isNull())
+        return;
+    AcDbObjectPointer<QZTRPosVerlegt> origin(origin_, AcDb::kForRead);
+    if (origin.openStatus() == Acad::eOk)
+        origin->unhighlight();
+    previewFlag_ = false;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
+{
+    assertReadEnabled();
+    if (isCircleBar()) {
+        for (const AcGePoint3d& point : circleBarPoints(*this))
+            gripPoints.append(point);
+        return Acad::eOk;
+    }
+    for (int i = 2; i <= vertexCount(*this) - 3; ++i)
+        gripPoints.append(vertexAt(*this, i));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcDbGripDataPtrArray&, double, int, const AcGeVector3d&, int) const
+{
+    return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    if (indices.isEmpty())
+        return Acad::eOk;
+    const int grip = indices[0];
+    const int n = vertexCount(*this);
+    if (isCircleBar()) {
+        if (grip < 0 || grip >= 5)
+            return Acad::eInvalidIndex;
+        if (grip == 0) {
+            // The centre moves the whole circle.
+            AcDbPolyline::subTransformBy(AcGeMatrix3d::translation(offset));
+            basePoint_ += offset;
+        } else {
+            resizeCircleBar(grip, offset);
+            calculateFirstHook();
+            calculateSecondHook();
+        }
+    } else {
+        if (grip < 0 || grip + 2 > n - 3)
+            return Acad::eInvalidIndex;
+        AcDbIntArray moved;
+        moved.append(grip + 2);
+        moveVerticesKeepingApart(moved, offset);
+        calculateFirstHook();
+        calculateSecondHook();
+    }
+    transformPosHeraus();
+    return Acad::eOk;
+}
+
+// A quadrant point gives the new radius, at least 4 cm; the lap stays as long as it was.
+void QZTRPosVerlegt::resizeCircleBar(int grip, const AcGeVector3d& offset)
+{
+    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
+    const AcGePoint3d& centre = points[0];
+    const double unit = validDrawingUnit(unit_);
+    const double radius = std::max(kMinimumCircleRadius, (points[grip] + offset).distanceTo(centre) * unit) / unit;
+    const double lap = circleLap(*this, centre.distanceTo(points[1]));
+    layCircleBar(*this, centre, radius, lap);
+}
+
+bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset)
+{
+    const int n = vertexCount(*this);
+    const double minimum = minimumVertexDistance();
+    for (const int v : vertices) {
+        const AcGePoint3d moved = vertexAt(*this, v) + offset;
+        for (const int neighbour : {v - 1, v + 1})
+            if (neighbour >= 0 && neighbour < n && !contains(vertices, neighbour) &&
+                isLessDouble(moved.distanceTo(vertexAt(*this, neighbour)), minimum))
+                return false;
+    }
+    for (const int v : vertices)
+        setPointAt(static_cast<unsigned int>(v), convertTo2d(vertexAt(*this, v) + offset));
+    return true;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
+{
+    assertReadEnabled();
+    if (isCircleBar()) {
+        stretchPoints.append(circleBarPoints(*this)[0]);
+        return Acad::eOk;
+    }
+    for (int i = 2; i <= vertexCount(*this) - 3; ++i) {
+        const AcGePoint3d vertex = vertexAt(*this, i);
+        stretchPoints.append(AcGePoint3d(vertex.x, vertex.y, 0.0));
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    const int mode = getStretchMode(indices);
+    if (mode == kStretchMarker) {
+        unhighlightOrigin();
+        return Acad::eOk;
+    }
+    if (mode == kStretchWhole || mode == kStretchWholeAndMarker) {
+        const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
+        basePoint_.transformBy(translation);
+        return AcDbPolyline::subTransformBy(translation);
+    }
+    // Part of the bar: a bar end takes its hook along.
+    const int n = vertexCount(*this);
+    const int barPoints = n - 4;
+    AcDbIntArray vertices;
+    for (const int i : indices) {
+        if (i < 0 || i >= barPoints)
+            continue;
+        vertices.append(i + 2);
+        if (i == 0) {
+            vertices.append(0);
+            vertices.append(1);
+        }
+        if (i + 2 == n - 3) {
+            vertices.append(n - 2);
+            vertices.append(n - 1);
+        }
+    }
+    if (moveVerticesKeepingApart(vertices, offset))
+        transformPosHeraus();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subTransformBy(const AcGeMatrix3d& xform)
+{
+    assertWriteEnabled();
+    if (!isMoveAllowed())
+        return Acad::eOk;
+    basePoint_.transformBy(xform);
+    xAxis_.transformBy(xform);
+    yAxis_.transformBy(xform);
+    const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
+    if (isCommandCopyClip() || isCommandPaste()) {
+        // A pasted bar belongs to no drawing space; it keeps the turn it was pasted with.
+        AcGeVector3d turned = AcGeVector3d::kXAxis;
+        turned.rotateBy(rotation_, AcGeVector3d::kZAxis).transformBy(xform);
+        rotation_ = directionAngle(turned);
+        if (isEqualDouble(rotation_, 2.0 * kKobarPi))
+            rotation_ = 0.0;
+        drawSpace_ = AcDbObjectId::kNull;
+    }
+    return status;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subErase(Adesk::Boolean erasing)
+{
+    const CString command = getCommandNames();
+    if (erasing && command == L"BLOCKERASE")
+        return Acad::eNotApplicable;
+    if (erasing && command != L"U" && !mark_.isNull() && !isInSelectionSet(mark_)) {
+        AcDbEntityPointer marker(mark_, AcDb::kForWrite);
+        if (marker.openStatus() == Acad::eOk)
+            marker->erase();
+    }
+    return AcDbPolyline::subErase(erasing);
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                               Adesk::Boolean isPrimary) const
+{
+    clone = nullptr;
+    AcDb::DeepCloneType context = idMap.deepCloneContext();
+    adjustDeepCloneContext(context);
+    if (context != AcDb::kDcCopy && context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+        return Acad::eOk;
+    const Acad::ErrorStatus status = AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
+    QZTRPosVerlegt* copy = QZTRPosVerlegt::cast(clone);
+    if (status != Acad::eOk || copy == nullptr || context != AcDb::kDcCopy)
+        return status;
+    if (!isInSelectionSet(mark_))
+        copy->setMark(AcDbObjectId::kNull);
+    return status;
+}

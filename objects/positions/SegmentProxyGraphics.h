@@ -1,0 +1,7 @@
+#pragma once
+// The graphics a drawing keeps for a bar polyline whose class a reader does not have: each segment
+// by itself, a straight one as a line, an arc as an arc through its middle.
+class AcDbPolyline;
+class AcGiWorldDraw;
+
+void drawSegmentBySegment(const AcDbPolyline& polyline, AcGiWorldDraw* worldDraw);

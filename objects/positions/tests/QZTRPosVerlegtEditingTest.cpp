@@ -1,0 +1,230 @@
+#include "QZTRPosVerlegt.h"
+
+#include "BarPolylineGeometry.h"
+#include "BarShapeFixtures.h"
+#include "QZTRPosHeraus.h"
+
+#include "ModelSpace.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbLine.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/SystemVariables.h"
+#include "rx/AcRxClass.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class PosVerlegtEditing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AcDbPolyline::desc();
+        QZTRPosHeraus::rxInit();
+        QZTRPosVerlegt::rxInit();
+        acrxBuildClassHierarchy();
+    }
+
+    void SetUp() override
+    {
+        db_ = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        runCommand(L"");
+    }
+
+    void TearDown() override
+    {
+        runCommand(L"");
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+
+    static void runCommand(const wchar_t* names)
+    {
+        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
+    }
+
+    static AcDbObjectId append(AcDbEntity* entity)
+    {
+        AcDbObjectId id;
+        EXPECT_TRUE(appendToModelSpace(id, entity, true));
+        return id;
+    }
+
+    // An L-bar shape and a placement of it 2000 above, in a millimetre drawing.
+    void placeLBar()
+    {
+        auto* shape = new QZTRPosHeraus();
+        buildShape(*shape, {{0, 0}, {1000, 0}, {1000, 500}});
+        shapeId_ = append(shape);
+        auto* placed = new QZTRPosVerlegt();
+        buildShape(*placed, {{0, 2000}, {1000, 2000}, {1000, 2500}});
+        placed->setPosHeraus(shapeId_);
+        placed->setBasePoint(AcGePoint3d(0, 2000, 0));
+        placedId_ = append(placed);
+    }
+
+    static AcGePoint2d vertex(AcDbObjectId id, unsigned int index)
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
+        AcGePoint2d point;
+        polyline->getPointAt(index, point);
+        return point;
+    }
+
+    Acad::ErrorStatus stretch(std::initializer_list<int> points, const AcGeVector3d& offset)
+    {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+        AcDbIntArray indices;
+        for (int i : points)
+            indices.append(i);
+        return placed->moveStretchPointsAt(indices, offset);
+    }
+
+    std::unique_ptr<AcDbDatabase> db_;
+    AcDbObjectId shapeId_;
+    AcDbObjectId placedId_;
+};
+
+TEST_F(PosVerlegtEditing, StretchModeSaysWhatTheMovedPointsMove)
+{
+    // Seven vertices: bar points 0 to 2, the marker point 3.
+    QZTRPosVerlegt placed;
+    buildShape(placed, {{0, 0}, {1000, 0}, {1000, 500}});
+    const struct {
+        AcDbIntArray indices;
+        int mode;
+    } cases[] = {
+        {{0, 1, 2}, 1}, {{1}, 4}, {{3}, 2}, {{0, 1, 2, 3}, 3}, {{0, 3}, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placed.getStretchMode(c.indices), c.mode) << c.indices.length();
+}
+
+TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapesTheShape)
+{
+    placeLBar();
+    // A first hook standing on the bar's start.
+    {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+        placed->setPointAt(0, AcGePoint2d(0, 2100));
+    }
+    ASSERT_EQ(stretch({0}, AcGeVector3d(-100, 0, 0)), Acad::eOk);
+    EXPECT_EQ(vertex(placedId_, 0), AcGePoint2d(-100, 2100));
+    EXPECT_EQ(vertex(placedId_, 2), AcGePoint2d(-100, 2000));
+    EXPECT_EQ(vertex(placedId_, 3), AcGePoint2d(1000, 2000));
+    EXPECT_EQ(vertex(shapeId_, 2), AcGePoint2d(-100, 0));
+    EXPECT_EQ(vertex(shapeId_, 0), AcGePoint2d(-100, 100));
+
+    // Onto the corner's neighbour: nothing moves.
+    ASSERT_EQ(stretch({1}, AcGeVector3d(0, 495, 0)), Acad::eOk);
+    EXPECT_EQ(vertex(placedId_, 3), AcGePoint2d(1000, 2000));
+    EXPECT_EQ(vertex(shapeId_, 3), AcGePoint2d(1000, 0));
+
+    // The whole bar moves the placement alone.
+    ASSERT_EQ(stretch({0, 1, 2}, AcGeVector3d(0, 300, 0)), Acad::eOk);
+    EXPECT_EQ(vertex(placedId_, 3), AcGePoint2d(1000, 2300));
+    EXPECT_EQ(vertex(shapeId_, 3), AcGePoint2d(1000, 0));
+    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForRead);
+    EXPECT_EQ(placed->basePoint(), AcGePoint3d(0, 2300, 0));
+}
+
+TEST_F(PosVerlegtEditing, ACircleBarKeepsItsLapAndAtLeastFourCentimetres)
+{
+    auto* shape = new QZTRPosHeraus();
+    buildShape(*shape, {{0, 0}, {0, 0}, {0, 0}});
+    layCircleBar(*shape, AcGePoint3d::kOrigin, 500, 40);
+    shape->setPosType(2);
+    shapeId_ = append(shape);
+    auto* placed = new QZTRPosVerlegt();
+    {
+        AcDbObjectPointer<QZTRPosHeraus> open(shapeId_, AcDb::kForRead);
+        open->calculatePosVerlegt(placed);
+    }
+    placed->setPosHeraus(shapeId_);
+    placedId_ = append(placed);
+
+    AcDbObjectPointer<QZTRPosVerlegt> open(placedId_, AcDb::kForWrite);
+    AcGePoint3dArray grips;
+    AcDbIntArray modes, geomIds;
+    ASSERT_EQ(open->getGripPoints(grips, modes, geomIds), Acad::eOk);
+    ASSERT_EQ(grips.length(), 5);
+    EXPECT_TRUE(grips[1].isEqualTo(AcGePoint3d(500, 0, 0)));
+    // The right quadrant dragged to 30 mm from the centre.
+    AcDbIntArray right;
+    right.append(1);
+    ASSERT_EQ(open->moveGripPointsAt(right, AcGeVector3d(-470, 0, 0)), Acad::eOk);
+    AcGePoint2d bottom;
+    open->getPointAt(3, bottom);
+    EXPECT_TRUE(bottom.isEqualTo(AcGePoint2d(0, -40)));
+    double first = 0.0, second = 0.0;
+    open->getBulgeAt(2, first);
+    open->getBulgeAt(3, second);
+    EXPECT_NEAR((4.0 * (std::atan(first) + std::atan(second)) - 8.0 * std::atan(1.0)) * 40, 40, 1e-9);
+    open.close();
+    EXPECT_TRUE(vertex(shapeId_, 3).isEqualTo(AcGePoint2d(0, -40)));
+}
+
+TEST_F(PosVerlegtEditing, GripTransformsLeaveItAndAPasteLeavesItsDrawingSpace)
+{
+    placeLBar();
+    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+    placed->setDrawSpace(shapeId_);
+    const AcGeMatrix3d quarter = AcGeMatrix3d::rotation(2.0 * std::atan(1.0), AcGeVector3d::kZAxis);
+    runCommand(L"GRIP_MOVE");
+    ASSERT_EQ(placed->transformBy(quarter), Acad::eOk);
+    EXPECT_EQ(placed->basePoint(), AcGePoint3d(0, 2000, 0));
+    runCommand(L"PASTECLIP");
+    ASSERT_EQ(placed->transformBy(quarter), Acad::eOk);
+    EXPECT_TRUE(placed->basePoint().isEqualTo(AcGePoint3d(-2000, 0, 0)));
+    EXPECT_NEAR(placed->rotation(), 2.0 * std::atan(1.0), 1e-12);
+    EXPECT_TRUE(placed->drawSpace().isNull());
+    EXPECT_TRUE(placed->xAxis().isEqualTo(AcGeVector3d::kYAxis));
+}
+
+TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongExceptDuringU)
+{
+    placeLBar();
+    const AcDbObjectId marker = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+    placed->setMark(marker);
+    runCommand(L"BLOCKERASE");
+    EXPECT_EQ(placed->erase(), Acad::eNotApplicable);
+    runCommand(L"U");
+    ASSERT_EQ(placed->erase(), Acad::eOk);
+    EXPECT_FALSE(marker.isErased());
+    ASSERT_EQ(placed->erase(false), Acad::eOk);
+    runCommand(L"ERASE");
+    ASSERT_EQ(placed->erase(), Acad::eOk);
+    EXPECT_TRUE(marker.isErased());
+}
+
+TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehind)
+{
+    placeLBar();
+    const AcDbObjectId marker = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+        placed->setMark(marker);
+        placed->setTotal(8);
+    }
+    AcDbObjectIdArray ids;
+    ids.append(placedId_);
+    runCommand(L"COPY");
+    AcDbIdMapping idMap;
+    ASSERT_EQ(db_->deepCloneObjects(ids, db_->rootObjectId(AcDbDatabase::kModelSpace), idMap), Acad::eOk);
+    AcDbIdPair pair(placedId_, AcDbObjectId::kNull, false);
+    ASSERT_TRUE(idMap.compute(pair));
+    AcDbObjectPointer<QZTRPosVerlegt> copy(pair.value(), AcDb::kForRead);
+    ASSERT_EQ(copy.openStatus(), Acad::eOk);
+    EXPECT_TRUE(copy->mark().isNull());
+    EXPECT_EQ(copy->total(), 8u);
+    EXPECT_EQ(copy->posHeraus(), shapeId_);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// Placed bars as a user meets them: a bar shape placed twice, one placement grip-stretched, the
+// shape and the other placement following, undone with U, saved and opened again.
+#include "ObjectsSessionTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class PlacedBarEndToEndTest : public ObjectsSessionTest {
+protected:
+    // An L-bar of 1000 and 500 with a 90-degree first hook at the origin, placed as it is 2000
+    // above and turned a quarter at (5000, 0).
+    void placeTwice()
+    {
+        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+        ASSERT_TRUE(run(L"TESTBARSHAPE\n1\n0,0\n1000,0\n1000,500\n\n"
+                        L"TESTPLACEBAR\npick 500,0\n0,2000\n0\n"
+                        L"TESTPLACEBAR\npick 500,0\n5000,0\n90\n"))
+            << session->error();
+    }
+
+    // The vertices the bars show: the shape, the straight and the turned placement.
+    void show()
+    {
+        ASSERT_TRUE(run(L"TESTSHOWVERTICES\npick 500,0\nTESTSHOWVERTICES\npick 500,2000\nTESTSHOWVERTICES\npick 5000,500\n"));
+    }
+
+    static std::vector<char> bytesOf(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(PlacedBarEndToEndTest, AGripStretchReshapesTheShapeAndEveryPlacementAndUUndoesIt)
+{
+    placeTwice();
+    // The placements carry the shape's bar and compute the hook: its leg stands on the bar's start.
+    show();
+    EXPECT_EQ(count(L"bar 0,0 0,0 0,0 1000,0 1000,500 1000,500 1000,500"), 1) << text();
+    const std::wstring lines = text();
+    const size_t placed = lines.find(L"bar 0,2", lines.find(L"bar 0,0 0,0"));
+    ASSERT_NE(placed, std::wstring::npos) << lines;
+    EXPECT_NE(lines.find(L"0,2000 1000,2000 1000,2500 1000,2500 1000,2500", placed), std::wstring::npos) << lines;
+    EXPECT_NE(lines.find(L"5000,0 5000,1000 4500,1000 4500,1000 4500,1000"), std::wstring::npos) << lines;
+
+    // The corner of the straight placement dragged 200 further out.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1200,2000\n")) << session->error();
+    show();
+    EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 1) << text();
+    EXPECT_EQ(count(L"0,2000 1200,2000 1000,2500 1000,2500 1000,2500"), 1) << text();
+    EXPECT_EQ(count(L"5000,0 5000,1200 4500,1000 4500,1000 4500,1000"), 1) << text();
+
+    // Dragged on to 1400, then one U takes that whole edit back.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1400,2000\nU\n")) << session->error();
+    show();
+    EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 2) << text();
+    EXPECT_EQ(count(L"0,2000 1200,2000 1000,2500 1000,2500 1000,2500"), 2) << text();
+    EXPECT_EQ(count(L"5000,0 5000,1200 4500,1000 4500,1000 4500,1000"), 2) << text();
+    EXPECT_EQ(count(L"1400,0 1000,500") + count(L"1400,2000 1000,2500"), 0) << text();
+}
+
+TEST_F(PlacedBarEndToEndTest, AVertexStaysAtLeastOneCentimetreFromItsNeighbour)
+{
+    placeTwice();
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1000,2491\n")) << session->error();
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 2\n1000,2009\n")) << session->error();
+    show();
+    // 9 mm from the corner: refused.
+    EXPECT_EQ(count(L"0,0 1000,0 1000,500 1000,500 1000,500"), 1) << text();
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 2\n1000,2010\n")) << session->error();
+    show();
+    EXPECT_EQ(count(L"0,0 1000,0 1000,10 1000,10 1000,10"), 1) << text();
+}
+
+TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
+{
+    placeTwice();
+    ASSERT_TRUE(run(L"TESTCOLOURS\npick 500,2000\nTESTSHOWN\npick 500,0\nTESTCOLOURS\npick 500,2000\n"))
+        << session->error();
+    EXPECT_EQ(count(L"colours 256"), 1) << text();
+    EXPECT_EQ(count(L"colours 4"), 1) << text();
+}
+
+TEST_F(PlacedBarEndToEndTest, EverythingSurvivesSaveAndOpenByteForByte)
+{
+    placeTwice();
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1200,2000\n")) << session->error();
+    const std::filesystem::path first = folder.root() / "placed.kdw";
+    const std::filesystem::path second = folder.root() / "again.kdw";
+    ASSERT_TRUE(run(L".save " + first.wstring() + L"\n.new\n.open " + first.wstring() + L"\n")) << session->error();
+    show();
+    EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 1) << text();
+    EXPECT_EQ(count(L"0,2000 1200,2000 1000,2500 1000,2500 1000,2500"), 1) << text();
+    EXPECT_EQ(count(L"5000,0 5000,1200 4500,1000 4500,1000 4500,1000"), 1) << text();
+    ASSERT_TRUE(run(L".save " + second.wstring() + L"\n")) << session->error();
+    EXPECT_EQ(bytesOf(first), bytesOf(second));
+}
+
+} // namespace

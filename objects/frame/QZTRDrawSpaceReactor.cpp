@@ -1,5 +1,6 @@
 #include "QZTRDrawSpaceReactor.h"
 
+#include "DrawSpaceMembership.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRDrawSpace.h"
@@ -61,4 +62,8 @@ void QZTRDrawSpaceReactor::erased(const AcDbObject* object, Adesk::Boolean erasi
         service->removeDrawSpaceId(spaceId);
     }
     space->removeViewportReactor();
+    // The member list itself stays as it was.
+    const AcDbObjectIdArray members = space->getEntities();
+    for (const AcDbObjectId& member : members)
+        setEntityDrawSpace(member, AcDbObjectId::kNull);
 }

@@ -3,6 +3,7 @@
 #include "KOBAR_SteelBars.h"
 #include "ModuleHelpers.h"
 #include "ObjectsService.h"
+#include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
 #include "KOBAR_ArxService.h"
@@ -11,18 +12,24 @@
 
 namespace {
 
-// The shape's label and variable-length list show its new number.
+// A bar shape or special shape takes the number; its label (and a bar shape's variable-length
+// list) show it.
 void numberShape(AcDbObjectId shapeId, int number)
 {
     AcDbObjectId label;
     AcDbObjectId lengths;
     {
-        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
-        if (shape.openStatus() != Acad::eOk)
+        AcDbEntityPointer entity(shapeId, AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk)
             return;
-        shape->setNumber(number);
-        label = shape->bezHeraus();
-        lengths = shape->deltaListe();
+        if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
+            shape->setNumber(number);
+            label = shape->bezHeraus();
+            lengths = shape->deltaListe();
+        } else if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+            special->setNumber(number);
+            label = special->bezHeraus();
+        }
     }
     markEntityModified(label);
     markEntityModified(lengths);

@@ -3,6 +3,7 @@
 #include "HerausContainer.h"
 #include "KOBAR_InputReact1.h"
 #include "ObjectsModuleFixture.h"
+#include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
 #include "ap/AcApDocManager.h"
@@ -114,9 +115,16 @@ TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
         acdbHostApplicationServices()->setWorkingDatabase(db_.get());
         std::vector<AcDbObjectId> shapes;
         for (int number : {7, 3, -3, 0, -7}) {
-            auto* shape = new QZTRPosHeraus();
-            shape->setNumber(number);
-            shapes.push_back(append(shape));
+            // Special shapes are numbered with the bar shapes.
+            if (number == -3) {
+                auto* special = new QZTRDivHeraus();
+                special->setNumber(number);
+                shapes.push_back(append(special));
+            } else {
+                auto* shape = new QZTRPosHeraus();
+                shape->setNumber(number);
+                shapes.push_back(append(shape));
+            }
             ASSERT_TRUE(appendToHerausContainer(shapes.back()));
         }
         acedEditor->notify([&](AcEditorReactor& reactor) {
@@ -127,8 +135,13 @@ TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
                 reactor.commandEnded(c.command);
         });
         std::vector<int> numbers;
-        for (AcDbObjectId id : shapes)
-            numbers.push_back(AcDbObjectPointer<QZTRPosHeraus>(id, AcDb::kForRead)->number());
+        for (AcDbObjectId id : shapes) {
+            AcDbEntityPointer shape(id, AcDb::kForRead);
+            if (QZTRDivHeraus* special = QZTRDivHeraus::cast(shape.object()))
+                numbers.push_back(special->number());
+            else
+                numbers.push_back(QZTRPosHeraus::cast(shape.object())->number());
+        }
         EXPECT_EQ(numbers, c.expected);
     }
 }

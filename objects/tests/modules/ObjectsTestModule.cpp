@@ -3,6 +3,7 @@
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
 #include "PlacedBarTestCommands.h"
+#include "PositionNumberTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
 #include "SpecialShapeTestCommands.h"
@@ -24,6 +25,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
+        addPositionNumberTestCommands(kGroup);
         addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);

@@ -1,9 +1,12 @@
 #include "QZTRDivVerlegt.h"
 
 #include "DrawSpaceData.h"
+#include "DrawingLoadPass.h"
 #include "ModuleHelpers.h"
+#include "OldReactorEntries.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
+#include "PolylineSegments.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "SegmentProxyGraphics.h"
@@ -298,13 +301,7 @@ int QZTRDivVerlegt::getNumber() const
 int QZTRDivVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 {
     assertReadEnabled();
-    const AcGePoint2d onPlane(point.x, point.y);
-    for (unsigned int i = 0; i + 1 < numVerts(); ++i) {
-        double param = 0.0;
-        if (onSegAt(i, onPlane, param))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return segmentIndexAtPoint(*this, point);
 }
 
 int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
@@ -525,7 +522,7 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     if (filer->filerType() == AcDb::kFileFiler)
-        removeOldReact(this);
+        afterDrawingRead(this, &QZTRDivVerlegt::dropOldReactor);
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivVerlegtVersion, version); read != Acad::eOk)
         return read;
@@ -548,20 +545,38 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (version >= kVersionLayers) {
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
-    } else if (KOBAR_ArxService* service = objectsService()) {
-        layerDef_ = service->getLayerId(kLayerNumberPlacement);
-        layerMark_ = service->getLayerId(kLayerNumberMarker);
+    } else {
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRDivVerlegt::takeSystemLayers);
     }
-    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan) {
-        AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus_, AcDb::kForRead);
-        const bool chair = shape.openStatus() == Acad::eOk &&
-                           (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
-        shape.close();
-        if (chair) {
-            xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
-            yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
-            updateGeometry();
-        }
-    }
+    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan)
+        afterDrawingRead(this, &QZTRDivVerlegt::turnOldChairPlan);
     return filer->filerStatus();
+}
+
+void QZTRDivVerlegt::takeSystemLayers()
+{
+    assertWriteEnabled();
+    KOBAR_ArxService* service = objectsService();
+    layerDef_ = service != nullptr ? service->getLayerId(kLayerNumberPlacement) : AcDbObjectId::kNull;
+    layerMark_ = service != nullptr ? service->getLayerId(kLayerNumberMarker) : AcDbObjectId::kNull;
+}
+
+void QZTRDivVerlegt::dropOldReactor()
+{
+    removeOldReact(this);
+}
+
+void QZTRDivVerlegt::turnOldChairPlan()
+{
+    AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
+    const bool chair = shape.openStatus() == Acad::eOk &&
+                       (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
+    shape.close();
+    if (!chair)
+        return;
+    assertWriteEnabled();
+    xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+    yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+    updateGeometry();
 }

@@ -17,19 +17,35 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
-// A placed bar of a shape at a base point, turned by an angle and mirrored (1) or not (0), listed
-// in the shape's link reactor as the placing commands do.
-void placeBar()
+// A bar shape through the given points (until Enter), with a 90-degree first hook when asked,
+// the hook vertices on the bar's ends until the placed bars compute theirs.
+void makeBarShape()
+{
+    int firstHook = 0;
+    if (acedGetInt(L"\nFirst hook type: ", &firstHook) != RTNORM)
+        return;
+    const std::vector<AcGePoint2d> bar = askPoints(L"\nBar point: ");
+    if (bar.size() < 2)
+        return;
+    QZTRPosHeraus* shape = newBarShape(bar);
+    shape->setNumber(1);
+    shape->setFirstHook(static_cast<Adesk::Int16>(firstHook));
+    printMade(L"Shape", appendToCurrentSpace(shape));
+}
+
+// A placed bar of a shape at a base point, turned by an angle and mirrored or not, listed in the
+// shape's link reactor as the placing commands do.
+void placeBar(bool mirrored)
 {
     const AcDbObjectId shapeId = pickEntity(L"\nSelect bar shape: ");
     ads_point base;
     double angle = 0.0;
-    int mirrored = 0;
     if (shapeId.isNull() || acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM ||
-        acedGetAngle(base, L"\nAngle: ", &angle) != RTNORM || acedGetInt(L"\nMirrored: ", &mirrored) != RTNORM)
+        acedGetAngle(base, L"\nAngle: ", &angle) != RTNORM)
         return;
     AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
     if (shape.openStatus() != Acad::eOk) {
@@ -40,7 +56,7 @@ void placeBar()
     auto* placed = new QZTRPosVerlegt();
     placed->setPosHeraus(shapeId);
     placed->setBasePoint(AcGePoint3d(base[0], base[1], 0.0));
-    const double side = mirrored != 0 ? -1.0 : 1.0;
+    const double side = mirrored ? -1.0 : 1.0;
     placed->setXAxis(AcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
     placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0) * side);
     shape->calculatePosVerlegt(placed);
@@ -108,7 +124,9 @@ void showColours()
 
 void addPlacedBarTestCommands(const ACHAR* group)
 {
-    acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, placeBar);
+    acedRegCmds->addCommand(group, L"TESTBARSHAPE", L"TESTBARSHAPE", ACRX_CMD_MODAL, makeBarShape);
+    acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, [] { placeBar(false); });
+    acedRegCmds->addCommand(group, L"TESTPLACEMIRRORED", L"TESTPLACEMIRRORED", ACRX_CMD_MODAL, [] { placeBar(true); });
     acedRegCmds->addCommand(group, L"TESTSHOWVERTICES", L"TESTSHOWVERTICES", ACRX_CMD_MODAL, showBar);
     acedRegCmds->addCommand(group, L"TESTSHOWN", L"TESTSHOWN", ACRX_CMD_MODAL, showPosition);
     acedRegCmds->addCommand(group, L"TESTCOLOURS", L"TESTCOLOURS", ACRX_CMD_MODAL, showColours);

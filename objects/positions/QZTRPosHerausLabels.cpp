@@ -16,7 +16,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbObjectPointer.h"
-#include "gi/AcGiWorldDraw.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ Acad::ErrorStatus QZTRPosHeraus::createPosLaengen()
     return Acad::eOk;
 }
 
-void QZTRPosHeraus::calculatePosLaenge() const
+void QZTRPosHeraus::calculatePosLaenge()
 {
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {
@@ -157,19 +156,6 @@ void QZTRPosHeraus::updateLfmLaenge()
     constexpr int kRunningMeterSegment = 2;
     if (getPosLaengeIdsCount() > kRunningMeterSegment)
         markModified(getPosLaengeIdAt(kRunningMeterSegment));
-}
-
-void QZTRPosHeraus::drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const
-{
-    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
-        label->worldDraw(worldDraw);
-}
-
-Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    drawPreviewPosLaengen(worldDraw);
-    return AcDbPolyline::subWorldDraw(worldDraw);
 }
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const

@@ -4,6 +4,8 @@
 #include "QZTRPosLaenge.h"
 #include "TestCommandInput.h"
 
+#include "ModelSpace.h"
+
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
@@ -11,26 +13,36 @@
 
 namespace {
 
-unsigned long long handleOf(AcDbObjectId id)
+// A bar shape through the picked bar vertices (no hooks: the hook vertices sit on the bar's ends)
+// with its segment labels, link reactor and real outline, in model space.
+void placePosition()
 {
-    return static_cast<unsigned long long>(id.handle().value());
-}
-
-// The drawing scale the shape's texts are sized for, one segment label per segment, the link
-// reactor and the place in the position container, as the position commands give a new shape.
-void labelPosition()
-{
-    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect position: "), AcDb::kForWrite);
+    int diameter = 0;
     int scale = 0;
-    if (shape.openStatus() != Acad::eOk || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
+    if (acedGetInt(L"\nDiameter: ", &diameter) != RTNORM || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
         return;
+    const std::vector<AcGePoint2d> bar = askPoints(L"\nBar vertex: ");
+    if (bar.size() < 2)
+        return;
+    QZTRPosHeraus* shape = newBarShape(bar);
+    shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
     shape->setScale(static_cast<Adesk::UInt16>(scale));
-    if (shape->createPosLaengen() != Acad::eOk || !shape->addNewReactor() || !shape->addToContainer())
+    AcDbObjectId id;
+    if (!appendToModelSpace(id, shape, false)) {
+        delete shape;
         return;
-    acutPrintf(L"\nPosition %llX labelled with segment labels", handleOf(shape->objectId()));
+    }
+    // As the position commands make a position: its texts, its links, its place in the position
+    // container and its outline.
+    shape->createPosLaengen();
+    shape->addNewReactor();
+    shape->addToContainer();
+    shape->createRealPoly();
+    acutPrintf(L"\nPosition %llX placed with segment labels", static_cast<unsigned long long>(id.handle().value()));
     const AcDbObjectIdArray labels = shape->getPosLaengeIds();
     for (int i = 0; i < labels.length(); ++i)
-        acutPrintf(L" %llX", handleOf(labels[i]));
+        acutPrintf(L" %llX", static_cast<unsigned long long>(labels[i].handle().value()));
+    shape->close();
 }
 
 // The position's totals and where each of its segment labels stands.
@@ -58,6 +70,6 @@ void showPosition()
 
 void addSegmentLabelTestCommands(const ACHAR* group)
 {
-    acedRegCmds->addCommand(group, L"TESTLABELS", L"TESTLABELS", ACRX_CMD_MODAL, labelPosition);
+    acedRegCmds->addCommand(group, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
     acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
 }

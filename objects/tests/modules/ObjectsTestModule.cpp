@@ -4,6 +4,7 @@
 #include "BarShapeTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
+#include "PositionLinkTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
 #include "SpecialShapeTestCommands.h"
@@ -26,8 +27,10 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
+        addPositionLinkTestCommands(kGroup);
         addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
+        removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);
     }
     return AcRx::kRetOK;

@@ -142,10 +142,12 @@ public:
     // no drawing.
     AcDbObjectId newPosLaenge(int index);
     // Every segment label to its place on the shape as it is now.
-    void calculatePosLaenge();
+    void calculatePosLaenge() const;
     // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
     // moves copies of them that it draws itself.
     void transformPosLaenge(const AcGeMatrix3d& xform);
+    // The copies of the segment labels that the drag copy moves, drawn with it.
+    void drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const;
     // Marks the variable segments' / the running-metre segment's labels changed, so they redraw.
     void updateDeltaLaenge();
     void updateLfmLaenge();

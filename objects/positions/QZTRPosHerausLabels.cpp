@@ -95,7 +95,7 @@ AcDbObjectId QZTRPosHeraus::newPosLaenge(int index)
     return labelId;
 }
 
-void QZTRPosHeraus::calculatePosLaenge()
+void QZTRPosHeraus::calculatePosLaenge() const
 {
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {
@@ -165,6 +165,12 @@ void QZTRPosHeraus::updateLfmLaenge()
     constexpr int kRunningMeterSegment = 2;
     if (getPosLaengeIdsCount() > kRunningMeterSegment)
         markModified(getPosLaengeIdAt(kRunningMeterSegment));
+}
+
+void QZTRPosHeraus::drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const
+{
+    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+        label->worldDraw(worldDraw);
 }
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const

@@ -18,23 +18,35 @@ protected:
         return content.str();
     }
 
-    // An L-bar of 1000 and 500 mm, diameter 10, drawn at 1:50 in a millimetre drawing, with its
-    // segment labels: the handles of the position and its labels, in segment order.
-    std::vector<std::wstring> placeLBar()
+    // The handles of the position labelled last and of its segment labels, in segment order.
+    std::vector<std::wstring> labelledHandles() const
     {
-        if (!run(L"TESTPOSITION\n10\n50\n0,0\n1000,0\n1000,500\n\n"))
-            return {};
         const std::wstring lines = text();
-        const std::wregex placed(L"Position ([0-9A-F]+) placed with segment labels((?: [0-9A-F]+)+)");
+        const std::wregex labelled(L"Position ([0-9A-F]+) labelled with segment labels((?: [0-9A-F]+)+)");
         std::wsmatch match;
         std::vector<std::wstring> handles;
-        if (!std::regex_search(lines, match, placed))
+        if (!std::regex_search(lines, match, labelled))
             return handles;
         handles.push_back(match[1].str());
         std::wstringstream words(match[2].str());
         for (std::wstring handle; words >> handle;)
             handles.push_back(handle);
         return handles;
+    }
+
+    // An L-bar of 1000 and 500 mm, diameter 10, drawn at 1:50 in a millimetre drawing, with its
+    // segment labels: the handles of the position and its labels.
+    std::vector<std::wstring> placeLBar()
+    {
+        if (!run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\n"))
+            return {};
+        std::wsmatch made;
+        const std::wstring lines = text();
+        if (!std::regex_search(lines, made, std::wregex(L"Bar ([0-9A-F]+) made")))
+            return {};
+        if (!run(L"TESTLABELS\nhandle " + made[1].str() + L"\n50\n"))
+            return {};
+        return labelledHandles();
     }
 
     static int occurrences(const std::string& text, const std::string& part)

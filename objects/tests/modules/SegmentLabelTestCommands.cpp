@@ -13,8 +13,35 @@
 
 namespace {
 
-// A bar shape through the picked bar vertices (no hooks: the hook vertices sit on the bar's ends)
-// with its segment labels, link reactor and real outline, in model space.
+unsigned long long handleOf(AcDbObjectId id)
+{
+    return static_cast<unsigned long long>(id.handle().value());
+}
+
+// Gives the shape its drawing scale, one segment label per segment, the link reactor and the
+// place in the position container, as the position commands give a new shape, and says so.
+void labelShape(QZTRPosHeraus& shape, int scale, const wchar_t* how)
+{
+    shape.setScale(static_cast<Adesk::UInt16>(scale));
+    if (shape.createPosLaengen() != Acad::eOk || !shape.addNewReactor() || !shape.addToContainer())
+        return;
+    acutPrintf(L"\nPosition %llX %s with segment labels", handleOf(shape.objectId()), how);
+    const AcDbObjectIdArray labels = shape.getPosLaengeIds();
+    for (int i = 0; i < labels.length(); ++i)
+        acutPrintf(L" %llX", handleOf(labels[i]));
+}
+
+// A bar made before (TESTBAR) labelled at a scale.
+void labelPosition()
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect position: "), AcDb::kForWrite);
+    int scale = 0;
+    if (shape.openStatus() == Acad::eOk && acedGetInt(L"\nScale 1: ", &scale) == RTNORM)
+        labelShape(*shape.object(), scale, L"labelled");
+}
+
+// A labelled position in one go: diameter, scale, then the bar's points (no hooks: the hook
+// vertices sit on the bar's ends); it gets its real outline too.
 void placePosition()
 {
     int diameter = 0;
@@ -26,22 +53,13 @@ void placePosition()
         return;
     QZTRPosHeraus* shape = newBarShape(bar);
     shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
-    shape->setScale(static_cast<Adesk::UInt16>(scale));
     AcDbObjectId id;
     if (!appendToModelSpace(id, shape, false)) {
         delete shape;
         return;
     }
-    // As the position commands make a position: its texts, its links, its place in the position
-    // container and its outline.
-    shape->createPosLaengen();
-    shape->addNewReactor();
-    shape->addToContainer();
     shape->createRealPoly();
-    acutPrintf(L"\nPosition %llX placed with segment labels", static_cast<unsigned long long>(id.handle().value()));
-    const AcDbObjectIdArray labels = shape->getPosLaengeIds();
-    for (int i = 0; i < labels.length(); ++i)
-        acutPrintf(L" %llX", static_cast<unsigned long long>(labels[i].handle().value()));
+    labelShape(*shape, scale, L"placed");
     shape->close();
 }
 
@@ -71,5 +89,6 @@ void showPosition()
 void addSegmentLabelTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
+    acedRegCmds->addCommand(group, L"TESTLABELS", L"TESTLABELS", ACRX_CMD_MODAL, labelPosition);
     acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
 }

@@ -24,12 +24,6 @@ protected:
         });
     }
 
-    static AcGePoint3d basePointOf(AcDbObjectId labelId)
-    {
-        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);
-        return label->basePoint();
-    }
-
     static int sideOf(AcDbObjectId labelId)
     {
         AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);

@@ -4,8 +4,6 @@
 #include "QZTRPosLaenge.h"
 #include "TestCommandInput.h"
 
-#include "ModelSpace.h"
-
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
@@ -51,14 +49,9 @@ void placePosition()
     const std::vector<AcGePoint2d> bar = askPoints(L"\nBar vertex: ");
     if (bar.size() < 2)
         return;
-    QZTRPosHeraus* shape = newBarShape(bar);
-    shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
-    AcDbObjectId id;
-    if (!appendToModelSpace(id, shape, false)) {
-        delete shape;
+    QZTRPosHeraus* shape = appendBarShape(bar, diameter);
+    if (shape == nullptr)
         return;
-    }
-    shape->createRealPoly();
     labelShape(*shape, scale, L"placed");
     shape->close();
 }

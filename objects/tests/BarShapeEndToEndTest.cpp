@@ -37,8 +37,12 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
         << text();
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n1\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:500 4:0 5:0")) << text();
-    // Shorter than the norm's 110 mm: the drawing check marks the hook's free end.
+    // Shorter than the norm's 110 mm: the drawing check marks the hook's free end with a red dot;
+    // shown in the position manager the bar draws in colour 160.
     EXPECT_TRUE(shows(L"errors 0.00,120.73\n")) << text();
+    ASSERT_TRUE(run(L"TESTCOLOURS\npick 500,0\nTESTSHOWN\npick 500,0\nTESTCOLOURS\npick 500,0\n")) << session->error();
+    EXPECT_TRUE(shows(L"colours 1 256\n")) << text();
+    EXPECT_TRUE(shows(L"colours 1 160\n")) << text();
 
     // Its end dragged out by its grip: the leg, the hook and the outline follow.
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nTESTSHOWBAR\npick 500,0\n")) << session->error();

@@ -148,7 +148,6 @@ void QZTRPosHeraus::updateLfmLaenge()
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const
 {
-    constexpr int kCircleEntrySegment = 3;
     std::vector<SegmentLengthEntry> entries;
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {

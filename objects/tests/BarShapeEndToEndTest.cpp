@@ -44,7 +44,11 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
     EXPECT_TRUE(shows(L"colours 1 256\n")) << text();
     EXPECT_TRUE(shows(L"colours 1 160\n")) << text();
 
-    // Its end dragged out by its grip: the leg, the hook and the outline follow.
+    // Its end dragged out by its grip: the leg, the hook and the outline follow; U takes the drag
+    // back, the outline with it.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nU\nTESTSHOWBAR\npick 500,0\n"))
+        << session->error();
+    EXPECT_EQ(count(L"970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,500.00/0.0000"), 4) << text();
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:700 4:0 5:0")) << text();
     EXPECT_TRUE(shows(L"970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,700.00/0.0000")) << text();

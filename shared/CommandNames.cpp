@@ -4,8 +4,6 @@
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
 
-#include <initializer_list>
-
 namespace {
 
 // The viewport number of paper space itself.
@@ -13,11 +11,7 @@ constexpr short kPaperSpaceViewport = 1;
 
 bool innermostCommandIs(std::initializer_list<const wchar_t*> names)
 {
-    const CString command = getCommandNames();
-    for (const wchar_t* name : names)
-        if (command == name)
-            return true;
-    return false;
+    return isOneOfCommands(getCommandNames(), names);
 }
 
 } // namespace
@@ -30,6 +24,14 @@ CString getCommandNames()
     CString names(value.resval.rstring != nullptr ? value.resval.rstring : L"");
     acutDelString(value.resval.rstring);
     return names.Mid(names.ReverseFind(L'\'') + 1);
+}
+
+bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names)
+{
+    for (const wchar_t* name : names)
+        if (command == name)
+            return true;
+    return false;
 }
 
 bool isCommandCopy()

@@ -5,8 +5,12 @@
 #include "db/AcDbObjectId.h"
 #include "mfc/CString.h"
 
+#include <initializer_list>
+
 // CMDNAMES after its last apostrophe: LINE'ZOOM gives ZOOM.
 CString getCommandNames();
+// The command name (e.g. one a reactor is told of) is one of the names, compared exactly.
+bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names);
 bool isCommandCopy();
 bool isCommandGripTransform();
 bool isCommandGripScale();

@@ -65,6 +65,15 @@ double getMidAngle(double a, double b)
     return AcGeVector3d::kXAxis.angleTo(bisector, AcGeVector3d::kZAxis);
 }
 
+double getTransformedAngle(double angle, const AcGeMatrix3d& matrix)
+{
+    AcGeVector3d xAxis = AcGeVector3d::kXAxis;
+    xAxis.rotateBy(angle, AcGeVector3d::kZAxis);
+    xAxis.transformBy(matrix);
+    const double turned = getAngle(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + xAxis);
+    return isEqualDouble(turned, 2.0 * kKobarPi) ? 0.0 : turned;
+}
+
 AcGeMatrix3d getAlignMatrix(const AcGeMatrix3d& m1, const AcGeMatrix3d& m2)
 {
     AcGePoint3d fromOrigin, toOrigin;

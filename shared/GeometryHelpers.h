@@ -23,6 +23,9 @@ AcGePoint3d getArcMidPoint(const AcGeCircArc3d& arc);
 double getAngleBetween(double a, double b);
 // The bisector counter-clockwise from a to b, in [0, 2π); a full turn when a equals b.
 double getMidAngle(double a, double b);
+// The angle of the x axis turned by `angle` about z, after the matrix, in [0, 2π); a full turn
+// within the tolerance gives 0.
+double getTransformedAngle(double angle, const AcGeMatrix3d& matrix);
 // Maps the coordinate system of m1 onto that of m2.
 AcGeMatrix3d getAlignMatrix(const AcGeMatrix3d& m1, const AcGeMatrix3d& m2);
 AcGeMatrix3d getWorldMatrix();

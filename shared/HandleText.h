@@ -5,3 +5,6 @@
 
 // "0" for the null id.
 CString idToHandleString(AcDbObjectId id);
+
+// The object of a handle text in the working drawing; null for text that names none.
+AcDbObjectId handleStringToId(const CString& handle);

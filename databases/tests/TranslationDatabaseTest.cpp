@@ -12,6 +12,9 @@ namespace {
 // Every message of group 1 that a module shows: start-up chain, data module, shared helpers.
 const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
 
+// The item texts of the object module's right-click menus.
+const std::vector<int> kGroupTwoContextTexts = {121, 122, 131};
+
 // The address as the reader writes it: at least three digits.
 std::string textNumber(int number)
 {
@@ -77,18 +80,25 @@ TEST_F(TranslationDatabaseTest, EveryTextTableHoldsEveryLanguageUnderThreeDigitA
     }
 }
 
-TEST_F(TranslationDatabaseTest, GroupOneMessagesExistInGermanAndEnglish)
+TEST_F(TranslationDatabaseTest, GroupOneMessagesAndGroupTwoMenuTextsExistInGermanAndEnglish)
 {
-    for (const int number : kGroupOneMessages) {
-        SCOPED_TRACE(number);
-        const auto rows = m_translation.rows("SELECT german, english FROM tbl_MessageText_001 WHERE tid = ?1",
-                                             {textNumber(number)});
-        ASSERT_EQ(rows.size(), 1u);
-        const std::string& german = rows.front().at(0);
-        const std::string& english = rows.front().at(1);
-        EXPECT_FALSE(german.empty());
-        EXPECT_FALSE(english.empty());
-        EXPECT_NE(german, english);
+    struct Texts {
+        const char* table;
+        const std::vector<int>& numbers;
+    };
+    for (const Texts& texts : {Texts{"tbl_MessageText_001", kGroupOneMessages},
+                               Texts{"tbl_ContextText_002", kGroupTwoContextTexts}}) {
+        for (const int number : texts.numbers) {
+            SCOPED_TRACE(std::string(texts.table) + " " + std::to_string(number));
+            const auto rows = m_translation.rows(
+                std::string("SELECT german, english FROM ") + texts.table + " WHERE tid = ?1", {textNumber(number)});
+            ASSERT_EQ(rows.size(), 1u);
+            const std::string& german = rows.front().at(0);
+            const std::string& english = rows.front().at(1);
+            EXPECT_FALSE(german.empty());
+            EXPECT_FALSE(english.empty());
+            EXPECT_NE(german, english);
+        }
     }
 }
 

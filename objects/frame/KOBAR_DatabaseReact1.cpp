@@ -1,14 +1,19 @@
 #include "KOBAR_DatabaseReact1.h"
 
+#include "DimensionAdaptation.h"
+#include "DrawSpaceMembership.h"
+#include "ExactClass.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
+#include "WriteAccess.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
 
 #include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbDimension.h"
 #include "db/AcDbLayerTableRecord.h"
 #include "rx/AcRxClass.h"
 
@@ -20,27 +25,14 @@ namespace {
 // The system layer that only STRETCH may show.
 constexpr int kHiddenLayer = 1;
 
-// Changes the layer for write access: the notice may come while the layer is still open for
-// write (status 83), which is as good as an upgrade; one that fails leaves the layer as it is.
-template <class Change> bool changeLayer(AcDbLayerTableRecord* layer, Change change)
-{
-    const Acad::ErrorStatus status = layer->upgradeOpen();
-    if (status != Acad::eOk && status != Acad::eWasOpenForWrite)
-        return false;
-    change();
-    if (status == Acad::eOk)
-        layer->downgradeOpen();
-    return true;
-}
-
 // Thaws and hides the layer; true when it had to be thawed (the drawing then needs a regeneration).
 bool keepHidden(AcDbLayerTableRecord* layer)
 {
     bool thawed = false;
     if (layer->isFrozen())
-        thawed = changeLayer(layer, [&] { layer->setIsFrozen(false); });
+        thawed = changeForWrite(layer, [&] { layer->setIsFrozen(false); });
     if (!layer->isOff())
-        changeLayer(layer, [&] { layer->setIsOff(true); });
+        changeForWrite(layer, [&] { layer->setIsOff(true); });
     return thawed;
 }
 
@@ -48,6 +40,24 @@ void regenerateCurrentDrawing()
 {
     if (AcApDocManager* documents = acDocManager)
         documents->sendStringToExecute(documents->curDocument(), L"._regen ", true, false, false);
+}
+
+// The host's linear dimensions, by their exact class: the system draws no other kind.
+bool isSystemDimensionKind(const AcDbObject* object)
+{
+    return isExactClass(object, L"AcDbRotatedDimension") || isExactClass(object, L"AcDbAlignedDimension");
+}
+
+// A pasted dimension is only noted the first time: the paste modifies it before it has its place.
+void adaptOrNoteDimension(const AcDbObject* object, const CString& command)
+{
+    KOBAR_ArxService* service = objectsService();
+    if (command == L"PASTECLIP" && service != nullptr && !service->hasDimensionId(object->objectId())) {
+        service->addDimensionId(object->objectId());
+        return;
+    }
+    // The host hands the dimension over still open for write, inside its own modification notice.
+    adaptDimension(const_cast<AcDbDimension*>(AcDbDimension::cast(object)));
 }
 
 } // namespace
@@ -86,11 +96,25 @@ void KOBAR_DatabaseReact1::goodbye(const AcDbDatabase* database)
         database_ = nullptr;
 }
 
+void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const AcDbObject* object)
+{
+    if (database != nullptr)
+        addToDrawSpace(object);
+}
+
+void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased)
+{
+    if (database != nullptr && erased)
+        removeFromDrawSpace(object);
+}
+
 void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject* object)
 {
     const CString command = getCommandNames();
     if (command == L"QSAVE" || command == L"CLOSE")
         return;
+    if (isSystemDimensionKind(object))
+        adaptOrNoteDimension(object, command);
     KOBAR_ArxService* service = objectsService();
     auto* layer = AcDbLayerTableRecord::cast(object);
     if (layer == nullptr || service == nullptr || isStretchActive())

@@ -1,6 +1,7 @@
 #pragma once
-// Watches one drawing for the object module: keeps the system's hidden layer (system number 1)
-// thawed and off whatever the user does to it, except while STRETCH shows it.
+// Watches one drawing for the object module: new and erased entities join and leave their drawing
+// space, the system's dimensions follow theirs, and the system's hidden layer (system number 1)
+// stays thawed and off whatever the user does to it, except while STRETCH shows it.
 #include "db/AcDbDatabaseReactor.h"
 
 class KOBAR_DatabaseReact1 : public AcDbDatabaseReactor {
@@ -11,6 +12,8 @@ public:
     explicit KOBAR_DatabaseReact1(AcDbDatabase* database = nullptr);
     ~KOBAR_DatabaseReact1() override;
 
+    void objectAppended(const AcDbDatabase* database, const AcDbObject* object) override;
+    void objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased) override;
     void objectModified(const AcDbDatabase* database, const AcDbObject* object) override;
     // The database goes away: nothing is left to detach from.
     void goodbye(const AcDbDatabase* database) override;

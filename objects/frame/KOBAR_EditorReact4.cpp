@@ -1,14 +1,20 @@
 #include "KOBAR_EditorReact4.h"
 
+#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
+#include "PositionRenumbering.h"
+#include "QZTRDrawSpace.h"
+#include "QZTRPosHeraus.h"
 
+#include "CommandNames.h"
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEditor.h"
+#include "ed/acedDisplay.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
 
@@ -37,6 +43,12 @@ void showStretchLayer(bool show)
         layer->setIsOff(!show);
 }
 
+// Pasting from another drawing and exploding blocks bring positions that need numbers.
+bool bringsPositions(const ACHAR* cmdStr)
+{
+    return cmdStr != nullptr && isOneOfCommands(cmdStr, {L"PASTECLIP", L"PASTEORIG", L"PASTEBLOCK", L"EXPLODE"});
+}
+
 // However STRETCH ends, its layer is hidden again.
 void endStretch(const ACHAR* cmdStr)
 {
@@ -44,6 +56,48 @@ void endStretch(const ACHAR* cmdStr)
         return;
     showStretchLayer(false);
     setStretchActive(false);
+}
+
+// A shape that lost a placed label in the command and is still there shows new totals: its label
+// and its variable-length list recompute.
+void refreshErasedShapes(KOBAR_ArxService& service)
+{
+    const AcDbObjectIdArray shapes = service.getErasedIds();
+    for (const AcDbObjectId& shapeId : shapes) {
+        AcDbObjectId label;
+        AcDbObjectId lengths;
+        {
+            AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+            if (shape.openStatus() != Acad::eOk)
+                continue;
+            label = shape->bezHeraus();
+            lengths = shape->deltaListe();
+        }
+        markEntityModified(label);
+        markEntityModified(lengths);
+    }
+    if (!shapes.isEmpty())
+        service.updateStabListe();
+    service.resetErasedIds();
+}
+
+// Drawing spaces whose viewport was moved, turned or mirrored follow it; a mirrored viewport
+// keeps the region's axis.
+void updateMovedViewports(const ACHAR* cmdStr)
+{
+    const AcDbObjectIdArray spaces = viewportUpdateList();
+    if (spaces.isEmpty())
+        return;
+    const bool setAxis = !isCommand(cmdStr, L"MIRROR");
+    for (const AcDbObjectId& spaceId : spaces) {
+        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite);
+        if (space.openStatus() != Acad::eOk)
+            continue;
+        space->calculateViewportBasics(setAxis);
+        space->modifyViewport();
+    }
+    clearViewportUpdateList();
+    ads_regen();
 }
 
 } // namespace
@@ -102,12 +156,16 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
         service->resetDimensionIds();
     if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
         return;
+    if (bringsPositions(cmdStr))
+        renumberPositions();
     endStretch(cmdStr);
-    if (service == nullptr)
-        return;
-    service->resetErasedIds();
-    service->resetBezVerlegtIds();
-    service->updateStabListe();
+    if (service != nullptr) {
+        refreshErasedShapes(*service);
+        service->resetBezVerlegtIds();
+    }
+    updateMovedViewports(cmdStr);
+    if (service != nullptr)
+        service->updateStabListe();
 }
 
 void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
@@ -129,5 +187,7 @@ void KOBAR_EditorReact4::commandFailed(const ACHAR* cmdStr)
         service->resetBezVerlegtIds();
         service->resetErasedIds();
     }
+    if (bringsPositions(cmdStr))
+        renumberPositions();
     endStretch(cmdStr);
 }

@@ -1,13 +1,19 @@
 #include "KOBAR_ObjectsDBApp.h"
 
 #include "DrawingLoadPass.h"
+#include "DrawingRepair.h"
+#include "HostInstallations.h"
 #include "KOBAR_DatabaseReact1.h"
+#include "KOBAR_DocumentReact2.h"
 #include "KOBAR_EditorReact4.h"
+#include "KOBAR_InputReact1.h"
 #include "ObjectsModuleClassTable.h"
 #include "ObjectsService.h"
+#include "TransientReactors.h"
 
 #include "KOBAR_ArxService.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -20,8 +26,11 @@ namespace {
 CKOBAR_ObjectsDBApp theApp;
 
 std::unique_ptr<KOBAR_EditorReact4> editorReactor;
-// One per drawing loaded while the module runs; a reactor whose drawing is gone stays detached.
+std::unique_ptr<KOBAR_DocumentReact2> documentReactor;
+// One of each per drawing loaded while the module runs; a reactor whose drawing is gone stays
+// detached.
 std::vector<std::unique_ptr<KOBAR_DatabaseReact1>> databaseReactors;
+std::vector<std::unique_ptr<KOBAR_InputReact1>> inputReactors;
 
 // The data module publishes its service before this module starts; only a service of its class
 // counts.
@@ -41,7 +50,9 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerObjectsModuleClasses();
     setObjectsService(lookUpService());
+    createTransientReactors();
     editorReactor = std::make_unique<KOBAR_EditorReact4>(true);
+    documentReactor = std::make_unique<KOBAR_DocumentReact2>(true);
     return AcRx::kRetOK;
 }
 
@@ -51,14 +62,21 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
     if (database == nullptr)
         return AcRx::kRetOK;
     databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
+    inputReactors.push_back(std::make_unique<KOBAR_InputReact1>(acDocManager->curDocument()));
     runDrawingLoadWork(database);
+    if (KOBAR_ArxService* service = objectsService())
+        repairLoadedDrawing(*service, database);
     return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kUnloadAppMsg(void*)
 {
     editorReactor.reset();
+    documentReactor.reset();
     databaseReactors.clear();
+    inputReactors.clear();
+    deleteTransientReactors();
+    removeHostInstallations();
     setObjectsService(nullptr);
     deleteObjectsModuleClasses();
     return AcRx::kRetOK;

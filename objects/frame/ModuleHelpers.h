@@ -5,6 +5,11 @@
 #include "mfc/CString.h"
 #include "rx/AcArray.h"
 
+#include <functional>
+
+class AcDbObject;
+class QZTRDrawSpace;
+
 // Pasting copies objects as if they were exploded, so that they do not keep the links of the
 // objects they were copied from: a copy context (0) becomes explode (1) during PASTECLIP and
 // PASTEORIG.
@@ -13,6 +18,21 @@ void adjustDeepCloneContext(AcDb::DeepCloneType& context);
 // Which of three objects (a placement, its marker, its label) the running command selected:
 // 3 none, +1 the first, +2 the second, +4 the third.
 int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third);
+
+// The first drawing space of the service's list that opens and passes the test; the null id when
+// none does (or without the service).
+AcDbObjectId findListedDrawSpace(const std::function<bool(const QZTRDrawSpace&)>& test);
+// The drawing space that the viewport shows.
+AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId);
+
+// Opens the entity for write and gives it its own layer again: it counts as changed, so that it
+// recomputes what it shows and is drawn again. Nothing happens when it cannot be opened.
+void markEntityModified(AcDbObjectId entityId);
+
+// Objects of earlier versions carried a reactor object of their own in their extension
+// dictionary, under the reactor's class name; the object (open for write) loses that entry and the
+// reactor, which is erased.
+void removeOldReact(AcDbObject* object);
 
 // Sorts texts[first..last] in place by exact comparison (code-point order, case-sensitive).
 void quickSortStrings(int first, int last, AcArray<CString>& texts);

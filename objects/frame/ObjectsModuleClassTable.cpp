@@ -2,7 +2,12 @@
 
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_EditorReact4.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
+#include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRDrawSpaceReactor.h"
 #include "QZTRPaper.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
@@ -12,6 +17,7 @@
 #include "QZTRPosVerlegt.h"
 #include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
+#include "QZTRViewportReactor.h"
 
 #include "rx/AcRxClass.h"
 
@@ -28,6 +34,8 @@ template <class T> constexpr ObjectsModuleClass entry()
 constexpr ObjectsModuleClass kClasses[] = {
     entry<KOBAR_DatabaseReact1>(),
     entry<KOBAR_EditorReact4>(),
+    entry<QZTRDivHeraus>(),
+    entry<QZTRDivVerlegt>(),
     entry<QZTRPosHeraus>(),
     entry<QZTRPosHerausContainer>(),
     entry<QZTRPosLaenge>(),
@@ -35,9 +43,13 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRPosVerlegt>(),
     entry<QZTRScaledEntity>(),
     entry<QZTRPosHerausReact>(),
+    entry<QZTRDivHerausReact>(),
     entry<QZTRPosVerlegtReact>(),
+    entry<QZTRDivVerlegtReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
+    entry<QZTRDrawSpaceReactor>(),
+    entry<QZTRViewportReactor>(),
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 
 namespace {
 bool stretchActive = false;
-}
+AcDbObjectIdArray viewportUpdates;
+} // namespace
 
 bool isStretchActive()
 {
@@ -12,4 +13,20 @@ bool isStretchActive()
 void setStretchActive(bool active)
 {
     stretchActive = active;
+}
+
+void noteViewportUpdate(AcDbObjectId drawSpaceId)
+{
+    if (!drawSpaceId.isNull() && !viewportUpdates.contains(drawSpaceId))
+        viewportUpdates.append(drawSpaceId);
+}
+
+AcDbObjectIdArray viewportUpdateList()
+{
+    return viewportUpdates;
+}
+
+void clearViewportUpdateList()
+{
+    viewportUpdates.removeAll();
 }

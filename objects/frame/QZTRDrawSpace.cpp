@@ -3,6 +3,9 @@
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
+#include "QZTRDrawSpaceReactor.h"
+#include "QZTRViewportReactor.h"
+#include "TransientReactors.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -91,6 +94,21 @@ CString unitText(int unit)
     return L"[m]";
 }
 
+// Hands the viewport and then its clip outline to change, with the module's viewport reactor.
+template <class Change> void changeViewportReactor(AcDbObjectId viewportId, Change change)
+{
+    QZTRViewportReactor* reactor = viewportReactor();
+    if (reactor == nullptr)
+        return;
+    AcDbObjectPointer<AcDbViewport> viewport(viewportId, AcDb::kForRead);
+    if (viewport.openStatus() != Acad::eOk)
+        return;
+    change(*reactor, viewport.object());
+    AcDbObjectPointer<AcDbEntity> clip(viewport->nonRectClipEntityId(), AcDb::kForRead);
+    if (clip.openStatus() == Acad::eOk)
+        change(*reactor, clip.object());
+}
+
 } // namespace
 
 QZTRDrawSpace::QZTRDrawSpace()
@@ -168,6 +186,26 @@ AcDbObjectId QZTRDrawSpace::getEntityAt(int index) const
 {
     assertReadEnabled();
     return index >= 0 && index < entities_.length() ? entities_[index] : AcDbObjectId::kNull;
+}
+
+void QZTRDrawSpace::addNewReactor() const
+{
+    if (QZTRDrawSpaceReactor* reactor = drawSpaceReactor())
+        reactor->attachTo(this);
+}
+
+void QZTRDrawSpace::appendViewportReactor() const
+{
+    changeViewportReactor(viewport(), [](QZTRViewportReactor& reactor, AcDbEntity* watched) {
+        reactor.attachTo(watched);
+    });
+}
+
+void QZTRDrawSpace::removeViewportReactor() const
+{
+    changeViewportReactor(viewport(), [](QZTRViewportReactor& reactor, AcDbEntity* watched) {
+        reactor.detachFrom(watched);
+    });
 }
 
 double QZTRDrawSpace::paperToModel() const
@@ -301,8 +339,11 @@ void QZTRDrawSpace::getViewportChanges(const AcDbPolyline* clip)
 void QZTRDrawSpace::getViewportChanges(const AcDbPolyline* clip, const AcGePoint3d&)
 {
     assertWriteEnabled();
-    // An outline edited by other commands may have lost vertices: only those it has are read.
+    // An outline edited by other commands may have lost vertices: only those it has are read, and
+    // one of fewer than three encloses nothing, so the region stays.
     const unsigned int vertices = std::min(numVerts(), clip->numVerts());
+    if (vertices < 3)
+        return;
     std::unique_ptr<AcDbPolyline> outline = outlineCopy(*clip, vertices);
     outline->transformBy(AcGeMatrix3d::scaling(paperToModel(), viewportBase_));
     outline->transformBy(AcGeMatrix3d::translation(-viewportBase_.asVector()));
@@ -384,6 +425,7 @@ void QZTRDrawSpace::modifyViewport()
     if (previous.openStatus() == Acad::eOk)
         previous->erase();
     previous.close();
+    appendViewportReactor();
     calculateViewportBasics(true);
 }
 
@@ -416,6 +458,9 @@ Acad::ErrorStatus QZTRDrawSpace::dwgInFields(AcDbDwgFiler* filer)
     const Acad::ErrorStatus status = AcDbPolyline::dwgInFields(filer);
     if (status != Acad::eOk)
         return status;
+    const AcDb::FilerType type = filer->filerType();
+    if (type == AcDb::kFileFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler)
+        addNewReactor();
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDrawSpaceVersion, version); read != Acad::eOk)
         return read;

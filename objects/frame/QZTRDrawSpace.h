@@ -47,6 +47,13 @@ public:
     // The null id outside the list.
     AcDbObjectId getEntityAt(int index) const;
 
+    // Attaches the module's drawing-space reactor to this space (in a drawing).
+    void addNewReactor() const;
+    // Attaches the module's viewport reactor to the viewport and its clip outline, or detaches it;
+    // quietly stops at the first that cannot be opened.
+    void appendViewportReactor() const;
+    void removeViewportReactor() const;
+
     double getUCSRotation() const;
     AcGeMatrix3d getUcsMatrix() const;
     AcGeMatrix3d getViewMatrix() const;

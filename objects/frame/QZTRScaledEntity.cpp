@@ -138,6 +138,9 @@ Acad::ErrorStatus QZTRScaledEntity::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&drawArea_);
     filer->readItem(&entScale_);
     filer->readItem(&entUnit_);
+    // Derived entities divide by them.
+    entScale_ = static_cast<Adesk::UInt16>(validDrawingScale(entScale_));
+    entUnit_ = static_cast<Adesk::UInt16>(validDrawingUnit(entUnit_));
     filer->readItem(&entAxisX_);
     filer->readItem(&entAxisY_);
     return filer->filerStatus();

@@ -137,6 +137,9 @@ public:
     // One fixed-length label per segment, beside its middle on the side the bar does not turn to,
     // on the segment-text layer and style of the drawing; the shape must be in a drawing.
     Acad::ErrorStatus createPosLaengen();
+    // A new label of segment index, in model space but not yet listed; null when the shape is in
+    // no drawing.
+    AcDbObjectId newPosLaenge(int index);
     // Every segment label to its place on the shape as it is now.
     void calculatePosLaenge();
     // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)

@@ -92,10 +92,10 @@ UINT changeState(HMENU menu, UINT item, UINT flags, UINT mask)
 
 } // namespace
 
-HMENU LoadMenuW(HINSTANCE, LPCWSTR resource)
+HMENU LoadMenuW(HINSTANCE module, LPCWSTR resource)
 {
     const auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(resource));
-    const std::optional<MenuTemplate> menuTemplate = findMenuTemplate(id);
+    const std::optional<MenuTemplate> menuTemplate = findMenuTemplate(id, module);
     if (!menuTemplate)
         return nullptr;
     std::lock_guard lock(menuMutex);

@@ -44,7 +44,8 @@ using LPCMENUITEMINFOW = const MENUITEMINFOW*;
 using MENUITEMINFO = MENUITEMINFOW;
 using LPMENUITEMINFO = MENUITEMINFOW*;
 
-// The resource is MAKEINTRESOURCE(id); null when no module has the menu.
+// The resource is MAKEINTRESOURCE(id), looked for in the module first (modules may number their
+// menus alike); null when no module has the menu.
 HMENU LoadMenuW(HINSTANCE module, LPCWSTR resource);
 HMENU GetSubMenu(HMENU menu, int position);
 // -1 for an unknown menu.

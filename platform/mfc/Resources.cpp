@@ -102,7 +102,10 @@ std::optional<DialogTemplate> findDialogTemplate(UINT id, HINSTANCE preferred)
     return find(&ModuleResources::dialogs, id, preferred);
 }
 
-std::optional<MenuTemplate> findMenuTemplate(UINT id) { return find(&ModuleResources::menus, id, nullptr); }
+std::optional<MenuTemplate> findMenuTemplate(UINT id, HINSTANCE preferred)
+{
+    return find(&ModuleResources::menus, id, preferred);
+}
 
 HBITMAP findBitmapResource(UINT id)
 {

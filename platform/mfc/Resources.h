@@ -43,7 +43,7 @@ void unregisterResources(HINSTANCE module);
 
 // The preferred module (if any) is searched before the current resource module.
 std::optional<DialogTemplate> findDialogTemplate(UINT id, HINSTANCE preferred = nullptr);
-std::optional<MenuTemplate> findMenuTemplate(UINT id);
+std::optional<MenuTemplate> findMenuTemplate(UINT id, HINSTANCE preferred = nullptr);
 // The bitmap's handle, or null when no module has it.
 HBITMAP findBitmapResource(UINT id);
 

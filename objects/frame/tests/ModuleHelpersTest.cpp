@@ -1,10 +1,14 @@
 #include "ModuleHelpers.h"
 
 #include "db/AcDbDatabase.h"
+#include "db/AcDbDictionary.h"
 #include "db/AcDbLine.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbXrecord.h"
 #include "ed/CommandRunner.h"
 #include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
+#include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,71 @@ TEST(ModuleHelpers, SelectModeTellsWhichOfThreeAreSelected)
         runner.removeHostCommand(L"SELECTMODE");
         EXPECT_EQ(mode, c.mode);
     }
+}
+
+// A mesh of an earlier version as far as the reactor clean-up sees it: of the mesh class, which
+// this test registers when the module's own is not there.
+class EarlierMesh : public AcDbEntity {
+public:
+    static AcRxClass* meshClass()
+    {
+        if (AcRxClass* registered = acrxFindClass(L"QZTRMatte"))
+            return registered;
+        AcRxClass* registered = newAcRxClass(L"QZTRMatte", L"AcDbEntity");
+        acrxBuildClassHierarchy();
+        return registered;
+    }
+    AcRxClass* isA() const override { return meshClass(); }
+};
+
+// Gives the entity an extension dictionary with the legacy reactor object (also its persistent
+// reactor) and one entry of its own; answers the reactor object's id.
+AcDbObjectId addLegacyReactor(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& entityId)
+{
+    EXPECT_EQ(db.addAcDbObject(entityId, entity), Acad::eOk);
+    entity->createExtensionDictionary();
+    AcDbObjectPointer<AcDbDictionary> dictionary(entity->extensionDictionary(), AcDb::kForWrite);
+    AcDbObjectId reactorId;
+    AcDbObjectId keptId;
+    auto* reactor = new AcDbXrecord();
+    dictionary->setAt(L"QZTRMatteReact", reactor, reactorId);
+    reactor->close();
+    auto* kept = new AcDbXrecord();
+    dictionary->setAt(L"KOBAR_COVER", kept, keptId);
+    kept->close();
+    entity->addPersistentReactor(reactorId);
+    return reactorId;
+}
+
+TEST(ModuleHelpers, ObjectsOfEarlierVersionsLoseTheirOwnReactorObject)
+{
+    registerPlatformClasses();
+    auto db = std::make_unique<AcDbDatabase>();
+    struct Case {
+        const char* name;
+        AcDbEntity* entity;
+        bool removed;
+    };
+    for (const Case& c : {Case{"mesh", new EarlierMesh(), true}, Case{"line", new AcDbLine(), false}}) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectId entityId;
+        const AcDbObjectId reactorId = addLegacyReactor(*db, c.entity, entityId);
+        removeOldReact(c.entity);
+        EXPECT_EQ(c.entity->hasPersistentReactor(reactorId), !c.removed);
+        {
+            AcDbObjectPointer<AcDbDictionary> dictionary(c.entity->extensionDictionary(), AcDb::kForRead);
+            EXPECT_EQ(dictionary->has(L"QZTRMatteReact"), !c.removed);
+            EXPECT_TRUE(dictionary->has(L"KOBAR_COVER"));
+        }
+        c.entity->close();
+        AcDbObject* reactor = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(reactor, reactorId, AcDb::kForRead, true), Acad::eOk);
+        EXPECT_EQ(reactor->isErased(), c.removed);
+        reactor->close();
+    }
+    // Without an extension dictionary there is nothing to remove.
+    EarlierMesh bare;
+    removeOldReact(&bare);
 }
 
 TEST(ModuleHelpers, SortsTextsByCodePoint)

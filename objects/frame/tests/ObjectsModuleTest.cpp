@@ -1,7 +1,9 @@
 // The object module as the host starts it: loaded by the dynamic linker after the data module (or
 // without it), its classes registered, its service found, and everything gone again at unload.
+#include "ObjectsModuleFixture.h"
 #include "QZTRPaper.h"
 
+#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayerTable.h"
@@ -20,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,6 +40,8 @@ struct ExpectedClass {
 const ExpectedClass kExpectedClasses[] = {
     {L"KOBAR_DatabaseReact1", L"AcDbDatabaseReactor", L"", L"", 1},
     {L"KOBAR_EditorReact4", L"AcEditorReactor", L"", L"", 1},
+    {L"QZTRDivHeraus", L"AcDbEntity", L"QZTRDIVHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDivVerlegt", L"AcDbPolyline", L"QZTRDIVVERLEGT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHeraus", L"AcDbPolyline", L"QZTRPOSHERAUS", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausContainer", L"AcDbObject", L"QZTRPOSHERAUSCONTAINER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosLaenge", L"AcDbEntity", L"QZTRPOSLAENGE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
@@ -47,39 +49,17 @@ const ExpectedClass kExpectedClasses[] = {
     {L"QZTRPosVerlegt", L"AcDbPolyline", L"QZTRPOSVERLEGT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRScaledEntity", L"AcDbEntity", L"QZTRSCALEDENTITY", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosHerausReact", L"AcDbObject", L"QZTRPOSHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDivHerausReact", L"AcDbObject", L"QZTRDIVHERAUSREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPosVerlegtReact", L"AcDbObject", L"QZTRPOSVERLEGTREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDivVerlegtReact", L"AcDbObject", L"QZTRDIVVERLEGTREACT", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRPaper", L"AcDbEntity", L"QZTRPAPER", L"\"KOBAR_OBJECTSDBAPP\"", 0},
     {L"QZTRDrawSpace", L"AcDbPolyline", L"QZTRDRAWSPACE", L"\"KOBAR_OBJECTSDBAPP\"", 0},
+    {L"QZTRDrawSpaceReactor", L"AcDbEntityReactor", L"", L"", 1},
+    {L"QZTRViewportReactor", L"AcDbEntityReactor", L"", L"", 1},
 };
 
-class ObjectsModule : public ::testing::Test {
+class ObjectsModule : public ObjectsModuleFixture {
 protected:
-    void SetUp() override
-    {
-        const char* build = std::getenv("KOBAR_BUILD_DIR");
-        ASSERT_NE(build, nullptr) << "KOBAR_BUILD_DIR names the build folder";
-        registerPlatformClasses();
-        acrxDynamicLinker->setModuleFolder(std::filesystem::path(build) / "app" / "system");
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        // One open drawing: the working database.
-        acrxDynamicLinker->setDrawingVisitor([](const std::function<void()>& perDrawing) { perDrawing(); });
-    }
-
-    void TearDown() override
-    {
-        acrxDynamicLinker->unloadAll();
-        acrxDynamicLinker->setDrawingVisitor(nullptr);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static bool load(const wchar_t* module)
-    {
-        const bool loaded = acrxDynamicLinker->loadModule(module, false);
-        EXPECT_TRUE(loaded) << std::string(acrxDynamicLinker->lastError().begin(), acrxDynamicLinker->lastError().end());
-        return loaded;
-    }
-
     // Drags the upper right corner of a new A4 system sheet to about 415 × 295.
     static std::unique_ptr<QZTRPaper> stretchedSheet()
     {
@@ -97,8 +77,6 @@ protected:
         acutDelString(name);
         return copy;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 TEST_F(ObjectsModule, RegistersItsClassesWithTheirRecord)
@@ -195,6 +173,36 @@ TEST_F(ObjectsModule, PlottingLeavesOutMarksOnLayersThatDoNotPlot)
     EXPECT_EQ(count(L"PLOT"), 3u);
 }
 
+// An A3 sheet as the first version filed it.
+void writeFirstVersionSheet(const QZTRPaper& sheet, AcDbDwgFiler* filer)
+{
+    sheet.AcDbEntity::dwgOutFields(filer);
+    filer->writeItem(Adesk::UInt16(1));
+    filer->writeItem(CString(L"Kobar_A3"));
+    filer->writeItem(420.0);
+    filer->writeItem(AcGePoint3d::kOrigin);
+    for (int layer = 0; layer < 3; ++layer)
+        filer->writeItem(AcDbHardPointerId());
+    for (double size : {297.0, 20.0, 5.0, 5.0, 5.0, 20.0})
+        filer->writeItem(size);
+    for (int flag = 0; flag < 4; ++flag)
+        filer->writeItem(Adesk::Int16(1));
+}
+
+// Saves sheets as the first version did.
+class FirstVersionPaper : public QZTRPaper {
+public:
+    ACRX_DECLARE_MEMBERS(FirstVersionPaper);
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        writeFirstVersionSheet(*this, filer);
+        return filer->filerStatus();
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(FirstVersionPaper, QZTRPaper, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, FIRSTVERSIONPAPER,
+                        nullptr)
+
 // Sheets of the first version knew no dimension layer and style: they take the system's.
 TEST_F(ObjectsModule, FirstVersionSheetTakesTheSystemDimensionLayerAndStyle)
 {
@@ -205,17 +213,7 @@ TEST_F(ObjectsModule, FirstVersionSheetTakesTheSystemDimensionLayerAndStyle)
 
     std::unique_ptr<QZTRPaper> source(QZTRPaper::cast(QZTRPaper::desc()->create()));
     MemoryFiler filer(AcDb::kFileFiler, db_.get());
-    source->AcDbEntity::dwgOutFields(&filer);
-    filer.writeItem(Adesk::UInt16(1));
-    filer.writeItem(CString(L"Kobar_A3"));
-    filer.writeItem(420.0);
-    filer.writeItem(AcGePoint3d::kOrigin);
-    for (int layer = 0; layer < 3; ++layer)
-        filer.writeItem(AcDbHardPointerId());
-    for (double size : {297.0, 20.0, 5.0, 5.0, 5.0, 20.0})
-        filer.writeItem(size);
-    for (int flag = 0; flag < 4; ++flag)
-        filer.writeItem(Adesk::Int16(1));
+    writeFirstVersionSheet(*source, &filer);
     filer.rewind();
 
     std::unique_ptr<QZTRPaper> read(QZTRPaper::cast(QZTRPaper::desc()->create()));
@@ -224,6 +222,50 @@ TEST_F(ObjectsModule, FirstVersionSheetTakesTheSystemDimensionLayerAndStyle)
     EXPECT_EQ(read->styleDimension(), service->getStyleId(20));
     EXPECT_FALSE(read->layerDimension().isNull());
     EXPECT_FALSE(read->styleDimension().isNull());
+}
+
+// While a drawing is read, the drawing the service answers for is another one: a first-version
+// sheet takes the system layer and style of its own drawing when that drawing is loaded.
+TEST_F(ObjectsModule, FirstVersionSheetOfAnOpenedDrawingTakesTheLayerAndStyleOfThatDrawing)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    auto* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(L"QZTRDATADB"));
+    ASSERT_NE(service, nullptr);
+    FirstVersionPaper::rxInit();
+    acrxBuildClassHierarchy();
+    const auto path = std::filesystem::temp_directory_path() / "kobar_first_version_sheet.kdw";
+    AcDbHandle sheetHandle;
+    {
+        AcDbDatabase source;
+        AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(source.rootObjectId(AcDbDatabase::kModelSpace),
+                                                           AcDb::kForWrite);
+        AcDbObjectId sheetId;
+        auto* sheet = new FirstVersionPaper();
+        ASSERT_EQ(modelSpace->appendAcDbEntity(sheetId, sheet), Acad::eOk);
+        sheet->close();
+        sheetHandle = sheetId.handle();
+        modelSpace.close();
+        ASSERT_EQ(source.saveAs(path.wstring().c_str()), Acad::eOk);
+    }
+    {
+        auto opened = std::make_unique<AcDbDatabase>(false);
+        ASSERT_EQ(opened->readDwgFile(path.wstring().c_str()), Acad::eOk);
+        std::filesystem::remove(path);
+        AcDbObjectId sheetId;
+        ASSERT_EQ(opened->getAcDbObjectId(sheetId, false, sheetHandle), Acad::eOk);
+        EXPECT_TRUE(AcDbObjectPointer<QZTRPaper>(sheetId, AcDb::kForRead)->layerDimension().isNull());
+
+        acdbHostApplicationServices()->setWorkingDatabase(opened.get());
+        acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
+        AcDbObjectPointer<QZTRPaper> sheet(sheetId, AcDb::kForRead);
+        EXPECT_EQ(sheet->layerDimension(), service->getLayerId(47));
+        EXPECT_EQ(sheet->styleDimension(), service->getStyleId(20));
+        EXPECT_EQ(sheet->layerDimension().database(), opened.get());
+        sheet.close();
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    }
+    deleteAcRxClass(FirstVersionPaper::desc());
 }
 
 // The layer of system number 1 is kept off and thawed in every drawing, except while STRETCH

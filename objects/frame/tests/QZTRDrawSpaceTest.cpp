@@ -237,6 +237,10 @@ TEST_F(DrawSpace, ClipOutlineWithFewerVerticesIsReadAsFarAsItGoes)
     AcGePoint3d corner;
     space.getPointAt(2, corner);
     EXPECT_TRUE(corner.isEqualTo(AcGePoint3d(4000, 2000, 0)));
+    // Two vertices enclose nothing: the region stays.
+    clip.removeVertexAt(2);
+    space.getViewportChanges(&clip, AcGePoint3d::kOrigin);
+    EXPECT_EQ(space.numVerts(), 3u);
 }
 
 TEST_F(DrawSpace, DrawsItsSymbolAndCaptionAtItsScale)

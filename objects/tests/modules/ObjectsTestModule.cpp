@@ -2,9 +2,12 @@
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
+#include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
+#include "PositionLinkTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
+#include "SpecialShapeTestCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -20,10 +23,14 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
     if (msg == AcRx::kInitAppMsg) {
         acrxDynamicLinker->unlockApplication(appId);
         addSheetTestCommands(kGroup);
+        addDrawSpaceTestCommands(kGroup);
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
+        addPositionLinkTestCommands(kGroup);
+        addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
+        removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);
     }
     return AcRx::kRetOK;

@@ -99,4 +99,16 @@ TEST_F(MenuTest, TheCurrentResourceModuleComesFirst)
     EXPECT_FALSE(missing.LoadMenu(999));
 }
 
+TEST_F(MenuTest, AMenuLoadedFromAModuleIsThatModulesOwn)
+{
+    for (HINSTANCE module : {kShapes, kLabels}) {
+        HMENU menu = LoadMenuW(module, MAKEINTRESOURCE(101));
+        ASSERT_NE(menu, nullptr);
+        CString text;
+        CMenu::FromHandle(menu)->GetMenuString(0, text, MF_BYPOSITION);
+        EXPECT_EQ(CString(module == kShapes ? L"Shapes" : L"Context"), text);
+        DestroyMenu(menu);
+    }
+}
+
 } // namespace

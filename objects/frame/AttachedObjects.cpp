@@ -1,0 +1,27 @@
+#include "AttachedObjects.h"
+
+#include "db/AcDbObject.h"
+
+void AttachedObjects::attachTo(const AcDbObject* object)
+{
+    // Only objects of a database say goodbye before they leave memory; no other is followed.
+    if (object == nullptr || object->database() == nullptr)
+        return;
+    object->addReactor(reactor_);
+    objects_.insert(object);
+}
+
+void AttachedObjects::detachFrom(const AcDbObject* object)
+{
+    if (object == nullptr)
+        return;
+    object->removeReactor(reactor_);
+    objects_.erase(object);
+}
+
+void AttachedObjects::detachFromAll()
+{
+    for (const AcDbObject* object : objects_)
+        object->removeReactor(reactor_);
+    objects_.clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The "QZTR_Bemlin" records of the system's dimensions. A dimension style of the system keeps one
+// in its extension dictionary (layer, extension-line length, text unit and format, arrow colour);
+// a dimension drawn with such a style keeps its own, naming its drawing space's unit, scale and
+// handle and overriding any style value it does not hold as -1. The readers fill the module's
+// dimension state.
+#include "db/AcDbObjectId.h"
+
+class AcDbDimension;
+
+inline constexpr const wchar_t* kDimensionRecordKey = L"QZTR_Bemlin";
+
+// What readDimensionRecord found.
+inline constexpr int kDimensionRecordMissing = -1;
+inline constexpr int kDimensionRecordUnreadable = 0;
+inline constexpr int kDimensionRecordRead = 1;
+
+// The drawing space the dimension's record names; null without a record or a handle in it.
+AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension);
+// Writes the drawing space's unit, scale and (where the record has one) handle into the
+// dimension's record; nothing without a record or a drawing space that opens.
+void setDimensionDrawSpace(const AcDbDimension* dimension, AcDbObjectId drawSpaceId);
+
+// The style's settings into the state; false when the dimension's style has no valid record.
+bool readDimStyleRecord(const AcDbDimension* dimension);
+// The dimension's unit, scale, handle and overrides into the state.
+int readDimensionRecord(const AcDbDimension* dimension);
+void removeDimensionRecord(const AcDbDimension* dimension);
+// A new record (or the old one rewritten) for the state's drawing space, with every setting taken
+// from the style; the dimension (open for write) joins that drawing space. False when the
+// extension dictionary cannot be made or opened.
+bool writeDimensionRecord(AcDbDimension* dimension);

@@ -1,0 +1,12 @@
+#pragma once
+// The module's shared transient entity reactors: one instance of each, made at start-up and
+// attached by the objects they watch; null before the start and after unloading.
+class QZTRDrawSpaceReactor;
+class QZTRViewportReactor;
+
+void createTransientReactors();
+// Each takes itself off the objects it watches first.
+void deleteTransientReactors();
+
+QZTRDrawSpaceReactor* drawSpaceReactor();
+QZTRViewportReactor* viewportReactor();

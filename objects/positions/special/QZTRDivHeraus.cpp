@@ -1,0 +1,594 @@
+#include "QZTRDivHeraus.h"
+
+#include "DrawSpaceData.h"
+#include "DrawingScale.h"
+#include "ModuleHelpers.h"
+#include "ObjectsModuleClasses.h"
+#include "ObjectsService.h"
+#include "QZTRDivHerausReact.h"
+#include "SpecialShapeDrawing.h"
+
+#include "CommandNames.h"
+#include "GeometryHelpers.h"
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbDwgFiler.h"
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/EntityFiling.h"
+#include "gi/AcGiWorldDraw.h"
+#include "gi/AcGiWorldGeometry.h"
+#include "rx/AcRxClass.h"
+
+ACRX_DXF_DEFINE_MEMBERS(QZTRDivHeraus, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
+                        QZTRDIVHERAUS, kObjectsDbAppText)
+
+namespace {
+
+constexpr Adesk::UInt16 kDivHerausVersion = 4;
+// Versions that first filed a field the way it is filed now.
+constexpr Adesk::UInt16 kVersionWideUnit = 2;
+constexpr Adesk::UInt16 kVersionDrawSpace = 3;
+constexpr Adesk::UInt16 kVersionSignedNumber = 4;
+
+// Marks an object modified by giving it the layer it has, so that it draws itself again.
+void touchEntity(AcDbObjectId id)
+{
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity.openStatus() == Acad::eOk)
+        entity->setLayer(entity->layerId());
+}
+
+} // namespace
+
+QZTRDivHeraus::QZTRDivHeraus() = default;
+QZTRDivHeraus::~QZTRDivHeraus() = default;
+
+Adesk::UInt8 QZTRDivHeraus::type() const
+{
+    assertReadEnabled();
+    return type_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setType(Adesk::UInt8 type)
+{
+    assertWriteEnabled();
+    type_ = type;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivHeraus::scale() const
+{
+    assertReadEnabled();
+    return scale_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setScale(Adesk::UInt16 scale)
+{
+    assertWriteEnabled();
+    scale_ = scale;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivHeraus::unit() const
+{
+    assertReadEnabled();
+    return unit_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setUnit(Adesk::UInt16 unit)
+{
+    assertWriteEnabled();
+    unit_ = unit;
+    return Acad::eOk;
+}
+
+double QZTRDivHeraus::rotation() const
+{
+    assertReadEnabled();
+    return rotation_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setRotation(double rotation)
+{
+    assertWriteEnabled();
+    rotation_ = rotation;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivHeraus::drawSpace() const
+{
+    assertReadEnabled();
+    return drawSpace_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setDrawSpace(AcDbObjectId drawSpaceId)
+{
+    assertWriteEnabled();
+    drawSpace_ = drawSpaceId;
+    return Acad::eOk;
+}
+
+AcGePoint3d QZTRDivHeraus::basePoint() const
+{
+    assertReadEnabled();
+    return basePoint_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setBasePoint(const AcGePoint3d& point)
+{
+    assertWriteEnabled();
+    basePoint_ = point;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivHeraus::bezHeraus() const
+{
+    assertReadEnabled();
+    return bezHeraus_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setBezHeraus(AcDbObjectId labelId)
+{
+    assertWriteEnabled();
+    bezHeraus_ = labelId;
+    return Acad::eOk;
+}
+
+Adesk::Int32 QZTRDivHeraus::number() const
+{
+    assertReadEnabled();
+    return number_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setNumber(Adesk::Int32 number)
+{
+    assertWriteEnabled();
+    number_ = number;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivHeraus::multi() const
+{
+    assertReadEnabled();
+    return multi_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setMulti(Adesk::UInt16 multi)
+{
+    assertWriteEnabled();
+    multi_ = multi;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivHeraus::diameter() const
+{
+    assertReadEnabled();
+    return diameter_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setDiameter(Adesk::UInt16 diameter)
+{
+    assertWriteEnabled();
+    diameter_ = diameter;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivHeraus::layerLaenge() const
+{
+    assertReadEnabled();
+    return layerLaenge_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setLayerLaenge(AcDbObjectId layerId)
+{
+    assertWriteEnabled();
+    layerLaenge_ = layerId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivHeraus::styleLaenge() const
+{
+    assertReadEnabled();
+    return styleLaenge_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setStyleLaenge(AcDbObjectId styleId)
+{
+    assertWriteEnabled();
+    styleLaenge_ = styleId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivHeraus::layerAchsen() const
+{
+    assertReadEnabled();
+    return layerAchsen_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setLayerAchsen(AcDbObjectId layerId)
+{
+    assertWriteEnabled();
+    layerAchsen_ = layerId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivHeraus::layerTempline() const
+{
+    assertReadEnabled();
+    return layerTempline_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setLayerTempline(AcDbObjectId layerId)
+{
+    assertWriteEnabled();
+    layerTempline_ = layerId;
+    return Acad::eOk;
+}
+
+Adesk::UInt8 QZTRDivHeraus::viewTypes() const
+{
+    assertReadEnabled();
+    return viewTypes_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setViewTypes(Adesk::UInt8 views)
+{
+    assertWriteEnabled();
+    viewTypes_ = views;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivHeraus::item_a() const
+{
+    assertReadEnabled();
+    return itemA_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setItem_a(Adesk::UInt32 value)
+{
+    assertWriteEnabled();
+    itemA_ = value;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivHeraus::item_b() const
+{
+    assertReadEnabled();
+    return itemB_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setItem_b(Adesk::UInt32 value)
+{
+    assertWriteEnabled();
+    itemB_ = value;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivHeraus::item_c() const
+{
+    assertReadEnabled();
+    return itemC_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setItem_c(Adesk::UInt32 value)
+{
+    assertWriteEnabled();
+    itemC_ = value;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivHeraus::item_d() const
+{
+    assertReadEnabled();
+    return itemD_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setItem_d(Adesk::UInt32 value)
+{
+    assertWriteEnabled();
+    itemD_ = value;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivHeraus::item_e() const
+{
+    assertReadEnabled();
+    return itemE_;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::setItem_e(Adesk::UInt32 value)
+{
+    assertWriteEnabled();
+    itemE_ = value;
+    return Acad::eOk;
+}
+
+SpecialShapeValues QZTRDivHeraus::shapeValues() const
+{
+    assertReadEnabled();
+    SpecialShapeValues values;
+    values.type = type_;
+    values.a = itemA_;
+    values.b = itemB_;
+    values.c = itemC_;
+    values.d = itemD_;
+    values.e = itemE_;
+    values.unit = validDrawingUnit(unit_);
+    return values;
+}
+
+Adesk::Int32 QZTRDivHeraus::getLength() const
+{
+    return specialShapeLength(shapeValues());
+}
+
+bool QZTRDivHeraus::isLfm() const
+{
+    return helixNeedsSeveralBars(shapeValues());
+}
+
+void QZTRDivHeraus::getPolyData(int view, AcGePoint3dArray& points, AcGeDoubleArray& bulges) const
+{
+    appendViewOutline(shapeValues(), view, points, bulges);
+}
+
+void QZTRDivHeraus::getAbsGeomData(int& radius, int& angle, AcDbIntArray& turns, AcDbIntArray& pitches) const
+{
+    helixBendingData(shapeValues(), radius, angle, turns, pitches);
+}
+
+void QZTRDivHeraus::getAbsGeomData(AcDbIntArray& x, AcDbIntArray& y, AcDbIntArray& z) const
+{
+    chainBendingData(shapeValues(), x, y, z);
+}
+
+void QZTRDivHeraus::getAbsCoilData(int& radius, int& angle, AcDbIntArray& counts, AcGeDoubleArray& lengths,
+                                   AcArray<AcDbIntArray>& turns, AcArray<AcDbIntArray>& pitches) const
+{
+    const SpecialShapeValues values = shapeValues();
+    if (values.type != kSpecialHelix || values.d == 0)
+        return;
+    const HelixCoilData coil = helixCoilData(values);
+    radius = coil.radius;
+    angle = coil.angle;
+    counts.append(coil.counts);
+    lengths.append(coil.lengths);
+    turns.append(coil.turns);
+    pitches.append(coil.pitches);
+}
+
+void QZTRDivHeraus::getDrawSpaceData()
+{
+    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
+    setScale(data.scale);
+    setUnit(data.unit);
+    setRotation(data.rotation);
+}
+
+AcDbObjectId QZTRDivHeraus::getReactorId() const
+{
+    return getDivHerausReactId(this);
+}
+
+void QZTRDivHeraus::addNewReactor()
+{
+    addNewDivHerausReact(this);
+}
+
+bool QZTRDivHeraus::lockedTransform() const
+{
+    return isCommandCopy() || isCommandGripScale();
+}
+
+void QZTRDivHeraus::transformBezHeraus(const AcGeMatrix3d& xform)
+{
+    const AcDbObjectId labelId = bezHeraus();
+    if (isInSelectionSet(labelId))
+        return;
+    if (!objectId().isNull()) {
+        AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForWrite);
+        if (label.openStatus() == Acad::eOk)
+            label->transformBy(xform);
+        return;
+    }
+    // A dragged copy must not move the real label: it draws a moved copy of it instead.
+    AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForRead);
+    if (label.openStatus() != Acad::eOk) {
+        temporaryLabel_.reset();
+        return;
+    }
+    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(label->isA()->create()));
+    if (copy == nullptr || copy->copyFrom(label.object()) != Acad::eOk) {
+        temporaryLabel_.reset();
+        return;
+    }
+    label.close();
+    copy->transformBy(xform);
+    temporaryLabel_ = std::move(copy);
+}
+
+void QZTRDivHeraus::updateBezHeraus()
+{
+    touchEntity(bezHeraus());
+}
+
+void QZTRDivHeraus::updateBezVerlegt()
+{
+    AcDbObjectPointer<QZTRDivHerausReact> reactor(getReactorId(), AcDb::kForRead);
+    if (reactor.openStatus() != Acad::eOk)
+        return;
+    const AcDbObjectIdArray labels = reactor->getBezVerlegt();
+    reactor.close();
+    for (const AcDbObjectId& label : labels)
+        touchEntity(label);
+}
+
+void QZTRDivHeraus::updateListe()
+{
+    if (KOBAR_ArxService* service = objectsService())
+        service->updateStabListe();
+}
+
+Acad::ErrorStatus QZTRDivHeraus::copyFrom(const AcRxObject* other)
+{
+    if (lockedTransform())
+        return Acad::eNotApplicable;
+    return AcDbEntity::copyFrom(other);
+}
+
+Adesk::Boolean QZTRDivHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
+{
+    assertReadEnabled();
+    if (temporaryLabel_ != nullptr)
+        worldDraw->geometry().draw(temporaryLabel_.get());
+    drawSpecialShape(*this, worldDraw);
+    return Adesk::kTrue;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                              Adesk::Boolean isPrimary) const
+{
+    AcDb::DeepCloneType context = idMap.deepCloneContext();
+    adjustDeepCloneContext(context);
+    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+        return Acad::eOk;
+    return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                                Adesk::Boolean isPrimary) const
+{
+    const Acad::ErrorStatus status = AcDbEntity::subWblockClone(owner, clone, idMap, isPrimary);
+    if (QZTRDivHeraus* copy = QZTRDivHeraus::cast(clone))
+        copy->setNumber(-copy->number());
+    return status;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subTransformBy(const AcGeMatrix3d& xform)
+{
+    if (lockedTransform())
+        return Acad::eOk;
+    assertWriteEnabled();
+    basePoint_.transformBy(xform);
+    if (isCommandCopyClip() || isCommandPaste()) {
+        // A pasted shape leaves its drawing space and keeps the turn it was given.
+        rotation_ = getTransformedAngle(rotation_, xform);
+        drawSpace_ = AcDbObjectId::kNull;
+        return Acad::eOk;
+    }
+    transformBezHeraus(xform);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
+                                                  Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&,
+                                                  AcGePoint3dArray&, Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d&,
+                                                   const AcGePoint3d&, const AcGeMatrix3d&,
+                                                   AcGePoint3dArray& snapPoints, AcDbIntArray&) const
+{
+    assertReadEnabled();
+    if (osnapMode == AcDb::kOsModeIns)
+        snapPoints.append(basePoint_);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
+{
+    assertReadEnabled();
+    gripPoints.append(basePoint_);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
+{
+    assertReadEnabled();
+    stretchPoints.append(basePoint_);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivHeraus::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    filer->writeItem(kDivHerausVersion);
+    filer->writeItem(type_);
+    filer->writeItem(scale_);
+    filer->writeItem(unit_);
+    filer->writeItem(rotation_);
+    filer->writeItem(drawSpace_);
+    filer->writeItem(basePoint_);
+    filer->writeItem(bezHeraus_);
+    filer->writeItem(number_);
+    filer->writeItem(multi_);
+    filer->writeItem(diameter_);
+    filer->writeItem(layerLaenge_);
+    filer->writeItem(styleLaenge_);
+    filer->writeItem(layerAchsen_);
+    filer->writeItem(layerTempline_);
+    filer->writeItem(viewTypes_);
+    filer->writeItem(itemA_);
+    filer->writeItem(itemB_);
+    filer->writeItem(itemC_);
+    filer->writeItem(itemD_);
+    filer->writeItem(itemE_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QZTRDivHeraus::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    Adesk::UInt16 version = 0;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivHerausVersion, version); read != Acad::eOk)
+        return read;
+    filer->readItem(&type_);
+    filer->readItem(&scale_);
+    if (version >= kVersionWideUnit) {
+        filer->readItem(&unit_);
+    } else {
+        Adesk::UInt8 unit = 1;
+        filer->readItem(&unit);
+        unit_ = unit;
+    }
+    if (version >= kVersionDrawSpace) {
+        filer->readItem(&rotation_);
+        filer->readItem(&drawSpace_);
+    }
+    filer->readItem(&basePoint_);
+    filer->readItem(&bezHeraus_);
+    if (version >= kVersionSignedNumber) {
+        filer->readItem(&number_);
+    } else {
+        Adesk::UInt32 number = 0;
+        filer->readItem(&number);
+        number_ = static_cast<Adesk::Int32>(number);
+    }
+    filer->readItem(&multi_);
+    filer->readItem(&diameter_);
+    filer->readItem(&layerLaenge_);
+    filer->readItem(&styleLaenge_);
+    filer->readItem(&layerAchsen_);
+    filer->readItem(&layerTempline_);
+    filer->readItem(&viewTypes_);
+    filer->readItem(&itemA_);
+    filer->readItem(&itemB_);
+    filer->readItem(&itemC_);
+    filer->readItem(&itemD_);
+    filer->readItem(&itemE_);
+    return filer->filerStatus();
+}

@@ -1,0 +1,584 @@
+#include "QZTRDivVerlegt.h"
+
+#include "DrawSpaceData.h"
+#include "ModuleHelpers.h"
+#include "ObjectsModuleClasses.h"
+#include "ObjectsService.h"
+#include "ModuleHelpers.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+
+#include "CommandNames.h"
+#include "GeometryHelpers.h"
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbDwgFiler.h"
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/EntityFiling.h"
+#include "db/resbuf.h"
+#include "ge/AcGeCircArc3d.h"
+#include "ge/AcGeLineSeg3d.h"
+#include "gi/AcGiSubEntityTraits.h"
+#include "gi/AcGiWorldDraw.h"
+#include "gi/AcGiWorldGeometry.h"
+#include "rx/AcRxClass.h"
+
+ACRX_DXF_DEFINE_MEMBERS(QZTRDivVerlegt, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
+                        QZTRDIVVERLEGT, kObjectsDbAppText)
+
+namespace {
+
+constexpr Adesk::UInt16 kDivVerlegtVersion = 4;
+// Versions that first filed a field.
+constexpr Adesk::UInt16 kVersionLayers = 2;
+constexpr Adesk::UInt16 kVersionDrawSpace = 3;
+// Before it the plan view of the chairs lay a quarter turn back.
+constexpr Adesk::UInt16 kVersionTurnedChairPlan = 4;
+// The service's layers that placements of the first version take.
+constexpr int kLayerNumberPlacement = 1;
+constexpr int kLayerNumberMarker = 2;
+
+} // namespace
+
+QZTRDivVerlegt::QZTRDivVerlegt() = default;
+QZTRDivVerlegt::~QZTRDivVerlegt() = default;
+
+AcGePoint3d QZTRDivVerlegt::basePoint() const
+{
+    assertReadEnabled();
+    return basePoint_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setBasePoint(const AcGePoint3d& point)
+{
+    assertWriteEnabled();
+    basePoint_ = point;
+    return Acad::eOk;
+}
+
+Adesk::UInt8 QZTRDivVerlegt::view() const
+{
+    assertReadEnabled();
+    return view_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setView(Adesk::UInt8 view)
+{
+    assertWriteEnabled();
+    view_ = view;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivVerlegt::scale() const
+{
+    assertReadEnabled();
+    return scale_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setScale(Adesk::UInt16 scale)
+{
+    assertWriteEnabled();
+    scale_ = scale;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivVerlegt::unit() const
+{
+    assertReadEnabled();
+    return unit_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setUnit(Adesk::UInt16 unit)
+{
+    assertWriteEnabled();
+    unit_ = unit;
+    return Acad::eOk;
+}
+
+double QZTRDivVerlegt::rotation() const
+{
+    assertReadEnabled();
+    return rotation_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setRotation(double rotation)
+{
+    assertWriteEnabled();
+    rotation_ = rotation;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivVerlegt::drawSpace() const
+{
+    assertReadEnabled();
+    return drawSpace_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setDrawSpace(AcDbObjectId drawSpaceId)
+{
+    assertWriteEnabled();
+    drawSpace_ = drawSpaceId;
+    return Acad::eOk;
+}
+
+AcGeVector3d QZTRDivVerlegt::xAxis() const
+{
+    assertReadEnabled();
+    return xAxis_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setXAxis(const AcGeVector3d& axis)
+{
+    assertWriteEnabled();
+    xAxis_ = axis;
+    return Acad::eOk;
+}
+
+AcGeVector3d QZTRDivVerlegt::yAxis() const
+{
+    assertReadEnabled();
+    return yAxis_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setYAxis(const AcGeVector3d& axis)
+{
+    assertWriteEnabled();
+    yAxis_ = axis;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivVerlegt::pieces() const
+{
+    assertReadEnabled();
+    return pieces_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setPieces(Adesk::UInt32 pieces)
+{
+    assertWriteEnabled();
+    pieces_ = pieces;
+    return Acad::eOk;
+}
+
+Adesk::UInt32 QZTRDivVerlegt::total() const
+{
+    assertReadEnabled();
+    return total_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setTotal(Adesk::UInt32 total)
+{
+    assertWriteEnabled();
+    total_ = total;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRDivVerlegt::grid() const
+{
+    assertReadEnabled();
+    return grid_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setGrid(Adesk::UInt16 grid)
+{
+    assertWriteEnabled();
+    grid_ = grid;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivVerlegt::divHeraus() const
+{
+    assertReadEnabled();
+    return divHeraus_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setDivHeraus(AcDbObjectId shapeId)
+{
+    assertWriteEnabled();
+    divHeraus_ = shapeId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivVerlegt::mark() const
+{
+    assertReadEnabled();
+    return mark_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setMark(AcDbObjectId markId)
+{
+    assertWriteEnabled();
+    mark_ = markId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivVerlegt::layerMark() const
+{
+    assertReadEnabled();
+    return layerMark_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setLayerMark(AcDbObjectId layerId)
+{
+    assertWriteEnabled();
+    layerMark_ = layerId;
+    return Acad::eOk;
+}
+
+AcDbObjectId QZTRDivVerlegt::layerDef() const
+{
+    assertReadEnabled();
+    return layerDef_;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setLayerDef(AcDbObjectId layerId)
+{
+    assertWriteEnabled();
+    layerDef_ = layerId;
+    return Acad::eOk;
+}
+
+ACHAR* QZTRDivVerlegt::memo() const
+{
+    assertReadEnabled();
+    ACHAR* copy = nullptr;
+    acutNewString(memo_, copy);
+    return copy;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::setMemo(const ACHAR* memo)
+{
+    assertWriteEnabled();
+    memo_ = memo != nullptr ? memo : L"";
+    return Acad::eOk;
+}
+
+AcGeMatrix3d QZTRDivVerlegt::getTransformMatrix() const
+{
+    assertReadEnabled();
+    AcGeMatrix3d matrix;
+    matrix.setCoordSystem(basePoint_, xAxis_, yAxis_, xAxis_.crossProduct(yAxis_));
+    return matrix;
+}
+
+void QZTRDivVerlegt::updateGeometry()
+{
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    {
+        AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
+        if (shape.openStatus() != Acad::eOk)
+            return;
+        shape->getPolyData(view(), points, bulges);
+    }
+    if (points.isEmpty())
+        return;
+    const AcGeMatrix3d matrix = getTransformMatrix();
+    assertWriteEnabled();
+    reset(Adesk::kFalse, 0);
+    for (int i = 0; i < points.length(); ++i) {
+        const AcGePoint3d point = AcGePoint3d(points[i]).transformBy(matrix);
+        addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(point.x, point.y), bulges[i]);
+    }
+    // Finding the marker's point on the new outline comes with the markers.
+}
+
+void QZTRDivVerlegt::getDrawSpaceData()
+{
+    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
+    setScale(data.scale);
+    setUnit(data.unit);
+    setRotation(data.rotation);
+}
+
+int QZTRDivVerlegt::getNumber() const
+{
+    AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
+    return shape.openStatus() == Acad::eOk ? shape->number() : 0;
+}
+
+int QZTRDivVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
+{
+    assertReadEnabled();
+    const AcGePoint2d onPlane(point.x, point.y);
+    for (unsigned int i = 0; i + 1 < numVerts(); ++i) {
+        double param = 0.0;
+        if (onSegAt(i, onPlane, param))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
+{
+    assertReadEnabled();
+    return segType(static_cast<unsigned int>(index)) == kLine ? 0 : 1;
+}
+
+void QZTRDivVerlegt::unhighlightOrigin()
+{
+    if (!objectId().isNull())
+        return;
+    AcDbObjectPointer<AcDbEntity> original(origin_, AcDb::kForRead);
+    if (original.openStatus() == Acad::eOk)
+        original->unhighlight();
+    drawFlag_ = false;
+}
+
+bool QZTRDivVerlegt::isMoveAllowed() const
+{
+    return !isCommandGripScale() && !isCommandGripTransform();
+}
+
+int QZTRDivVerlegt::getStretchMode(const AcDbIntArray& indices)
+{
+    constexpr int kMarkerPoint = 2;
+    constexpr int kBasePoint = 1;
+    constexpr int kBoth = 3;
+    if (indices.length() == 2)
+        return kBoth;
+    return indices.contains(0) ? kBasePoint : kMarkerPoint;
+}
+
+AcDbObjectId QZTRDivVerlegt::shapeReactorId() const
+{
+    AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
+    return shape.openStatus() == Acad::eOk ? getDivHerausReactId(shape.object()) : AcDbObjectId::kNull;
+}
+
+void QZTRDivVerlegt::moveBy(const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    basePoint_ += offset;
+    AcDbPolyline::subTransformBy(AcGeMatrix3d::translation(offset));
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::copyFrom(const AcRxObject* other)
+{
+    const Acad::ErrorStatus status = AcDbPolyline::copyFrom(other);
+    if (const QZTRDivVerlegt* source = QZTRDivVerlegt::cast(other); status == Acad::eOk && source != nullptr)
+        origin_ = source->objectId();
+    return status;
+}
+
+Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
+{
+    assertReadEnabled();
+    if (objectId().isNull() && !drawFlag_)
+        return Adesk::kFalse;
+    Adesk::UInt16 colour = colorIndex();
+    KOBAR_ArxService* service = objectsService();
+    // The position manager shows the special shape: its placements with it.
+    if (service != nullptr && !divHeraus_.isNull() && service->getVisibleHeraus() == divHeraus_)
+        colour = kShownPlacementColour;
+    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+    traits.setLayer(layerId());
+    traits.setColor(colour);
+    traits.setLineWeight(lineWeight());
+    return AcDbPolyline::subWorldDraw(worldDraw);
+}
+
+void QZTRDivVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType)
+{
+    if (mode->regenType() != kAcGiSaveWorldDrawForProxy) {
+        AcDbPolyline::saveAs(mode, saveType);
+        return;
+    }
+    const unsigned int segments = isClosed() ? numVerts() : (numVerts() > 0 ? numVerts() - 1 : 0);
+    for (unsigned int i = 0; i < segments; ++i) {
+        if (segType(i) == kArc) {
+            AcGeCircArc3d arc;
+            getArcSegAt(i, arc);
+            mode->geometry().circularArc(arc.startPoint(), getArcMidPoint(arc), arc.endPoint());
+        } else {
+            AcGeLineSeg3d line;
+            if (getLineSegAt(i, line) != Acad::eOk)
+                continue;
+            const AcGePoint3d ends[2] = {line.startPoint(), line.endPoint()};
+            mode->geometry().polyline(2, ends);
+        }
+    }
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subErase(Adesk::Boolean erasing)
+{
+    if (erasing && getCommandNames() == L"BLOCKERASE")
+        return Acad::eNotApplicable;
+    if (erasing && !isCommandUndo()) {
+        // A selected marker is erased by the command itself.
+        if (!isInSelectionSet(mark_)) {
+            AcDbObjectPointer<AcDbEntity> marker(mark_, AcDb::kForWrite);
+            if (marker.openStatus() == Acad::eOk)
+                marker->erase();
+        }
+        AcDbObjectPointer<QZTRDivHerausReact> reactor(shapeReactorId(), AcDb::kForWrite);
+        if (reactor.openStatus() == Acad::eOk)
+            reactor->removeDivVerlegt(objectId());
+    }
+    return AcDbPolyline::subErase(erasing);
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                               Adesk::Boolean isPrimary) const
+{
+    AcDb::DeepCloneType context = idMap.deepCloneContext();
+    adjustDeepCloneContext(context);
+    if (context != AcDb::kDcCopy && context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+        return Acad::eOk;
+    const Acad::ErrorStatus status = AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
+    QZTRDivVerlegt* copy = QZTRDivVerlegt::cast(clone);
+    if (status != Acad::eOk || context != AcDb::kDcCopy || copy == nullptr)
+        return status;
+    if (!isInSelectionSet(mark_))
+        copy->setMark(AcDbObjectId::kNull);
+    AcDbObjectPointer<QZTRDivHerausReact> reactor(shapeReactorId(), AcDb::kForWrite);
+    if (reactor.openStatus() == Acad::eOk)
+        reactor->addDivVerlegt(copy->objectId());
+    return status;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subTransformBy(const AcGeMatrix3d& xform)
+{
+    if (!isMoveAllowed())
+        return Acad::eOk;
+    assertWriteEnabled();
+    const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
+    if (status != Acad::eOk)
+        return status;
+    basePoint_.transformBy(xform);
+    xAxis_.transformBy(xform);
+    yAxis_.transformBy(xform);
+    if (isCommandCopyClip() || isCommandPaste())
+        rotation_ = getTransformedAngle(rotation_, xform);
+    // Moving the marker with a selected placement comes with the markers.
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
+                                                   Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&,
+                                                   AcGePoint3dArray&, Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                    const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                    const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                    AcDbIntArray& geomIds) const
+{
+    const Acad::ErrorStatus status = AcDbPolyline::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint,
+                                                                     viewXform, snapPoints, geomIds);
+    if (osnapMode == AcDb::kOsModeIns)
+        snapPoints.append(basePoint());
+    return status;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
+{
+    gripPoints.append(basePoint());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    if (!indices.isEmpty())
+        moveBy(offset);
+    // The marker's point follows when it falls off the moved outline; that comes with the markers.
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
+{
+    // The marker's base point joins them with the markers.
+    stretchPoints.append(basePoint());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    if (getStretchMode(indices) == 2)
+        unhighlightOrigin();
+    else
+        moveBy(offset);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    const Acad::ErrorStatus status = AcDbPolyline::dwgOutFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    filer->writeItem(kDivVerlegtVersion);
+    filer->writeItem(basePoint_);
+    filer->writeItem(view_);
+    filer->writeItem(scale_);
+    filer->writeItem(unit_);
+    filer->writeItem(rotation_);
+    filer->writeItem(drawSpace_);
+    filer->writeItem(xAxis_);
+    filer->writeItem(yAxis_);
+    filer->writeItem(pieces_);
+    filer->writeItem(total_);
+    filer->writeItem(grid_);
+    filer->writeItem(memo_);
+    filer->writeItem(divHeraus_);
+    filer->writeItem(mark_);
+    filer->writeItem(layerMark_);
+    filer->writeItem(layerDef_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    const Acad::ErrorStatus status = AcDbPolyline::dwgInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    if (filer->filerType() == AcDb::kFileFiler)
+        removeOldReact(this);
+    Adesk::UInt16 version = 0;
+    if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivVerlegtVersion, version); read != Acad::eOk)
+        return read;
+    filer->readItem(&basePoint_);
+    filer->readItem(&view_);
+    filer->readItem(&scale_);
+    filer->readItem(&unit_);
+    if (version >= kVersionDrawSpace) {
+        filer->readItem(&rotation_);
+        filer->readItem(&drawSpace_);
+    }
+    filer->readItem(&xAxis_);
+    filer->readItem(&yAxis_);
+    filer->readItem(&pieces_);
+    filer->readItem(&total_);
+    filer->readItem(&grid_);
+    filer->readItem(memo_);
+    filer->readItem(&divHeraus_);
+    filer->readItem(&mark_);
+    if (version >= kVersionLayers) {
+        filer->readItem(&layerMark_);
+        filer->readItem(&layerDef_);
+    } else if (KOBAR_ArxService* service = objectsService()) {
+        layerDef_ = service->getLayerId(kLayerNumberPlacement);
+        layerMark_ = service->getLayerId(kLayerNumberMarker);
+    }
+    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan) {
+        AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus_, AcDb::kForRead);
+        const bool chair = shape.openStatus() == Acad::eOk &&
+                           (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
+        shape.close();
+        if (chair) {
+            xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+            yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+            updateGeometry();
+        }
+    }
+    return filer->filerStatus();
+}

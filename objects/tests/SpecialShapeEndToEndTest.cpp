@@ -1,0 +1,75 @@
+// Special shapes as a user meets them: a helix, a chair and an angle loop placed in a drawing,
+// drawn with their sketches, asked for their lengths, erased and brought back, saved and opened.
+#include "ObjectsSessionTest.h"
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+class SpecialShapeEndToEndTest : public ObjectsSessionTest {
+protected:
+    std::string contentOf(const char* name) const
+    {
+        std::ifstream in(folder.root() / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The handles the test module reported for the shapes it placed, in order.
+    std::vector<std::wstring> placedHandles() const
+    {
+        std::vector<std::wstring> handles;
+        const std::wstring lines = text();
+        const std::wregex placed(L"Special shape ([0-9A-F]+) made\\.");
+        for (std::wsregex_iterator it(lines.begin(), lines.end(), placed), end; it != end; ++it)
+            handles.push_back((*it)[1].str());
+        return handles;
+    }
+
+    std::wstring showAll(const std::vector<std::wstring>& handles) const
+    {
+        std::wstring script;
+        for (const std::wstring& handle : handles)
+            script += L"TESTSHOWSPECIAL\nhandle " + handle + L"\n";
+        return script;
+    }
+};
+
+TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSurviveSaveAndOpen)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"TESTSPECIAL\n0\n300\n50\n10\n12000\n500\n0,0\n"
+                    L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n"
+                    L"TESTSPECIAL\n3\n200\n100\n400\n1\n0\n4000,0\n"
+                    L".svg " +
+                    drawingFile("special.svg") + L"\n"))
+        << session->error();
+    const std::vector<std::wstring> handles = placedHandles();
+    ASSERT_EQ(handles.size(), 3u) << text();
+    ASSERT_TRUE(run(showAll(handles))) << session->error();
+    const std::vector<std::wstring> lengths = {L"special 0 length 11320", L"special 1 length 1000",
+                                               L"special 3 length 1260"};
+    for (const std::wstring& length : lengths)
+        EXPECT_EQ(count(length), 1) << text();
+    const std::string svg = contentOf("special.svg");
+    // Piece lengths in whole centimetres, as the drawing is set up.
+    for (const char* sketchText : {"Wendel", "Unterstellung", "Anzahl Windungen = 12", "16 Ra5"})
+        EXPECT_NE(svg.find(sketchText), std::string::npos) << sketchText;
+
+    // Erased and undone, the chair is there again.
+    ASSERT_TRUE(run(L"ERASE\nhandles " + handles[1] + L"\n\nU\n" + showAll({handles[1]}))) << session->error();
+    EXPECT_EQ(count(lengths[1]), 2) << text();
+
+    // Saved, opened and saved again: the same bytes, the same shapes.
+    ASSERT_TRUE(run(L".save " + drawingFile("special.kdw") + L"\n.new\n.open " + drawingFile("special.kdw") +
+                    L"\n.save " + drawingFile("again.kdw") + L"\n" + showAll(handles)))
+        << session->error();
+    EXPECT_EQ(contentOf("special.kdw"), contentOf("again.kdw"));
+    EXPECT_EQ(count(lengths[0]), 2) << text();
+    EXPECT_EQ(count(lengths[2]), 2) << text();
+}
+
+} // namespace

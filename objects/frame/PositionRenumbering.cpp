@@ -31,9 +31,14 @@ void numberShape(AcDbObjectId shapeId, int number)
         QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object());
         if (shape == nullptr)
             return;
-        shape->setNumber(number);
-        label = shape->bezHeraus();
-        lengths = shape->deltaListe();
+        if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
+            shape->setNumber(number);
+            label = shape->bezHeraus();
+            lengths = shape->deltaListe();
+        } else if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+            special->setNumber(number);
+            label = special->bezHeraus();
+        }
     }
     markEntityModified(label);
     markEntityModified(lengths);

@@ -93,6 +93,19 @@ TEST_F(CommandReactors, ShapesThatLostALabelRecomputeWhenTheCommandEnds)
     }
 }
 
+// A shape drawn or pasted into model space is one of the drawing's positions; one in paper space
+// (a copy on a sheet) is not.
+TEST_F(CommandReactors, ShapesInModelSpaceJoinTheDrawingsPositions)
+{
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    const AcDbObjectId bar = append(new QZTRPosHeraus());
+    const AcDbObjectId special = append(new QZTRDivHeraus());
+    const AcDbObjectId onSheet = append(new QZTRPosHeraus(), AcDbDatabase::kPaperSpace);
+    EXPECT_TRUE(isInHerausContainer(bar));
+    EXPECT_TRUE(isInHerausContainer(special));
+    EXPECT_FALSE(isInHerausContainer(onSheet));
+}
+
 // Positions pasted from another drawing carry their numbers negated (-3 for 3): they take the next
 // free numbers in the order of their former numbers, after one that had no number.
 TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)

@@ -79,6 +79,21 @@ TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsTo
     EXPECT_TRUE(shows(L"segment 0 length 110")) << text();
 }
 
+// A closed stirrup's 90-degree hook starts the drawing's hook offset beyond the corner it closes at
+// (1 drawing unit at 1:1); an open bar's starts at its end.
+TEST_F(BarShapeEndToEndTest, ClosedStirrupSetsItsHookBackFromTheCorner)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n400,0\n400,300\n0,300\n0,0\n\n10\nTESTHOOK\npick 200,0\n1\n0\n"
+                    L"TESTSHOWBAR\npick 200,0\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"first hook end -1.00,130.73")) << text();
+    ASSERT_TRUE(run(L"TESTBAR\n0,1000\n400,1000\n400,1300\n0,1300\n0,1010\n\n10\nTESTHOOK\npick 200,1000\n1\n0\n"
+                    L"TESTSHOWBAR\npick 200,1000\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"first hook end 0.00,1130.73")) << text();
+}
+
 // Joining picked pieces erases only what went into the polyline: the piece at another height and
 // the circle stay in the drawing. The polyline lies in the user coordinate system's plane.
 TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)

@@ -168,6 +168,8 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
+    // Marks every placed bar of the shape changed, so that it redraws.
+    void updatePosVerlegt() const;
     // Brings everything that follows the shape's geometry up to date: its real outline, its segment
     // labels and every placed bar with its hooks; a placed bar open elsewhere (the one whose edit
     // the shape takes) is left to its editor.

@@ -1,5 +1,6 @@
 #include "QZTRDrawSpaceReactor.h"
 
+#include "DrawSpaceMembership.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRDrawSpace.h"
@@ -61,4 +62,7 @@ void QZTRDrawSpaceReactor::erased(const AcDbObject* object, Adesk::Boolean erasi
         service->removeDrawSpaceId(spaceId);
     }
     space->removeViewportReactor();
+    // Its members are drawn at no space's scale any more; the list stays as it was.
+    for (const AcDbObjectId& member : space->getEntities())
+        setEntityDrawSpace(member, AcDbObjectId::kNull);
 }

@@ -15,7 +15,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbObjectPointer.h"
-#include "gi/AcGiWorldDraw.h"
 
 namespace {
 
@@ -154,14 +153,6 @@ void QZTRPosHeraus::updateLfmLaenge()
     constexpr int kRunningMeterSegment = 2;
     if (getPosLaengeIdsCount() > kRunningMeterSegment)
         markModified(getPosLaengeIdAt(kRunningMeterSegment));
-}
-
-Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
-        label->worldDraw(worldDraw);
-    return AcDbPolyline::subWorldDraw(worldDraw);
 }
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const

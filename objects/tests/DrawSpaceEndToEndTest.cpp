@@ -36,8 +36,10 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
     EXPECT_TRUE(shows(L"Not a drawing space.")) << text();
     // The first U takes back the look at the space, the second the erasure.
     ASSERT_TRUE(run(L"U\nU\nTESTSHOWSPACE\npick 0,1000\n")) << session->error();
-    const std::wstring shownSpace = L"space 1:100 unit 10 region " + after(L"unit 10 region ");
-    EXPECT_NE(shownSpace.find(L"clip 20,20 to 470,220 members [" + dimension + L"]"), std::wstring::npos) << text();
+    // The region follows its clip outline: 50 mm on the sheet are 5 m at 1:100.
+    const std::wstring shownSpace =
+        L"space 1:100 unit 10 region 0,0 to 4500,2000 clip 20,20 to 470,220 members [" + dimension + L"]";
+    EXPECT_TRUE(shows(shownSpace)) << text();
 
     ASSERT_TRUE(run(L".save " + drawingFile("space.kdw") + L"\n.new\n.open " + drawingFile("space.kdw") +
                     L"\nTESTSHOWSPACE\npick 0,1000\nTESTSHOWDIM\npick 250,-100\n"))

@@ -9,10 +9,13 @@
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
+#include "SoftIdLists.h"
 
 #include "DrawingSelection.h"
 
 #include "db/AcDbObjectPointer.h"
+
+#include <unordered_map>
 
 namespace {
 
@@ -115,8 +118,25 @@ template <class Kind> AcDbObjectId reactorOfShape(AcDbObjectId shapeId)
                                            : AcDbObjectId::kNull;
 }
 
+// The reactors of the shapes that list each placement, read once for all placements.
+template <class Kind>
+std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listingReactors(const AcDbObjectIdArray& shapes)
+{
+    std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listing;
+    for (const AcDbObjectId& shapeId : shapes) {
+        const AcDbObjectId reactorId = reactorOfShape<Kind>(shapeId);
+        AcDbObjectPointer<typename Kind::Reactor> reactor(reactorId, AcDb::kForRead);
+        if (reactor.openStatus() != Acad::eOk)
+            continue;
+        for (const AcDbObjectId& placedId : Kind::listed(*reactor.object()))
+            appendUniqueId(listing[placedId], reactorId);
+    }
+    return listing;
+}
+
 // Each placement is listed by the reactor of its own shape and by no other.
-template <class Kind> void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& shapes, Repair& repair)
+template <class Kind>
+void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReactorIds, Repair& repair)
 {
     AcDbObjectId shapeId;
     {
@@ -131,12 +151,11 @@ template <class Kind> void relistPlacement(AcDbObjectId placedId, const AcDbObje
         Kind::add(*own.object(), placedId);
         ++repair.count;
     }
-    for (const AcDbObjectId& otherShapeId : shapes) {
-        const AcDbObjectId reactorId = reactorOfShape<Kind>(otherShapeId);
-        if (reactorId.isNull() || reactorId == ownReactorId)
+    for (const AcDbObjectId& reactorId : listingReactorIds) {
+        if (reactorId == ownReactorId)
             continue;
         AcDbObjectPointer<typename Kind::Reactor> other(reactorId, AcDb::kForWrite);
-        if (other.openStatus() == Acad::eOk && Kind::listed(*other.object()).contains(placedId)) {
+        if (other.openStatus() == Acad::eOk) {
             Kind::remove(*other.object(), placedId);
             ++repair.count;
         }
@@ -178,8 +197,11 @@ AcDbObjectIdArray containerShapes()
 
 template <class Kind> void relistPlacements(const AcDbObjectIdArray& shapes, Repair& repair)
 {
-    for (const AcDbObjectId& placedId : entitiesOfType(Kind::kPlacedType))
-        relistPlacement<Kind>(placedId, shapes, repair);
+    const std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listing = listingReactors<Kind>(shapes);
+    for (const AcDbObjectId& placedId : entitiesOfType(Kind::kPlacedType)) {
+        const auto found = listing.find(placedId);
+        relistPlacement<Kind>(placedId, found != listing.end() ? found->second : AcDbObjectIdArray(), repair);
+    }
 }
 
 } // namespace

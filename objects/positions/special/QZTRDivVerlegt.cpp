@@ -1,6 +1,7 @@
 #include "QZTRDivVerlegt.h"
 
 #include "DrawSpaceData.h"
+#include "DrawingLoadPass.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -535,6 +536,15 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
+void QZTRDivVerlegt::takeSystemLayers()
+{
+    assertWriteEnabled();
+    if (KOBAR_ArxService* service = objectsService()) {
+        layerDef_ = service->getLayerId(kLayerNumberPlacement);
+        layerMark_ = service->getLayerId(kLayerNumberMarker);
+    }
+}
+
 Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
@@ -565,9 +575,9 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (version >= kVersionLayers) {
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
-    } else if (KOBAR_ArxService* service = objectsService()) {
-        layerDef_ = service->getLayerId(kLayerNumberPlacement);
-        layerMark_ = service->getLayerId(kLayerNumberMarker);
+    } else if (filer->filerStatus() == Acad::eOk) {
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRDivVerlegt::takeSystemLayers);
     }
     if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan) {
         AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus_, AcDb::kForRead);

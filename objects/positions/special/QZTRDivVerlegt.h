@@ -111,6 +111,8 @@ protected:
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
+    // Records from before the layers were filed take the system's.
+    void takeSystemLayers();
     // Base point, axes and vertices together.
     void moveBy(const AcGeVector3d& offset);
     // The link reactor of the special shape; null when the shape cannot be opened.

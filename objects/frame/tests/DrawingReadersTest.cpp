@@ -3,6 +3,7 @@
 // service take those of their own drawing, once it is loaded.
 #include "ObjectsModuleFixture.h"
 #include "OlderRecords.h"
+#include "QZTRDivVerlegt.h"
 #include "QZTRPaper.h"
 #include "QZTRPosVerlegt.h"
 
@@ -51,6 +52,33 @@ public:
 ACRX_DXF_DEFINE_MEMBERS(SecondVersionPlacedBar, QZTRPosVerlegt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         SECONDVERSIONPLACEDBAR, nullptr)
 
+// Saves placements of special shapes as the first version did: no layers, no drawing space.
+class FirstVersionSpecialPlacement : public QZTRDivVerlegt {
+public:
+    ACRX_DECLARE_MEMBERS(FirstVersionSpecialPlacement);
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        AcDbPolyline::dwgOutFields(filer);
+        filer->writeItem(Adesk::UInt16(1));
+        filer->writeItem(basePoint());
+        filer->writeItem(view());
+        filer->writeItem(scale());
+        filer->writeItem(unit());
+        filer->writeItem(xAxis());
+        filer->writeItem(yAxis());
+        filer->writeItem(pieces());
+        filer->writeItem(total());
+        filer->writeItem(grid());
+        filer->writeItem(CString(L""));
+        filer->writeItem(AcDbHardPointerId(divHeraus()));
+        filer->writeItem(AcDbSoftPointerId(mark()));
+        return filer->filerStatus();
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(FirstVersionSpecialPlacement, QZTRDivVerlegt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        FIRSTVERSIONSPECIALPLACEMENT, nullptr)
+
 class DrawingReaders : public ObjectsModuleFixture {
 protected:
     void SetUp() override
@@ -61,6 +89,7 @@ protected:
         ASSERT_NE(service(), nullptr);
         FirstVersionPaper::rxInit();
         SecondVersionPlacedBar::rxInit();
+        FirstVersionSpecialPlacement::rxInit();
         acrxBuildClassHierarchy();
     }
 
@@ -70,6 +99,7 @@ protected:
         acdbHostApplicationServices()->setWorkingDatabase(db_.get());
         deleteAcRxClass(FirstVersionPaper::desc());
         deleteAcRxClass(SecondVersionPlacedBar::desc());
+        deleteAcRxClass(FirstVersionSpecialPlacement::desc());
         ObjectsModuleFixture::TearDown();
     }
 
@@ -91,6 +121,7 @@ protected:
             modelSpace.close();
             EXPECT_EQ(source.saveAs(path.wstring().c_str()), Acad::eOk);
         }
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
         opened_ = std::make_unique<AcDbDatabase>(false);
         EXPECT_EQ(opened_->readDwgFile(path.wstring().c_str()), Acad::eOk);
         std::filesystem::remove(path);
@@ -120,15 +151,26 @@ TEST_F(DrawingReaders, FirstVersionSheetTakesTheDimensionLayerAndStyleOfItsOwnDr
     EXPECT_EQ(sheet->layerDimension().database(), opened_.get());
 }
 
-TEST_F(DrawingReaders, PlacedBarWithoutLayersTakesTheLayersOfItsOwnDrawing)
+template <class Placement> void expectLayersOfTheOpenedDrawing(AcDbObjectId placedId, const AcDbDatabase* opened)
+{
+    AcDbObjectPointer<Placement> placed(placedId, AcDb::kForRead);
+    KOBAR_ArxService* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(kKobarServiceName));
+    EXPECT_EQ(placed->layerDef(), service->getLayerId(1));
+    EXPECT_EQ(placed->layerMark(), service->getLayerId(2));
+    EXPECT_EQ(placed->layerDef().database(), opened);
+}
+
+TEST_F(DrawingReaders, PlacementsWithoutLayersTakeTheLayersOfTheirOwnDrawing)
 {
     const AcDbObjectId placedId = openInAnotherDrawing(new SecondVersionPlacedBar());
     EXPECT_TRUE(AcDbObjectPointer<QZTRPosVerlegt>(placedId, AcDb::kForRead)->layerDef().isNull());
     loadOpenedDrawing();
-    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForRead);
-    EXPECT_EQ(placed->layerDef(), service()->getLayerId(1));
-    EXPECT_EQ(placed->layerMark(), service()->getLayerId(2));
-    EXPECT_EQ(placed->layerDef().database(), opened_.get());
+    expectLayersOfTheOpenedDrawing<QZTRPosVerlegt>(placedId, opened_.get());
+
+    const AcDbObjectId specialId = openInAnotherDrawing(new FirstVersionSpecialPlacement());
+    EXPECT_TRUE(AcDbObjectPointer<QZTRDivVerlegt>(specialId, AcDb::kForRead)->layerDef().isNull());
+    loadOpenedDrawing();
+    expectLayersOfTheOpenedDrawing<QZTRDivVerlegt>(specialId, opened_.get());
 }
 
 } // namespace

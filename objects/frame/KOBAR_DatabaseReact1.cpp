@@ -3,6 +3,7 @@
 #include "DimensionAdaptation.h"
 #include "DrawSpaceMembership.h"
 #include "ExactClass.h"
+#include "HerausContainer.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
@@ -12,9 +13,12 @@
 #include "KOBAR_ArxService.h"
 
 #include "ap/AcApDocManager.h"
+#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbDimension.h"
 #include "db/AcDbLayerTableRecord.h"
+#include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
 
 ACRX_DXF_DEFINE_MEMBERS(KOBAR_DatabaseReact1, AcDbDatabaseReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
@@ -34,6 +38,23 @@ bool keepHidden(AcDbLayerTableRecord* layer)
     if (!layer->isOff())
         changeForWrite(layer, [&] { layer->setIsOff(true); });
     return thawed;
+}
+
+// A bar or special shape that comes into model space (drawn, pasted, inserted) is one of the
+// drawing's positions; in paper space or a block definition it is not.
+void listNewPosition(const AcDbObject* object)
+{
+    if (!isExactClass(object, L"QZTRPosHeraus") && !isExactClass(object, L"QZTRDivHeraus"))
+        return;
+    if (object->objectId().isNull() || object->database() != acdbHostApplicationServices()->workingDatabase())
+        return;
+    AcDbObjectPointer<AcDbBlockTableRecord> owner(object->ownerId(), AcDb::kForRead);
+    const ACHAR* name = nullptr;
+    if (owner.openStatus() != Acad::eOk || owner->getName(name) != Acad::eOk || name == nullptr ||
+        CString(name).CompareNoCase(L"*MODEL_SPACE") != 0)
+        return;
+    owner.close();
+    appendToHerausContainer(object->objectId());
 }
 
 void regenerateCurrentDrawing()
@@ -98,8 +119,10 @@ void KOBAR_DatabaseReact1::goodbye(const AcDbDatabase* database)
 
 void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const AcDbObject* object)
 {
-    if (database != nullptr)
-        addToDrawSpace(object);
+    if (database == nullptr)
+        return;
+    listNewPosition(object);
+    addToDrawSpace(object);
 }
 
 void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased)

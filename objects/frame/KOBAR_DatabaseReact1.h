@@ -1,6 +1,6 @@
 #pragma once
-// Watches one drawing for the object module: new and erased entities join and leave their drawing
-// space, the system's dimensions follow theirs, and the system's hidden layer (system number 1)
+// Watches one drawing for the object module: new bar and special shapes in model space join the
+// drawing's positions, new and erased entities join and leave their drawing space, the system's dimensions follow theirs, and the system's hidden layer (system number 1)
 // stays thawed and off whatever the user does to it, except while STRETCH shows it.
 #include "db/AcDbDatabaseReactor.h"
 

@@ -1,6 +1,7 @@
 #include "KOBAR_SteelBars.h"
 
 #include "HerausContainer.h"
+#include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 
@@ -13,6 +14,21 @@ namespace {
 // The numbers a drawing's positions can have, pasted ones (negative) included.
 constexpr int kLowestNumber = -1000;
 constexpr int kHighestNumber = 1000;
+
+// Bar shapes and special shapes are numbered together; false for anything else.
+bool positionNumber(AcDbObjectId id, int& number)
+{
+    AcDbEntityPointer entity(id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk)
+        return false;
+    if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object()))
+        number = shape->number();
+    else if (const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object()))
+        number = special->number();
+    else
+        return false;
+    return true;
+}
 
 } // namespace
 
@@ -31,9 +47,9 @@ bool KOBAR_SteelBars::collectPositions(int from, int to)
         shapes = container->getPosHerausArray();
     }
     for (const AcDbObjectId& shapeId : shapes) {
-        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
-        if (shape.openStatus() == Acad::eOk && shape->number() >= from && shape->number() <= to)
-            positions_.push_back({shape->number(), shapeId});
+        int number = 0;
+        if (positionNumber(shapeId, number) && number >= from && number <= to)
+            positions_.push_back({number, shapeId});
     }
     std::stable_sort(positions_.begin(), positions_.end(),
                      [](const Position& a, const Position& b) { return a.number < b.number; });

@@ -1,5 +1,6 @@
 #pragma once
-// The positions of the drawing collected by number: the bar shapes of its position container.
+// The positions of the drawing collected by number: the bar shapes and special shapes of its
+// position container.
 #include "db/AcDbObjectId.h"
 
 #include <vector>

@@ -7,13 +7,17 @@
 
 #include <functional>
 
-class AcDbObject;
 class QZTRDrawSpace;
 
 // Pasting copies objects as if they were exploded, so that they do not keep the links of the
 // objects they were copied from: a copy context (0) becomes explode (1) during PASTECLIP and
 // PASTEORIG.
 void adjustDeepCloneContext(AcDb::DeepCloneType& context);
+
+// Whether copies of the shape's placements may keep their own bar counts: false exactly when the
+// shape has a segment of variable length (hasDelta) and is used at least once; true when the shape
+// cannot be opened.
+bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta);
 
 // Which of three objects (a placement, its marker, its label) the running command selected:
 // 3 none, +1 the first, +2 the second, +4 the third.
@@ -28,11 +32,6 @@ AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId);
 // Opens the entity for write and gives it its own layer again: it counts as changed, so that it
 // recomputes what it shows and is drawn again. Nothing happens when it cannot be opened.
 void markEntityModified(AcDbObjectId entityId);
-
-// Objects of earlier versions carried a reactor object of their own in their extension
-// dictionary, under the reactor's class name; the object (open for write) loses that entry and the
-// reactor, which is erased.
-void removeOldReact(AcDbObject* object);
 
 // Sorts texts[first..last] in place by exact comparison (code-point order, case-sensitive).
 void quickSortStrings(int first, int last, AcArray<CString>& texts);

@@ -3,6 +3,7 @@
 #include "KOBAR_SteelBars.h"
 #include "ModuleHelpers.h"
 #include "ObjectsService.h"
+#include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
 #include "KOBAR_ArxService.h"
@@ -11,18 +12,33 @@
 
 namespace {
 
-// The shape's label and variable-length list show its new number.
+// The shape's label and variable-length list show its new number; a special shape's label and the
+// labels of its placements.
 void numberShape(AcDbObjectId shapeId, int number)
 {
     AcDbObjectId label;
     AcDbObjectId lengths;
     {
-        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
-        if (shape.openStatus() != Acad::eOk)
+        AcDbEntityPointer entity(shapeId, AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk)
             return;
-        shape->setNumber(number);
-        label = shape->bezHeraus();
-        lengths = shape->deltaListe();
+        if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+            special->setNumber(number);
+            special->updateBezHeraus();
+            special->updateBezVerlegt();
+            return;
+        }
+        QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object());
+        if (shape == nullptr)
+            return;
+        if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
+            shape->setNumber(number);
+            label = shape->bezHeraus();
+            lengths = shape->deltaListe();
+        } else if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+            special->setNumber(number);
+            label = special->bezHeraus();
+        }
     }
     markEntityModified(label);
     markEntityModified(lengths);

@@ -3,6 +3,7 @@
 #include "HerausContainer.h"
 #include "KOBAR_InputReact1.h"
 #include "ObjectsModuleFixture.h"
+#include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
 #include "ap/AcApDocManager.h"
@@ -92,6 +93,19 @@ TEST_F(CommandReactors, ShapesThatLostALabelRecomputeWhenTheCommandEnds)
     }
 }
 
+// A shape drawn or pasted into model space is one of the drawing's positions; one in paper space
+// (a copy on a sheet) is not.
+TEST_F(CommandReactors, ShapesInModelSpaceJoinTheDrawingsPositions)
+{
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    const AcDbObjectId bar = append(new QZTRPosHeraus());
+    const AcDbObjectId special = append(new QZTRDivHeraus());
+    const AcDbObjectId onSheet = append(new QZTRPosHeraus(), AcDbDatabase::kPaperSpace);
+    EXPECT_TRUE(isInHerausContainer(bar));
+    EXPECT_TRUE(isInHerausContainer(special));
+    EXPECT_FALSE(isInHerausContainer(onSheet));
+}
+
 // Positions pasted from another drawing carry their numbers negated (-3 for 3): they take the next
 // free numbers in the order of their former numbers, after one that had no number.
 TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
@@ -112,11 +126,18 @@ TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
         SCOPED_TRACE(std::wstring(c.command) + (c.failed ? L" failed" : L""));
         db_ = std::make_unique<AcDbDatabase>();
         acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        // Bar shapes and special shapes are numbered together: the highest number is a special shape's.
         std::vector<AcDbObjectId> shapes;
         for (int number : {7, 3, -3, 0, -7}) {
-            auto* shape = new QZTRPosHeraus();
-            shape->setNumber(number);
-            shapes.push_back(append(shape));
+            if (number == 7 || number == 0) {
+                auto* special = new QZTRDivHeraus();
+                special->setNumber(number);
+                shapes.push_back(append(special));
+            } else {
+                auto* shape = new QZTRPosHeraus();
+                shape->setNumber(number);
+                shapes.push_back(append(shape));
+            }
             ASSERT_TRUE(appendToHerausContainer(shapes.back()));
         }
         acedEditor->notify([&](AcEditorReactor& reactor) {
@@ -127,8 +148,11 @@ TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
                 reactor.commandEnded(c.command);
         });
         std::vector<int> numbers;
-        for (AcDbObjectId id : shapes)
-            numbers.push_back(AcDbObjectPointer<QZTRPosHeraus>(id, AcDb::kForRead)->number());
+        for (AcDbObjectId id : shapes) {
+            AcDbEntityPointer entity(id, AcDb::kForRead);
+            const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object());
+            numbers.push_back(special != nullptr ? special->number() : QZTRPosHeraus::cast(entity.object())->number());
+        }
         EXPECT_EQ(numbers, c.expected);
     }
 }

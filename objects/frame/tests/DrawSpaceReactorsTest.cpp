@@ -7,6 +7,7 @@
 #include "ObjectsModuleState.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
+#include "QZTRPosHeraus.h"
 #include "QZTRViewportReactor.h"
 #include "TransientReactors.h"
 
@@ -106,7 +107,16 @@ TEST_F(DrawSpaceReactors, ErasingASpaceTakesItOutAndUndoBringsItBack)
     EXPECT_EQ(transientReactorsOf(other.viewport), 0);
     EXPECT_EQ(transientReactorsOf(other.clip), 0);
 
+    // A member of the space is unlinked from it.
+    auto* member = new QZTRPosHeraus();
+    member->setDrawSpace(active.id);
+    const AcDbObjectId memberId = append(member);
+    {
+        AcDbObjectPointer<QZTRDrawSpace> space(active.id, AcDb::kForWrite);
+        space->addEntity(memberId);
+    }
     script({L"ERASE", L"handles " + handleOf(active.id), L""});
+    EXPECT_TRUE(AcDbObjectPointer<QZTRPosHeraus>(memberId, AcDb::kForRead)->drawSpace().isNull());
     EXPECT_TRUE(kobar->drawSpaceId().isNull());
     EXPECT_EQ(kobar->getIntData(L"drawSpaceActiv"), 0);
     EXPECT_TRUE(kobar->activeDrawSpaceId().isNull());

@@ -1,4 +1,6 @@
 #include "ModuleHelpers.h"
+#include "OldReactorEntries.h"
+#include "QZTRPosHeraus.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDictionary.h"
@@ -136,6 +138,26 @@ TEST(ModuleHelpers, ObjectsOfEarlierVersionsLoseTheirOwnReactorObject)
     // Without an extension dictionary there is nothing to remove.
     EarlierMesh bare;
     removeOldReact(&bare);
+}
+
+// Copies keep their own bar counts unless the shape has variable lengths and is used.
+TEST(ModuleHelpers, ShapesWithoutVariableLengthsLetCopiesKeepTheirCounts)
+{
+    registerPlatformClasses();
+    QZTRPosHeraus::rxInit();
+    acrxBuildClassHierarchy();
+    auto db = std::make_unique<AcDbDatabase>();
+    AcDbObjectId shapeId;
+    auto* shape = new QZTRPosHeraus();
+    ASSERT_EQ(db->addAcDbObject(shapeId, shape), Acad::eOk);
+    shape->close();
+    bool hasDelta = true;
+    EXPECT_TRUE(hasNoDeltaPieces(shapeId, hasDelta));
+    EXPECT_FALSE(hasDelta);
+    // What cannot be opened as a shape has nothing to lose.
+    hasDelta = false;
+    EXPECT_TRUE(hasNoDeltaPieces(AcDbObjectId::kNull, hasDelta));
+    EXPECT_FALSE(hasDelta);
 }
 
 TEST(ModuleHelpers, SortsTextsByCodePoint)

@@ -82,6 +82,7 @@ void createDrawSpace()
     const AcDbObjectId spaceId = appendTo(*db, AcDbDatabase::kModelSpace, space);
     {
         AcDbObjectPointer<QZTRDrawSpace> opened(spaceId, AcDb::kForWrite);
+        opened->addNewReactor();
         opened->modifyViewport();
     }
     if (KOBAR_ArxService* kobar = service()) {

@@ -5,6 +5,7 @@
 #include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"
+#include "PositionNumberTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
 #include "SpecialShapeTestCommands.h"
@@ -28,6 +29,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
         addPositionLinkTestCommands(kGroup);
+        addPositionNumberTestCommands(kGroup);
         addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();

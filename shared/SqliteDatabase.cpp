@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kBusyTimeoutMs = 5000;
+
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -93,6 +95,9 @@ bool SqliteDatabase::openExisting(const CString& path)
     // A misspelt column in double quotes must stay an error, not turn into a string literal.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // The set-up program, the start program and every host process share these files: a write
+    // of another one is waited for, not taken as a failed read.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
     return true;
 }

@@ -28,7 +28,10 @@ BuiltDatabase::BuiltDatabase(const std::string& relativePath)
         m_error = file.string() + ": " + (m_db ? sqlite3_errmsg(m_db) : "cannot open");
         sqlite3_close(m_db);
         m_db = nullptr;
+        return;
     }
+    // Tests that start the data module read and write the same files meanwhile.
+    sqlite3_busy_timeout(m_db, 5000);
 }
 
 BuiltDatabase::~BuiltDatabase()

@@ -2,8 +2,11 @@
 
 #include "DimensionRecords.h"
 #include "DrawSpaceRecords.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivVerlegt.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosVerlegt.h"
 
 #include "CommandNames.h"
 
@@ -33,6 +36,9 @@ template <class T> constexpr OwnMemberClass ownMember()
 // Each class that comes takes its place here, in this order.
 constexpr OwnMemberClass kOwnMemberClasses[] = {
     ownMember<QZTRPosHeraus>(),
+    ownMember<QZTRPosVerlegt>(),
+    ownMember<QZTRDivHeraus>(),
+    ownMember<QZTRDivVerlegt>(),
 };
 
 const OwnMemberClass* ownMemberClass(const AcDbObject* object)

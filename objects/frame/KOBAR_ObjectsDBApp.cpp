@@ -1,6 +1,7 @@
 #include "KOBAR_ObjectsDBApp.h"
 
 #include "DrawingLoadPass.h"
+#include "DrawingRepair.h"
 #include "HostInstallations.h"
 #include "KOBAR_DatabaseReact1.h"
 #include "KOBAR_DocumentReact2.h"
@@ -63,6 +64,8 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
     databaseReactors.push_back(std::make_unique<KOBAR_DatabaseReact1>(database));
     inputReactors.push_back(std::make_unique<KOBAR_InputReact1>(acDocManager->curDocument()));
     runDrawingLoadWork(database);
+    if (KOBAR_ArxService* service = objectsService())
+        repairLoadedDrawing(*service, database);
     return AcRx::kRetOK;
 }
 

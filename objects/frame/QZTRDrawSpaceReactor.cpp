@@ -62,8 +62,7 @@ void QZTRDrawSpaceReactor::erased(const AcDbObject* object, Adesk::Boolean erasi
         service->removeDrawSpaceId(spaceId);
     }
     space->removeViewportReactor();
-    // The member list itself stays as it was.
-    const AcDbObjectIdArray members = space->getEntities();
-    for (const AcDbObjectId& member : members)
+    // Its members are drawn at no space's scale any more; the list stays as it was.
+    for (const AcDbObjectId& member : space->getEntities())
         setEntityDrawSpace(member, AcDbObjectId::kNull);
 }

@@ -1,5 +1,6 @@
 #include "QZTRPaper.h"
 
+#include "DrawingLoadPass.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "SheetDrawing.h"
@@ -198,9 +199,8 @@ Acad::ErrorStatus QZTRPaper::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&bindingType_);
         filer->readItem(&showBinding_);
     } else {
-        KOBAR_ArxService* service = objectsService();
-        layerDimension_ = service ? service->getLayerId(kLegacyDimensionLayer) : AcDbObjectId::kNull;
-        styleDimension_ = service ? service->getStyleId(kLegacyDimensionStyle) : AcDbObjectId::kNull;
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRPaper::takeSystemDimensionLayerAndStyle);
         showCross_ = 1;
         bindingType_ = 1;
         showBinding_ = 1;
@@ -219,6 +219,14 @@ Acad::ErrorStatus QZTRPaper::dwgInFields(AcDbDwgFiler* filer)
     if (version >= 3)
         filer->readItem(&foldNorm_);
     return filer->filerStatus();
+}
+
+void QZTRPaper::takeSystemDimensionLayerAndStyle()
+{
+    assertWriteEnabled();
+    KOBAR_ArxService* service = objectsService();
+    layerDimension_ = service ? service->getLayerId(kLegacyDimensionLayer) : AcDbObjectId::kNull;
+    styleDimension_ = service ? service->getStyleId(kLegacyDimensionStyle) : AcDbObjectId::kNull;
 }
 
 Adesk::Boolean QZTRPaper::subWorldDraw(AcGiWorldDraw* worldDraw)

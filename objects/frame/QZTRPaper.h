@@ -90,6 +90,9 @@ protected:
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
+    // Sheets of the first version had neither: they take the system's of the drawing.
+    void takeSystemDimensionLayerAndStyle();
+
     CString paperName_;
     AcGePoint3d basePoint_;
     AcDbHardPointerId layerBorder_;

@@ -1,6 +1,8 @@
 #include "BarHooks.h"
 
+#include "BarPolylineGeometry.h"
 #include "BendFillets.h"
+#include "HookGeometry.h"
 #include "PolylineSegments.h"
 
 #include "GeometryHelpers.h"
@@ -13,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-bool isKnownHook(int hookType)
-{
-    return hookType == kHook90 || hookType == kHook135 || hookType == kHook180;
-}
-
-AcGeVector3d flat(AcGeVector3d vector)
-{
-    vector.z = 0.0;
-    return vector;
-}
 
 struct HookEnd {
     int type;
@@ -45,21 +36,19 @@ int placeHook(AcDbPolyline& polyline, const BarShapeValues& shape, const HookLen
         setVertexAt(polyline, end.freeEnd, barEnd);
         return 0;
     }
-    HookData hook = lookupHook(hookLength, shape, end.type, end.mode, end.length);
-    // A leg shorter than nothing shortens the hook's way round instead.
-    if (hook.leg < 0.0) {
-        hook.offset += hook.leg;
-        hook.leg = 0.0;
-    }
+    const HookSizes hook = withNoNegativeLeg(
+        hookSizesOf(hookLength, shape.diameter, end.type, end.mode, end.length, shape.unit));
     const std::vector<int> bar = barSegmentsWithLength(polyline);
-    if (!isKnownHook(end.type) || bar.empty())
+    if (bar.empty())
         return hook.length;
-    const AcGeVector3d away = end.atBarStart ? getPolylineTangent(polyline, bar.front(), true)
-                                             : getPolylineTangent(polyline, bar.back());
-    const double offset = end.type == kHook90 ? closedSetback : hook.offset;
-    const HookLegPoints leg = hookLegPoints(barEnd, flat(away), end.type, end.turnSign, offset, hook.leg);
-    setVertexAt(polyline, end.nearBar, leg.nearBar);
-    setVertexAt(polyline, end.freeEnd, leg.freeEnd);
+    const AcGeVector3d away =
+        end.atBarStart ? barTangentAt(polyline, bar.front(), true) : barTangentAt(polyline, bar.back(), false);
+    const auto leg = hookVertices(end.type, convertTo2d(barEnd), AcGeVector2d(away.x, away.y), end.turnSign, hook,
+                                  closedSetback);
+    if (leg) {
+        polyline.setPointAt(static_cast<unsigned int>(end.nearBar), leg->nearBar);
+        polyline.setPointAt(static_cast<unsigned int>(end.freeEnd), leg->freeEnd);
+    }
     return hook.length;
 }
 
@@ -78,7 +67,7 @@ std::optional<EndLegs> trimmableEndLegs(const AcDbPolyline& polyline, const BarS
         return std::nullopt;
     if (bulgeAt(polyline, 2) > 0.0 || bulgeAt(polyline, n - 4) > 0.0)
         return std::nullopt;
-    EndLegs legs{getPolylineTangent(polyline, 2, true), getPolylineTangent(polyline, n - 4),
+    EndLegs legs{barTangentAt(polyline, 2, true), barTangentAt(polyline, n - 4, false),
                  AcGeLine3d(vertexAt(polyline, 3), vertexAt(polyline, 2)),
                  AcGeLine3d(vertexAt(polyline, n - 4), vertexAt(polyline, n - 3))};
     if (isEqualDouble(legs.startAway.length(), 0.0) || isEqualDouble(legs.endAway.length(), 0.0) ||
@@ -125,40 +114,6 @@ void moveVertices(AcDbPolyline& polyline, int from, int to, const AcGeVector3d& 
 }
 
 } // namespace
-
-HookData lookupHook(const HookLengthLookup& hookLength, const BarShapeValues& shape, int hookType, int mode,
-                    int givenLength)
-{
-    HookData hook;
-    if (!hookLength)
-        return hook;
-    hook.length = hookLength(shape.diameter, hookType, mode, givenLength, hook.offset, hook.leg);
-    hook.offset /= shape.unit;
-    hook.leg /= shape.unit;
-    return hook;
-}
-
-HookLegPoints hookLegPoints(const AcGePoint3d& barEnd, AcGeVector3d away, int hookType, int turnSign, double offset,
-                            double leg)
-{
-    const double quarter = kKobarPi / 2.0;
-    AcGePoint3d nearBar = barEnd;
-    if (hookType == kHook90) {
-        nearBar = barEnd + away * offset;
-        away.rotateBy(turnSign * quarter, AcGeVector3d::kZAxis);
-    } else {
-        away.rotateBy(turnSign * quarter, AcGeVector3d::kZAxis);
-        nearBar = barEnd + away * offset;
-        away.rotateBy(turnSign * (hookType == kHook135 ? quarter / 2.0 : quarter), AcGeVector3d::kZAxis);
-    }
-    return {nearBar, nearBar + away * leg};
-}
-
-bool isPosClosed(const AcDbPolyline& polyline)
-{
-    const int n = vertexCount(polyline);
-    return n >= 6 && !(vertexAt(polyline, 2).distanceTo(vertexAt(polyline, n - 3)) > 0.0);
-}
 
 int placeFirstHook(AcDbPolyline& polyline, const BarShapeValues& shape, const HookLengthLookup& hookLength,
                    double closedSetback)

@@ -38,6 +38,9 @@ struct BarShapeValues {
 // reference data of the drawing's norm.
 using BendingRadiusLookup = std::function<double(int diameter, double turningAngle)>;
 
+// The norm's mandrel multiple (of the bar diameter) for a bend of the angle in whole degrees.
+using MandrelMultipleLookup = std::function<int(int diameter, int degrees)>;
+
 // The hook length (mm) of the norm for the diameter, hook type and length mode (the given length
 // serves the mode that keeps it), with the hook's offset from the bar's end and its straight leg (mm).
 using HookLengthLookup =

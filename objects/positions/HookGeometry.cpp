@@ -1,28 +1,35 @@
 #include "HookGeometry.h"
 
-#include "BarShapeValues.h"
-#include "ObjectsService.h"
-
-#include "KOBAR_ArxService.h"
+#include "ServiceHookLength.h"
 
 #include <cmath>
 
-HookSizes lookUpHookSizes(int diameter, int hookType, int lengthMode, int givenLength, int unit)
+HookSizes hookSizesOf(const HookLengthLookup& hookLength, int diameter, int hookType, int lengthMode, int givenLength,
+                      int unit)
 {
     HookSizes sizes;
-    KOBAR_ArxService* service = objectsService();
-    if (service == nullptr)
+    if (!hookLength)
         return sizes;
     double offset = 0.0;
     double leg = 0.0;
-    sizes.length = service->getHookLength(diameter, hookType, lengthMode, givenLength, offset, leg);
+    sizes.length = hookLength(diameter, hookType, lengthMode, givenLength, offset, leg);
     sizes.offset = offset / unit;
     sizes.leg = leg / unit;
+    return sizes;
+}
+
+HookSizes withNoNegativeLeg(HookSizes sizes)
+{
     if (sizes.leg < 0.0) {
         sizes.offset += sizes.leg;
         sizes.leg = 0.0;
     }
     return sizes;
+}
+
+HookSizes lookUpHookSizes(int diameter, int hookType, int lengthMode, int givenLength, int unit)
+{
+    return withNoNegativeLeg(hookSizesOf(serviceHookLength(), diameter, hookType, lengthMode, givenLength, unit));
 }
 
 std::optional<HookVertices> hookVertices(int hookType, const AcGePoint2d& barEnd, const AcGeVector2d& awayFromBar,

@@ -2,6 +2,8 @@
 // Where the two vertices of a hook lie, for a bar shape and for its placed bars alike: the hook
 // leaves the bar's end turned to the side of its bending direction, a 135-degree hook and a
 // 180-degree hook after an offset from the bar.
+#include "BarShapeValues.h"
+
 #include "ge/AcGePoint2d.h"
 #include "ge/AcGeVector2d.h"
 
@@ -15,8 +17,14 @@ struct HookSizes {
     double leg = 0.0;
 };
 
-// The hook-length lookup of the drawing's norm (both sizes divided by unit); no sizes while the
-// data module did not start. A leg shorter than nothing shortens the offset instead.
+// The lookup's answer for the bar (both sizes divided by unit), as it gives it; no sizes without a
+// lookup.
+HookSizes hookSizesOf(const HookLengthLookup& hookLength, int diameter, int hookType, int lengthMode, int givenLength,
+                      int unit);
+// A leg shorter than nothing shortens the offset instead.
+HookSizes withNoNegativeLeg(HookSizes sizes);
+// The hook-length lookup of the drawing's norm with that rule; no sizes while the data module did
+// not start.
 HookSizes lookUpHookSizes(int diameter, int hookType, int lengthMode, int givenLength, int unit);
 
 struct HookVertices {

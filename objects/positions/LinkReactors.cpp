@@ -40,6 +40,22 @@ AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorC
     return AcDbObjectId::kNull;
 }
 
+bool restoreLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass)
+{
+    if (!getLinkReactorId(shape, reactorClass).isNull())
+        return false;
+    AcDbObjectId keptId;
+    {
+        AcDbObjectPointer<AcDbDictionary> dictionary(shape->extensionDictionary(), AcDb::kForRead);
+        if (dictionary.openStatus() == Acad::eOk)
+            dictionary->getAt(reactorClass->name(), keptId);
+    }
+    if (keptId.isNull() || keptId.objectClass() != reactorClass)
+        return addNewLinkReactor(shape, reactorClass);
+    shape->addPersistentReactor(keptId);
+    return true;
+}
+
 bool addNewPosHerausReact(AcDbObject* object)
 {
     return QZTRPosHeraus::cast(object) != nullptr && addNewLinkReactor(object, QZTRPosHerausReact::desc());

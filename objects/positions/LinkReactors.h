@@ -11,6 +11,10 @@ class AcRxClass;
 bool addNewLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass);
 // The shape's first persistent reactor of the class that is not erased; null when there is none.
 AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorClass);
+// Gives a shape (open for write) that is not linked to a reactor of the class its reactor again:
+// the one its extension dictionary keeps, with the lists it has, or else a new one. True when it
+// linked one.
+bool restoreLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass);
 
 // The same for bar shapes: false for any other object.
 bool addNewPosHerausReact(AcDbObject* object);

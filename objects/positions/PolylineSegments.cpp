@@ -46,21 +46,6 @@ double directionAngle(const AcGeVector3d& direction)
     return AcGeVector3d::kXAxis.angleTo(direction, AcGeVector3d::kZAxis);
 }
 
-AcGeVector3d getPolylineTangent(const AcDbPolyline& polyline, int index, bool reverse)
-{
-    if (!isArcSegment(polyline, index)) {
-        const AcGeVector3d forward = segmentVector(polyline, index).normal();
-        return reverse ? -forward : forward;
-    }
-    const AcGePoint3d centre = segmentArc(polyline, index).center();
-    const bool clockwise = bulgeAt(polyline, index) < 0.0;
-    const double quarter = kKobarPi / 2.0;
-    AcGeVector3d radial = ((reverse ? vertexAt(polyline, index) : vertexAt(polyline, index + 1)) - centre).normal();
-    if (reverse)
-        return radial.rotateBy(clockwise ? quarter : -quarter, AcGeVector3d::kZAxis);
-    return radial.rotateBy(clockwise ? -quarter : quarter, AcGeVector3d::kZAxis);
-}
-
 std::vector<int> barSegmentsWithLength(const AcDbPolyline& polyline)
 {
     std::vector<int> segments;

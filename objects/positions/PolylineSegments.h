@@ -19,7 +19,5 @@ AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index);
 // The bar segments 2 .. n-4 that have a length: a zero-length piece has no direction of its own.
 std::vector<int> barSegmentsWithLength(const AcDbPolyline& polyline);
 void setVertexAt(AcDbPolyline& polyline, int index, const AcGePoint3d& point);
-// The unit tangent of segment i along the bar at its end, or (reverse) backward at its start.
-AcGeVector3d getPolylineTangent(const AcDbPolyline& polyline, int index, bool reverse = false);
 // Counter-clockwise from the world x axis about Z, in [0, 2π).
 double directionAngle(const AcGeVector3d& direction);

@@ -1,9 +1,9 @@
 #include "QZTRPosHeraus.h"
 
+#include "BarErrorPoints.h"
 #include "BarHooks.h"
 #include "BarPolylineGeometry.h"
 #include "BarSegmentLengths.h"
-#include "CircleBar.h"
 #include "DrawingScale.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
@@ -15,11 +15,20 @@
 #include "PolylineSegments.h"
 #include "ServiceBendingRadius.h"
 #include "ServiceHookLength.h"
+#include "ShapeGrips.h"
 
 #include "CommandNames.h"
+#include "GeometryHelpers.h"
 #include "ModelSpace.h"
 
+#include "KOBAR_ArxService.h"
+#include "ObjectsService.h"
+#include "RealComparisons.h"
+
 #include "db/EntityFiling.h"
+#include "gi/AcGiSubEntityTraits.h"
+#include "gi/AcGiWorldDraw.h"
+#include "gi/AcGiWorldGeometry.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -32,6 +41,14 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRPosHeraus, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::k
 namespace {
 
 constexpr Adesk::UInt16 kPosHerausVersion = 7;
+// The colour of the position the position manager shows.
+constexpr Adesk::UInt16 kShownPositionColour = 160;
+constexpr Adesk::UInt16 kErrorColour = 1;
+// Closest a dragged bar vertex may come to its neighbours, and the smallest circle bar radius (mm).
+constexpr double kClosestVertexMm = 10.0;
+constexpr double kSmallestCircleRadiusMm = 40.0;
+// The segment whose label holds a circle bar's overlap.
+constexpr int kCircleOverlapSegment = 2;
 // Versions that first filed a field.
 constexpr Adesk::UInt16 kVersionRealPoly = 3;
 constexpr Adesk::UInt16 kVersionDrawSpace = 4;
@@ -298,6 +315,7 @@ Acad::ErrorStatus QZTRPosHeraus::setFirstDir(Adesk::Int16 direction)
     if (direction != firstDir_ && !posLaengeIds_.isEmpty())
         flipTextSide(posLaengeIds_.first());
     firstDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 
@@ -307,6 +325,7 @@ Acad::ErrorStatus QZTRPosHeraus::setSecondDir(Adesk::Int16 direction)
     if (direction != secondDir_ && !posLaengeIds_.isEmpty())
         flipTextSide(posLaengeIds_.last());
     secondDir_ = direction;
+    transformPosVerlegt();
     return Acad::eOk;
 }
 
@@ -418,7 +437,7 @@ void QZTRPosHeraus::updateRealPoly()
 AcGeVector3d QZTRPosHeraus::getTangentAt(int index, bool reverse) const
 {
     assertReadEnabled();
-    return getPolylineTangent(*this, index, reverse);
+    return barTangentAt(*this, index, reverse);
 }
 
 double QZTRPosHeraus::closedHookSetback() const
@@ -444,7 +463,7 @@ void QZTRPosHeraus::calculateSecondHook()
 bool QZTRPosHeraus::isPosClosed() const
 {
     assertReadEnabled();
-    return ::isPosClosed(*this);
+    return isBarClosed(*this);
 }
 
 bool QZTRPosHeraus::isFirstManuell() const
@@ -467,17 +486,47 @@ void QZTRPosHeraus::trimHookEnds()
     assertWriteEnabled();
     if (!::trimHookEnds(*this, shapeValues(), serviceBendingRadius()))
         return;
+    calculatePosLaenge();
     calculateFirstHook();
     calculateSecondHook();
+}
+
+void QZTRPosHeraus::updateFirstHook()
+{
+    calculateFirstHook();
+    calculatePosLaenge();
+}
+
+void QZTRPosHeraus::updateSecondHook()
+{
+    calculateSecondHook();
+    calculatePosLaenge();
 }
 
 AcGePoint3dArray QZTRPosHeraus::getCirclePoints() const
 {
     assertReadEnabled();
     AcGePoint3dArray points;
-    for (const AcGePoint3d& point : circlePoints(*this))
+    for (const AcGePoint3d& point : circleBarPoints(*this))
         points.append(point);
     return points;
+}
+
+void QZTRPosHeraus::calculateCircleBar(double radius)
+{
+    assertWriteEnabled();
+    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
+    if (radius == 0.0)
+        radius = points[0].distanceTo(points[1]);
+    // The overlap (mm) is what its segment label holds.
+    double overlap = 0.0;
+    if (posLaengeIds_.length() > kCircleOverlapSegment) {
+        AcDbObjectPointer<QZTRPosLaenge> label(posLaengeIds_[kCircleOverlapSegment], AcDb::kForRead);
+        if (label.openStatus() == Acad::eOk)
+            overlap = label->startLength() / validDrawingUnit(unit_);
+    }
+    if (radius > 0.0)
+        layCircleBar(*this, points[0], radius, overlap);
 }
 
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
@@ -674,6 +723,148 @@ void QZTRPosHeraus::getAbsLfmData(AcDbIntArray& pieces, AcDbIntArray& lengths) c
     splitRunningMeter(runningMeter->calculateLaufmeter(), static_cast<int>(runningMeter->lfmBasis()), pieces, lengths);
 }
 
+AcGePoint3dArray QZTRPosHeraus::getErrorPoints() const
+{
+    assertReadEnabled();
+    AcGePoint3dArray points;
+    AcDbObjectPointer<AcDbPolyline> outline(realPolyId_, AcDb::kForRead);
+    if (outline.openStatus() != Acad::eOk)
+        return points;
+    for (const AcGePoint3d& point :
+         barErrorPoints(*this, *outline.object(), shapeValues(), serviceMandrelMultiple(), serviceHookLength()))
+        points.append(point);
+    return points;
+}
+
+void QZTRPosHeraus::saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType)
+{
+    if (worldDraw->regenType() != kAcGiSaveWorldDrawForProxy) {
+        AcDbPolyline::saveAs(worldDraw, saveType);
+        return;
+    }
+    AcGiWorldGeometry& geometry = worldDraw->geometry();
+    for (int i = 0; i + 1 < vertexCount(*this); ++i) {
+        const AcGePoint3d start = vertexAt(*this, i);
+        const AcGePoint3d end = vertexAt(*this, i + 1);
+        if (isArcSegment(*this, i)) {
+            geometry.circularArc(start, getArcMidPoint(segmentArc(*this, i)), end);
+        } else {
+            const AcGePoint3d points[] = {start, end};
+            geometry.polyline(2, points);
+        }
+    }
+}
+
+Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
+{
+    assertReadEnabled();
+    KOBAR_ArxService* service = objectsService();
+    Adesk::UInt16 colour = colorIndex();
+    if (service != nullptr && !objectId().isNull() && service->getVisibleHeraus() == objectId())
+        colour = kShownPositionColour;
+    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+        label->worldDraw(worldDraw);
+    traits.setLayer(layerId());
+    traits.setColor(colour);
+    traits.setLineWeight(lineWeight());
+    if (service != nullptr && service->getIntData(L"showError") > 0) {
+        traits.setColor(kErrorColour);
+        traits.setFillType(kAcGiFillAlways);
+        const double radius = validDrawingScale(scale()) / static_cast<double>(validDrawingUnit(unit())) * 0.5;
+        const AcGePoint3dArray errors = getErrorPoints();
+        for (int i = 0; i < errors.length(); ++i)
+            worldDraw->geometry().circle(errors[i], radius, AcGeVector3d::kZAxis);
+        traits.setFillType(kAcGiFillNever);
+    }
+    traits.setColor(colour);
+    return AcDbPolyline::subWorldDraw(worldDraw);
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
+{
+    if (lockedTransform())
+        return Acad::eOk;
+    const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
+    if (status != Acad::eOk)
+        return status;
+    basePoint_.transformBy(xform);
+    xAxis_.transformBy(xform);
+    yAxis_.transformBy(xform);
+    if (isMirrorMatrix(xform)) {
+        firstDir_ = static_cast<Adesk::Int16>(-firstDir_);
+        secondDir_ = static_cast<Adesk::Int16>(-secondDir_);
+    }
+    if (isCommandCopyClip() || isCommandPaste()) {
+        // A pasted shape belongs to no drawing space yet; its rotation is where its x axis went.
+        AcGeVector3d axis = AcGeVector3d::kXAxis;
+        axis.rotateBy(rotation_, AcGeVector3d::kZAxis);
+        axis.transformBy(xform);
+        rotation_ = directionAngle(axis);
+        if (isEqualDouble(rotation_, 2.0 * kKobarPi))
+            rotation_ = 0.0;
+        drawSpace_ = AcDbObjectId::kNull;
+        return Acad::eOk;
+    }
+    transformPosLaenge(xform);
+    if (!objectId().isNull())
+        updateRealPoly();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
+{
+    assertReadEnabled();
+    gripPoints.append(shapeGripPoints(*this, posType_ == kPosTypeCircleBar));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subGetGripPoints(AcDbGripDataPtrArray&, double, int, const AcGeVector3d&, int) const
+{
+    return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    if (indices.length() == 0)
+        return Acad::eOk;
+    const int grip = indices[0];
+    const double unit = validDrawingUnit(unit_);
+    if (posType_ != kPosTypeCircleBar) {
+        moveBarVertex(*this, grip, offset, kClosestVertexMm / unit);
+    } else if (grip > 0) {
+        const AcGePoint3dArray points = shapeGripPoints(*this, true);
+        if (grip >= points.length())
+            return Acad::eOk;
+        const double radius = std::max(kSmallestCircleRadiusMm, (points[grip] + offset).distanceTo(points[0]) * unit);
+        calculateCircleBar(radius / unit);
+    } else {
+        moveAllVertices(*this, offset);
+        basePoint_ += offset;
+    }
+    calculateFirstHook();
+    calculateSecondHook();
+    transformPosVerlegt();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
+{
+    assertReadEnabled();
+    stretchPoints.append(shapeStretchPoints(*this, posType_ == kPosTypeCircleBar));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    if (posType() != kPosTypeCircleBar && indices.length() != static_cast<int>(numVerts()) - 4)
+        return Acad::eNotApplicable;
+    AcGeMatrix3d move;
+    move.setToTranslation(offset);
+    return transformBy(move);
+}
+
 Acad::ErrorStatus QZTRPosHeraus::copyFrom(const AcRxObject* other)
 {
     const Acad::ErrorStatus status = AcDbObject::copyFrom(other);
@@ -829,9 +1020,7 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
     countPosLaenge_ = posLaengeIds_.length();
     if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
         setClosed(false);
-        // The hooks follow the hook table of the drawing as it is now.
-        calculateFirstHook();
-        calculateSecondHook();
+        repairOnceRead(version < kVersionRealPoly);
     }
     return filer->filerStatus();
 }

@@ -101,6 +101,9 @@ public:
     // the hook length stored with them. Without the data module they stay as they are.
     void calculateFirstHook();
     void calculateSecondHook();
+    // The same, the segment labels following.
+    void updateFirstHook();
+    void updateSecondHook();
     // The bar's ends meet: a closed stirrup.
     bool isPosClosed() const;
     // A hook length of its own is stored.
@@ -112,6 +115,9 @@ public:
     void trimHookEnds();
     // The centre and the quarter points of a circle bar's circle.
     AcGePoint3dArray getCirclePoints() const;
+    // Lays a circle bar's circle out again about its centre with the radius (drawing units; 0 keeps
+    // it) and the overlap its segment label holds; the hooks are left to the caller.
+    void calculateCircleBar(double radius);
 
     // The segment labels in segment order, each at most once; the count follows the list.
     Adesk::Int32 countPosLaenge() const;
@@ -131,6 +137,9 @@ public:
     // One fixed-length label per segment, beside its middle on the side the bar does not turn to,
     // on the segment-text layer and style of the drawing; the shape must be in a drawing.
     Acad::ErrorStatus createPosLaengen();
+    // A new label of segment index, in model space but not yet listed; null when the shape is in
+    // no drawing.
+    AcDbObjectId newPosLaenge(int index);
     // Every segment label to its place on the shape as it is now.
     void calculatePosLaenge();
     // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
@@ -156,9 +165,10 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
-    // Rebuilds every placed bar of the shape from its geometry, with its hooks; a placed bar open
-    // elsewhere (the one whose edit the shape takes) is left to its editor.
-    void transformPosVerlegt() const;
+    // Brings everything that follows the shape's geometry up to date: its real outline, its segment
+    // labels and every placed bar with its hooks; a placed bar open elsewhere (the one whose edit
+    // the shape takes) is left to its editor.
+    void transformPosVerlegt();
 
     // The fields the length and text computations read, with a usable unit.
     BarShapeValues shapeValues() const;
@@ -214,6 +224,13 @@ public:
     // What the bending schedule writes at the segment label at list position k.
     CString getBiegeTextAt(int k) const;
 
+    // Places where the bar cannot be bent as drawn: both ends of a straight piece of the real outline
+    // that is too short, and the free end of a hook shorter than the norm's; none without the data
+    // module or the outline.
+    AcGePoint3dArray getErrorPoints() const;
+    // Proxy graphics: segment by segment.
+    void saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType) override;
+
     // Status 2 while COPY or a grip scale runs: the shape is not copied over then.
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Adesk::Boolean isClosed() const override;
@@ -224,8 +241,23 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    // A drag copy draws the copies of its segment labels along.
+    // In the shape's colour, 160 while it is the shown position, with the error points when the
+    // drawing asks for them; a drag copy draws the copies of its segment labels along.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+    // The shape, its coordinate system and hook directions move; nothing moves while COPY or a
+    // grip scale runs, and a pasted shape takes its rotation from where it lands.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // Not given: the host asks for the points.
+    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                       const AcGeVector3d& curViewDir, int bitflags) const override;
+    // Only the first grip moves: a bar vertex (kept at least 1 cm from its neighbours), the radius
+    // of a circle bar (at least 40 mm) or its centre. The hooks follow.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+    // A bar stretches only as a whole (status 2 otherwise); a circle bar always does.
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
@@ -238,6 +270,14 @@ protected:
     using AcDbPolyline::subIntersectWith;
 
 private:
+    // Once the drawing is read (at once for a record read on its own): early records converted,
+    // the hooks laid out from the hook table as it is now, a missing outline made.
+    void repairOnceRead(bool earlyRecord);
+    void repairAfterReading(bool earlyRecord);
+    // Records of versions 1 and 2 kept no hook directions and, for a circle bar, listed the
+    // circle's entry label before its overlap label.
+    void convertHooks();
+    void convertCirclePos();
     // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
     double closedHookSetback() const;
     static void flipTextSide(AcDbObjectId labelId);

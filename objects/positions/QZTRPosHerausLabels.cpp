@@ -15,7 +15,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbObjectPointer.h"
-#include "gi/AcGiWorldDraw.h"
 
 namespace {
 
@@ -66,29 +65,38 @@ void QZTRPosHeraus::flipTextSide(AcDbObjectId labelId)
 Acad::ErrorStatus QZTRPosHeraus::createPosLaengen()
 {
     assertWriteEnabled();
-    if (objectId().isNull())
-        return Acad::eNotInDatabase;
-    KOBAR_ArxService* service = objectsService();
     const int segments = static_cast<int>(numVerts()) - 1;
     for (int index = 0; index < segments; ++index) {
-        auto* label = new QZTRPosLaenge();
-        label->setIndex(static_cast<Adesk::Int16>(index));
-        label->setTextSide(static_cast<Adesk::Int16>(getSideOnIndex(index)));
-        label->setPosHeraus(objectId());
-        label->calculatePosition(*this);
-        label->setColorIndex(kColourByLayer);
-        if (service != nullptr) {
-            label->setLayer(service->getLayerId(kSegmentTextLayer));
-            label->setStyleLaenge(service->getStyleId(kSegmentTextStyle));
-        }
-        AcDbObjectId labelId;
-        if (!appendToModelSpace(labelId, label, true)) {
-            delete label;
+        const AcDbObjectId labelId = newPosLaenge(index);
+        if (labelId.isNull())
             return Acad::eNotInDatabase;
-        }
         addPosLaenge(labelId);
     }
     return Acad::eOk;
+}
+
+AcDbObjectId QZTRPosHeraus::newPosLaenge(int index)
+{
+    assertWriteEnabled();
+    if (objectId().isNull())
+        return AcDbObjectId::kNull;
+    KOBAR_ArxService* service = objectsService();
+    auto* label = new QZTRPosLaenge();
+    label->setIndex(static_cast<Adesk::Int16>(index));
+    label->setTextSide(static_cast<Adesk::Int16>(getSideOnIndex(index)));
+    label->setPosHeraus(objectId());
+    label->calculatePosition(*this);
+    label->setColorIndex(kColourByLayer);
+    if (service != nullptr) {
+        label->setLayer(service->getLayerId(kSegmentTextLayer));
+        label->setStyleLaenge(service->getStyleId(kSegmentTextStyle));
+    }
+    AcDbObjectId labelId;
+    if (!appendToModelSpace(labelId, label, true)) {
+        delete label;
+        return AcDbObjectId::kNull;
+    }
+    return labelId;
 }
 
 void QZTRPosHeraus::calculatePosLaenge()
@@ -145,14 +153,6 @@ void QZTRPosHeraus::updateLfmLaenge()
     constexpr int kRunningMeterSegment = 2;
     if (getPosLaengeIdsCount() > kRunningMeterSegment)
         markModified(getPosLaengeIdAt(kRunningMeterSegment));
-}
-
-Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
-        label->worldDraw(worldDraw);
-    return AcDbPolyline::subWorldDraw(worldDraw);
 }
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const

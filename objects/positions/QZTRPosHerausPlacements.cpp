@@ -14,10 +14,12 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
     carryVertices(*this, BarSystem{matrix, mirrored}, *placed, placed->barSystem());
 }
 
-void QZTRPosHeraus::transformPosVerlegt() const
+void QZTRPosHeraus::transformPosVerlegt()
 {
     if (objectId().isNull())
         return;
+    updateRealPoly();
+    calculatePosLaenge();
     for (const AcDbObjectId& id : placedBarsOf(objectId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)

@@ -7,7 +7,7 @@
 #include "HookGeometry.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "OldReactorEntries.h"
+#include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "SegmentProxyGraphics.h"

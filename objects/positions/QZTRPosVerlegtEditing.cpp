@@ -7,6 +7,7 @@
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
+#include "ShapeGrips.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -109,13 +110,7 @@ void QZTRPosVerlegt::unhighlightOrigin()
 Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
 {
     assertReadEnabled();
-    if (isCircleBar()) {
-        for (const AcGePoint3d& point : circleBarPoints(*this))
-            gripPoints.append(point);
-        return Acad::eOk;
-    }
-    for (int i = 2; i <= vertexCount(*this) - 3; ++i)
-        gripPoints.append(vertexAt(*this, i));
+    gripPoints.append(shapeGripPoints(*this, isCircleBar()));
     return Acad::eOk;
 }
 
@@ -186,14 +181,7 @@ bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, cons
 Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
 {
     assertReadEnabled();
-    if (isCircleBar()) {
-        stretchPoints.append(circleBarPoints(*this)[0]);
-        return Acad::eOk;
-    }
-    for (int i = 2; i <= vertexCount(*this) - 3; ++i) {
-        const AcGePoint3d vertex = vertexAt(*this, i);
-        stretchPoints.append(AcGePoint3d(vertex.x, vertex.y, 0.0));
-    }
+    stretchPoints.append(shapeStretchPoints(*this, isCircleBar()));
     return Acad::eOk;
 }
 

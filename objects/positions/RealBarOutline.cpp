@@ -2,7 +2,9 @@
 
 #include "BarHooks.h"
 #include "BendFillets.h"
+#include "BarPolylineGeometry.h"
 #include "DrawingScale.h"
+#include "HookGeometry.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRSegmentChain.h"
@@ -62,10 +64,11 @@ struct Hook {
 AcGeLineSeg3d hookLeg(const AcGePoint3d& barEnd, const AcGeVector3d& away, const Hook& hook,
                       const BarShapeValues& shape, const HookLengthLookup& hookLength)
 {
-    const HookData data = lookupHook(hookLength, shape, hook.type, hook.mode, hook.length);
-    const double offset = hook.type == kHook90 ? 0.0 : data.offset;
-    const HookLegPoints leg = hookLegPoints(barEnd, away, hook.type, hook.turnSign, offset, std::max(data.leg, 0.0));
-    return AcGeLineSeg3d(leg.freeEnd, leg.nearBar);
+    HookSizes sizes = hookSizesOf(hookLength, shape.diameter, hook.type, hook.mode, hook.length, shape.unit);
+    sizes.leg = std::max(sizes.leg, 0.0);
+    const int type = hook.type == kHook90 || hook.type == kHook135 ? hook.type : kHook180;
+    const auto leg = hookVertices(type, convertTo2d(barEnd), AcGeVector2d(away.x, away.y), hook.turnSign, sizes);
+    return AcGeLineSeg3d(convertTo3d(leg->freeEnd), convertTo3d(leg->nearBar));
 }
 
 bool filletHook(AcGeLineSeg3d& leg, OutlineElement& bar, bool atBarStart, int type, AcGeCircArc3d& bend,
@@ -130,7 +133,7 @@ private:
         if (shape_.firstHook < kHook90)
             return;
         const Hook hook{shape_.firstHook, -shape_.firstDir, shape_.firstMode, shape_.firstLength};
-        AcGeLineSeg3d leg = hookLeg(vertexAt(polyline_, 2), getPolylineTangent(polyline_, firstSegment, true), hook,
+        AcGeLineSeg3d leg = hookLeg(vertexAt(polyline_, 2), barTangentAt(polyline_, firstSegment, true), hook,
                                     shape_, hookLength_);
         AcGeCircArc3d bend;
         if (filletHook(leg, current, true, hook.type, bend, radius_)) {
@@ -148,8 +151,8 @@ private:
     // smooth run on does.
     void corner(OutlineElement& current, int previous, int next)
     {
-        const AcGeVector3d arriving = getPolylineTangent(polyline_, previous);
-        const AcGeVector3d leaving = getPolylineTangent(polyline_, next, true);
+        const AcGeVector3d arriving = barTangentAt(polyline_, previous, false);
+        const AcGeVector3d leaving = barTangentAt(polyline_, next, true);
         OutlineElement following = segmentElement(polyline_, next);
         AcGeCircArc3d bend;
         const bool bent = !isParallel(arriving, leaving) && filletCorner(current, following, bend, radius_);
@@ -166,7 +169,7 @@ private:
             return;
         }
         const Hook hook{shape_.secondHook, shape_.secondDir, shape_.secondMode, shape_.secondLength};
-        AcGeLineSeg3d leg = hookLeg(vertexAt(polyline_, n_ - 3), getPolylineTangent(polyline_, lastSegment), hook,
+        AcGeLineSeg3d leg = hookLeg(vertexAt(polyline_, n_ - 3), barTangentAt(polyline_, lastSegment, false), hook,
                                     shape_, hookLength_);
         AcGeCircArc3d bend;
         const bool bent = filletHook(leg, current, false, hook.type, bend, radius_);

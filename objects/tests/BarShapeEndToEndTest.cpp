@@ -31,18 +31,56 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n0\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:110 1:0 2:1000 3:500 4:0 5:0")) << text();
     EXPECT_TRUE(shows(L"first hook end 0.00,130.73")) << text();
+    EXPECT_TRUE(shows(L"errors\n")) << text();
     EXPECT_TRUE(shows(L"outline hidden 0.00,130.73/0.0000 0.00,30.00/0.4142 30.00,0.00/0.0000 970.00,0.00/0.4142 "
                       L"1000.00,30.00/0.0000 1000.00,500.00/0.0000"))
         << text();
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n1\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:500 4:0 5:0")) << text();
+    // Shorter than the norm's 110 mm: the drawing check marks the hook's free end.
+    EXPECT_TRUE(shows(L"errors 0.00,120.73\n")) << text();
+
+    // Its end dragged out by its grip: the leg, the hook and the outline follow.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nTESTSHOWBAR\npick 500,0\n")) << session->error();
+    EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:700 4:0 5:0")) << text();
+    EXPECT_TRUE(shows(L"970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,700.00/0.0000")) << text();
 
     // Opened again it is the same drawing, to the byte.
     ASSERT_TRUE(run(L".save " + drawingFile("bar.kdw") + L"\n.new\n.open " + drawingFile("bar.kdw") +
                     L"\nTESTSHOWBAR\npick 500,0\n.save " + drawingFile("again.kdw") + L"\n"))
         << session->error();
-    EXPECT_EQ(count(L"lengths 0:100 1:0 2:1000 3:500 4:0 5:0"), 2) << text();
+    EXPECT_EQ(count(L"lengths 0:100 1:0 2:1000 3:700 4:0 5:0"), 2) << text();
     EXPECT_EQ(bytesOf("bar.kdw"), bytesOf("again.kdw"));
+}
+
+// The L-bar of a position: its segment texts and total, and a hook that adds the norm's length.
+TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsToTheTotal)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"TESTPOSITION\n10\n50\n0,0\n1000,0\n1000,500\n\nTESTSHOWPOSITION\npick 500,0\n"
+                    L"TESTSHOWBAR\npick 500,0\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"position length 1500 start 1500 end 1500")) << text();
+    EXPECT_TRUE(shows(L"segment 2 length 1000 side 0")) << text();
+    EXPECT_TRUE(shows(L"segment 3 length 500 side 0")) << text();
+    EXPECT_TRUE(shows(L"outline hidden 0.00,0.00/0.0000 970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,500.00/0.0000"))
+        << text();
+
+    ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n0\nTESTSHOWPOSITION\npick 500,0\n")) << session->error();
+    EXPECT_TRUE(shows(L"position length 1610 start 1610 end 1610")) << text();
+    EXPECT_TRUE(shows(L"segment 0 length 110")) << text();
+}
+
+// Joining picked pieces erases only what went into the polyline: the piece at another height and
+// the circle stay in the drawing. The polyline lies in the user coordinate system's plane.
+TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"LINE\n0,0\n100,0\n100,50\n\nLINE\n100,50,3\n0,50,3\n\nCIRCLE\n100,0\n5\n"
+                    L"TESTUCS\n20,10,4\n90\nTESTJOIN\nwindow -200,-200 200,200\n\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"joined 2, left over 0, still drawn 2")) << text();
+    EXPECT_TRUE(shows(L"polyline 0.00,0.00,0.00 100.00,0.00,0.00 100.00,50.00,0.00")) << text();
 }
 
 } // namespace

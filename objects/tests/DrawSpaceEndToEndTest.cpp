@@ -8,8 +8,6 @@ namespace {
 
 class DrawSpaceEndToEndTest : public ObjectsSessionTest {
 protected:
-    void SetUp() override { install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_DRAWSPACE_TEST_MODULE}); }
-
     // The text that follows a marker in the command line, up to the end of its line.
     std::wstring after(const std::wstring& marker) const
     {
@@ -24,7 +22,7 @@ protected:
 
 TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndTheFile)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_DrawSpaceTest"});
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
     // 40 × 20 m at 1:100 in centimetres: 400 × 200 mm on the sheet, from 20,20.
     ASSERT_TRUE(run(L"TESTDIMSTYLE\nLAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\n"
                     L"LAYOUT\nSet\nModel\nDIMLINEAR\n0,0\n500,0\n500,-100\n"
@@ -50,8 +48,10 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
     EXPECT_TRUE(shows(L"Not a drawing space.")) << text();
     // The first U takes back the look at the space, the second the erasure.
     ASSERT_TRUE(run(L"U\nU\nTESTSHOWSPACE\npick 0,1000\n")) << session->error();
-    const std::wstring shownSpace = L"space 1:100 unit 10 region " + after(L"unit 10 region ");
-    EXPECT_NE(shownSpace.find(L"clip 20,20 to 470,220 members [" + dimension + L"]"), std::wstring::npos) << text();
+    // The region follows its clip outline: 50 mm on the sheet are 5 m at 1:100.
+    const std::wstring shownSpace =
+        L"space 1:100 unit 10 region 0,0 to 4500,2000 clip 20,20 to 470,220 members [" + dimension + L"]";
+    EXPECT_TRUE(shows(shownSpace)) << text();
 
     ASSERT_TRUE(run(L".save " + drawingFile("space.kdw") + L"\n.new\n.open " + drawingFile("space.kdw") +
                     L"\nTESTSHOWSPACE\npick 0,1000\nTESTSHOWDIM\npick 250,-100\n"))

@@ -8,14 +8,11 @@
 
 namespace {
 
-class ModuleUnloadEndToEndTest : public ObjectsSessionTest {
-protected:
-    void SetUp() override { install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_DRAWSPACE_TEST_MODULE}); }
-};
+class ModuleUnloadEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(ModuleUnloadEndToEndTest, DrawingsGoOnAfterTheObjectModuleIsUnloaded)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_DrawSpaceTest"});
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
     // A drawing with a drawing space and its viewport, closed while the module is there (it holds
     // objects of the module's classes); a second drawing with the host's own entities only.
     AcApDocument* spaces = acDocManager->curDocument();
@@ -24,7 +21,7 @@ TEST_F(ModuleUnloadEndToEndTest, DrawingsGoOnAfterTheObjectModuleIsUnloaded)
         << session->error();
     ASSERT_EQ(acDocManager->closeDocument(spaces), Acad::eOk);
 
-    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_DrawSpaceTest", false));
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsTest", false));
     ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsDB", false)) << acrxDynamicLinker->lastError();
     // Commands, layer changes, input, new and closed documents: nothing of the module may hear them.
     ASSERT_TRUE(run(L"STRETCH\ncrossing -10,-10 50,10\n\n0,0\n0,50\n-LAYER\nNew\nPlain\nOFF\nPlain\n\n"

@@ -410,11 +410,13 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing)
         notifyDatabase(this, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectErased(db, this, erasing); });
         --write_->notifying;
     }
-    // The extension dictionary belongs to the object and goes with it; undo brings it back.
+    // The extension dictionary belongs to the object and goes with it; undo brings it back. One
+    // that another object owns (it took over this object's place) stays.
     if (erasing && !extensionDictionary_.isNull()) {
         AcDbObject* dictionary = nullptr;
         if (acdbOpenAcDbObject(dictionary, extensionDictionary_, AcDb::kForWrite) == Acad::eOk) {
-            dictionary->erase(true);
+            if (dictionary->ownerId() == objectId())
+                dictionary->erase(true);
             dictionary->close();
         }
     }

@@ -637,17 +637,18 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform)
     const TransformedPlane plane = transformPlane(xform, normal_);
     const double widthScale = (xform * normal_.perpVector().normal()).length();
     const AcGeMatrix3d toNewPlane = AcGeMatrix3d::worldToPlane(plane.normal);
+    // Every vertex is read in the old plane: the new elevation is set once they all moved.
+    double elevation = (toNewPlane * (xform * toWorld(AcGePoint2d::kOrigin))).z;
     for (Vertex& vertex : vertices_) {
         const AcGePoint3d moved = toNewPlane * (xform * toWorld(vertex.point));
         vertex.point = to2d(moved);
-        elevation_ = moved.z;
+        elevation = moved.z;
         if (plane.reversed)
             vertex.bulge = -vertex.bulge;
         vertex.startWidth *= widthScale;
         vertex.endWidth *= widthScale;
     }
-    if (vertices_.empty())
-        elevation_ = (toNewPlane * (xform * toWorld(AcGePoint2d::kOrigin))).z;
+    elevation_ = elevation;
     constantWidth_ *= widthScale;
     normal_ = plane.normal;
     return Acad::eOk;

@@ -2,6 +2,9 @@
 // take their drawing space's scale and the system's look, through the module's database reactor.
 #include "DrawSpaceFixtures.h"
 #include "DrawSpaceRecords.h"
+#include "ObjectsModuleFixture.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRPosVerlegt.h"
 #include "QZTRScaledEntity.h"
 #include "ResbufItems.h"
 
@@ -9,7 +12,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbAlignedDimension.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbMText.h"
 #include "db/AcDbRegAppTable.h"
@@ -17,39 +19,28 @@
 #include "db/AcDbText.h"
 #include "db/BlockEntities.h"
 #include "db/MemoryFiler.h"
-#include "ed/PlatformClasses.h"
 #include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
-#include "rx/AcRxDictionary.h"
-#include "rx/AcRxDynamicLinker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class SystemDimension : public ::testing::Test {
+class SystemDimension : public ObjectsModuleFixture {
 protected:
     void SetUp() override
     {
-        const char* build = std::getenv("KOBAR_BUILD_DIR");
-        ASSERT_NE(build, nullptr) << "KOBAR_BUILD_DIR names the build folder";
-        registerPlatformClasses();
-        acrxDynamicLinker->setModuleFolder(std::filesystem::path(build) / "app" / "system");
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        acrxDynamicLinker->setDrawingVisitor([](const std::function<void()>& perDrawing) { perDrawing(); });
-        ASSERT_TRUE(acrxDynamicLinker->loadModule(L"KOBAR_DataDB", false));
-        ASSERT_TRUE(acrxDynamicLinker->loadModule(L"KOBAR_ObjectsDB", false));
-        service_ = KOBAR_ArxService::cast(acrxServiceDictionary->at(L"QZTRDATADB"));
+        ObjectsModuleFixture::SetUp();
+        ASSERT_TRUE(load(L"KOBAR_DataDB"));
+        ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+        service_ = service();
         ASSERT_NE(service_, nullptr);
 
         // 1:50 in centimetres, the drawing space active.
@@ -61,14 +52,6 @@ protected:
         layer_ = addLayerNamed(*db_, L"Bemassung");
         style_ = addSystemDimensionStyle(*db_, L"Kobar", layer_);
         runCommand(L"DIMLINEAR");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acrxDynamicLinker->unloadAll();
-        acrxDynamicLinker->setDrawingVisitor(nullptr);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }
 
     static void runCommand(const wchar_t* names)
@@ -151,7 +134,6 @@ protected:
         entity->setLayer(entity->layerId());
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
     KOBAR_ArxService* service_ = nullptr;
     AcDbObjectId space_;
     AcDbObjectId layer_;
@@ -309,7 +291,8 @@ TEST_F(SystemDimension, SavingLeavesDimensionsAndPastingOnlyNotesThem)
     EXPECT_EQ(dimensionRecordOf(pasted).size(), 16);
 }
 
-// Texts join the drawing space their record names when appended and leave it when erased.
+// Texts join the drawing space their record names when appended, the system's own entities the
+// one their field names, and they leave it when erased.
 TEST_F(SystemDimension, EntitiesJoinAndLeaveTheirDrawingSpace)
 {
     auto* text = new AcDbText(AcGePoint3d(10, 10, 0), L"A");
@@ -324,8 +307,15 @@ TEST_F(SystemDimension, EntitiesJoinAndLeaveTheirDrawingSpace)
         return space->getEntities().length();
     };
     EXPECT_EQ(members(), 1);
-    {
-        AcDbObjectPointer<AcDbText> erased(id, AcDb::kForWrite);
+    auto* placed = new QZTRPosVerlegt();
+    placed->setDrawSpace(space_);
+    auto* special = new QZTRDivHeraus();
+    special->setDrawSpace(space_);
+    const AcDbObjectId ids[] = {id, appendTo(*db_, AcDbDatabase::kModelSpace, placed),
+                                appendTo(*db_, AcDbDatabase::kModelSpace, special)};
+    EXPECT_EQ(members(), 3);
+    for (const AcDbObjectId& member : ids) {
+        AcDbObjectPointer<AcDbEntity> erased(member, AcDb::kForWrite);
         erased->erase();
     }
     EXPECT_EQ(members(), 0);

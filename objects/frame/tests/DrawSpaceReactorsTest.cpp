@@ -1,5 +1,7 @@
 // Drawing spaces, their viewports and clip outlines kept in step by the module's shared reactors
 // while the user edits them with the host's commands.
+#include "DrawSpaceMembership.h"
+#include "DrawSpaceRecords.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleFixture.h"
 #include "ObjectsModuleState.h"
@@ -9,6 +11,7 @@
 #include "QZTRViewportReactor.h"
 #include "TransientReactors.h"
 
+#include "db/AcDbText.h"
 #include "db/AcDbViewport.h"
 
 #include <cmath>
@@ -123,6 +126,39 @@ TEST_F(DrawSpaceReactors, ErasingASpaceTakesItOutAndUndoBringsItBack)
     EXPECT_TRUE(kobar->getDrawSpaceIds().contains(active.id));
     EXPECT_EQ(transientReactorsOf(active.viewport), 1);
     EXPECT_EQ(transientReactorsOf(active.clip), 1);
+}
+
+// An erased space unlinks its members but keeps its list; undoing the erasure takes the unlinking
+// back with it.
+TEST_F(DrawSpaceReactors, ErasingASpaceUnlinksItsMembers)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    const Space space = addSpace();
+    auto* sized = new AcDbText(AcGePoint3d(10, 10, 0), L"A");
+    setTextXData(sized, 50, 10, space.id);
+    const AcDbObjectId text = append(sized);
+    auto linkedSpace = [&] {
+        AcDbObjectPointer<AcDbText> opened(text, AcDb::kForRead);
+        return findDrawSpace(opened.object());
+    };
+    auto members = [&] {
+        AcDbObject* opened = nullptr;
+        EXPECT_EQ(acdbOpenAcDbObject(opened, space.id, AcDb::kForRead, true), Acad::eOk);
+        const AcDbObjectIdArray listed = QZTRDrawSpace::cast(opened)->getEntities();
+        opened->close();
+        return listed;
+    };
+    ASSERT_EQ(linkedSpace(), space.id);
+    ASSERT_EQ(members().length(), 1);
+
+    script({L"ERASE", L"handles " + handleOf(space.id), L""});
+    EXPECT_TRUE(linkedSpace().isNull());
+    EXPECT_EQ(members().length(), 1);
+
+    script({L"U"});
+    EXPECT_EQ(linkedSpace(), space.id);
+    EXPECT_EQ(members().length(), 1);
 }
 
 TEST_F(DrawSpaceReactors, ErasedViewportLeavesItsSpaceWithoutOne)

@@ -1,5 +1,4 @@
 #include "ModuleHelpers.h"
-#include "OldReactorEntries.h"
 #include "QZTRPosHeraus.h"
 
 #include "db/AcDbDatabase.h"

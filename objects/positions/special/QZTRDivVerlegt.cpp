@@ -4,7 +4,7 @@
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "OldReactorEntries.h"
+#include "ModuleHelpers.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 

@@ -1,7 +1,8 @@
 #include "BarHooks.h"
 
 #include "BarShapeFixtures.h"
-#include "CircleBar.h"
+#include "BarPolylineGeometry.h"
+#include "ShapeDrawingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,14 +89,14 @@ TEST(BarHooks, OnlyAClosedStirrupSetsItsNinetyDegreeHookBack)
     shape.firstHook = kHook90;
     AcDbPolyline closed;
     buildShape(closed, {{0, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0}});
-    ASSERT_TRUE(isPosClosed(closed));
-    placeFirstHook(closed, shape, hookOf100, isPosClosed(closed) ? 25.0 : 0.0);
+    ASSERT_TRUE(isBarClosed(closed));
+    placeFirstHook(closed, shape, hookOf100, isBarClosed(closed) ? 25.0 : 0.0);
     expectPoint(vertex(closed, 1), -25, 0, "set back beyond the corner");
     expectPoint(vertex(closed, 0), -25, 100, "leg from there");
 
     AcDbPolyline open;
     buildShape(open, {{0, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0.5}});
-    EXPECT_FALSE(isPosClosed(open));
+    EXPECT_FALSE(isBarClosed(open));
 }
 
 TEST(BarHooks, ClosedStirrupEndsAreTrimmedBackToTheBendOfTheirLegs)
@@ -124,28 +125,32 @@ TEST(BarHooks, ClosedStirrupEndsAreTrimmedBackToTheBendOfTheirLegs)
     EXPECT_FALSE(trimHookEnds(stirrup, shape, radius30));
 }
 
-TEST(BarHooks, CircleBarOverlapsAboutItsTop)
+// The overlap comes from the circle's segment label: 0.4 m on a radius of 0.5 m.
+TEST_F(ShapeDrawingTest, CircleBarOverlapsAboutItsTop)
 {
-    AcDbPolyline circle;
     const double bulge = std::tan((kPi + 0.1) / 4.0);
-    buildShape(circle, {{300 * std::sin(0.1), 300 * std::cos(0.1), bulge}, {0, -300, bulge}, {-300 * std::sin(0.1), 300 * std::cos(0.1)}});
-    // A radius of 0.5 m and an overlap of 0.4 m.
-    layOutCircleBar(circle, 500.0, 400.0);
-    const std::array<AcGePoint3d, 5> points = circlePoints(circle);
+    const AcDbObjectId shapeId = appendShape(
+        {{300 * std::sin(0.1), 300 * std::cos(0.1), bulge}, {0, -300, bulge}, {-300 * std::sin(0.1), 300 * std::cos(0.1)}});
+    editLabel(labelAt(shapeId, 2), [](QZTRPosLaenge& label) { label.setStartLength(400.0); });
+    AcDbObjectPointer<QZTRPosHeraus> circle(shapeId, AcDb::kForWrite);
+    circle->setPosType(kPosTypeCircleBar);
+    circle->calculateCircleBar(500.0);
+    const AcGePoint3dArray points = circle->getCirclePoints();
     expectPoint(points[0], 0, 0, "centre");
     expectPoint(points[3], 0, 500, "top");
     const double half = 0.2 / 0.5;
-    expectPoint(vertex(circle, 2), 500 * std::sin(half), 500 * std::cos(half), "start 0.2 m of arc right of the top");
-    expectPoint(vertex(circle, 3), 0, -500, "bottom");
-    expectPoint(vertex(circle, 4), -500 * std::sin(half), 500 * std::cos(half), "end 0.2 m of arc left of the top");
+    expectPoint(vertex(*circle, 2), 500 * std::sin(half), 500 * std::cos(half), "start 0.2 m of arc right of the top");
+    expectPoint(vertex(*circle, 3), 0, -500, "bottom");
+    expectPoint(vertex(*circle, 4), -500 * std::sin(half), 500 * std::cos(half), "end 0.2 m of arc left of the top");
     double first = 0.0, second = 0.0;
-    circle.getBulgeAt(2, first);
-    circle.getBulgeAt(3, second);
+    circle->getBulgeAt(2, first);
+    circle->getBulgeAt(3, second);
     EXPECT_NEAR(4.0 * std::atan(first) + 4.0 * std::atan(second), 2.0 * kPi + 2.0 * half, 1e-12);
 
     // 0 keeps the radius.
-    layOutCircleBar(circle, 0.0, 0.0);
-    expectPoint(vertex(circle, 2), 0, 500, "no overlap: the circle starts at its top");
+    editLabel(labelAt(shapeId, 2), [](QZTRPosLaenge& label) { label.setStartLength(0.0); });
+    circle->calculateCircleBar(0.0);
+    expectPoint(vertex(*circle, 2), 0, 500, "no overlap: the circle starts at its top");
 }
 
 } // namespace

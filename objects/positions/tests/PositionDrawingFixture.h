@@ -1,23 +1,18 @@
 #pragma once
 // A new drawing as the working database, with the position classes registered, for the tests of
 // the objects that link positions together; reopen() saves it and reads it back.
+#include "DrawingFixture.h"
 #include "HerausContainer.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
+#include "QZTRPosVerlegt.h"
 
-#include "ModelSpace.h"
-
-#include "db/AcDbDatabase.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLine.h"
-#include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <memory>
 #include <string>
 
 // A line in the working drawing's model space: it stands in for any dependant of a position.
@@ -28,7 +23,7 @@ inline AcDbObjectId appendLine()
     return id;
 }
 
-class PositionDrawing : public ::testing::Test {
+class PositionDrawing : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -38,25 +33,9 @@ protected:
         QZTRPosHeraus::rxInit();
         QZTRPosHerausContainer::rxInit();
         QZTRPosHerausReact::rxInit();
+        QZTRPosLaenge::rxInit();
+        QZTRPosVerlegt::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     // The id of the same object in the reopened drawing.
@@ -82,6 +61,4 @@ protected:
         acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
         db_ = std::move(reopened);
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };

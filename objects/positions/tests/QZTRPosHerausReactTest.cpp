@@ -3,7 +3,6 @@
 
 #include "BarShapeFixtures.h"
 #include "DrawingLoadPass.h"
-#include "ErasedState.h"
 
 #include "db/AcDbDictionary.h"
 #include "db/AcDbDwgFiler.h"
@@ -206,6 +205,29 @@ TEST_F(PosHerausReact, FirstVersionMovesLineDistributionsWhenTheDrawingIsLoaded)
     runDrawingLoadWork(db_.get());
     EXPECT_EQ(lists().first, std::vector<AcDbObjectId>{ids[1]});
     EXPECT_EQ(lists().second, (std::vector<AcDbObjectId>{ids[4], ids[3], ids[2]}));
+}
+
+// A drawing that goes away before it is loaded takes the work its readers left along.
+TEST_F(PosHerausReact, WorkLeftByAReadDrawingGoesWithIt)
+{
+    AcDbObjectId line;
+    ASSERT_TRUE(appendToModelSpace(line, new QZTRAusLinie(), true));
+    AcDbObjectId reactorId;
+    {
+        AcDbObjectPointer<FirstVersionReact> reactor;
+        reactor.create();
+        reactor->addPosVerlegt(line);
+        ASSERT_EQ(db_->addAcDbObject(reactorId, reactor.object()), Acad::eOk);
+    }
+    AcDbObjectIdArray ids({reactorId, line});
+    reopen(ids);
+    // Read again from the file of the first one, which then closes unloaded.
+    reopen(ids);
+    runDrawingLoadWork(db_.get());
+    AcDbObjectPointer<QZTRPosHerausReact> reactor(ids[0], AcDb::kForRead);
+    ASSERT_EQ(reactor.openStatus(), Acad::eOk);
+    EXPECT_EQ(reactor->countPosVerlegt(), 0u);
+    EXPECT_EQ(reactor->getPosAusAt(0), ids[1]);
 }
 
 TEST_F(PosHerausReact, NewerRecordMakesAProxy)

@@ -280,6 +280,30 @@ TEST_F(PosHeraus, ReadsEveryVersionOfItsRecord)
     }
 }
 
+// The first versions kept neither hook directions nor, often, hook lengths: both come from the
+// hooks as they were drawn.
+TEST_F(PosHeraus, EarlyRecordsTakeTheirHooksFromTheDrawing)
+{
+    struct Case {
+        double freeEndY;
+        Adesk::Int16 firstDir;
+    };
+    for (const Case c : {Case{100.0, 1}, Case{-100.0, -1}}) {
+        QZTRPosHeraus source;
+        buildShape(source, {{0, 0}, {1000, 0}}, {{0, c.freeEndY}, {0, 0}});
+        source.setFirstHook(kHook90);
+        source.setFirstDir(-c.firstDir);
+        std::vector<Adesk::UInt8> bytes = olderRecord(db_.get(), source, 2, AcDbObjectId::kNull, {});
+        DrawingFileFiler filer(db_.get());
+        filer.startReading(bytes.data(), bytes.size());
+        QZTRPosHeraus read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        EXPECT_EQ(read.firstDir(), c.firstDir) << c.freeEndY;
+        EXPECT_EQ(read.firstLength(), 100) << c.freeEndY;
+        EXPECT_EQ(read.secondLength(), 0) << "no second hook";
+    }
+}
+
 TEST_F(PosHeraus, NewerOrDamagedRecordsLoseNothing)
 {
     QZTRPosHeraus source;

@@ -2,7 +2,9 @@
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
+#include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
+#include "PositionLinkTestCommands.h"
 #include "PositionNumberTestCommands.h"
 #include "SegmentLabelTestCommands.h"
 #include "SheetTestCommands.h"
@@ -22,12 +24,15 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
     if (msg == AcRx::kInitAppMsg) {
         acrxDynamicLinker->unlockApplication(appId);
         addSheetTestCommands(kGroup);
+        addDrawSpaceTestCommands(kGroup);
         addBarShapeTestCommands(kGroup);
         addSegmentLabelTestCommands(kGroup);
         addPlacedBarTestCommands(kGroup);
+        addPositionLinkTestCommands(kGroup);
         addPositionNumberTestCommands(kGroup);
         addSpecialShapeTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
+        removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);
     }
     return AcRx::kRetOK;

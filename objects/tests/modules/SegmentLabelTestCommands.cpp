@@ -14,7 +14,7 @@
 namespace {
 
 // A bar shape through the picked bar vertices (no hooks: the hook vertices sit on the bar's ends)
-// with its segment labels, in model space.
+// with its segment labels and its real outline, in model space.
 void placePosition()
 {
     int diameter = 0;
@@ -33,6 +33,7 @@ void placePosition()
         return;
     }
     shape->createPosLaengen();
+    shape->createRealPoly();
     acutPrintf(L"\nPosition %llX placed with segment labels", static_cast<unsigned long long>(id.handle().value()));
     const AcDbObjectIdArray labels = shape->getPosLaengeIds();
     for (int i = 0; i < labels.length(); ++i)

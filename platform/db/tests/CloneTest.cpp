@@ -160,6 +160,38 @@ TEST_F(CloneTest, SwapIdWithExchangesTheObjectsBehindTwoIds)
     EXPECT_EQ(valueOf(second), 1);
 }
 
+// A copy that takes over an object's id also takes over its extension dictionary: erasing the
+// object it replaced leaves the dictionary to the copy.
+TEST_F(CloneTest, ErasingAReplacedObjectLeavesItsExtensionDictionaryToTheCopy)
+{
+    const AcDbObjectId original = addThing(1);
+    AcDbObjectId dictionaryId;
+    {
+        AcDbObjectPointer<CoreThing> thing(original, AcDb::kForWrite);
+        ASSERT_EQ(thing->createExtensionDictionary(), Acad::eOk);
+        dictionaryId = thing->extensionDictionary();
+    }
+    AcDbObjectPointer<CoreThing> replaced(original, AcDb::kForWrite);
+    AcDbObjectId copyId;
+    {
+        AcDbObjectPointer<CoreThing> copy;
+        auto* cloned = CoreThing::cast(replaced->clone());
+        ASSERT_EQ(copy.acquire(cloned), Acad::eOk);
+        ASSERT_EQ(db_->addAcDbObject(copyId, copy.object()), Acad::eOk);
+    }
+    ASSERT_EQ(replaced->swapIdWith(copyId), Acad::eOk);
+    ASSERT_EQ(replaced->erase(), Acad::eOk);
+    replaced.close();
+    EXPECT_FALSE(original.isErased());
+    EXPECT_FALSE(dictionaryId.isErased());
+    EXPECT_EQ(AcDbObjectPointer<CoreThing>(original, AcDb::kForRead)->extensionDictionary(), dictionaryId);
+
+    // Its own dictionary goes with an object.
+    AcDbObjectPointer<CoreThing> owner(original, AcDb::kForWrite);
+    ASSERT_EQ(owner->erase(), Acad::eOk);
+    EXPECT_TRUE(dictionaryId.isErased());
+}
+
 TEST_F(CloneTest, WblockDropsReferencesThatStayBehind)
 {
     AcDbObjectId behind = addThing(5);

@@ -256,6 +256,20 @@ TEST(PolylineTest, MirrorKeepsTheNormalAndTurnsTheBulges)
     EXPECT_EQ(polyline->transformBy(squash), Acad::eNotApplicable);
 }
 
+// Lifting the polyline lifts every vertex once, however many it has.
+TEST(PolylineTest, MovedAlongItsNormalKeepsAllVerticesInOnePlane)
+{
+    auto polyline = sPolyline();
+    polyline->setElevation(-4.0);
+    ASSERT_EQ(polyline->transformBy(AcGeMatrix3d::translation(AcGeVector3d(20, 10, 4))), Acad::eOk);
+    EXPECT_DOUBLE_EQ(polyline->elevation(), 0.0);
+    for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+        AcGePoint3d point;
+        polyline->getPointAt(i, point);
+        EXPECT_DOUBLE_EQ(point.z, 0.0) << i;
+    }
+}
+
 TEST(PolylineTest, DrawsRunsOfLinesAndArcs)
 {
     auto polyline = sPolyline();

@@ -1,9 +1,9 @@
-// A module standing for the scale and drawing-space commands in the end-to-end tests: it builds
-// drawing spaces and the system's dimension style through the object module's interface and shows
-// what the objects hold.
+#include "DrawSpaceTestCommands.h"
+
 #include "DimensionRecords.h"
 #include "DrawSpaceFixtures.h"
 #include "ResbufItems.h"
+#include "TestCommandInput.h"
 
 #include "HandleText.h"
 #include "KOBAR_ArxService.h"
@@ -18,15 +18,12 @@
 #include "ed/acedSelection.h"
 #include "ed/acutPrint.h"
 #include "rx/AcRxDictionary.h"
-#include "rx/AcRxDynamicLinker.h"
 
 #include <cwchar>
 #include <iterator>
 #include <string>
 
 namespace {
-
-constexpr const ACHAR* kGroup = L"KOBAR_DrawSpaceTest";
 
 AcDbDatabase* drawing()
 {
@@ -99,16 +96,6 @@ void createDrawSpace()
     acutPrintf(L"\nDrawing space %s created.", idToHandleString(spaceId).GetString());
 }
 
-AcDbObjectId pickedId(const ACHAR* prompt)
-{
-    ads_name picked;
-    ads_point where;
-    AcDbObjectId id;
-    if (acedEntSel(prompt, picked, where) == RTNORM)
-        acdbGetObjectId(id, picked);
-    return id;
-}
-
 std::wstring handlesOf(const AcDbObjectIdArray& ids)
 {
     std::wstring text;
@@ -140,7 +127,7 @@ std::wstring clipText(AcDbObjectId viewportId)
 // Scale, outline, viewport clip and members, as the drawing-space commands list them.
 void showDrawSpace()
 {
-    AcDbObjectPointer<QZTRDrawSpace> space(pickedId(L"\nSelect drawing space: "), AcDb::kForRead);
+    AcDbObjectPointer<QZTRDrawSpace> space(pickEntity(L"\nSelect drawing space: "), AcDb::kForRead);
     if (space.openStatus() != Acad::eOk) {
         acutPrintf(L"\nNot a drawing space.");
         return;
@@ -153,7 +140,7 @@ void showDrawSpace()
 // The dimension's text as its block shows it, its scales and the drawing space its record names.
 void showDimension()
 {
-    AcDbObjectPointer<AcDbDimension> dimension(pickedId(L"\nSelect dimension: "), AcDb::kForRead);
+    AcDbObjectPointer<AcDbDimension> dimension(pickEntity(L"\nSelect dimension: "), AcDb::kForRead);
     if (dimension.openStatus() != Acad::eOk) {
         acutPrintf(L"\nNot a dimension.");
         return;
@@ -173,16 +160,10 @@ void showDimension()
 
 } // namespace
 
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
+void addDrawSpaceTestCommands(const ACHAR* group)
 {
-    if (msg == AcRx::kInitAppMsg) {
-        acrxDynamicLinker->unlockApplication(appId);
-        acedRegCmds->addCommand(kGroup, L"TESTDIMSTYLE", L"TESTDIMSTYLE", ACRX_CMD_MODAL, addDimensionStyle);
-        acedRegCmds->addCommand(kGroup, L"TESTDRAWSPACE", L"TESTDRAWSPACE", ACRX_CMD_MODAL, createDrawSpace);
-        acedRegCmds->addCommand(kGroup, L"TESTSHOWSPACE", L"TESTSHOWSPACE", ACRX_CMD_MODAL, showDrawSpace);
-        acedRegCmds->addCommand(kGroup, L"TESTSHOWDIM", L"TESTSHOWDIM", ACRX_CMD_MODAL, showDimension);
-    } else if (msg == AcRx::kUnloadAppMsg) {
-        acedRegCmds->removeGroup(kGroup);
-    }
-    return AcRx::kRetOK;
+    acedRegCmds->addCommand(group, L"TESTDIMSTYLE", L"TESTDIMSTYLE", ACRX_CMD_MODAL, addDimensionStyle);
+    acedRegCmds->addCommand(group, L"TESTDRAWSPACE", L"TESTDRAWSPACE", ACRX_CMD_MODAL, createDrawSpace);
+    acedRegCmds->addCommand(group, L"TESTSHOWSPACE", L"TESTSHOWSPACE", ACRX_CMD_MODAL, showDrawSpace);
+    acedRegCmds->addCommand(group, L"TESTSHOWDIM", L"TESTSHOWDIM", ACRX_CMD_MODAL, showDimension);
 }

@@ -1,8 +1,8 @@
 #include "KOBAR_SteelBars.h"
 
 #include "HerausContainer.h"
-#include "QZTRPosHeraus.h"
 #include "QZTRDivHeraus.h"
+#include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kLowestNumber = -1000;
 constexpr int kHighestNumber = 1000;
 
-// The number of a bar shape or special shape; false for anything else.
+// Bar shapes and special shapes are numbered together; false for anything else.
 bool positionNumber(AcDbObjectId id, int& number)
 {
     AcDbEntityPointer entity(id, AcDb::kForRead);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// A bar shape or special shape takes the number; its label (and a bar shape's variable-length
-// list) show it.
+// The shape's label and variable-length list show its new number; a special shape's label and the
+// labels of its placements.
 void numberShape(AcDbObjectId shapeId, int number)
 {
     AcDbObjectId label;
@@ -22,14 +22,18 @@ void numberShape(AcDbObjectId shapeId, int number)
         AcDbEntityPointer entity(shapeId, AcDb::kForWrite);
         if (entity.openStatus() != Acad::eOk)
             return;
-        if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
-            shape->setNumber(number);
-            label = shape->bezHeraus();
-            lengths = shape->deltaListe();
-        } else if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+        if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
             special->setNumber(number);
-            label = special->bezHeraus();
+            special->updateBezHeraus();
+            special->updateBezVerlegt();
+            return;
         }
+        QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object());
+        if (shape == nullptr)
+            return;
+        shape->setNumber(number);
+        label = shape->bezHeraus();
+        lengths = shape->deltaListe();
     }
     markEntityModified(label);
     markEntityModified(lengths);

@@ -29,6 +29,17 @@ bool isArcSegment(const AcDbPolyline& polyline, int index)
     return !isEqualDouble(bulgeAt(polyline, index), 0.0);
 }
 
+int segmentIndexAtPoint(const AcDbPolyline& polyline, const AcGePoint3d& point)
+{
+    const AcGePoint2d onPlane(point.x, point.y);
+    for (unsigned int i = 0; i + 1 < polyline.numVerts(); ++i) {
+        double param = 0.0;
+        if (polyline.onSegAt(i, onPlane, param))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index)
 {
     return vertexAt(polyline, index + 1) - vertexAt(polyline, index);

@@ -12,6 +12,8 @@ int vertexCount(const AcDbPolyline& polyline);
 AcGePoint3d vertexAt(const AcDbPolyline& polyline, int index);
 double bulgeAt(const AcDbPolyline& polyline, int index);
 bool isArcSegment(const AcDbPolyline& polyline, int index);
+// The first segment the point lies on; -1 for none.
+int segmentIndexAtPoint(const AcDbPolyline& polyline, const AcGePoint3d& point);
 // From vertex i to vertex i + 1.
 AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index);
 // The circle of arc segment i; a clockwise arc turns about -Z.

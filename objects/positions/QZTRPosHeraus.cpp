@@ -763,8 +763,7 @@ Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
     if (service != nullptr && !objectId().isNull() && service->getVisibleHeraus() == objectId())
         colour = kShownPositionColour;
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
-        label->worldDraw(worldDraw);
+    drawPreviewPosLaengen(worldDraw);
     traits.setLayer(layerId());
     traits.setColor(colour);
     traits.setLineWeight(lineWeight());

@@ -70,7 +70,8 @@ public:
     // The bending direction of each hook, +1 or -1.
     Adesk::Int16 firstDir() const;
     Adesk::Int16 secondDir() const;
-    // A hook turned the other way takes its segment label to the other side.
+    // A hook turned the other way takes its segment label to the other side and the placed bars
+    // along.
     Acad::ErrorStatus setFirstDir(Adesk::Int16 direction);
     Acad::ErrorStatus setSecondDir(Adesk::Int16 direction);
 
@@ -141,10 +142,12 @@ public:
     // no drawing.
     AcDbObjectId newPosLaenge(int index);
     // Every segment label to its place on the shape as it is now.
-    void calculatePosLaenge();
+    void calculatePosLaenge() const;
     // Moves the segment labels with the shape; a shape outside the drawing (the host's drag copy)
     // moves copies of them that it draws itself.
     void transformPosLaenge(const AcGeMatrix3d& xform);
+    // The copies of the segment labels that the drag copy moves, drawn with it.
+    void drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const;
     // Marks the variable segments' / the running-metre segment's labels changed, so they redraw.
     void updateDeltaLaenge();
     void updateLfmLaenge();
@@ -281,6 +284,8 @@ private:
     // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
     double closedHookSetback() const;
     static void flipTextSide(AcDbObjectId labelId);
+    void copyPosLaengenForPreview();
+    void transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xform) const;
     // What each segment label that can be opened contributes to the totals.
     std::vector<SegmentLengthEntry> segmentLengthEntries() const;
     std::optional<int> runningMeterLength() const;

@@ -11,6 +11,7 @@
 #include "ServiceBendingRadius.h"
 
 #include "ModelSpace.h"
+#include "RealComparisons.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -29,11 +30,6 @@ void markModified(AcDbObjectId labelId)
     AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite);
     if (label.openStatus() == Acad::eOk)
         label->setLayer(label->layerId());
-}
-
-bool isMirroring(const AcGeMatrix3d& xform)
-{
-    return xform.det() < 0.0;
 }
 
 } // namespace
@@ -99,7 +95,7 @@ AcDbObjectId QZTRPosHeraus::newPosLaenge(int index)
     return labelId;
 }
 
-void QZTRPosHeraus::calculatePosLaenge()
+void QZTRPosHeraus::calculatePosLaenge() const
 {
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {
@@ -111,27 +107,43 @@ void QZTRPosHeraus::calculatePosLaenge()
 
 void QZTRPosHeraus::transformPosLaenge(const AcGeMatrix3d& xform)
 {
-    const AcDbObjectIdArray ids = getPosLaengeIds();
-    const bool dragCopy = objectId().isNull();
-    for (int k = 0; k < ids.length(); ++k) {
-        const AcDb::OpenMode mode = dragCopy ? AcDb::kForRead : AcDb::kForWrite;
-        AcDbObjectPointer<QZTRPosLaenge> opened(ids[k], mode);
-        if (opened.openStatus() != Acad::eOk)
-            continue;
-        QZTRPosLaenge* label = opened.object();
-        if (dragCopy) {
-            auto copy = std::make_unique<QZTRPosLaenge>();
-            copy->copyFrom(label);
-            copy->setShapeInMemory(this);
-            label = copy.get();
-            previewPosLaengen_.push_back(std::move(copy));
-        }
-        label->setBasePoint(label->basePoint().transformBy(xform));
-        // A mirrored straight segment has its inside where its outside was; an arc's text and
-        // the circle's overlap keep their side.
-        if (isMirroring(xform) && getRadiusOnIndex(label->index()) == 0 && label->lenType() != kLenTypeCircleOverlap)
-            label->setTextSide(label->textSide() == 0 ? 1 : 0);
+    if (objectId().isNull()) {
+        // The host may transform its drag copy step by step: the copies follow every step.
+        if (previewPosLaengen_.empty())
+            copyPosLaengenForPreview();
+        for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+            transformLabel(*label, xform);
+        return;
     }
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForWrite);
+        if (label.openStatus() == Acad::eOk)
+            transformLabel(*label.object(), xform);
+    }
+}
+
+void QZTRPosHeraus::copyPosLaengenForPreview()
+{
+    const AcDbObjectIdArray ids = getPosLaengeIds();
+    for (int k = 0; k < ids.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            continue;
+        auto copy = std::make_unique<QZTRPosLaenge>();
+        copy->copyFrom(label.object());
+        copy->setShapeInMemory(this);
+        previewPosLaengen_.push_back(std::move(copy));
+    }
+}
+
+void QZTRPosHeraus::transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xform) const
+{
+    label.setBasePoint(label.basePoint().transformBy(xform));
+    // A mirrored straight segment has its inside where its outside was; an arc's text and the
+    // circle's overlap keep their side.
+    if (isMirrorMatrix(xform) && getRadiusOnIndex(label.index()) == 0 && label.lenType() != kLenTypeCircleOverlap)
+        label.setTextSide(label.textSide() == 0 ? 1 : 0);
 }
 
 void QZTRPosHeraus::updateDeltaLaenge()
@@ -153,6 +165,12 @@ void QZTRPosHeraus::updateLfmLaenge()
     constexpr int kRunningMeterSegment = 2;
     if (getPosLaengeIdsCount() > kRunningMeterSegment)
         markModified(getPosLaengeIdAt(kRunningMeterSegment));
+}
+
+void QZTRPosHeraus::drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const
+{
+    for (const std::unique_ptr<QZTRPosLaenge>& label : previewPosLaengen_)
+        label->worldDraw(worldDraw);
 }
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const

@@ -3,6 +3,6 @@
 
 AcArray<int> QZTRPosHeraus::getSinglePieces() const
 {
-    // No shape has a link reactor yet, so no use of a position counts.
+    // Only labelled placed bars and distributions count pieces; the module has neither yet.
     return {};
 }

@@ -1,5 +1,6 @@
 #include "QZTRPosHerausReact.h"
 
+#include "DependantErasure.h"
 #include "DrawingLoadPass.h"
 #include "HerausContainer.h"
 #include "ObjectsModuleClasses.h"
@@ -11,7 +12,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
@@ -24,27 +24,6 @@ namespace {
 constexpr Adesk::UInt16 kPosHerausReactVersion = 2;
 // The first version's distributions came in three groups.
 constexpr int kOldDistributionGroups = 3;
-
-// An object that cannot be opened (erased already, gone) is passed over.
-void eraseEntity(AcDbObjectId id)
-{
-    AcDbEntityPointer entity(id, AcDb::kForWrite);
-    if (entity.openStatus() == Acad::eOk)
-        entity->erase(true);
-}
-
-void eraseEntities(const AcDbObjectIdArray& ids)
-{
-    for (int i = 0; i < ids.length(); ++i)
-        eraseEntity(ids[i]);
-}
-
-void eraseUnselected(const AcDbObjectIdArray& ids)
-{
-    for (int i = 0; i < ids.length(); ++i)
-        if (!isInSelectionSet(ids[i]))
-            eraseEntity(ids[i]);
-}
 
 bool isLineDistribution(AcDbObjectId id, const AcRxClass* lineClass)
 {

@@ -326,7 +326,7 @@ void QZTRPosLaenge::calculatePosition(const QZTRPosHeraus& shape)
         return;
     }
     if (lenType_ == kLenTypeCircleOverlap || lenType_ == kLenTypeCircleEntry) {
-        // Only a circle bar of its own seven vertices has the places.
+        // The overlap has its place only on a circle bar of its own seven vertices.
         if (lenType_ == kLenTypeCircleEntry || vertexCount(shape) == kCircleBarVertices)
             basePoint_ = circleEntryPoint(shape, lenType_);
         return;

@@ -347,12 +347,7 @@ std::unique_ptr<AcDbPolyline> QZTRPosVerlegt::shownRealPolyline() const
 int QZTRPosVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 {
     assertReadEnabled();
-    for (unsigned int i = 0; i + 1 < numVerts(); ++i) {
-        double param = 0.0;
-        if (onSegAt(i, convertTo2d(point), param))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return segmentIndexAtPoint(*this, point);
 }
 
 int QZTRPosVerlegt::getElementTypeAtIndex(int index) const

@@ -12,7 +12,7 @@ class WithoutDataModuleEndToEndTest : public ObjectsSessionTest {};
 TEST_F(WithoutDataModuleEndToEndTest, PositionsSheetsAndSpecialShapesGoOnQuietly)
 {
     start({L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
-    ASSERT_TRUE(run(L"TESTPOSITION\n10\n50\n0,-3000\n1000,-3000\n1000,-2500\n\n"
+    ASSERT_TRUE(run(L"TESTBAR\n0,-3000\n1000,-3000\n1000,-2500\n\n10\nTESTLABELS\npick 500,-3000\n50\n"
                     L"TESTBARSHAPE\n1\n0,0\n1000,0\n1000,500\n\n"
                     L"TESTPLACEBAR\npick 500,0\n0,2000\n0\n"
                     L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n6000,0\n"

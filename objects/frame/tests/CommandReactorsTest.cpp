@@ -126,10 +126,10 @@ TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
         SCOPED_TRACE(std::wstring(c.command) + (c.failed ? L" failed" : L""));
         db_ = std::make_unique<AcDbDatabase>();
         acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        // Bar shapes and special shapes are numbered together: the highest number is a special shape's.
         std::vector<AcDbObjectId> shapes;
         for (int number : {7, 3, -3, 0, -7}) {
-            // Special shapes are numbered with the bar shapes.
-            if (number == -3) {
+            if (number == 7 || number == 0) {
                 auto* special = new QZTRDivHeraus();
                 special->setNumber(number);
                 shapes.push_back(append(special));
@@ -149,11 +149,9 @@ TEST_F(CommandReactors, PastingAndExplodingNumberTheNewPositions)
         });
         std::vector<int> numbers;
         for (AcDbObjectId id : shapes) {
-            AcDbEntityPointer shape(id, AcDb::kForRead);
-            if (QZTRDivHeraus* special = QZTRDivHeraus::cast(shape.object()))
-                numbers.push_back(special->number());
-            else
-                numbers.push_back(QZTRPosHeraus::cast(shape.object())->number());
+            AcDbEntityPointer entity(id, AcDb::kForRead);
+            const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object());
+            numbers.push_back(special != nullptr ? special->number() : QZTRPosHeraus::cast(entity.object())->number());
         }
         EXPECT_EQ(numbers, c.expected);
     }

@@ -2,6 +2,7 @@
 
 #include "DrawSpaceData.h"
 #include "DrawingScale.h"
+#include "HerausContainer.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -30,14 +31,6 @@ constexpr Adesk::UInt16 kDivHerausVersion = 4;
 constexpr Adesk::UInt16 kVersionWideUnit = 2;
 constexpr Adesk::UInt16 kVersionDrawSpace = 3;
 constexpr Adesk::UInt16 kVersionSignedNumber = 4;
-
-// Marks an object modified by giving it the layer it has, so that it draws itself again.
-void touchEntity(AcDbObjectId id)
-{
-    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity.openStatus() == Acad::eOk)
-        entity->setLayer(entity->layerId());
-}
 
 } // namespace
 
@@ -333,6 +326,21 @@ void QZTRDivHeraus::getPolyData(int view, AcGePoint3dArray& points, AcGeDoubleAr
     appendViewOutline(shapeValues(), view, points, bulges);
 }
 
+AcArray<int> QZTRDivHeraus::getSinglePieces() const
+{
+    // A placement counts through the label of its marker, a label by its own total: both come with
+    // the markers and labels, so no use of a special shape counts yet.
+    return {};
+}
+
+int QZTRDivHeraus::getPieces() const
+{
+    int pieces = 0;
+    for (const int count : getSinglePieces())
+        pieces += count;
+    return pieces;
+}
+
 void QZTRDivHeraus::getAbsGeomData(int& radius, int& angle, AcDbIntArray& turns, AcDbIntArray& pitches) const
 {
     helixBendingData(shapeValues(), radius, angle, turns, pitches);
@@ -376,6 +384,16 @@ void QZTRDivHeraus::addNewReactor()
     addNewDivHerausReact(this);
 }
 
+void QZTRDivHeraus::addToContainer() const
+{
+    appendToHerausContainer(objectId());
+}
+
+bool QZTRDivHeraus::isInContainer() const
+{
+    return isInHerausContainer(objectId());
+}
+
 bool QZTRDivHeraus::lockedTransform() const
 {
     return isCommandCopy() || isCommandGripScale();
@@ -410,7 +428,7 @@ void QZTRDivHeraus::transformBezHeraus(const AcGeMatrix3d& xform)
 
 void QZTRDivHeraus::updateBezHeraus()
 {
-    touchEntity(bezHeraus());
+    markEntityModified(bezHeraus());
 }
 
 void QZTRDivHeraus::updateBezVerlegt()
@@ -421,7 +439,7 @@ void QZTRDivHeraus::updateBezVerlegt()
     const AcDbObjectIdArray labels = reactor->getBezVerlegt();
     reactor.close();
     for (const AcDbObjectId& label : labels)
-        touchEntity(label);
+        markEntityModified(label);
 }
 
 void QZTRDivHeraus::updateListe()

@@ -71,6 +71,9 @@ public:
     bool isLfm() const;
     // The outline of a view in drawing units, about the origin and unrotated.
     void getPolyData(int view, AcGePoint3dArray& points, AcGeDoubleArray& bulges) const;
+    // One count per labelled placement and per label that the link reactor lists, and their sum.
+    AcArray<int> getSinglePieces() const;
+    int getPieces() const;
     void getAbsGeomData(int& radius, int& angle, AcDbIntArray& turns, AcDbIntArray& pitches) const;
     void getAbsGeomData(AcDbIntArray& x, AcDbIntArray& y, AcDbIntArray& z) const;
     void getAbsCoilData(int& radius, int& angle, AcDbIntArray& counts, AcGeDoubleArray& lengths,
@@ -80,6 +83,10 @@ public:
     void getDrawSpaceData();
     AcDbObjectId getReactorId() const;
     void addNewReactor();
+    // Into the drawing's position container, which numbers it with the bar shapes.
+    void addToContainer() const;
+    // False also when the container cannot be opened.
+    bool isInContainer() const;
     // COPY and a grip scale leave the shape where it is.
     bool lockedTransform() const;
     // Moves the label along, or for a dragged copy a copy of it that the shape draws.

@@ -1,9 +1,12 @@
 #include "QZTRDivHerausReact.h"
 
+#include "DependantErasure.h"
+#include "HerausContainer.h"
 #include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
+#include "SoftIdLists.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -22,38 +25,6 @@ constexpr Adesk::UInt16 kDivHerausReactVersion = 2;
 // Version 1 filed both counts ahead of both lists.
 constexpr Adesk::UInt16 kVersionCountsWithLists = 2;
 
-AcDbObjectId idAt(const AcDbObjectIdArray& ids, int index)
-{
-    return index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull;
-}
-
-// A damaged count must not read on forever: reading past the record's end fails the filer.
-void readIds(AcDbDwgFiler* filer, Adesk::UInt32 count, AcDbObjectIdArray& ids)
-{
-    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcDbSoftPointerId id;
-        filer->readItem(&id);
-        if (id.isValid() && !ids.contains(id))
-            ids.append(id);
-    }
-}
-
-void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids)
-{
-    filer->writeItem(static_cast<Adesk::UInt32>(ids.length()));
-    for (const AcDbObjectId& id : ids)
-        filer->writeItem(AcDbSoftPointerId(id));
-}
-
-void eraseAll(const AcDbObjectIdArray& ids)
-{
-    for (const AcDbObjectId& id : ids) {
-        AcDbObjectPointer<AcDbObject> dependant(id, AcDb::kForWrite);
-        if (dependant.openStatus() == Acad::eOk)
-            dependant->erase();
-    }
-}
-
 } // namespace
 
 QZTRDivHerausReact::QZTRDivHerausReact() = default;
@@ -62,8 +33,7 @@ QZTRDivHerausReact::~QZTRDivHerausReact() = default;
 Acad::ErrorStatus QZTRDivHerausReact::addDivVerlegt(AcDbObjectId placementId)
 {
     assertWriteEnabled();
-    if (!divVerlegtIds_.contains(placementId))
-        divVerlegtIds_.append(placementId);
+    appendUniqueId(divVerlegtIds_, placementId);
     countDivVerlegt_ = divVerlegtIds_.length();
     return Acad::eOk;
 }
@@ -79,7 +49,7 @@ Acad::ErrorStatus QZTRDivHerausReact::removeDivVerlegt(AcDbObjectId placementId)
 AcDbObjectId QZTRDivHerausReact::getDivVerlegtAt(int index) const
 {
     assertReadEnabled();
-    return idAt(divVerlegtIds_, index);
+    return idAtIndex(divVerlegtIds_, index);
 }
 
 AcDbObjectIdArray QZTRDivHerausReact::getDivVerlegt() const
@@ -104,8 +74,7 @@ Acad::ErrorStatus QZTRDivHerausReact::setCountDivVerlegt(Adesk::UInt32 count)
 Acad::ErrorStatus QZTRDivHerausReact::addBezVerlegt(AcDbObjectId labelId)
 {
     assertWriteEnabled();
-    if (!bezVerlegtIds_.contains(labelId))
-        bezVerlegtIds_.append(labelId);
+    appendUniqueId(bezVerlegtIds_, labelId);
     countBezVerlegt_ = bezVerlegtIds_.length();
     return Acad::eOk;
 }
@@ -121,7 +90,7 @@ Acad::ErrorStatus QZTRDivHerausReact::removeBezVerlegt(AcDbObjectId labelId)
 AcDbObjectId QZTRDivHerausReact::getBezVerlegtAt(int index) const
 {
     assertReadEnabled();
-    return idAt(bezVerlegtIds_, index);
+    return idAtIndex(bezVerlegtIds_, index);
 }
 
 AcDbObjectIdArray QZTRDivHerausReact::getBezVerlegt() const
@@ -153,13 +122,18 @@ void QZTRDivHerausReact::erased(const AcDbObject* object, Adesk::Boolean erasing
 {
     if (!erasing || isCommandUndo())
         return;
+    const AcDbObjectId shapeId = object->objectId();
     KOBAR_ArxService* service = objectsService();
     if (service != nullptr)
-        service->addErasedId(object->objectId());
+        service->addErasedId(shapeId);
+    removeFromHerausContainer(shapeId);
     if (const QZTRDivHeraus* shape = QZTRDivHeraus::cast(object)) {
-        eraseAll(bezVerlegtIds_);
-        eraseAll(divVerlegtIds_);
-        eraseAll(AcDbObjectIdArray{shape->bezHeraus()});
+        // Copies: a dependant that is erased takes itself off these lists.
+        const AcDbObjectIdArray labels = bezVerlegtIds_;
+        const AcDbObjectIdArray placements = divVerlegtIds_;
+        eraseUnselected(labels);
+        eraseUnselected(placements);
+        eraseEntity(shape->bezHeraus());
     }
     if (service != nullptr)
         service->updateStabListe();
@@ -172,8 +146,8 @@ Acad::ErrorStatus QZTRDivHerausReact::dwgOutFields(AcDbDwgFiler* filer) const
     if (status != Acad::eOk)
         return status;
     filer->writeItem(kDivHerausReactVersion);
-    writeIds(filer, divVerlegtIds_);
-    writeIds(filer, bezVerlegtIds_);
+    writeSoftIds(filer, divVerlegtIds_);
+    writeSoftIds(filer, bezVerlegtIds_);
     return filer->filerStatus();
 }
 
@@ -186,20 +160,16 @@ Acad::ErrorStatus QZTRDivHerausReact::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivHerausReactVersion, version); read != Acad::eOk)
         return read;
-    divVerlegtIds_.removeAll();
-    bezVerlegtIds_.removeAll();
-    Adesk::UInt32 placements = 0;
-    Adesk::UInt32 labels = 0;
     if (version >= kVersionCountsWithLists) {
-        filer->readItem(&placements);
-        readIds(filer, placements, divVerlegtIds_);
-        filer->readItem(&labels);
-        readIds(filer, labels, bezVerlegtIds_);
+        readCountedSoftIds(filer, divVerlegtIds_);
+        readCountedSoftIds(filer, bezVerlegtIds_);
     } else {
+        Adesk::UInt32 placements = 0;
+        Adesk::UInt32 labels = 0;
         filer->readItem(&placements);
         filer->readItem(&labels);
-        readIds(filer, placements, divVerlegtIds_);
-        readIds(filer, labels, bezVerlegtIds_);
+        readSoftIds(filer, placements, divVerlegtIds_);
+        readSoftIds(filer, labels, bezVerlegtIds_);
     }
     countDivVerlegt_ = divVerlegtIds_.length();
     countBezVerlegt_ = bezVerlegtIds_.length();

@@ -1,12 +1,14 @@
 #include "QZTRDivVerlegt.h"
 
 #include "DrawSpaceData.h"
+#include "DrawingLoadPass.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "ModuleHelpers.h"
+#include "PolylineSegments.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
+#include "SegmentProxyGraphics.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -17,8 +19,6 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
-#include "ge/AcGeCircArc3d.h"
-#include "ge/AcGeLineSeg3d.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
@@ -301,13 +301,7 @@ int QZTRDivVerlegt::getNumber() const
 int QZTRDivVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 {
     assertReadEnabled();
-    const AcGePoint2d onPlane(point.x, point.y);
-    for (unsigned int i = 0; i + 1 < numVerts(); ++i) {
-        double param = 0.0;
-        if (onSegAt(i, onPlane, param))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return segmentIndexAtPoint(*this, point);
 }
 
 int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
@@ -381,24 +375,10 @@ Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 
 void QZTRDivVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType)
 {
-    if (mode->regenType() != kAcGiSaveWorldDrawForProxy) {
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy)
+        drawSegmentBySegment(*this, mode);
+    else
         AcDbPolyline::saveAs(mode, saveType);
-        return;
-    }
-    const unsigned int segments = isClosed() ? numVerts() : (numVerts() > 0 ? numVerts() - 1 : 0);
-    for (unsigned int i = 0; i < segments; ++i) {
-        if (segType(i) == kArc) {
-            AcGeCircArc3d arc;
-            getArcSegAt(i, arc);
-            mode->geometry().circularArc(arc.startPoint(), getArcMidPoint(arc), arc.endPoint());
-        } else {
-            AcGeLineSeg3d line;
-            if (getLineSegAt(i, line) != Acad::eOk)
-                continue;
-            const AcGePoint3d ends[2] = {line.startPoint(), line.endPoint()};
-            mode->geometry().polyline(2, ends);
-        }
-    }
 }
 
 Acad::ErrorStatus QZTRDivVerlegt::subErase(Adesk::Boolean erasing)
@@ -542,7 +522,7 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     if (filer->filerType() == AcDb::kFileFiler)
-        removeOldReact(this);
+        afterDrawingRead(this, &QZTRDivVerlegt::dropOldReactor);
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivVerlegtVersion, version); read != Acad::eOk)
         return read;
@@ -565,20 +545,38 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (version >= kVersionLayers) {
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
-    } else if (KOBAR_ArxService* service = objectsService()) {
-        layerDef_ = service->getLayerId(kLayerNumberPlacement);
-        layerMark_ = service->getLayerId(kLayerNumberMarker);
+    } else {
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRDivVerlegt::takeSystemLayers);
     }
-    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan) {
-        AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus_, AcDb::kForRead);
-        const bool chair = shape.openStatus() == Acad::eOk &&
-                           (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
-        shape.close();
-        if (chair) {
-            xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
-            yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
-            updateGeometry();
-        }
-    }
+    if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan)
+        afterDrawingRead(this, &QZTRDivVerlegt::turnOldChairPlan);
     return filer->filerStatus();
+}
+
+void QZTRDivVerlegt::takeSystemLayers()
+{
+    assertWriteEnabled();
+    KOBAR_ArxService* service = objectsService();
+    layerDef_ = service != nullptr ? service->getLayerId(kLayerNumberPlacement) : AcDbObjectId::kNull;
+    layerMark_ = service != nullptr ? service->getLayerId(kLayerNumberMarker) : AcDbObjectId::kNull;
+}
+
+void QZTRDivVerlegt::dropOldReactor()
+{
+    removeOldReact(this);
+}
+
+void QZTRDivVerlegt::turnOldChairPlan()
+{
+    AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
+    const bool chair = shape.openStatus() == Acad::eOk &&
+                       (shape->type() == kSpecialChairVertical || shape->type() == kSpecialChairInclined);
+    shape.close();
+    if (!chair)
+        return;
+    assertWriteEnabled();
+    xAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+    yAxis_.rotateBy(kKobarPi / 2, AcGeVector3d::kZAxis);
+    updateGeometry();
 }

@@ -110,6 +110,14 @@ protected:
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
+    // Readers of earlier records leave these until the drawing is read: they open other objects.
+    // The reactor object of earlier versions leaves the placement read from a file.
+    void dropOldReactor();
+    // The plan view of the chairs lay a quarter turn back before.
+    void turnOldChairPlan();
+    // Placements of the first version had no layers: they take the system's of the drawing.
+    void takeSystemLayers();
+
 private:
     // Base point, axes and vertices together.
     void moveBy(const AcGeVector3d& offset);

@@ -1,5 +1,6 @@
 #include "SpecialShapeDrawing.h"
 
+#include "DrawingScale.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
 
@@ -60,7 +61,7 @@ public:
         KOBAR_ArxService* service = texts.service;
         const SpecialShapeValues values = shape.shapeValues();
         unit = values.unit;
-        textScale = static_cast<double>(shape.scale()) / unit;
+        textScale = static_cast<double>(validDrawingScale(shape.scale())) / unit;
         double titleHeight = kDefaultTitleHeight;
         double lengthHeight = kDefaultLengthHeight;
         if (service != nullptr) {

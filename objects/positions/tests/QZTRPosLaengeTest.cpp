@@ -2,6 +2,7 @@
 
 #include "SegmentLengthTypes.h"
 
+#include "db/AcDbIdMapping.h"
 #include "db/DrawingFileFiler.h"
 #include "db/MemoryFiler.h"
 #include "ed/CommandRunner.h"
@@ -390,6 +391,29 @@ TEST_F(PosLaenge, CloneKeepsItsShapeAndPlace)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->basePoint(), AcGePoint3d(500, 0, 0));
     EXPECT_EQ(copy->posHeraus(), shapeId);
+}
+
+// A plain copy makes no label of its own (the position's commands copy positions whole); a paste,
+// an insert or an explode does.
+TEST_F(PosLaenge, IsClonedOnlyByPasteInsertOrExplode)
+{
+    const AcDbObjectId shapeId = appendShape(kLBar);
+    const AcDbObjectIdArray ids{labelAt(shapeId, 2)};
+    struct Case {
+        const wchar_t* command;
+        AcDb::DeepCloneType context;
+        bool cloned;
+    };
+    for (const Case& c : {Case{L"COPY", AcDb::kDcCopy, false}, Case{L"PASTECLIP", AcDb::kDcCopy, true},
+                          Case{L"INSERT", AcDb::kDcInsert, true}, Case{L"EXPLODE", AcDb::kDcExplode, true},
+                          Case{L"BLOCK", AcDb::kDcBlock, false}}) {
+        runCommand(c.command);
+        AcDbIdMapping map;
+        map.setDeepCloneContext(c.context);
+        ASSERT_EQ(db_->deepCloneObjects(ids, db_->currentSpaceId(), map), Acad::eOk) << c.command;
+        AcDbIdPair pair(ids[0], AcDbObjectId::kNull, false);
+        EXPECT_EQ(map.compute(pair) && pair.isCloned(), c.cloned) << c.command;
+    }
 }
 
 } // namespace

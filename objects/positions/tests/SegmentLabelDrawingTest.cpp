@@ -9,6 +9,7 @@
 #include "QZTRVisible.h"
 
 #include "ed/PlatformClasses.h"
+#include "ge/AcGeMatrix3d.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -105,6 +106,40 @@ TEST_F(SegmentLabelDrawing, LegsOfAnLBarBesideThemInTheDrawingsUnit)
     EXPECT_EQ(textOf(labelAt(shapeId, 3)), L"500");
 }
 
+TEST_F(SegmentLabelDrawing, ADraggedShapeDrawsItsTextsAlong)
+{
+    const AcDbObjectId shapeId = appendShapeAt(kLBar, 50);
+    std::unique_ptr<QZTRPosHeraus> dragged;
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+        dragged.reset(QZTRPosHeraus::cast(shape->clone()));
+    }
+    ASSERT_NE(dragged, nullptr);
+    // The host drags in steps; the texts follow each.
+    AcGeMatrix3d step;
+    step.setToTranslation(AcGeVector3d(0, 150, 0));
+    for (int i = 0; i < 2; ++i) {
+        dragged->transformBy(step);
+        dragged->transformPosLaenge(step);
+    }
+    PrimitiveRecorder recorder;
+    recorder.draw(dragged.get());
+    std::vector<std::wstring> texts;
+    for (const RecordedPrimitive& primitive : recorder.primitives()) {
+        if (primitive.kind != RecordedPrimitive::Kind::kText)
+            continue;
+        texts.push_back(primitive.text);
+        if (primitive.text == L"100") {
+            EXPECT_NEAR(primitive.position.y, 300 - 0.9 * kTextHeight - kTextHeight / 2, 1e-9);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"100", L"50"}));
+    // The labels in the drawing stay where they are.
+    AcGePoint3d anchor;
+    draw(labelAt(shapeId, 2), &anchor);
+    EXPECT_TRUE(anchor.isEqualTo(AcGePoint3d(500, -0.9 * kTextHeight, 0)));
+}
+
 TEST_F(SegmentLabelDrawing, TextsAreNeverUpsideDown)
 {
     // Drawn right to left, the bar's text would stand on its head: it turns and keeps its place.
@@ -117,6 +152,25 @@ TEST_F(SegmentLabelDrawing, TextsAreNeverUpsideDown)
     EXPECT_TRUE(anchor.isEqualTo(AcGePoint3d(500, -0.9 * kTextHeight, 0)));
     AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);
     EXPECT_EQ(label->textSide(), 1);
+}
+
+// A damaged record may name a segment the shape does not have: such a label shows nothing.
+TEST_F(SegmentLabelDrawing, ALabelOfNoSegmentShowsNothing)
+{
+    const AcDbObjectId shapeId = appendShapeAt(kLBar, 50);
+    const AcDbObjectId labelId = labelAt(shapeId, 2);
+    for (const Adesk::Int16 index : {Adesk::Int16(-1), Adesk::Int16(6), Adesk::Int16(999)}) {
+        editLabel(labelId, [&](QZTRPosLaenge& label) {
+            label.setIndex(index);
+            label.calculatePosition();
+            AcGePoint3dArray grips;
+            AcDbIntArray modes, ids;
+            label.getGripPoints(grips, modes, ids);
+            label.moveGripPointsAt(AcDbIntArray{0}, AcGeVector3d(10, 10, 0));
+            label.moveGripPointsAt(AcDbIntArray{1}, AcGeVector3d(10, 10, 0));
+        });
+        EXPECT_TRUE(draw(labelId).empty()) << index;
+    }
 }
 
 TEST_F(SegmentLabelDrawing, TheShownPositionStandsOutInItsColour)

@@ -4,8 +4,6 @@
 #include "QZTRPosLaenge.h"
 #include "TestCommandInput.h"
 
-#include "ModelSpace.h"
-
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
@@ -13,32 +11,26 @@
 
 namespace {
 
-// A bar shape through the picked bar vertices (no hooks: the hook vertices sit on the bar's ends)
-// with its segment labels and its real outline, in model space.
-void placePosition()
+unsigned long long handleOf(AcDbObjectId id)
 {
-    int diameter = 0;
+    return static_cast<unsigned long long>(id.handle().value());
+}
+
+// The drawing scale the shape's texts are sized for, one segment label per segment, the link
+// reactor and the place in the position container, as the position commands give a new shape.
+void labelPosition()
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect position: "), AcDb::kForWrite);
     int scale = 0;
-    if (acedGetInt(L"\nDiameter: ", &diameter) != RTNORM || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
+    if (shape.openStatus() != Acad::eOk || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
         return;
-    const std::vector<AcGePoint2d> bar = askPoints(L"\nBar vertex: ");
-    if (bar.size() < 2)
-        return;
-    QZTRPosHeraus* shape = newBarShape(bar);
-    shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
     shape->setScale(static_cast<Adesk::UInt16>(scale));
-    AcDbObjectId id;
-    if (!appendToModelSpace(id, shape, false)) {
-        delete shape;
+    if (shape->createPosLaengen() != Acad::eOk || !shape->addNewReactor() || !shape->addToContainer())
         return;
-    }
-    shape->createPosLaengen();
-    shape->createRealPoly();
-    acutPrintf(L"\nPosition %llX placed with segment labels", static_cast<unsigned long long>(id.handle().value()));
+    acutPrintf(L"\nPosition %llX labelled with segment labels", handleOf(shape->objectId()));
     const AcDbObjectIdArray labels = shape->getPosLaengeIds();
     for (int i = 0; i < labels.length(); ++i)
-        acutPrintf(L" %llX", static_cast<unsigned long long>(labels[i].handle().value()));
-    shape->close();
+        acutPrintf(L" %llX", handleOf(labels[i]));
 }
 
 // The position's totals and where each of its segment labels stands.
@@ -66,6 +58,6 @@ void showPosition()
 
 void addSegmentLabelTestCommands(const ACHAR* group)
 {
-    acedRegCmds->addCommand(group, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
+    acedRegCmds->addCommand(group, L"TESTLABELS", L"TESTLABELS", ACRX_CMD_MODAL, labelPosition);
     acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Test commands that make positions with their segment labels and show their totals.
+// Test commands that give a bar shape its segment labels and links, as the position commands do,
+// and show its totals and what its labels say.
 #include "rx/Adesk.h"
 
 void addSegmentLabelTestCommands(const ACHAR* group);

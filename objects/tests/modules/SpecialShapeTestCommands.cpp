@@ -1,6 +1,8 @@
 #include "SpecialShapeTestCommands.h"
 
 #include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbDatabase.h"
@@ -13,7 +15,7 @@
 namespace {
 
 // A special shape of a type and five parameters at the picked point, on the current layer and text
-// style, in the drawing's scale and unit, with its link reactor.
+// style, in the drawing's scale and unit, with its link reactor, in the position container.
 void placeSpecialShape()
 {
     int type = 0;
@@ -45,12 +47,15 @@ void placeSpecialShape()
     if (id.isNull())
         return;
     AcDbObjectPointer<QZTRDivHeraus> open(id, AcDb::kForWrite);
-    if (open.openStatus() == Acad::eOk)
+    if (open.openStatus() == Acad::eOk) {
         open->addNewReactor();
+        open->addToContainer();
+    }
     printMade(L"Special shape", id);
 }
 
-// The special shape's type, cut length and whether it is made of several bars.
+// The special shape's type, cut length, whether it is made of several bars and whether the
+// position container lists it.
 void showSpecialShape()
 {
     AcDbObjectPointer<QZTRDivHeraus> shape(pickEntity(L"\nSelect special shape: "), AcDb::kForRead);
@@ -58,7 +63,43 @@ void showSpecialShape()
         acutPrintf(L"\nNot a special shape.");
         return;
     }
-    acutPrintf(L"\nspecial %d length %d%s", shape->type(), shape->getLength(), shape->isLfm() ? L" in bars" : L"");
+    acutPrintf(L"\nspecial %d length %d%s%s", shape->type(), shape->getLength(), shape->isLfm() ? L" in bars" : L"",
+               shape->isInContainer() ? L" listed" : L"");
+}
+
+// A view (1 plan, 2 front, 4 side) of the picked special shape at a base point, listed in the
+// shape's link reactor as the placing commands do.
+void placeSpecialView()
+{
+    const AcDbObjectId shapeId = pickEntity(L"\nSelect special shape: ");
+    int view = 0;
+    ads_point base = {0.0, 0.0, 0.0};
+    if (shapeId.isNull() || acedGetInt(L"\nView: ", &view) != RTNORM ||
+        acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM)
+        return;
+    AcDbObjectId reactorId;
+    {
+        AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForRead);
+        if (shape.openStatus() != Acad::eOk) {
+            acutPrintf(L"\nNot a special shape.");
+            return;
+        }
+        reactorId = shape->getReactorId();
+    }
+    auto* placement = new QZTRDivVerlegt();
+    placement->setDatabaseDefaults();
+    placement->setDivHeraus(shapeId);
+    placement->setView(static_cast<Adesk::UInt8>(view));
+    placement->setBasePoint(AcGePoint3d(base[0], base[1], base[2]));
+    placement->getDrawSpaceData();
+    placement->updateGeometry();
+    const AcDbObjectId id = appendToCurrentSpace(placement);
+    if (id.isNull())
+        return;
+    AcDbObjectPointer<QZTRDivHerausReact> reactor(reactorId, AcDb::kForWrite);
+    if (reactor.openStatus() == Acad::eOk)
+        reactor->addDivVerlegt(id);
+    printMade(L"Special placement", id);
 }
 
 } // namespace
@@ -67,4 +108,5 @@ void addSpecialShapeTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTSPECIAL", L"TESTSPECIAL", ACRX_CMD_MODAL, placeSpecialShape);
     acedRegCmds->addCommand(group, L"TESTSHOWSPECIAL", L"TESTSHOWSPECIAL", ACRX_CMD_MODAL, showSpecialShape);
+    acedRegCmds->addCommand(group, L"TESTPLACESPECIAL", L"TESTPLACESPECIAL", ACRX_CMD_MODAL, placeSpecialView);
 }

@@ -98,19 +98,13 @@ protected:
         ASSERT_EQ(open->erase(), Acad::eOk);
     }
 
-    static bool isErased(AcDbObjectId id)
-    {
-        AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead, true);
-        return object.openStatus() == Acad::eOk && object->isErased();
-    }
-
     AcDbObjectId shapeId_, label_, placement_, placementLabel_;
 };
 
 TEST_F(LinkedShape, OneReactorThatSurvivesSaveAndOpen)
 {
     const AcDbHandle shape = shapeId_.handle(), placement = placement_.handle();
-    reopen();
+    reopenSameBytes();
     AcDbObjectPointer<QZTRDivHeraus> open(idOf(shape), AcDb::kForRead);
     AcDbObjectPointer<QZTRDivHerausReact> reactor(open->getReactorId(), AcDb::kForRead);
     ASSERT_EQ(reactor.openStatus(), Acad::eOk);

@@ -79,7 +79,7 @@ TEST_F(DivHeraus, SurvivesSaveAndOpenByteForByte)
     const AcDbObjectId shapeId = append(shape);
     const AcDbHandle handle = shapeId.handle(), labelHandle = label.handle();
 
-    reopen();
+    reopenSameBytes();
     AcDbObjectPointer<QZTRDivHeraus> read(idOf(handle), AcDb::kForRead);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
     expectFields(*read.object());

@@ -1,5 +1,6 @@
 #include "SpecialShapeFixture.h"
 
+#include "DrawingLoadPass.h"
 #include "GeometryHelpers.h"
 
 #include "db/AcDbDictionary.h"
@@ -97,7 +98,7 @@ TEST_F(DivVerlegt, SurvivesSaveAndOpenByteForByte)
         placement->setLayerDef(db_->layerZero());
     }
     const AcDbHandle handle = placementId.handle(), shape = shapeId.handle(), mark = marker.handle();
-    reopen();
+    reopenSameBytes();
     AcDbObjectPointer<QZTRDivVerlegt> read(idOf(handle), AcDb::kForRead);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
     EXPECT_EQ(read->basePoint(), AcGePoint3d(1000, 0, 0));
@@ -303,13 +304,9 @@ TEST_F(DivVerlegt, ReadFromAFileItDropsTheReactorOfEarlierVersions)
         placement->addPersistentReactor(oldId);
     }
     const AcDbHandle handle = placementId.handle();
-    const auto file = drawingPath(".kdw");
-    ASSERT_EQ(db_->saveAs(file.wstring().c_str()), Acad::eOk);
-    auto reopened = std::make_unique<AcDbDatabase>(false);
-    ASSERT_EQ(reopened->readDwgFile(file.wstring().c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
-    db_ = std::move(reopened);
-    std::filesystem::remove(file);
+    reopen();
+    // As the module does when the host tells it the drawing is loaded.
+    runDrawingLoadWork(db_.get());
     AcDbObjectPointer<QZTRDivVerlegt> placement(idOf(handle), AcDb::kForRead);
     AcDbObjectPointer<AcDbDictionary> dictionary(placement->extensionDictionary(), AcDb::kForRead);
     ASSERT_EQ(dictionary.openStatus(), Acad::eOk);

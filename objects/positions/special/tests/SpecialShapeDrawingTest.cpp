@@ -156,6 +156,17 @@ TEST_F(SpecialShapeDrawing, PieceLengthsInMillimetresOrWholeCentimetres)
     }
 }
 
+TEST_F(SpecialShapeDrawing, AScaleOfZeroFromADamagedRecordTakesTheDrawingsScale)
+{
+    std::unique_ptr<QZTRDivHeraus> shape(newShape(kSpecialChairVertical, 200, 300, 150));
+    shape->setScale(0);
+    for (const RecordedPrimitive& primitive : drawn(shape.get())) {
+        if (primitive.kind == RecordedPrimitive::Kind::kText) {
+            EXPECT_GT(primitive.height, 0.0) << std::string(primitive.text.begin(), primitive.text.end());
+        }
+    }
+}
+
 TEST_F(SpecialShapeDrawing, TurnsWithItsRotation)
 {
     std::unique_ptr<QZTRDivHeraus> shape(newShape(kSpecialChairVertical, 200, 300, 150));

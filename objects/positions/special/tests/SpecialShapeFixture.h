@@ -1,30 +1,22 @@
 #pragma once
-// A drawing for special-shape tests: the classes registered, a new drawing as the working
-// database, the running command set through CMDNAMES, and save-and-open of the drawing.
+// A drawing for special-shape tests: the drawing fixture with the special-shape classes registered,
+// lines standing in for dependants, and save-and-open that must give back the same bytes.
+#include "DrawingFixture.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRPosHerausContainer.h"
 
-#include "ModelSpace.h"
-
-#include "db/AcDbDatabase.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLine.h"
-#include "db/AcDbObjectPointer.h"
-#include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <vector>
 
-class SpecialShapeFixture : public ::testing::Test {
+class SpecialShapeFixture : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -36,40 +28,14 @@ protected:
         QZTRDivVerlegt::rxInit();
         QZTRDivVerlegtReact::rxInit();
         QZTRDrawSpace::rxInit();
+        QZTRPosHerausContainer::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     static AcDbObjectId appendLine(const AcGePoint3d& from = AcGePoint3d(0, 0, 0),
                                    const AcGePoint3d& to = AcGePoint3d(1, 0, 0))
     {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(from, to), true));
-        return id;
-    }
-
-    static AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, entity, true));
-        return id;
+        return append(new AcDbLine(from, to));
     }
 
     std::filesystem::path drawingPath(const char* name) const
@@ -86,7 +52,7 @@ protected:
 
     // Saves, opens the file as the working drawing and saves it again: the second file must be the
     // same bytes.
-    void reopen()
+    void reopenSameBytes()
     {
         const auto first = drawingPath(".kdw");
         const auto second = drawingPath("-again.kdw");
@@ -107,6 +73,4 @@ protected:
         EXPECT_EQ(db_->getAcDbObjectId(id, false, handle), Acad::eOk);
         return id;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };

@@ -7,10 +7,8 @@
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
 
-#include "db/AcDbDictionary.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
-#include "rx/AcRxClass.h"
 
 #include <utility>
 
@@ -43,67 +41,11 @@ int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId th
     return mode;
 }
 
-namespace {
-
-struct LegacyReactor {
-    // Objects of this class, or of a class derived from it, may carry the reactor.
-    const wchar_t* objectClass;
-    const wchar_t* entry;
-};
-
-const LegacyReactor kLegacyReactors[] = {
-    {L"QZTRAusLinie", L"QZTRAusLinieReact"},
-    {L"QZTRAusRand", L"QZTRAusRandReact"},
-    {L"QZTRAusRasterFrei", L"QZTRAusRasterFreiReact"},
-    {L"QZTRAusSchnitt", L"QZTRAusSchnittReact"},
-    {L"QZTRAusSchnittSingle", L"QZTRAusSchnittSingleReact"},
-    {L"QZTRBezVerlegt", L"QZTRBezVerlegtReact"},
-    {L"QZTRMarkKamm", L"QZTRMarkKammReact"},
-    {L"QZTRMarkLinie", L"QZTRMarkLinieReact"},
-    {L"QZTRMarkSpinne", L"QZTRMarkSpinneReact"},
-    {L"QZTRMarkSpinneSingle", L"QZTRMarkSpinneSingleReact"},
-    {L"QZTRMarkStrich", L"QZTRMarkStrichReact"},
-    {L"QZTRPosVerlegt", L"QZTRPosVerlegtReact"},
-    {L"QZTRDivVerlegt", L"QZTRDivVerlegtReact"},
-    {L"QZTRMatte", L"QZTRMatteReact"},
-};
-
-// Takes the object's legacy entries out of its dictionary; the reactor objects they named.
-AcDbObjectIdArray removeLegacyEntries(const AcDbObject& object)
-{
-    AcDbObjectIdArray removed;
-    AcDbObjectPointer<AcDbDictionary> dictionary(object.extensionDictionary(), AcDb::kForWrite);
-    if (dictionary.openStatus() != Acad::eOk)
-        return removed;
-    for (const LegacyReactor& legacy : kLegacyReactors) {
-        const AcRxClass* objectClass = acrxFindClass(legacy.objectClass);
-        AcDbObjectId reactorId;
-        if (objectClass != nullptr && object.isKindOf(objectClass) && dictionary->has(legacy.entry) &&
-            dictionary->remove(legacy.entry, reactorId) == Acad::eOk)
-            removed.append(reactorId);
-    }
-    return removed;
-}
-
-} // namespace
-
 void markEntityModified(AcDbObjectId entityId)
 {
     AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
     if (entity.openStatus() == Acad::eOk)
         entity->setLayer(entity->layerId());
-}
-
-void removeOldReact(AcDbObject* object)
-{
-    if (object == nullptr || object->extensionDictionary().isNull())
-        return;
-    for (const AcDbObjectId& reactorId : removeLegacyEntries(*object)) {
-        object->removePersistentReactor(reactorId);
-        AcDbObjectPointer<AcDbObject> reactor(reactorId, AcDb::kForWrite);
-        if (reactor.openStatus() == Acad::eOk)
-            reactor->erase();
-    }
 }
 
 AcDbObjectId findListedDrawSpace(const std::function<bool(const QZTRDrawSpace&)>& test)

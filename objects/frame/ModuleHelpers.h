@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class AcDbObject;
 class QZTRDrawSpace;
 
 // Pasting copies objects as if they were exploded, so that they do not keep the links of the
@@ -33,11 +32,6 @@ AcDbObjectId findViewportDrawSpace(AcDbObjectId viewportId);
 // Opens the entity for write and gives it its own layer again: it counts as changed, so that it
 // recomputes what it shows and is drawn again. Nothing happens when it cannot be opened.
 void markEntityModified(AcDbObjectId entityId);
-
-// Objects of earlier versions carried a reactor object of their own in their extension
-// dictionary, under the reactor's class name; the object (open for write) loses that entry and the
-// reactor, which is erased.
-void removeOldReact(AcDbObject* object);
 
 // Sorts texts[first..last] in place by exact comparison (code-point order, case-sensitive).
 void quickSortStrings(int first, int last, AcArray<CString>& texts);

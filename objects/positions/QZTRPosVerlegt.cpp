@@ -8,6 +8,7 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "ModuleHelpers.h"
+#include "OldReactorEntries.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "SegmentProxyGraphics.h"

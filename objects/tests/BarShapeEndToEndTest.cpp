@@ -57,7 +57,7 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
 TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsToTheTotal)
 {
     start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
-    ASSERT_TRUE(run(L"TESTPOSITION\n10\n50\n0,0\n1000,0\n1000,500\n\nTESTSHOWPOSITION\npick 500,0\n"
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nTESTLABELS\npick 500,0\n50\nTESTSHOWPOSITION\npick 500,0\n"
                     L"TESTSHOWBAR\npick 500,0\n"))
         << session->error();
     EXPECT_TRUE(shows(L"position length 1500 start 1500 end 1500")) << text();

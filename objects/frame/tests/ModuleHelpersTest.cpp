@@ -1,4 +1,5 @@
 #include "ModuleHelpers.h"
+#include "OldReactorEntries.h"
 #include "QZTRPosHeraus.h"
 
 #include "db/AcDbDatabase.h"

@@ -3,6 +3,7 @@
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
 #include "ModuleHelpers.h"
+#include "OldReactorEntries.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "PolylineSegments.h"

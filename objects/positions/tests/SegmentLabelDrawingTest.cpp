@@ -118,10 +118,8 @@ TEST_F(SegmentLabelDrawing, ADraggedShapeDrawsItsTextsAlong)
     // The host drags in steps; the texts follow each.
     AcGeMatrix3d step;
     step.setToTranslation(AcGeVector3d(0, 150, 0));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         dragged->transformBy(step);
-        dragged->transformPosLaenge(step);
-    }
     PrimitiveRecorder recorder;
     recorder.draw(dragged.get());
     std::vector<std::wstring> texts;

@@ -7,11 +7,37 @@
 
 #include "db/AcDbObjectPointer.h"
 
+namespace {
+
+// The placed bars that the shape's link reactor lists.
+AcDbObjectIdArray placedBarsOf(const QZTRPosHeraus& shape)
+{
+    AcDbObjectIdArray ids;
+    AcDbObjectPointer<QZTRPosHerausReact> links(shape.getReactorId(), AcDb::kForRead);
+    if (links.openStatus() != Acad::eOk)
+        return ids;
+    for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i)
+        ids.append(links->getPosVerlegtAt(static_cast<int>(i)));
+    return ids;
+}
+
+} // namespace
+
 void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
 {
     bool mirrored = false;
     const AcGeMatrix3d matrix = getPosHerausMatrix(mirrored);
     carryVertices(*this, BarSystem{matrix, mirrored}, *placed, placed->barSystem());
+}
+
+void QZTRPosHeraus::updatePosVerlegt() const
+{
+    for (const AcDbObjectId& id : placedBarsOf(*this)) {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
+        // The same layer again: the placed bar is marked changed and redraws.
+        if (placed.openStatus() == Acad::eOk)
+            placed->setLayer(placed->layerId());
+    }
 }
 
 void QZTRPosHeraus::transformPosVerlegt()
@@ -20,11 +46,8 @@ void QZTRPosHeraus::transformPosVerlegt()
         return;
     updateRealPoly();
     calculatePosLaenge();
-    AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
-    if (links.openStatus() != Acad::eOk)
-        return;
-    for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i) {
-        AcDbObjectPointer<QZTRPosVerlegt> placed(links->getPosVerlegtAt(static_cast<int>(i)), AcDb::kForWrite);
+    for (const AcDbObjectId& id : placedBarsOf(*this)) {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)
             continue;
         calculatePosVerlegt(placed.object());

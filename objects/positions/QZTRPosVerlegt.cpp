@@ -641,10 +641,8 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
     } else if (filer->filerStatus() == Acad::eOk) {
-        // The service answers for the working drawing, which is another one while a drawing is
-        // read; the shape may not be read yet.
-        afterDrawingRead(this, &QZTRPosVerlegt::takeSystemLayers);
-        afterDrawingRead(this, &QZTRPosVerlegt::checkIfNeedCalculate);
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRPosVerlegt::completeRecordWithoutLayers);
     }
     return filer->filerStatus();
 }
@@ -654,10 +652,12 @@ void QZTRPosVerlegt::dropOldReactor()
     removeOldReact(this);
 }
 
-void QZTRPosVerlegt::takeSystemLayers()
+void QZTRPosVerlegt::completeRecordWithoutLayers()
 {
     assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    layerDef_ = service != nullptr ? service->getLayerId(kLayerPlacedBar) : AcDbObjectId::kNull;
-    layerMark_ = service != nullptr ? service->getLayerId(kLayerMarker) : AcDbObjectId::kNull;
+    if (KOBAR_ArxService* service = objectsService()) {
+        layerDef_ = service->getLayerId(kLayerPlacedBar);
+        layerMark_ = service->getLayerId(kLayerMarker);
+    }
+    checkIfNeedCalculate();
 }

@@ -14,6 +14,16 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
     carryVertices(*this, BarSystem{matrix, mirrored}, *placed, placed->barSystem());
 }
 
+void QZTRPosHeraus::updatePosVerlegt() const
+{
+    for (const AcDbObjectId& id : placedBarsOf(objectId())) {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
+        // The same layer again: the placed bar is marked changed and redraws.
+        if (placed.openStatus() == Acad::eOk)
+            placed->setLayer(placed->layerId());
+    }
+}
+
 void QZTRPosHeraus::transformPosVerlegt()
 {
     if (objectId().isNull())

@@ -9,16 +9,16 @@
 
 namespace {
 
-// The placed bars that the shape's link reactor lists.
-AcDbObjectIdArray placedBarsOf(const QZTRPosHeraus& shape)
+// The bars placed from the shape, as its link reactor lists them.
+AcDbObjectIdArray placedBarsOf(AcDbObjectId reactorId)
 {
-    AcDbObjectIdArray ids;
-    AcDbObjectPointer<QZTRPosHerausReact> links(shape.getReactorId(), AcDb::kForRead);
+    AcDbObjectIdArray placed;
+    AcDbObjectPointer<QZTRPosHerausReact> links(reactorId, AcDb::kForRead);
     if (links.openStatus() != Acad::eOk)
-        return ids;
+        return placed;
     for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i)
-        ids.append(links->getPosVerlegtAt(static_cast<int>(i)));
-    return ids;
+        placed.append(links->getPosVerlegtAt(static_cast<int>(i)));
+    return placed;
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
 
 void QZTRPosHeraus::updatePosVerlegt() const
 {
-    for (const AcDbObjectId& id : placedBarsOf(*this)) {
+    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         // The same layer again: the placed bar is marked changed and redraws.
         if (placed.openStatus() == Acad::eOk)
@@ -46,7 +46,7 @@ void QZTRPosHeraus::transformPosVerlegt()
         return;
     updateRealPoly();
     calculatePosLaenge();
-    for (const AcDbObjectId& id : placedBarsOf(*this)) {
+    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)
             continue;

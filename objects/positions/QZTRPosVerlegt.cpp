@@ -641,8 +641,10 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
     } else if (filer->filerStatus() == Acad::eOk) {
-        // The service answers for the working drawing, which is another one while a drawing is read.
-        afterDrawingRead(this, &QZTRPosVerlegt::completeRecordWithoutLayers);
+        // The service answers for the working drawing, which is another one while a drawing is
+        // read; the shape may not be read yet.
+        afterDrawingRead(this, &QZTRPosVerlegt::takeSystemLayers);
+        afterDrawingRead(this, &QZTRPosVerlegt::checkIfNeedCalculate);
     }
     return filer->filerStatus();
 }
@@ -652,12 +654,10 @@ void QZTRPosVerlegt::dropOldReactor()
     removeOldReact(this);
 }
 
-void QZTRPosVerlegt::completeRecordWithoutLayers()
+void QZTRPosVerlegt::takeSystemLayers()
 {
     assertWriteEnabled();
-    if (KOBAR_ArxService* service = objectsService()) {
-        layerDef_ = service->getLayerId(kLayerPlacedBar);
-        layerMark_ = service->getLayerId(kLayerMarker);
-    }
-    checkIfNeedCalculate();
+    KOBAR_ArxService* service = objectsService();
+    layerDef_ = service != nullptr ? service->getLayerId(kLayerPlacedBar) : AcDbObjectId::kNull;
+    layerMark_ = service != nullptr ? service->getLayerId(kLayerMarker) : AcDbObjectId::kNull;
 }

@@ -153,12 +153,13 @@ protected:
                                         AcDbIntArray& geomIds) const override;
     using AcDbPolyline::subGetOsnapPoints;
 
-private:
-    // Work left until the drawing the placed bar is read from is loaded: the reactor object of
-    // earlier versions leaves it, and records from before the layers were filed take the system's
-    // layers and, for a circle bar, the shape's geometry.
+protected:
+    // Work left until the drawing the placed bar is read from is loaded.
     void dropOldReactor();
-    void completeRecordWithoutLayers();
+    // Placed bars of the first versions had no layers: they take the system's of the drawing.
+    void takeSystemLayers();
+
+private:
     // The real outline when the bending radii are shown and it can be built, else null.
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;
     void calculateHook(bool first);

@@ -18,6 +18,8 @@ public:
     bool add(const AcRxClass* classObject, AcEdUIContext* context);
     bool remove(const AcRxClass* classObject, AcEdUIContext* context);
     AcEdUIContext* find(const AcRxClass* classObject) const;
+    // How many classes have a menu.
+    std::size_t count() const { return menus_.size(); }
 
     // Chooses the item in the menu of the class for the selected objects. An empty answer when
     // it was chosen; else what kept it from being chosen.

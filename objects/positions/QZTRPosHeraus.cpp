@@ -7,12 +7,15 @@
 #include "DrawingScale.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
+#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
-#include "RealBarOutline.h"
-#include "SegmentTextGeometry.h"
+#include "ObjectsService.h"
 #include "PolylineSegments.h"
+#include "RealBarOutline.h"
+#include "SegmentLengthTypes.h"
+#include "SegmentTextGeometry.h"
 #include "ServiceBendingRadius.h"
 #include "ServiceHookLength.h"
 #include "ShapeGrips.h"
@@ -21,16 +24,17 @@
 #include "GeometryHelpers.h"
 #include "ModelSpace.h"
 
-#include "KOBAR_ArxService.h"
-#include "ObjectsService.h"
 #include "RealComparisons.h"
 
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbDwgFiler.h"
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
-#include "db/AcDbDwgFiler.h"
-#include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
@@ -47,8 +51,6 @@ constexpr Adesk::UInt16 kErrorColour = 1;
 // Closest a dragged bar vertex may come to its neighbours, and the smallest circle bar radius (mm).
 constexpr double kClosestVertexMm = 10.0;
 constexpr double kSmallestCircleRadiusMm = 40.0;
-// The segment whose label holds a circle bar's overlap.
-constexpr int kCircleOverlapSegment = 2;
 // Versions that first filed a field.
 constexpr Adesk::UInt16 kVersionRealPoly = 3;
 constexpr Adesk::UInt16 kVersionDrawSpace = 4;
@@ -897,6 +899,16 @@ Acad::ErrorStatus QZTRPosHeraus::subErase(Adesk::Boolean erasing)
 Acad::ErrorStatus QZTRPosHeraus::subExplode(AcDbVoidPtrArray&) const
 {
     return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                              Adesk::Boolean isPrimary) const
+{
+    AcDb::DeepCloneType context = idMap.deepCloneContext();
+    adjustDeepCloneContext(context);
+    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+        return Acad::eOk;
+    return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
 }
 
 Acad::ErrorStatus QZTRPosHeraus::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -168,6 +168,8 @@ public:
     // Copies the shape's geometry into the placed bar (open for write), carried into its
     // coordinate system.
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
+    // Marks every placed bar of the shape changed, so that it redraws.
+    void updatePosVerlegt() const;
     // Brings everything that follows the shape's geometry up to date: its real outline, its segment
     // labels and every placed bar with its hooks; a placed bar open elsewhere (the one whose edit
     // the shape takes) is left to its editor.
@@ -264,6 +266,10 @@ protected:
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Only exploding and inserting (a paste counts as exploding) copy a shape: a plain copy would
+    // share the original's outline, labels and dependants.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
     // The copy in another drawing carries the negated number and no running-metre link.
     Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                      Adesk::Boolean isPrimary = true) const override;

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kCircleOverlapSegment = 2;
-constexpr int kCircleEntrySegment = 3;
-
 // Which way a hook of an early drawing was bent: whether the bar, leaving the hook along its run
 // (backwards at the bar's end), lies less than half a turn counter-clockwise from the hook.
 bool turnsLessThanHalfFrom(const AcGeVector3d& hook, const AcGeVector3d& bar)

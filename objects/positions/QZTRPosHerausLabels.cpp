@@ -175,7 +175,6 @@ void QZTRPosHeraus::drawPreviewPosLaengen(AcGiWorldDraw* worldDraw) const
 
 std::vector<SegmentLengthEntry> QZTRPosHeraus::segmentLengthEntries() const
 {
-    constexpr int kCircleEntrySegment = 3;
     std::vector<SegmentLengthEntry> entries;
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {

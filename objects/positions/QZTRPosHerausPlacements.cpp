@@ -2,10 +2,26 @@
 #include "QZTRPosHeraus.h"
 
 #include "BarPolylineGeometry.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
-#include "ShapePlacements.h"
 
 #include "db/AcDbObjectPointer.h"
+
+namespace {
+
+// The bars placed from the shape, as its link reactor lists them.
+AcDbObjectIdArray placedBarsOf(AcDbObjectId reactorId)
+{
+    AcDbObjectIdArray placed;
+    AcDbObjectPointer<QZTRPosHerausReact> links(reactorId, AcDb::kForRead);
+    if (links.openStatus() != Acad::eOk)
+        return placed;
+    for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i)
+        placed.append(links->getPosVerlegtAt(static_cast<int>(i)));
+    return placed;
+}
+
+} // namespace
 
 void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
 {
@@ -14,13 +30,23 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
     carryVertices(*this, BarSystem{matrix, mirrored}, *placed, placed->barSystem());
 }
 
+void QZTRPosHeraus::updatePosVerlegt() const
+{
+    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
+        // The same layer again: the placed bar is marked changed and redraws.
+        if (placed.openStatus() == Acad::eOk)
+            placed->setLayer(placed->layerId());
+    }
+}
+
 void QZTRPosHeraus::transformPosVerlegt()
 {
     if (objectId().isNull())
         return;
     updateRealPoly();
     calculatePosLaenge();
-    for (const AcDbObjectId& id : placedBarsOf(objectId())) {
+    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)
             continue;

@@ -8,6 +8,9 @@ inline constexpr int kLenTypeLastVariable = 6;
 inline constexpr int kLenTypeLastRadiusKept = 3;
 inline constexpr int kLenTypeCircleOverlap = 7;
 inline constexpr int kLenTypeCircleEntry = 8;
+// The segments of a circle bar whose labels hold its overlap and its circumference.
+inline constexpr int kCircleOverlapSegment = 2;
+inline constexpr int kCircleEntrySegment = 3;
 
 inline constexpr bool isVariableLenType(int lenType)
 {

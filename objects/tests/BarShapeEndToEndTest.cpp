@@ -37,10 +37,18 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
         << text();
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n1\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:500 4:0 5:0")) << text();
-    // Shorter than the norm's 110 mm: the drawing check marks the hook's free end.
+    // Shorter than the norm's 110 mm: the drawing check marks the hook's free end with a red dot;
+    // shown in the position manager the bar draws in colour 160.
     EXPECT_TRUE(shows(L"errors 0.00,120.73\n")) << text();
+    ASSERT_TRUE(run(L"TESTCOLOURS\npick 500,0\nTESTSHOWN\npick 500,0\nTESTCOLOURS\npick 500,0\n")) << session->error();
+    EXPECT_TRUE(shows(L"colours 1 256\n")) << text();
+    EXPECT_TRUE(shows(L"colours 1 160\n")) << text();
 
-    // Its end dragged out by its grip: the leg, the hook and the outline follow.
+    // Its end dragged out by its grip: the leg, the hook and the outline follow; U takes the drag
+    // back, the outline with it.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nU\nTESTSHOWBAR\npick 500,0\n"))
+        << session->error();
+    EXPECT_EQ(count(L"970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,500.00/0.0000"), 4) << text();
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 1000,250\ngrip 2\n1000,700\nTESTSHOWBAR\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"lengths 0:100 1:0 2:1000 3:700 4:0 5:0")) << text();
     EXPECT_TRUE(shows(L"970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,700.00/0.0000")) << text();
@@ -69,6 +77,21 @@ TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsTo
     ASSERT_TRUE(run(L"TESTHOOK\npick 500,0\n1\n0\nTESTSHOWPOSITION\npick 500,0\n")) << session->error();
     EXPECT_TRUE(shows(L"position length 1610 start 1610 end 1610")) << text();
     EXPECT_TRUE(shows(L"segment 0 length 110")) << text();
+}
+
+// A closed stirrup's 90-degree hook starts the drawing's hook offset beyond the corner it closes at
+// (1 drawing unit at 1:1); an open bar's starts at its end.
+TEST_F(BarShapeEndToEndTest, ClosedStirrupSetsItsHookBackFromTheCorner)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n400,0\n400,300\n0,300\n0,0\n\n10\nTESTHOOK\npick 200,0\n1\n0\n"
+                    L"TESTSHOWBAR\npick 200,0\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"first hook end -1.00,130.73")) << text();
+    ASSERT_TRUE(run(L"TESTBAR\n0,1000\n400,1000\n400,1300\n0,1300\n0,1010\n\n10\nTESTHOOK\npick 200,1000\n1\n0\n"
+                    L"TESTSHOWBAR\npick 200,1000\n"))
+        << session->error();
+    EXPECT_TRUE(shows(L"first hook end 0.00,1130.73")) << text();
 }
 
 // Joining picked pieces erases only what went into the polyline: the piece at another height and

@@ -38,10 +38,12 @@ protected:
         return append(new AcDbLine(from, to));
     }
 
+    // Tests run side by side, also those of the same name in other suites: each saves under its own.
     std::filesystem::path drawingPath(const char* name) const
     {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         return std::filesystem::temp_directory_path() /
-               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + name);
+               (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + name);
     }
 
     static std::vector<char> bytesOf(const std::filesystem::path& file)

@@ -52,6 +52,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerObjectsModuleClasses();
     setObjectsService(lookUpService());
+    registerObjectsModuleResources();
     installObjectsModuleMenus(appId);
     createTransientReactors();
     editorReactor = std::make_unique<KOBAR_EditorReact4>(true);

@@ -1,7 +1,6 @@
 #include "ObjectsModuleMenus.h"
 
 #include "HostInstallations.h"
-#include "ObjectsModuleResources.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaengeContext.h"
 #include "QZTRPosVerlegt.h"
@@ -9,11 +8,8 @@
 
 #include "rx/AcRxClass.h"
 
-#include <memory>
-
 void installObjectsModuleMenus(const void* appId)
 {
-    registerObjectsModuleResources();
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
     installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
 }

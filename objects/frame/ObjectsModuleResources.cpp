@@ -8,18 +8,17 @@ HINSTANCE objectsModuleInstance()
     return moduleHandleContaining(reinterpret_cast<const void*>(&objectsModuleInstance));
 }
 
-// The texts are the fall-back wording; the menus show the service's context texts.
+// Each menu is one popup named after its class; the texts are the fall-back wording of the menus.
 void registerObjectsModuleResources()
 {
     const HINSTANCE module = objectsModuleInstance();
-    registerMenuTemplate(
-        module,
-        {kPlacedBarMenu,
-         {{L"QZTRPosVerlegt",
-           0,
-           {{L"ohne Biegeradien", kWithoutBendingRadiiItem, {}}, {L"mit Biegeradien", kWithBendingRadiiItem, {}}}}}});
-    registerMenuTemplate(module,
-                         {kSegmentLabelMenu, {{L"QZTRPosLaenge", 0, {{L"Text auf Ursprung", kTextToOriginItem, {}}}}}});
+    registerMenuTemplate(module, {kMenuPosVerlegt,
+                                  {{L"QZTRPosVerlegt",
+                                    0,
+                                    {{L"ohne Biegeradien", kItemWithoutBendingRadii, {}},
+                                     {L"mit Biegeradien", kItemWithBendingRadii, {}}}}}});
+    registerMenuTemplate(module, {kMenuPosLaenge,
+                                  {{L"QZTRPosLaenge", 0, {{L"Text auf Ursprung", kItemTextToOrigin, {}}}}}});
 }
 
 void unregisterObjectsModuleResources()

@@ -1,15 +1,17 @@
 #pragma once
-// The object module's own resources (its menus), registered under its module handle while it is
-// loaded, as a host loads a module's resources with it.
+// The object module's own resources (its menus), found by its module handle.
 #include "win/WinTypes.h"
 
-// Menus and their items.
-inline constexpr UINT kPlacedBarMenu = 108;
-inline constexpr UINT kWithoutBendingRadiiItem = 32890;
-inline constexpr UINT kWithBendingRadiiItem = 32891;
-inline constexpr UINT kSegmentLabelMenu = 109;
-inline constexpr UINT kTextToOriginItem = 32895;
-
 HINSTANCE objectsModuleInstance();
+
+// Registers the module's resources under its handle; unregistering forgets them again.
 void registerObjectsModuleResources();
 void unregisterObjectsModuleResources();
+
+// Right-click menus and their items.
+inline constexpr UINT kMenuPosVerlegt = 108;
+inline constexpr UINT kItemWithoutBendingRadii = 32890;
+inline constexpr UINT kItemWithBendingRadii = 32891;
+
+inline constexpr UINT kMenuPosLaenge = 109;
+inline constexpr UINT kItemTextToOrigin = 32895;

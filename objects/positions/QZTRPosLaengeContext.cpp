@@ -3,6 +3,6 @@
 #include "ObjectsModuleResources.h"
 
 QZTRPosLaengeContext::QZTRPosLaengeContext()
-    : ObjectContextMenu(kSegmentLabelMenu, {{kTextToOriginItem, 131, L"LENGTHORIGIN"}})
+    : ObjectContextMenu(kMenuPosLaenge, {{kItemTextToOrigin, 131, L"LENGTHORIGIN"}})
 {
 }

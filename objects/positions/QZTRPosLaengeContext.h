@@ -1,6 +1,6 @@
 #pragma once
-// The right-click menu of segment length labels: puts the chosen labels' texts back on their
-// segments (the command LENGTHORIGIN).
+// The right-click menu of segment length labels: its one item sends LENGTHORIGIN, which puts the
+// chosen labels back to their own place on the segment.
 #include "ObjectContextMenu.h"
 
 class QZTRPosLaengeContext : public ObjectContextMenu {

@@ -7,25 +7,25 @@
 
 namespace {
 
-// The prompt of SHOWBENDING among the position commands' texts.
-constexpr int kPositionCommandGroup = 9;
+// The prompt of SHOWBENDING among the position commands' texts: [off/on].
+constexpr int kPositionTextGroup = 9;
 constexpr int kShowBendingPrompt = 35;
 
 } // namespace
 
 QZTRPosVerlegtContext::QZTRPosVerlegtContext()
-    : ObjectContextMenu(kPlacedBarMenu, {{kWithoutBendingRadiiItem, 121}, {kWithBendingRadiiItem, 122}})
+    : ObjectContextMenu(kMenuPosVerlegt, {{kItemWithoutBendingRadii, 121}, {kItemWithBendingRadii, 122}})
 {
 }
 
 void QZTRPosVerlegtContext::onCommand(Adesk::UInt32 itemId)
 {
+    const int keyword = itemId == kItemWithoutBendingRadii ? 0 : itemId == kItemWithBendingRadii ? 1 : -1;
     KOBAR_ArxService* service = objectsService();
-    AcArray<CString> keywords;
-    if (service == nullptr || service->getCommandKeys(kPositionCommandGroup, kShowBendingPrompt, keywords) != 2)
+    if (keyword < 0 || service == nullptr)
         return;
-    if (itemId == kWithoutBendingRadiiItem)
-        sendToCommandLine(commandText(L"SHOWBENDING") + keywords[0] + L" ");
-    else if (itemId == kWithBendingRadiiItem)
-        sendToCommandLine(commandText(L"SHOWBENDING") + keywords[1] + L" ");
+    AcArray<CString> keywords;
+    if (service->getCommandKeys(kPositionTextGroup, kShowBendingPrompt, keywords) != 2)
+        return;
+    sendToCommandLine(commandText(L"SHOWBENDING") + keywords[keyword] + L" ");
 }

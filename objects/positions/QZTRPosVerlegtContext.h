@@ -1,12 +1,13 @@
 #pragma once
-// The right-click menu of placed bars: shows the chosen placements' bending shape without or with
-// its bending radii (the command SHOWBENDING with the first or second keyword of its prompt).
+// The right-click menu of placed bars: its two items draw the chosen bars without or with their
+// bending radii, through SHOWBENDING and the first or second keyword of that command's prompt.
 #include "ObjectContextMenu.h"
 
 class QZTRPosVerlegtContext : public ObjectContextMenu {
 public:
     QZTRPosVerlegtContext();
 
-    // Sends nothing unless the prompt of SHOWBENDING offers exactly its two keywords.
+    // The keywords are the command's own, from its prompt: nothing is sent unless the prompt
+    // offers exactly two, nor without the service.
     void onCommand(Adesk::UInt32 itemId) override;
 };

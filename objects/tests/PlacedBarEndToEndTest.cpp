@@ -122,7 +122,7 @@ TEST_F(PlacedBarEndToEndTest, EverythingSurvivesSaveAndOpenByteForByte)
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1200,2000\n")) << session->error();
     const std::filesystem::path first = folder.root() / "placed.kdw";
     const std::filesystem::path second = folder.root() / "again.kdw";
-    ASSERT_TRUE(run(L".save " + first.wstring() + L"\n.new\n.open " + first.wstring() + L"\n")) << session->error();
+    ASSERT_TRUE(run(L".save " + first.wstring() + L"\nCLOSE\n.open " + first.wstring() + L"\n")) << session->error();
     show();
     EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 1) << text();
     EXPECT_EQ(count(L"0,2000 1200,2000 1000,2500 1000,2500 1000,2500"), 1) << text();

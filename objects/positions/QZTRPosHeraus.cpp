@@ -916,6 +916,12 @@ Acad::ErrorStatus QZTRPosHeraus::subIntersectWith(const AcDbEntity*, AcDb::Inter
     return Acad::eOk;
 }
 
+Acad::ErrorStatus QZTRPosHeraus::subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType,
+                                                  AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return AcDbPolyline::subIntersectWith(other, intType, points, 0, 0);
+}
+
 Acad::ErrorStatus QZTRPosHeraus::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();

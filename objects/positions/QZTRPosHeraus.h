@@ -272,7 +272,9 @@ protected:
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,
                                        AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                        Adesk::GsMarker otherGsMarker) const override;
-    using AcDbPolyline::subIntersectWith;
+    // The polyline's own intersections, whatever sub-entity was picked.
+    Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                       Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
 
 private:
     // Once the drawing is read (at once for a record read on its own): early records converted,

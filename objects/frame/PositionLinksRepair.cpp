@@ -2,19 +2,64 @@
 
 #include "HerausContainer.h"
 #include "LinkReactors.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
+#include "SoftIdLists.h"
 
 #include "DrawingSelection.h"
 
 #include "db/AcDbObjectPointer.h"
 
+#include <unordered_map>
+
 namespace {
 
 // A bar shape needs its two hook vertices on each end and at least one bar segment.
 constexpr unsigned int kMinShapeVertices = 6;
+
+// How bar shapes and special shapes keep their placements: the placement names its shape, the
+// shape's link reactor lists the placements.
+struct BarPlacements {
+    using Shape = QZTRPosHeraus;
+    using Reactor = QZTRPosHerausReact;
+    using Placed = QZTRPosVerlegt;
+    static constexpr const wchar_t* kPlacedType = L"QZTRPosVerlegt";
+
+    static AcDbObjectIdArray listed(const Reactor& reactor)
+    {
+        AcDbObjectIdArray placed;
+        for (int i = 0; i < static_cast<int>(reactor.countPosVerlegt()); ++i)
+            placed.append(reactor.getPosVerlegtAt(i));
+        return placed;
+    }
+    static void add(Reactor& reactor, AcDbObjectId placedId) { reactor.addPosVerlegt(placedId); }
+    static void remove(Reactor& reactor, AcDbObjectId placedId) { reactor.removePosVerlegt(placedId); }
+    static AcDbObjectId shapeOf(const Placed& placed) { return placed.posHeraus(); }
+    static void setShape(Placed& placed, AcDbObjectId shapeId) { placed.setPosHeraus(shapeId); }
+};
+
+struct SpecialPlacements {
+    using Shape = QZTRDivHeraus;
+    using Reactor = QZTRDivHerausReact;
+    using Placed = QZTRDivVerlegt;
+    static constexpr const wchar_t* kPlacedType = L"QZTRDivVerlegt";
+
+    static AcDbObjectIdArray listed(const Reactor& reactor) { return reactor.getDivVerlegt(); }
+    static void add(Reactor& reactor, AcDbObjectId placedId) { reactor.addDivVerlegt(placedId); }
+    static void remove(Reactor& reactor, AcDbObjectId placedId) { reactor.removeDivVerlegt(placedId); }
+    static AcDbObjectId shapeOf(const Placed& placed) { return placed.divHeraus(); }
+    static void setShape(Placed& placed, AcDbObjectId shapeId) { placed.setDivHeraus(shapeId); }
+};
+
+struct Repair {
+    AcDbObjectIdArray formerShapes;
+    int count = 0;
+};
 
 // A shape whose list does not hold one label per segment gets one for each segment without.
 // A list of the right length stays as it is, even when an index is missing in it.
@@ -32,70 +77,92 @@ void addMissingSegmentLabels(QZTRPosHeraus& shape)
     }
 }
 
-struct ShapeRepair {
-    AcDbObjectIdArray formerShapes;
-    int count = 0;
-};
-
-// The placed-bar list of the shape's reactor holds placed bars only. A placed bar without a shape
-// of its own is given this one; one that names another shape keeps it (its geometry comes from
-// that one) and moves to that shape's list later.
-void repairPlacedList(AcDbObjectId shapeId, AcDbObjectId reactorId, ShapeRepair& repair)
+// The shape is linked to its reactor and listed in the container.
+template <class Kind> void relinkShape(typename Kind::Shape& shape, Repair& repair)
 {
-    AcDbObjectPointer<QZTRPosHerausReact> reactor(reactorId, AcDb::kForWrite);
+    if (restoreLinkReactor(&shape, Kind::Reactor::desc()))
+        ++repair.count;
+    if (!repair.formerShapes.contains(shape.objectId()))
+        ++repair.count;
+    appendToHerausContainer(shape.objectId());
+}
+
+// The placement list of the shape's reactor holds placements only. A placement without a shape of
+// its own is given this one; one that names another shape keeps it (its geometry comes from that
+// one) and moves to that shape's list later.
+template <class Kind> void repairPlacedList(AcDbObjectId shapeId, AcDbObjectId reactorId, Repair& repair)
+{
+    AcDbObjectPointer<typename Kind::Reactor> reactor(reactorId, AcDb::kForWrite);
     if (reactor.openStatus() != Acad::eOk)
         return;
-    for (int i = static_cast<int>(reactor->countPosVerlegt()) - 1; i >= 0; --i) {
-        const AcDbObjectId placedId = reactor->getPosVerlegtAt(i);
-        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForWrite);
+    for (const AcDbObjectId& placedId : Kind::listed(*reactor.object())) {
+        AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk) {
-            reactor->removePosVerlegt(placedId);
+            Kind::remove(*reactor.object(), placedId);
             ++repair.count;
             continue;
         }
-        if (AcDbObjectPointer<QZTRPosHeraus> own(placed->posHeraus(), AcDb::kForRead); own.openStatus() != Acad::eOk) {
-            placed->setPosHeraus(shapeId);
+        AcDbObjectPointer<typename Kind::Shape> own(Kind::shapeOf(*placed.object()), AcDb::kForRead);
+        if (own.openStatus() != Acad::eOk) {
+            Kind::setShape(*placed.object(), shapeId);
             ++repair.count;
         }
     }
 }
 
-// The reactor of a shape, or null when the shape cannot be opened.
-AcDbObjectId reactorOfShape(AcDbObjectId shapeId)
+// The shape's reactor, or null when the shape cannot be opened.
+template <class Kind> AcDbObjectId reactorOfShape(AcDbObjectId shapeId)
 {
-    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
-    return shape.openStatus() == Acad::eOk ? shape->getReactorId() : AcDbObjectId::kNull;
+    AcDbObjectPointer<typename Kind::Shape> shape(shapeId, AcDb::kForRead);
+    return shape.openStatus() == Acad::eOk ? getLinkReactorId(shape.object(), Kind::Reactor::desc())
+                                           : AcDbObjectId::kNull;
 }
 
-// Each placed bar is listed by the reactor of its own shape and by no other.
-void relistPlacedBar(AcDbObjectId placedId, const AcDbObjectIdArray& shapes, ShapeRepair& repair)
+// The reactors of the shapes that list each placement, read once for all placements.
+template <class Kind>
+std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listingReactors(const AcDbObjectIdArray& shapes)
+{
+    std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listing;
+    for (const AcDbObjectId& shapeId : shapes) {
+        const AcDbObjectId reactorId = reactorOfShape<Kind>(shapeId);
+        AcDbObjectPointer<typename Kind::Reactor> reactor(reactorId, AcDb::kForRead);
+        if (reactor.openStatus() != Acad::eOk)
+            continue;
+        for (const AcDbObjectId& placedId : Kind::listed(*reactor.object()))
+            appendUniqueId(listing[placedId], reactorId);
+    }
+    return listing;
+}
+
+// Each placement is listed by the reactor of its own shape and by no other.
+template <class Kind>
+void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReactorIds, Repair& repair)
 {
     AcDbObjectId shapeId;
     {
-        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForRead);
+        AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForRead);
         if (placed.openStatus() != Acad::eOk)
             return;
-        shapeId = placed->posHeraus();
+        shapeId = Kind::shapeOf(*placed.object());
     }
-    const AcDbObjectId ownReactorId = reactorOfShape(shapeId);
-    if (AcDbObjectPointer<QZTRPosHerausReact> own(ownReactorId, AcDb::kForWrite);
-        own.openStatus() == Acad::eOk && !own->hasPosVerlegt(placedId)) {
-        own->addPosVerlegt(placedId);
+    const AcDbObjectId ownReactorId = reactorOfShape<Kind>(shapeId);
+    if (AcDbObjectPointer<typename Kind::Reactor> own(ownReactorId, AcDb::kForWrite);
+        own.openStatus() == Acad::eOk && !Kind::listed(*own.object()).contains(placedId)) {
+        Kind::add(*own.object(), placedId);
         ++repair.count;
     }
-    for (const AcDbObjectId& otherShapeId : shapes) {
-        const AcDbObjectId reactorId = reactorOfShape(otherShapeId);
+    for (const AcDbObjectId& reactorId : listingReactorIds) {
         if (reactorId == ownReactorId)
             continue;
-        AcDbObjectPointer<QZTRPosHerausReact> other(reactorId, AcDb::kForWrite);
-        if (other.openStatus() == Acad::eOk && other->hasPosVerlegt(placedId)) {
-            other->removePosVerlegt(placedId);
+        AcDbObjectPointer<typename Kind::Reactor> other(reactorId, AcDb::kForWrite);
+        if (other.openStatus() == Acad::eOk) {
+            Kind::remove(*other.object(), placedId);
             ++repair.count;
         }
     }
 }
 
-void repairShape(AcDbObjectId shapeId, ShapeRepair& repair)
+void repairBarShape(AcDbObjectId shapeId, Repair& repair)
 {
     AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
     if (shape.openStatus() != Acad::eOk)
@@ -104,15 +171,22 @@ void repairShape(AcDbObjectId shapeId, ShapeRepair& repair)
         shape->erase();
         return;
     }
-    if (restoreLinkReactor(shape.object(), QZTRPosHerausReact::desc()))
-        ++repair.count;
-    if (!repair.formerShapes.contains(shapeId))
-        ++repair.count;
-    shape->addToContainer();
+    relinkShape<BarPlacements>(*shape.object(), repair);
     addMissingSegmentLabels(*shape.object());
     const AcDbObjectId reactorId = shape->getReactorId();
     shape.close();
-    repairPlacedList(shapeId, reactorId, repair);
+    repairPlacedList<BarPlacements>(shapeId, reactorId, repair);
+}
+
+void repairSpecialShape(AcDbObjectId shapeId, Repair& repair)
+{
+    AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForWrite);
+    if (shape.openStatus() != Acad::eOk)
+        return;
+    relinkShape<SpecialPlacements>(*shape.object(), repair);
+    const AcDbObjectId reactorId = shape->getReactorId();
+    shape.close();
+    repairPlacedList<SpecialPlacements>(shapeId, reactorId, repair);
 }
 
 AcDbObjectIdArray containerShapes()
@@ -121,11 +195,20 @@ AcDbObjectIdArray containerShapes()
     return container.openStatus() == Acad::eOk ? container->getPosHerausArray() : AcDbObjectIdArray();
 }
 
+template <class Kind> void relistPlacements(const AcDbObjectIdArray& shapes, Repair& repair)
+{
+    const std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listing = listingReactors<Kind>(shapes);
+    for (const AcDbObjectId& placedId : entitiesOfType(Kind::kPlacedType)) {
+        const auto found = listing.find(placedId);
+        relistPlacement<Kind>(placedId, found != listing.end() ? found->second : AcDbObjectIdArray(), repair);
+    }
+}
+
 } // namespace
 
 int rebuildReactors()
 {
-    ShapeRepair repair;
+    Repair repair;
     {
         AcDbObjectPointer<QZTRPosHerausContainer> container(getHerausContainerId(), AcDb::kForWrite);
         if (container.openStatus() == Acad::eOk) {
@@ -133,11 +216,12 @@ int rebuildReactors()
             container->resetPosHeraus();
         }
     }
-    const AcDbObjectIdArray shapes = entitiesOfType(L"QZTRPosHeraus");
-    for (const AcDbObjectId& shapeId : shapes)
-        repairShape(shapeId, repair);
-    const AcDbObjectIdArray listedShapes = containerShapes();
-    for (const AcDbObjectId& placedId : entitiesOfType(L"QZTRPosVerlegt"))
-        relistPlacedBar(placedId, listedShapes, repair);
+    for (const AcDbObjectId& shapeId : entitiesOfType(L"QZTRPosHeraus"))
+        repairBarShape(shapeId, repair);
+    for (const AcDbObjectId& shapeId : entitiesOfType(L"QZTRDivHeraus"))
+        repairSpecialShape(shapeId, repair);
+    const AcDbObjectIdArray shapes = containerShapes();
+    relistPlacements<BarPlacements>(shapes, repair);
+    relistPlacements<SpecialPlacements>(shapes, repair);
     return repair.count;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The consistency repair of the working drawing: the links between the bar shapes, their link
-// reactors, segment labels and placed bars are set right and the position container is refilled.
-// Labels of placed objects, distributions, markers, special shapes and meshes come with their
-// classes.
+// The consistency repair of the working drawing: the links between the bar shapes and special
+// shapes, their link reactors, segment labels and placements are set right and the position
+// container is refilled. Labels of placed objects, distributions, markers and meshes come with
+// their classes.
 
 // Answers how many corrections it made: 0 for a consistent drawing.
 int rebuildReactors();

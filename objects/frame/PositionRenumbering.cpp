@@ -31,14 +31,9 @@ void numberShape(AcDbObjectId shapeId, int number)
         QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object());
         if (shape == nullptr)
             return;
-        if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
-            shape->setNumber(number);
-            label = shape->bezHeraus();
-            lengths = shape->deltaListe();
-        } else if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
-            special->setNumber(number);
-            label = special->bezHeraus();
-        }
+        shape->setNumber(number);
+        label = shape->bezHeraus();
+        lengths = shape->deltaListe();
     }
     markEntityModified(label);
     markEntityModified(lengths);

@@ -7,6 +7,7 @@
 #include "DrawingScale.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
+#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
@@ -28,6 +29,7 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
+#include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "gi/AcGiSubEntityTraits.h"
@@ -897,6 +899,16 @@ Acad::ErrorStatus QZTRPosHeraus::subErase(Adesk::Boolean erasing)
 Acad::ErrorStatus QZTRPosHeraus::subExplode(AcDbVoidPtrArray&) const
 {
     return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                              Adesk::Boolean isPrimary) const
+{
+    AcDb::DeepCloneType context = idMap.deepCloneContext();
+    adjustDeepCloneContext(context);
+    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+        return Acad::eOk;
+    return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
 }
 
 Acad::ErrorStatus QZTRPosHeraus::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

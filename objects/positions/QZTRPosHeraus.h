@@ -266,6 +266,10 @@ protected:
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Only exploding and inserting (a paste counts as exploding) copy a shape: a plain copy would
+    // share the original's outline, labels and dependants.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
     // The copy in another drawing carries the negated number and no running-metre link.
     Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                      Adesk::Boolean isPrimary = true) const override;

@@ -53,7 +53,8 @@ public:
     // one in the drawing. The shape outlives its copies.
     void setShapeInMemory(const QZTRPosHeraus* shape) { shapeInMemory_ = shape; }
 
-    // From the shape; 0 (an empty text) when it cannot be opened.
+    // From the shape; 0 (an empty text) when it cannot be opened. The length (mm) is the segment's
+    // cut length, a circle entry's own.
     int getLength() const;
     int getLengthForGrid() const;
     int getRadius() const;
@@ -86,6 +87,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // The text composed from the shape as it is now, beside the segment, never upside down; nothing
+    // while grips turn or scale (the host draws the dragged copies then).
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // Erasing a label erases its shape with it, unless the running command erases the shape itself.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

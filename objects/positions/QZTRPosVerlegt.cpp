@@ -3,6 +3,7 @@
 #include "BarPolylineGeometry.h"
 #include "BarShapeValues.h"
 #include "DrawSpaceData.h"
+#include "DrawingLoadPass.h"
 #include "DrawingScale.h"
 #include "HookGeometry.h"
 #include "ObjectsModuleClasses.h"
@@ -640,11 +641,18 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
     } else if (filer->filerStatus() == Acad::eOk) {
-        if (KOBAR_ArxService* service = objectsService()) {
-            layerDef_ = service->getLayerId(kLayerPlacedBar);
-            layerMark_ = service->getLayerId(kLayerMarker);
-        }
-        checkIfNeedCalculate();
+        // The service answers for the working drawing, which is another one while a drawing is read.
+        afterDrawingRead(this, &QZTRPosVerlegt::completeRecordWithoutLayers);
     }
     return filer->filerStatus();
+}
+
+void QZTRPosVerlegt::completeRecordWithoutLayers()
+{
+    assertWriteEnabled();
+    if (KOBAR_ArxService* service = objectsService()) {
+        layerDef_ = service->getLayerId(kLayerPlacedBar);
+        layerMark_ = service->getLayerId(kLayerMarker);
+    }
+    checkIfNeedCalculate();
 }

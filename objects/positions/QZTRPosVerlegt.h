@@ -156,6 +156,9 @@ protected:
     using AcDbPolyline::subGetOsnapPoints;
 
 private:
+    // Records from before the layers were filed take the system's layers and, for a circle bar,
+    // the shape's geometry.
+    void completeRecordWithoutLayers();
     // The real outline when the bending radii are shown and it can be built, else null.
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;
     void calculateHook(bool first);

@@ -6,19 +6,7 @@
 
 namespace {
 
-class DrawSpaceEndToEndTest : public ObjectsSessionTest {
-protected:
-    // The text that follows a marker in the command line, up to the end of its line.
-    std::wstring after(const std::wstring& marker) const
-    {
-        const std::wstring lines = text();
-        const size_t at = lines.rfind(marker);
-        if (at == std::wstring::npos)
-            return L"";
-        const size_t from = at + marker.size();
-        return lines.substr(from, lines.find(L'\n', from) - from);
-    }
-};
+using DrawSpaceEndToEndTest = ObjectsSessionTest;
 
 TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndTheFile)
 {

@@ -8,3 +8,13 @@ int ObjectsSessionTest::count(const std::wstring& line) const
         ++found;
     return found;
 }
+
+std::wstring ObjectsSessionTest::after(const std::wstring& marker) const
+{
+    const std::wstring lines = text();
+    const size_t at = lines.rfind(marker);
+    if (at == std::wstring::npos)
+        return L"";
+    const size_t from = at + marker.size();
+    return lines.substr(from, lines.find(L'\n', from) - from);
+}

@@ -8,4 +8,7 @@ protected:
 
     // How often a line occurs in the command line.
     int count(const std::wstring& line) const;
+    // The text that follows the last occurrence of a marker in the command line, up to the end of
+    // its line; empty when the marker does not occur.
+    std::wstring after(const std::wstring& marker) const;
 };

@@ -18,7 +18,7 @@ protected:
     Placed placePosition()
     {
         EXPECT_TRUE(run(L"TESTLINKEDPOSITION\n0,0\n")) << session->error();
-        const std::wstring shown = lineAfter(L"Position ");
+        const std::wstring shown = after(L"Position ");
         Placed placed;
         placed.shape = shown.substr(0, shown.find(L':'));
         const std::wstring marker = L"placed bar ";
@@ -31,18 +31,7 @@ protected:
     std::wstring links(const std::wstring& shape)
     {
         EXPECT_TRUE(run(L"TESTLINKS\n" + shape + L"\n")) << session->error();
-        return lineAfter(L"Position " + shape + L" ");
-    }
-
-    // The rest of the last command line that holds the text, from behind it.
-    std::wstring lineAfter(const std::wstring& start) const
-    {
-        const std::wstring lines = text();
-        const size_t at = lines.rfind(start);
-        if (at == std::wstring::npos)
-            return L"";
-        const size_t from = at + start.size();
-        return lines.substr(from, lines.find(L'\n', from) - from);
+        return after(L"Position " + shape + L" ");
     }
 };
 
@@ -81,7 +70,7 @@ TEST_F(PositionLinksEndToEndTest, AFaultyPositionIsRepairedWhenItsDrawingOpens)
     EXPECT_TRUE(shows(L"1 fehlerhafte Kobar Objekte wurden automatisch korrigiert.")) << text();
     EXPECT_EQ(links(placed.shape), kStanding);
     ASSERT_TRUE(run(L"TESTREBUILD\n")) << session->error();
-    EXPECT_EQ(lineAfter(L"Corrected links: "), L"0");
+    EXPECT_EQ(after(L"Corrected links: "), L"0");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The object module as the host starts it: loaded by the dynamic linker after the data module (or
 // without it), its classes registered, its service found, and everything gone again at unload.
 #include "ObjectsModuleFixture.h"
+#include "OlderRecords.h"
 #include "QZTRPaper.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -173,36 +174,6 @@ TEST_F(ObjectsModule, PlottingLeavesOutMarksOnLayersThatDoNotPlot)
     EXPECT_EQ(count(L"PLOT"), 3u);
 }
 
-// An A3 sheet as the first version filed it.
-void writeFirstVersionSheet(const QZTRPaper& sheet, AcDbDwgFiler* filer)
-{
-    sheet.AcDbEntity::dwgOutFields(filer);
-    filer->writeItem(Adesk::UInt16(1));
-    filer->writeItem(CString(L"Kobar_A3"));
-    filer->writeItem(420.0);
-    filer->writeItem(AcGePoint3d::kOrigin);
-    for (int layer = 0; layer < 3; ++layer)
-        filer->writeItem(AcDbHardPointerId());
-    for (double size : {297.0, 20.0, 5.0, 5.0, 5.0, 20.0})
-        filer->writeItem(size);
-    for (int flag = 0; flag < 4; ++flag)
-        filer->writeItem(Adesk::Int16(1));
-}
-
-// Saves sheets as the first version did.
-class FirstVersionPaper : public QZTRPaper {
-public:
-    ACRX_DECLARE_MEMBERS(FirstVersionPaper);
-
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
-    {
-        writeFirstVersionSheet(*this, filer);
-        return filer->filerStatus();
-    }
-};
-ACRX_DXF_DEFINE_MEMBERS(FirstVersionPaper, QZTRPaper, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, FIRSTVERSIONPAPER,
-                        nullptr)
-
 // Sheets of the first version knew no dimension layer and style: they take the system's.
 TEST_F(ObjectsModule, FirstVersionSheetTakesTheSystemDimensionLayerAndStyle)
 {
@@ -222,50 +193,6 @@ TEST_F(ObjectsModule, FirstVersionSheetTakesTheSystemDimensionLayerAndStyle)
     EXPECT_EQ(read->styleDimension(), service->getStyleId(20));
     EXPECT_FALSE(read->layerDimension().isNull());
     EXPECT_FALSE(read->styleDimension().isNull());
-}
-
-// While a drawing is read, the drawing the service answers for is another one: a first-version
-// sheet takes the system layer and style of its own drawing when that drawing is loaded.
-TEST_F(ObjectsModule, FirstVersionSheetOfAnOpenedDrawingTakesTheLayerAndStyleOfThatDrawing)
-{
-    ASSERT_TRUE(load(L"KOBAR_DataDB"));
-    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
-    auto* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(L"QZTRDATADB"));
-    ASSERT_NE(service, nullptr);
-    FirstVersionPaper::rxInit();
-    acrxBuildClassHierarchy();
-    const auto path = std::filesystem::temp_directory_path() / "kobar_first_version_sheet.kdw";
-    AcDbHandle sheetHandle;
-    {
-        AcDbDatabase source;
-        AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(source.rootObjectId(AcDbDatabase::kModelSpace),
-                                                           AcDb::kForWrite);
-        AcDbObjectId sheetId;
-        auto* sheet = new FirstVersionPaper();
-        ASSERT_EQ(modelSpace->appendAcDbEntity(sheetId, sheet), Acad::eOk);
-        sheet->close();
-        sheetHandle = sheetId.handle();
-        modelSpace.close();
-        ASSERT_EQ(source.saveAs(path.wstring().c_str()), Acad::eOk);
-    }
-    {
-        auto opened = std::make_unique<AcDbDatabase>(false);
-        ASSERT_EQ(opened->readDwgFile(path.wstring().c_str()), Acad::eOk);
-        std::filesystem::remove(path);
-        AcDbObjectId sheetId;
-        ASSERT_EQ(opened->getAcDbObjectId(sheetId, false, sheetHandle), Acad::eOk);
-        EXPECT_TRUE(AcDbObjectPointer<QZTRPaper>(sheetId, AcDb::kForRead)->layerDimension().isNull());
-
-        acdbHostApplicationServices()->setWorkingDatabase(opened.get());
-        acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
-        AcDbObjectPointer<QZTRPaper> sheet(sheetId, AcDb::kForRead);
-        EXPECT_EQ(sheet->layerDimension(), service->getLayerId(47));
-        EXPECT_EQ(sheet->styleDimension(), service->getStyleId(20));
-        EXPECT_EQ(sheet->layerDimension().database(), opened.get());
-        sheet.close();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-    }
-    deleteAcRxClass(FirstVersionPaper::desc());
 }
 
 // The layer of system number 1 is kept off and thawed in every drawing, except while STRETCH

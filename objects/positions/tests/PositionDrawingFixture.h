@@ -3,6 +3,9 @@
 // the objects that link positions together; reopen() saves it and reads it back.
 #include "DrawingFixture.h"
 #include "HerausContainer.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosHerausReact.h"
@@ -35,6 +38,9 @@ protected:
         QZTRPosHerausReact::rxInit();
         QZTRPosLaenge::rxInit();
         QZTRPosVerlegt::rxInit();
+        QZTRDivHeraus::rxInit();
+        QZTRDivHerausReact::rxInit();
+        QZTRDivVerlegt::rxInit();
         acrxBuildClassHierarchy();
     }
 

@@ -134,6 +134,32 @@ TEST_F(PositionLinksRepair, ListsEachPlacedBarWithItsOwnShape)
     EXPECT_EQ(rebuildReactors(), 0);
 }
 
+// Special shapes are linked and listed as bar shapes are, and so are their placements.
+TEST_F(PositionLinksRepair, ListsSpecialShapesAndTheirPlacements)
+{
+    AcDbObjectId first, second;
+    for (AcDbObjectId* shapeId : {&first, &second}) {
+        auto* shape = new QZTRDivHeraus();
+        ASSERT_TRUE(appendToModelSpace(*shapeId, shape, true));
+    }
+    AcDbObjectPointer<QZTRDivHeraus>(first, AcDb::kForWrite)->addNewReactor();
+    AcDbObjectId placedId;
+    {
+        auto* placed = new QZTRDivVerlegt();
+        placed->setDivHeraus(first);
+        ASSERT_TRUE(appendToModelSpace(placedId, placed, true));
+    }
+    // Neither shape is in the container, the second has no reactor, the placement is unlisted.
+    EXPECT_EQ(rebuildReactors(), 4);
+    EXPECT_EQ(containerList(), AcDbObjectIdArray({first, second}));
+    AcDbObjectPointer<QZTRDivHeraus> shape(first, AcDb::kForRead);
+    EXPECT_EQ(AcDbObjectPointer<QZTRDivHerausReact>(shape->getReactorId(), AcDb::kForRead)->getDivVerlegt(),
+              AcDbObjectIdArray({placedId}));
+    shape.close();
+    EXPECT_FALSE(AcDbObjectPointer<QZTRDivHeraus>(second, AcDb::kForRead)->getReactorId().isNull());
+    EXPECT_EQ(rebuildReactors(), 0);
+}
+
 // The labels of the segments, by index, as the shape lists them.
 std::vector<int> labelIndices(AcDbObjectId shapeId)
 {

@@ -4,8 +4,11 @@
 
 #include "SegmentLengthTypes.h"
 
+#include "db/AcDbObjectReactor.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePlane.h"
+
+#include <map>
 
 namespace {
 
@@ -22,12 +25,6 @@ protected:
             label.setIsBundle(bundle ? 1 : 0);
             label.setBundle(25);
         });
-    }
-
-    static AcGePoint3d basePointOf(AcDbObjectId labelId)
-    {
-        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);
-        return label->basePoint();
     }
 
     static int sideOf(AcDbObjectId labelId)
@@ -202,6 +199,43 @@ TEST_F(PosHerausLabels, LabelsFollowTheShape)
     ASSERT_NE(dragged, nullptr);
     dragged->transformPosLaenge(shift);
     EXPECT_EQ(basePointOf(shortLeg), AcGePoint3d(-1000, 400, 0));
+}
+
+// Counts the changes of the objects it watches.
+class ModifiedCounter : public AcDbObjectReactor {
+public:
+    void modified(const AcDbObject* object) override { ++changes[object->objectId()]; }
+    std::map<AcDbObjectId, int> changes;
+};
+
+TEST_F(PosHerausLabels, MarksTheLabelsThatShowVariableOrRunningLengthsChanged)
+{
+    const AcDbObjectId shapeId = appendShape(kLBar);
+    makeVariable(labelAt(shapeId, 3), 400, 600);
+    ModifiedCounter counter;
+    AcDbObjectIdArray labels;
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+        labels = shape->getPosLaengeIds();
+    }
+    for (int k = 0; k < labels.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(labels[k], AcDb::kForRead);
+        label->addReactor(&counter);
+    }
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+        shape->updateDeltaLaenge();
+    }
+    EXPECT_EQ(counter.changes, (std::map<AcDbObjectId, int>{{labels[3], 1}}));
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+        shape->updateLfmLaenge();
+    }
+    EXPECT_EQ(counter.changes, (std::map<AcDbObjectId, int>{{labels[2], 1}, {labels[3], 1}}));
+    for (int k = 0; k < labels.length(); ++k) {
+        AcDbObjectPointer<QZTRPosLaenge> label(labels[k], AcDb::kForRead);
+        label->removeReactor(&counter);
+    }
 }
 
 } // namespace

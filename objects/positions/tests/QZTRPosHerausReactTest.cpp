@@ -5,6 +5,7 @@
 #include "DrawingLoadPass.h"
 
 #include "db/AcDbDictionary.h"
+#include "db/AcDbIdMapping.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbText.h"
@@ -277,6 +278,21 @@ void eraseShape(AcDbObjectId shapeId)
     ASSERT_EQ(shape->erase(), Acad::eOk);
 }
 
+// COPY makes no copy of a shape: one would list the original's dependants and take them along
+// when it is erased.
+TEST_F(PosHerausReact, CopyLeavesTheShapeAndItsDependantsAlone)
+{
+    const AcDbObjectId shapeId = appendShape();
+    const AcDbObjectId placed = appendLine();
+    changeReactor(shapeId, [&](QZTRPosHerausReact& reactor) { reactor.addPosVerlegt(placed); });
+    runCommand(L"COPY");
+    AcDbIdMapping idMap;
+    ASSERT_EQ(db_->deepCloneObjects(AcDbObjectIdArray{shapeId}, db_->rootObjectId(AcDbDatabase::kModelSpace), idMap),
+              Acad::eOk);
+    AcDbIdPair pair(shapeId, AcDbObjectId::kNull, false);
+    EXPECT_FALSE(idMap.compute(pair) && pair.isCloned());
+}
+
 // Erasing a shape takes its dependants along and takes it out of the container; undoing the
 // command brings all of them back.
 TEST_F(PosHerausReact, ErasingTheShapeErasesItsDependants)
@@ -310,3 +326,4 @@ TEST_F(PosHerausReact, NoCascadeWhileUndoing)
 }
 
 } // namespace
+

@@ -16,20 +16,7 @@ namespace {
 // An L-bar of 1000 and 500 mm: bar segments 2 and 3 of six.
 const std::vector<BarVertex> kLBar = {{0, 0}, {1000, 0}, {1000, 500}};
 
-class PosLaenge : public ShapeDrawingTest {
-protected:
-    static AcGePoint3d basePointOf(AcDbObjectId labelId)
-    {
-        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);
-        return label->basePoint();
-    }
-
-    static bool isErased(AcDbObjectId id)
-    {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead, true);
-        return entity->isErased();
-    }
-};
+using PosLaenge = ShapeDrawingTest;
 
 TEST_F(PosLaenge, NewLabelHasItsDefaults)
 {

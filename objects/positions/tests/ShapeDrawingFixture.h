@@ -52,6 +52,12 @@ protected:
         return shape->getPosLaengeIdAt(position);
     }
 
+    static AcGePoint3d basePointOf(AcDbObjectId labelId)
+    {
+        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead);
+        return label->basePoint();
+    }
+
     // Opens the label for write and hands it to the edit.
     template <class Edit> static void editLabel(AcDbObjectId labelId, Edit edit)
     {
@@ -59,5 +65,4 @@ protected:
         ASSERT_EQ(label.openStatus(), Acad::eOk);
         edit(*label.object());
     }
-
 };

@@ -4,8 +4,6 @@
 #include "QZTRSegmentChain.h"
 #include "TestCommandInput.h"
 
-#include "ModelSpace.h"
-
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
@@ -32,14 +30,10 @@ void makeBar()
     int diameter = 0;
     if (bar.size() < 2 || acedGetInt(L"\nDiameter: ", &diameter) != RTNORM)
         return;
-    QZTRPosHeraus* shape = newBarShape(bar);
-    shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
-    AcDbObjectId id;
-    if (!appendToModelSpace(id, shape, false)) {
-        delete shape;
+    QZTRPosHeraus* shape = appendBarShape(bar, diameter);
+    if (shape == nullptr)
         return;
-    }
-    shape->createRealPoly();
+    const AcDbObjectId id = shape->objectId();
     shape->close();
     printMade(L"Bar", id);
 }

@@ -16,21 +16,44 @@ unsigned long long handleOf(AcDbObjectId id)
     return static_cast<unsigned long long>(id.handle().value());
 }
 
-// The drawing scale the shape's texts are sized for, one segment label per segment, the link
-// reactor and the place in the position container, as the position commands give a new shape.
+// Gives the shape its drawing scale, one segment label per segment, the link reactor and the
+// place in the position container, as the position commands give a new shape, and says so.
+void labelShape(QZTRPosHeraus& shape, int scale, const wchar_t* how)
+{
+    shape.setScale(static_cast<Adesk::UInt16>(scale));
+    if (shape.createPosLaengen() != Acad::eOk || !shape.addNewReactor() || !shape.addToContainer())
+        return;
+    acutPrintf(L"\nPosition %llX %s with segment labels", handleOf(shape.objectId()), how);
+    const AcDbObjectIdArray labels = shape.getPosLaengeIds();
+    for (int i = 0; i < labels.length(); ++i)
+        acutPrintf(L" %llX", handleOf(labels[i]));
+}
+
+// A bar made before (TESTBAR) labelled at a scale.
 void labelPosition()
 {
     AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect position: "), AcDb::kForWrite);
     int scale = 0;
-    if (shape.openStatus() != Acad::eOk || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
+    if (shape.openStatus() == Acad::eOk && acedGetInt(L"\nScale 1: ", &scale) == RTNORM)
+        labelShape(*shape.object(), scale, L"labelled");
+}
+
+// A labelled position in one go: diameter, scale, then the bar's points (no hooks: the hook
+// vertices sit on the bar's ends); it gets its real outline too.
+void placePosition()
+{
+    int diameter = 0;
+    int scale = 0;
+    if (acedGetInt(L"\nDiameter: ", &diameter) != RTNORM || acedGetInt(L"\nScale 1: ", &scale) != RTNORM)
         return;
-    shape->setScale(static_cast<Adesk::UInt16>(scale));
-    if (shape->createPosLaengen() != Acad::eOk || !shape->addNewReactor() || !shape->addToContainer())
+    const std::vector<AcGePoint2d> bar = askPoints(L"\nBar vertex: ");
+    if (bar.size() < 2)
         return;
-    acutPrintf(L"\nPosition %llX labelled with segment labels", handleOf(shape->objectId()));
-    const AcDbObjectIdArray labels = shape->getPosLaengeIds();
-    for (int i = 0; i < labels.length(); ++i)
-        acutPrintf(L" %llX", handleOf(labels[i]));
+    QZTRPosHeraus* shape = appendBarShape(bar, diameter);
+    if (shape == nullptr)
+        return;
+    labelShape(*shape, scale, L"placed");
+    shape->close();
 }
 
 // The position's totals and where each of its segment labels stands.
@@ -58,6 +81,7 @@ void showPosition()
 
 void addSegmentLabelTestCommands(const ACHAR* group)
 {
+    acedRegCmds->addCommand(group, L"TESTPOSITION", L"TESTPOSITION", ACRX_CMD_MODAL, placePosition);
     acedRegCmds->addCommand(group, L"TESTLABELS", L"TESTLABELS", ACRX_CMD_MODAL, labelPosition);
     acedRegCmds->addCommand(group, L"TESTSHOWPOSITION", L"TESTSHOWPOSITION", ACRX_CMD_MODAL, showPosition);
 }

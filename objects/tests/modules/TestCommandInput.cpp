@@ -2,6 +2,8 @@
 
 #include "QZTRPosHeraus.h"
 
+#include "ModelSpace.h"
+
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -50,6 +52,19 @@ QZTRPosHeraus* newBarShape(const std::vector<AcGePoint2d>& bar)
     vertices.insert(vertices.end(), {bar.back(), bar.back()});
     for (unsigned int i = 0; i < vertices.size(); ++i)
         shape->addVertexAt(i, vertices[i]);
+    return shape;
+}
+
+QZTRPosHeraus* appendBarShape(const std::vector<AcGePoint2d>& bar, int diameter)
+{
+    QZTRPosHeraus* shape = newBarShape(bar);
+    shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
+    AcDbObjectId id;
+    if (!appendToModelSpace(id, shape, false)) {
+        delete shape;
+        return nullptr;
+    }
+    shape->createRealPoly();
     return shape;
 }
 

@@ -19,5 +19,8 @@ AcDbObjectId appendToCurrentSpace(AcDbEntity* entity);
 // A bar shape through the bar's points with its hook vertices on the bar's ends, as the creation
 // commands make it before the hooks are laid out.
 QZTRPosHeraus* newBarShape(const std::vector<AcGePoint2d>& bar);
+// Such a shape of the diameter in model space with its real outline, open for write for the caller
+// to close; null when it could not be appended.
+QZTRPosHeraus* appendBarShape(const std::vector<AcGePoint2d>& bar, int diameter);
 // "<what> <handle> made."
 void printMade(const ACHAR* what, AcDbObjectId id);

@@ -14,7 +14,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 class SpecialShapeFixture : public DrawingFixture {
 protected:
@@ -40,8 +43,10 @@ protected:
 
     std::filesystem::path drawingPath(const char* name) const
     {
-        return std::filesystem::temp_directory_path() /
-               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + name);
+        // Tests of other suites and other builds run side by side: each saves under its own name.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::filesystem::temp_directory_path() / (std::string("kobar_") + test->test_suite_name() + "_" +
+                                                         test->name() + "_" + std::to_string(::getpid()) + name);
     }
 
     static std::vector<char> bytesOf(const std::filesystem::path& file)

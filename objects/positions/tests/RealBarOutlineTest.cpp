@@ -162,6 +162,15 @@ TEST(RealBarOutline, HooksAreBentRoundTheirOwnBends)
                                                                   "L 30,0 970,0", "A 970,-30 r30 -90..90",
                                                                   "L 900,-60 970,-60"}));
 
+    // A raised shape keeps its whole outline at its height, the hooks too.
+    polyline.setElevation(5.0);
+    for (const OutlineElement& element : realOutlineElements(polyline, hooks, normRadius, normHook)) {
+        const AcGePoint3d start = element.isArc ? element.arc.startPoint() : element.line.startPoint();
+        const AcGePoint3d end = element.isArc ? element.arc.endPoint() : element.line.endPoint();
+        EXPECT_DOUBLE_EQ(start.z, 5.0) << describe(element);
+        EXPECT_DOUBLE_EQ(end.z, 5.0) << describe(element);
+    }
+
     // Legs from the hook data that the bends do not fit on are drawn from the shape's own vertices.
     const auto shortHooks = [](int, int, int, int, double& offset, double& leg) {
         offset = 0.0;

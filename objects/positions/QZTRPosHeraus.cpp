@@ -418,6 +418,9 @@ Acad::ErrorStatus QZTRPosHeraus::setRealPolyId(AcDbObjectId outlineId)
 Acad::ErrorStatus QZTRPosHeraus::createRealPoly()
 {
     assertWriteEnabled();
+    // An outline in the drawing would outlive a shape that is in none.
+    if (objectId().isNull())
+        return Acad::eNotInDatabase;
     auto* outline = new AcDbPolyline();
     outline->setVisibility(AcDb::kInvisible);
     AcDbObjectId outlineId;

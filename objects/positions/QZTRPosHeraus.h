@@ -91,8 +91,8 @@ public:
     AcDbObjectId realPolyId() const;
     Acad::ErrorStatus setRealPolyId(AcDbObjectId outlineId);
 
-    // The hidden real outline: a new one made in model space and built, or the current one rebuilt
-    // (its id changes with every rebuild).
+    // The hidden real outline: a new one made in model space and built (the shape must be in the
+    // drawing), or the current one rebuilt (its id changes with every rebuild).
     Acad::ErrorStatus createRealPoly();
     void updateRealPoly();
 

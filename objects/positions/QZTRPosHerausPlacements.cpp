@@ -2,10 +2,26 @@
 #include "QZTRPosHeraus.h"
 
 #include "BarPolylineGeometry.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
-#include "ShapePlacements.h"
 
 #include "db/AcDbObjectPointer.h"
+
+namespace {
+
+// The bars placed from the shape, as its link reactor lists them.
+AcDbObjectIdArray placedBarsOf(AcDbObjectId reactorId)
+{
+    AcDbObjectIdArray placed;
+    AcDbObjectPointer<QZTRPosHerausReact> links(reactorId, AcDb::kForRead);
+    if (links.openStatus() != Acad::eOk)
+        return placed;
+    for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i)
+        placed.append(links->getPosVerlegtAt(static_cast<int>(i)));
+    return placed;
+}
+
+} // namespace
 
 void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
 {
@@ -16,7 +32,7 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
 
 void QZTRPosHeraus::updatePosVerlegt() const
 {
-    for (const AcDbObjectId& id : placedBarsOf(objectId())) {
+    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         // The same layer again: the placed bar is marked changed and redraws.
         if (placed.openStatus() == Acad::eOk)
@@ -30,7 +46,7 @@ void QZTRPosHeraus::transformPosVerlegt()
         return;
     updateRealPoly();
     calculatePosLaenge();
-    for (const AcDbObjectId& id : placedBarsOf(objectId())) {
+    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)
             continue;

@@ -41,7 +41,8 @@ public:
     // The first version's record: placed objects, three groups of distributions and the labels.
     virtual Acad::ErrorStatus dwgInOldVersion(AcDbDwgFiler* filer);
     // The first version listed line distributions with the placed objects. Telling them apart
-    // opens them, which waits until the drawing is read (a reader cannot open other objects safely).
+    // opens them, which waits until the drawing is read: while it is read, an object opened may
+    // itself be half read.
     void moveLineDistributions();
 
 private:

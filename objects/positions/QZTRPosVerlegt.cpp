@@ -6,9 +6,9 @@
 #include "DrawingLoadPass.h"
 #include "DrawingScale.h"
 #include "HookGeometry.h"
+#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
-#include "ModuleHelpers.h"
 #include "OldReactorEntries.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
@@ -611,7 +611,7 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt16 version = 0;
     const Acad::ErrorStatus read = readRecordVersion(filer, kPosVerlegtVersion, version);
     if (filer->filerType() == AcDb::kFileFiler)
-        removeOldReact(this);
+        afterDrawingRead(this, &QZTRPosVerlegt::dropOldReactor);
     if (read != Acad::eOk)
         return read;
     filer->readItem(&basePoint_);
@@ -641,18 +641,23 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&layerMark_);
         filer->readItem(&layerDef_);
     } else if (filer->filerStatus() == Acad::eOk) {
-        // The service answers for the working drawing, which is another one while a drawing is read.
-        afterDrawingRead(this, &QZTRPosVerlegt::completeRecordWithoutLayers);
+        // The service answers for the working drawing, which is another one while a drawing is
+        // read; the shape may not be read yet.
+        afterDrawingRead(this, &QZTRPosVerlegt::takeSystemLayers);
+        afterDrawingRead(this, &QZTRPosVerlegt::checkIfNeedCalculate);
     }
     return filer->filerStatus();
 }
 
-void QZTRPosVerlegt::completeRecordWithoutLayers()
+void QZTRPosVerlegt::dropOldReactor()
+{
+    removeOldReact(this);
+}
+
+void QZTRPosVerlegt::takeSystemLayers()
 {
     assertWriteEnabled();
-    if (KOBAR_ArxService* service = objectsService()) {
-        layerDef_ = service->getLayerId(kLayerPlacedBar);
-        layerMark_ = service->getLayerId(kLayerMarker);
-    }
-    checkIfNeedCalculate();
+    KOBAR_ArxService* service = objectsService();
+    layerDef_ = service != nullptr ? service->getLayerId(kLayerPlacedBar) : AcDbObjectId::kNull;
+    layerMark_ = service != nullptr ? service->getLayerId(kLayerMarker) : AcDbObjectId::kNull;
 }

@@ -63,9 +63,6 @@ public:
     Adesk::UInt16 showBending() const;
     Acad::ErrorStatus setShowBending(Adesk::UInt16 showBending);
 
-    // The placed bar an in-memory copy was made from.
-    AcDbObjectId origin() const { return origin_; }
-
     // Of the shape; 0 when it cannot be opened.
     int getNumber() const;
     int getPosType() const;
@@ -126,10 +123,11 @@ protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // With its bending radii shown, the real outline as one polyline; else the bar without hooks.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-    // Refused while BLOCKERASE runs; outside U the marker goes with it unless the command took it.
+    // Refused while BLOCKERASE runs; outside U the marker goes with it unless the command took it,
+    // and it leaves its shape's list of placed bars.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
-    // Copied as a plain copy, an explode or an insert; a plain copy keeps its marker only when the
-    // marker was copied with it.
+    // Copied as a plain copy, an explode or an insert; a plain copy joins its shape's list of
+    // placed bars and keeps its marker only when the marker was copied with it.
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
@@ -155,10 +153,13 @@ protected:
                                         AcDbIntArray& geomIds) const override;
     using AcDbPolyline::subGetOsnapPoints;
 
+protected:
+    // Work left until the drawing the placed bar is read from is loaded.
+    void dropOldReactor();
+    // Placed bars of the first versions had no layers: they take the system's of the drawing.
+    void takeSystemLayers();
+
 private:
-    // Records from before the layers were filed take the system's layers and, for a circle bar,
-    // the shape's geometry.
-    void completeRecordWithoutLayers();
     // The real outline when the bending radii are shown and it can be built, else null.
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;
     void calculateHook(bool first);
@@ -169,6 +170,7 @@ private:
     // The smallest distance between two bar vertices, in drawing units.
     double minimumVertexDistance() const;
 
+    // The placed bar an in-memory copy was made from.
     AcDbObjectId origin_;
     // An in-memory copy draws only while it is set.
     bool previewFlag_ = true;

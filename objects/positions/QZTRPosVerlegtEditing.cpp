@@ -7,6 +7,8 @@
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 #include "ShapeGrips.h"
 
 #include "CommandNames.h"
@@ -34,17 +36,22 @@ enum StretchMode {
     kStretchPartAndMarker = 5
 };
 
-bool contains(const AcDbIntArray& indices, int index)
+// The lap of a circle bar (mm) as its shape's overlap label, the third segment label, states it.
+double circleLapOf(AcDbObjectId shapeId)
 {
-    return std::find(indices.begin(), indices.end(), index) != indices.end();
+    constexpr int kOverlapLabel = 2;
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    if (shape.openStatus() != Acad::eOk || shape->getPosLaengeIdsCount() <= kOverlapLabel)
+        return 0.0;
+    AcDbObjectPointer<QZTRPosLaenge> overlap(shape->getPosLaengeIdAt(kOverlapLabel), AcDb::kForRead);
+    return overlap.openStatus() == Acad::eOk ? overlap->startLength() : 0.0;
 }
 
-// The lap of a circle bar as its two arcs lay it out: what they turn beyond a full circle, along
-// the circle (drawing units).
-double circleLap(const AcDbPolyline& polyline, double radius)
+// The link reactor of the shape that lists its placed bars.
+AcDbObjectId shapeLinksId(AcDbObjectId shapeId)
 {
-    const double swept = 4.0 * (std::atan(bulgeAt(polyline, 2)) + std::atan(bulgeAt(polyline, 3)));
-    return std::max(0.0, swept - 2.0 * kKobarPi) * radius;
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    return shape.openStatus() == Acad::eOk ? shape->getReactorId() : AcDbObjectId::kNull;
 }
 
 } // namespace
@@ -72,11 +79,11 @@ int QZTRPosVerlegt::getStretchMode(const AcDbIntArray& indices) const
             return kStretchWholeAndMarker;
         if (k == 0)
             return kStretchMarker;
-        return contains(indices, 0) ? kStretchWhole : kStretchMarker;
+        return indices.contains(0) ? kStretchWhole : kStretchMarker;
     }
     // The bar's stretch points come first, the marker point after them.
     const int markerIndex = vertexCount(*this) - 4;
-    if (!contains(indices, markerIndex))
+    if (!indices.contains(markerIndex))
         return k == markerIndex ? kStretchWhole : kStretchPart;
     if (k == 1)
         return kStretchMarker;
@@ -89,11 +96,16 @@ void QZTRPosVerlegt::transformPosHeraus()
     if (objectId().isNull())
         return;
     AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite);
-    if (shape.openStatus() != Acad::eOk)
+    // A placed bar that no longer matches its shape vertex for vertex (a damaged drawing) would
+    // change the shape's segments: the shape keeps them and lays the placement out anew with its
+    // next change.
+    if (shape.openStatus() != Acad::eOk || shape->numVerts() != numVerts())
         return;
     bool mirrored = false;
     const AcGeMatrix3d shapeMatrix = shape->getPosHerausMatrix(mirrored);
     carryVertices(*this, barSystem(), *shape.object(), BarSystem{shapeMatrix, mirrored});
+    shape->calculateFirstHook();
+    shape->calculateSecondHook();
     shape->transformPosVerlegt();
 }
 
@@ -151,15 +163,14 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
     return Acad::eOk;
 }
 
-// A quadrant point gives the new radius, at least 4 cm; the lap stays as long as it was.
+// A quadrant point gives the new radius, at least 4 cm; the lap is the shape's.
 void QZTRPosVerlegt::resizeCircleBar(int grip, const AcGeVector3d& offset)
 {
     const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
     const AcGePoint3d& centre = points[0];
     const double unit = validDrawingUnit(unit_);
     const double radius = std::max(kMinimumCircleRadius, (points[grip] + offset).distanceTo(centre) * unit) / unit;
-    const double lap = circleLap(*this, centre.distanceTo(points[1]));
-    layCircleBar(*this, centre, radius, lap);
+    layCircleBar(*this, centre, radius, circleLapOf(posHeraus_) / unit);
 }
 
 bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset)
@@ -169,7 +180,7 @@ bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, cons
     for (const int v : vertices) {
         const AcGePoint3d moved = vertexAt(*this, v) + offset;
         for (const int neighbour : {v - 1, v + 1})
-            if (neighbour >= 0 && neighbour < n && !contains(vertices, neighbour) &&
+            if (neighbour >= 0 && neighbour < n && !vertices.contains(neighbour) &&
                 isLessDouble(moved.distanceTo(vertexAt(*this, neighbour)), minimum))
                 return false;
     }
@@ -231,11 +242,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subTransformBy(const AcGeMatrix3d& xform)
     const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted bar belongs to no drawing space; it keeps the turn it was pasted with.
-        AcGeVector3d turned = AcGeVector3d::kXAxis;
-        turned.rotateBy(rotation_, AcGeVector3d::kZAxis).transformBy(xform);
-        rotation_ = directionAngle(turned);
-        if (isEqualDouble(rotation_, 2.0 * kKobarPi))
-            rotation_ = 0.0;
+        rotation_ = getTransformedAngle(rotation_, xform);
         drawSpace_ = AcDbObjectId::kNull;
     }
     return status;
@@ -246,10 +253,15 @@ Acad::ErrorStatus QZTRPosVerlegt::subErase(Adesk::Boolean erasing)
     const CString command = getCommandNames();
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
-    if (erasing && command != L"U" && !mark_.isNull() && !isInSelectionSet(mark_)) {
-        AcDbEntityPointer marker(mark_, AcDb::kForWrite);
-        if (marker.openStatus() == Acad::eOk)
-            marker->erase();
+    if (erasing && command != L"U") {
+        if (!mark_.isNull() && !isInSelectionSet(mark_)) {
+            AcDbEntityPointer marker(mark_, AcDb::kForWrite);
+            if (marker.openStatus() == Acad::eOk)
+                marker->erase();
+        }
+        AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
+        if (links.openStatus() == Acad::eOk)
+            links->removePosVerlegt(objectId());
     }
     return AcDbPolyline::subErase(erasing);
 }
@@ -268,5 +280,9 @@ Acad::ErrorStatus QZTRPosVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& c
         return status;
     if (!isInSelectionSet(mark_))
         copy->setMark(AcDbObjectId::kNull);
+    AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
+    if (links.openStatus() == Acad::eOk)
+        links->addPosVerlegt(copy->objectId());
+    resetDeltaCounts(copy);
     return status;
 }

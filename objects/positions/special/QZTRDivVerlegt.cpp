@@ -22,7 +22,6 @@
 #include "db/resbuf.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
-#include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRDivVerlegt, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,

@@ -2,7 +2,10 @@
 
 #include "BarPolylineGeometry.h"
 #include "BarShapeFixtures.h"
+#include "DrawingFixture.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
+#include "QZTRPosLaenge.h"
 
 #include "ModelSpace.h"
 
@@ -11,7 +14,6 @@
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
-#include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>
@@ -21,52 +23,46 @@
 
 namespace {
 
-class PosVerlegtEditing : public ::testing::Test {
+class PosVerlegtEditing : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
         AcDbPolyline::desc();
         QZTRPosHeraus::rxInit();
         QZTRPosVerlegt::rxInit();
+        QZTRPosHerausReact::rxInit();
+        QZTRPosLaenge::rxInit();
         acrxBuildClassHierarchy();
     }
 
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
-    }
-
-    static AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, entity, true));
-        return id;
-    }
-
-    // An L-bar shape and a placement of it 2000 above, in a millimetre drawing.
+    // An L-bar shape and a placement of it 2000 above, listed in the shape's link reactor, in a
+    // millimetre drawing.
     void placeLBar()
     {
         auto* shape = new QZTRPosHeraus();
         buildShape(*shape, {{0, 0}, {1000, 0}, {1000, 500}});
-        shapeId_ = append(shape);
+        ASSERT_TRUE(appendToModelSpace(shapeId_, shape, false));
+        ASSERT_TRUE(shape->addNewReactor());
+        shape->close();
         auto* placed = new QZTRPosVerlegt();
         buildShape(*placed, {{0, 2000}, {1000, 2000}, {1000, 2500}});
         placed->setPosHeraus(shapeId_);
         placed->setBasePoint(AcGePoint3d(0, 2000, 0));
         placedId_ = append(placed);
+        AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForWrite);
+        links->addPosVerlegt(placedId_);
+    }
+
+    AcDbObjectId linksId() const
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForRead);
+        return shape->getReactorId();
+    }
+
+    Adesk::UInt32 listedPlacements() const
+    {
+        AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForRead);
+        return links->countPosVerlegt();
     }
 
     static AcGePoint2d vertex(AcDbObjectId id, unsigned int index)
@@ -86,7 +82,6 @@ protected:
         return placed->moveStretchPointsAt(indices, offset);
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
     AcDbObjectId shapeId_;
     AcDbObjectId placedId_;
 };
@@ -134,12 +129,44 @@ TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapes
     EXPECT_EQ(placed->basePoint(), AcGePoint3d(0, 2300, 0));
 }
 
-TEST_F(PosVerlegtEditing, ACircleBarKeepsItsLapAndAtLeastFourCentimetres)
+TEST_F(PosVerlegtEditing, APlacementThatNoLongerMatchesItsShapeLeavesTheShapeAlone)
+{
+    placeLBar();
+    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+    placed->removeVertexAt(6);
+    AcDbIntArray corner;
+    corner.append(1);
+    ASSERT_EQ(placed->moveGripPointsAt(corner, AcGeVector3d(200, 0, 0)), Acad::eOk);
+    placed.close();
+    EXPECT_EQ(vertex(placedId_, 3), AcGePoint2d(1200, 2000));
+    EXPECT_EQ(vertex(shapeId_, 3), AcGePoint2d(1000, 0));
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForRead);
+    EXPECT_EQ(shape->numVerts(), 7u);
+}
+
+TEST_F(PosVerlegtEditing, ThePlacementsFollowWhenTheShapesHookTurns)
+{
+    placeLBar();
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForWrite);
+    shape->setPointAt(4, AcGePoint2d(1000, 800));
+    shape->setFirstDir(-1);
+    shape.close();
+    EXPECT_EQ(vertex(placedId_, 4), AcGePoint2d(1000, 2800));
+}
+
+TEST_F(PosVerlegtEditing, ACircleBarTakesItsShapesLapAndAtLeastFourCentimetres)
 {
     auto* shape = new QZTRPosHeraus();
-    buildShape(*shape, {{0, 0}, {0, 0}, {0, 0}});
+    // A circle of 500 about the origin, the lap of 40 about its top; its overlap label says 60.
+    buildShape(*shape, {{0, 500, 1.0}, {0, -500, 1.0}, {0, 500}});
     layCircleBar(*shape, AcGePoint3d::kOrigin, 500, 40);
     shape->setPosType(2);
+    for (int k = 0; k < 4; ++k) {
+        auto* label = new QZTRPosLaenge();
+        label->setIndex(static_cast<Adesk::Int16>(k));
+        label->setStartLength(k == 2 ? 60.0 : 0.0);
+        shape->addPosLaenge(append(label));
+    }
     shapeId_ = append(shape);
     auto* placed = new QZTRPosVerlegt();
     {
@@ -165,7 +192,7 @@ TEST_F(PosVerlegtEditing, ACircleBarKeepsItsLapAndAtLeastFourCentimetres)
     double first = 0.0, second = 0.0;
     open->getBulgeAt(2, first);
     open->getBulgeAt(3, second);
-    EXPECT_NEAR((4.0 * (std::atan(first) + std::atan(second)) - 8.0 * std::atan(1.0)) * 40, 40, 1e-9);
+    EXPECT_NEAR((4.0 * (std::atan(first) + std::atan(second)) - 8.0 * std::atan(1.0)) * 40, 60, 1e-9);
     open.close();
     EXPECT_TRUE(vertex(shapeId_, 3).isEqualTo(AcGePoint2d(0, -40)));
 }
@@ -187,7 +214,7 @@ TEST_F(PosVerlegtEditing, GripTransformsLeaveItAndAPasteLeavesItsDrawingSpace)
     EXPECT_TRUE(placed->xAxis().isEqualTo(AcGeVector3d::kYAxis));
 }
 
-TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongExceptDuringU)
+TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongAndLeavesTheShapesListExceptDuringU)
 {
     placeLBar();
     const AcDbObjectId marker = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
@@ -198,13 +225,15 @@ TEST_F(PosVerlegtEditing, ErasingTakesTheMarkerAlongExceptDuringU)
     runCommand(L"U");
     ASSERT_EQ(placed->erase(), Acad::eOk);
     EXPECT_FALSE(marker.isErased());
+    EXPECT_EQ(listedPlacements(), 1u);
     ASSERT_EQ(placed->erase(false), Acad::eOk);
     runCommand(L"ERASE");
     ASSERT_EQ(placed->erase(), Acad::eOk);
     EXPECT_TRUE(marker.isErased());
+    EXPECT_EQ(listedPlacements(), 0u);
 }
 
-TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehind)
+TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehindAndJoinsTheShapesList)
 {
     placeLBar();
     const AcDbObjectId marker = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
@@ -225,6 +254,9 @@ TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehind)
     EXPECT_TRUE(copy->mark().isNull());
     EXPECT_EQ(copy->total(), 8u);
     EXPECT_EQ(copy->posHeraus(), shapeId_);
+    ASSERT_EQ(listedPlacements(), 2u);
+    AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForRead);
+    EXPECT_EQ(links->getPosVerlegtAt(1), pair.value());
 }
 
 } // namespace

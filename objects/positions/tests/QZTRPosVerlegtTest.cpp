@@ -1,7 +1,10 @@
 #include "QZTRPosVerlegt.h"
 
 #include "BarShapeFixtures.h"
+#include "DrawingFixture.h"
+#include "DrawingLoadPass.h"
 #include "HookGeometry.h"
+#include "PlacedBarRecords.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegtReact.h"
@@ -16,7 +19,6 @@
 #include "db/DrawingFileFiler.h"
 #include "db/MemoryFiler.h"
 #include "db/resbuf.h"
-#include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
 
@@ -32,7 +34,7 @@ namespace {
 
 const double kQuarter = 2.0 * std::atan(1.0);
 
-class PosVerlegt : public ::testing::Test {
+class PosVerlegt : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -44,18 +46,9 @@ protected:
         acrxBuildClassHierarchy();
     }
 
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring());
-    }
-
-    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-
     std::filesystem::path file(const char* name) const { return std::filesystem::temp_directory_path() / name; }
 
-    void reopen(const std::filesystem::path& path)
+    void reopenFrom(const std::filesystem::path& path)
     {
         ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
         auto reopened = std::make_unique<AcDbDatabase>(false);
@@ -71,13 +64,6 @@ protected:
         return id;
     }
 
-    static AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, entity, true));
-        return id;
-    }
-
     // An L-bar of 1000 and 500 along +x then +y, in the world system.
     static QZTRPosHeraus* lShape()
     {
@@ -85,8 +71,6 @@ protected:
         buildShape(*shape, {{0, 0}, {1000, 0}, {1000, 500}});
         return shape;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 std::vector<char> bytesOf(const std::filesystem::path& path)
@@ -146,7 +130,7 @@ TEST_F(PosVerlegt, SurvivesSaveAndOpenByteForByte)
 
     const auto first = file("kobar_posverlegt_first.kdw");
     const auto second = file("kobar_posverlegt_second.kdw");
-    reopen(first);
+    reopenFrom(first);
     {
         AcDbObjectPointer<QZTRPosVerlegt> read(byHandle(handle), AcDb::kForRead);
         ASSERT_EQ(read.openStatus(), Acad::eOk);
@@ -173,40 +157,6 @@ TEST_F(PosVerlegt, SurvivesSaveAndOpenByteForByte)
     EXPECT_EQ(bytesOf(first), bytesOf(second));
     std::filesystem::remove(first);
     std::filesystem::remove(second);
-}
-
-// A record as each version filed it: the spacing a text of centimetres in version 1, no layers
-// before 3, no showBending before 4, no rotation and drawing space before 5.
-std::vector<Adesk::UInt8> olderRecord(AcDbDatabase* db, const QZTRPosVerlegt& placed, Adesk::UInt16 version)
-{
-    DrawingFileFiler filer(db);
-    placed.AcDbPolyline::dwgOutFields(&filer);
-    filer.writeItem(version);
-    filer.writeItem(placed.basePoint());
-    filer.writeItem(placed.xAxis());
-    filer.writeItem(placed.yAxis());
-    filer.writeItem(placed.unit());
-    filer.writeItem(placed.scale());
-    if (version >= 5) {
-        filer.writeItem(placed.rotation());
-        filer.writeItem(AcDbSoftPointerId(placed.drawSpace()));
-    }
-    filer.writeItem(AcDbHardPointerId(placed.posHeraus()));
-    filer.writeItem(AcDbSoftPointerId(placed.mark()));
-    filer.writeItem(placed.pieces());
-    filer.writeItem(placed.total());
-    if (version >= 4)
-        filer.writeItem(placed.showBending());
-    if (version >= 2)
-        filer.writeItem(placed.grid());
-    else
-        filer.writeItem(L"15");
-    filer.writeItem(L"memo");
-    if (version >= 3) {
-        filer.writeItem(AcDbHardPointerId(placed.layerMark()));
-        filer.writeItem(AcDbHardPointerId(placed.layerDef()));
-    }
-    return filer.takeBytes();
 }
 
 TEST_F(PosVerlegt, ReadsEveryVersionOfItsRecord)
@@ -259,8 +209,9 @@ TEST_F(PosVerlegt, OpeningDropsTheReactorObjectOfEarlierVersions)
         reactorHandle = reactorId.handle();
     }
     const AcDbHandle handle = placedId.handle();
-    const auto path = file("kobar_posverlegt_legacy.kdw");
-    reopen(path);
+    reopen();
+    // The module's load-drawing message works off what the readers left.
+    runDrawingLoadWork(db_.get());
     AcDbObjectPointer<QZTRPosVerlegt> read(byHandle(handle), AcDb::kForRead);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
     AcDbObjectPointer<AcDbDictionary> dictionary(read->extensionDictionary(), AcDb::kForRead);
@@ -270,7 +221,6 @@ TEST_F(PosVerlegt, OpeningDropsTheReactorObjectOfEarlierVersions)
     AcDbObjectId reactorId;
     db_->getAcDbObjectId(reactorId, false, reactorHandle);
     EXPECT_TRUE(reactorId.isErased());
-    std::filesystem::remove(path);
 }
 
 struct HookCase {
@@ -449,6 +399,30 @@ TEST_F(PosVerlegt, ShowsItsBendingRadiiWhenItsShapeHasAnOutline)
     EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(1000, 1000, 0)));
 }
 
+TEST_F(PosVerlegt, CopiesItsDataButNotItsMarkerLayersIntoAnother)
+{
+    const AcDbObjectId shapeId = append(lShape());
+    QZTRPosVerlegt source;
+    fillPlaced(source, shapeId, AcDbObjectId::kNull, db_->layerZero());
+    source.setColorIndex(3);
+    QZTRPosVerlegt target;
+    buildShape(target, {{0, 0}, {1, 0}});
+    source.copyData(&target);
+    EXPECT_EQ(target.numVerts(), 7u);
+    EXPECT_EQ(target.colorIndex(), 3);
+    EXPECT_EQ(target.basePoint(), AcGePoint3d(5, 6, 0));
+    EXPECT_EQ(target.posHeraus(), shapeId);
+    EXPECT_EQ(target.total(), 12u);
+    EXPECT_EQ(target.showBending(), 0);
+    EXPECT_TRUE(target.layerDef().isNull());
+    EXPECT_TRUE(target.layerMark().isNull());
+    const std::unique_ptr<AcDbPolyline> schema = source.getShemaPolyline();
+    ASSERT_EQ(schema->numVerts(), 7u);
+    AcGePoint2d point;
+    schema->getPointAt(4, point);
+    EXPECT_EQ(point, AcGePoint2d(1000, 500));
+}
+
 TEST_F(PosVerlegt, TakesItsScaleUnitAndRotationFromItsDrawingSpace)
 {
     auto* space = new QZTRDrawSpace();
@@ -478,11 +452,12 @@ TEST_F(PosVerlegt, KeepsItsSegmentsOneByOneAsProxyGraphics)
     recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
     placed.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
     const std::vector<RecordedPrimitive> primitives = recorder.takePrimitives();
-    ASSERT_EQ(primitives.size(), 6u);
-    EXPECT_EQ(primitives[2].kind, RecordedPrimitive::Kind::kArc);
-    EXPECT_NEAR(primitives[2].radius, 500.0, 1e-9);
-    EXPECT_EQ(primitives[3].kind, RecordedPrimitive::Kind::kPolyline);
-    EXPECT_EQ(primitives[3].points.size(), 2u);
+    // The hooks have no length.
+    ASSERT_EQ(primitives.size(), 2u);
+    EXPECT_EQ(primitives[0].kind, RecordedPrimitive::Kind::kArc);
+    EXPECT_NEAR(primitives[0].radius, 500.0, 1e-9);
+    EXPECT_EQ(primitives[1].kind, RecordedPrimitive::Kind::kPolyline);
+    EXPECT_EQ(primitives[1].points.size(), 2u);
 }
 
 TEST_F(PosVerlegt, IsNotSplitAndAnswersTheDirectionAcrossTheBar)

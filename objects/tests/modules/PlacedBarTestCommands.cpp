@@ -1,6 +1,7 @@
 #include "PlacedBarTestCommands.h"
 
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
 #include "TestCommandInput.h"
 
@@ -36,8 +37,9 @@ void makeBarShape()
     printMade(L"Shape", appendToCurrentSpace(shape));
 }
 
-// A placed bar of a shape at a base point, turned by an angle.
-void placeBar()
+// A placed bar of a shape at a base point, turned by an angle and mirrored or not, listed in the
+// shape's link reactor as the placing commands do.
+void placeBar(bool mirrored)
 {
     const AcDbObjectId shapeId = pickEntity(L"\nSelect bar shape: ");
     ads_point base;
@@ -45,21 +47,25 @@ void placeBar()
     if (shapeId.isNull() || acedGetPoint(nullptr, L"\nBase point: ", base) != RTNORM ||
         acedGetAngle(base, L"\nAngle: ", &angle) != RTNORM)
         return;
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+    if (shape.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a bar shape.");
+        return;
+    }
+    shape->addNewReactor();
     auto* placed = new QZTRPosVerlegt();
     placed->setPosHeraus(shapeId);
     placed->setBasePoint(AcGePoint3d(base[0], base[1], 0.0));
+    const double side = mirrored ? -1.0 : 1.0;
     placed->setXAxis(AcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
-    placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0));
-    {
-        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
-        if (shape.openStatus() != Acad::eOk) {
-            delete placed;
-            acutPrintf(L"\nNot a bar shape.");
-            return;
-        }
-        shape->calculatePosVerlegt(placed);
-    }
+    placed->setYAxis(AcGeVector3d(-std::sin(angle), std::cos(angle), 0.0) * side);
+    shape->calculatePosVerlegt(placed);
     const AcDbObjectId id = appendToCurrentSpace(placed);
+    AcDbObjectPointer<QZTRPosHerausReact> links(shape->getReactorId(), AcDb::kForWrite);
+    if (links.openStatus() == Acad::eOk)
+        links->addPosVerlegt(id);
+    links.close();
+    shape.close();
     AcDbObjectPointer<QZTRPosVerlegt> added(id, AcDb::kForWrite);
     if (added.openStatus() != Acad::eOk)
         return;
@@ -119,7 +125,8 @@ void showColours()
 void addPlacedBarTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTBARSHAPE", L"TESTBARSHAPE", ACRX_CMD_MODAL, makeBarShape);
-    acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, placeBar);
+    acedRegCmds->addCommand(group, L"TESTPLACEBAR", L"TESTPLACEBAR", ACRX_CMD_MODAL, [] { placeBar(false); });
+    acedRegCmds->addCommand(group, L"TESTPLACEMIRRORED", L"TESTPLACEMIRRORED", ACRX_CMD_MODAL, [] { placeBar(true); });
     acedRegCmds->addCommand(group, L"TESTSHOWVERTICES", L"TESTSHOWVERTICES", ACRX_CMD_MODAL, showBar);
     acedRegCmds->addCommand(group, L"TESTSHOWN", L"TESTSHOWN", ACRX_CMD_MODAL, showPosition);
     acedRegCmds->addCommand(group, L"TESTCOLOURS", L"TESTCOLOURS", ACRX_CMD_MODAL, showColours);

@@ -59,7 +59,6 @@ void placeLinkedPosition()
     }
     shape->addNewReactor();
     shape->addToContainer();
-    shape->createExtensionDictionary();
     {
         AcDbObjectPointer<AcDbDictionary> dictionary(shape->extensionDictionary(), AcDb::kForWrite);
         AcDbObjectPointer<QZTRPosLaufmeter> run;

@@ -14,10 +14,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 class SpecialShapeFixture : public DrawingFixture {
 protected:
@@ -41,12 +38,12 @@ protected:
         return append(new AcDbLine(from, to));
     }
 
+    // Tests run side by side, also those of the same name in other suites: each saves under its own.
     std::filesystem::path drawingPath(const char* name) const
     {
-        // Tests of other suites and other builds run side by side: each saves under its own name.
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::filesystem::temp_directory_path() / (std::string("kobar_") + test->test_suite_name() + "_" +
-                                                         test->name() + "_" + std::to_string(::getpid()) + name);
+        return std::filesystem::temp_directory_path() /
+               (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + name);
     }
 
     static std::vector<char> bytesOf(const std::filesystem::path& file)

@@ -7,9 +7,9 @@
 
 #include "db/AcDbObjectPointer.h"
 
-DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId)
+DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId, const DrawSpaceData& withoutService)
 {
-    DrawSpaceData data;
+    DrawSpaceData data = withoutService;
     AcDbObjectPointer<QZTRDrawSpace> drawSpace(drawSpaceId, AcDb::kForRead);
     if (drawSpace.openStatus() == Acad::eOk) {
         data.scale = drawSpace->scale();

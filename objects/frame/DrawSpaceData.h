@@ -1,6 +1,7 @@
 #pragma once
 // The scale, unit and UCS rotation that an object placed in a drawing space takes over from it,
-// or from the drawing's settings when the space cannot be opened.
+// or from the drawing's settings when the space cannot be opened; without the data module's service,
+// the values given.
 #include "db/AcDbObjectId.h"
 #include "rx/Adesk.h"
 
@@ -10,4 +11,4 @@ struct DrawSpaceData {
     double rotation = 0.0;
 };
 
-DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId);
+DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId, const DrawSpaceData& withoutService = {});

@@ -1,7 +1,6 @@
 #include "PositionRenumbering.h"
 
 #include "KOBAR_SteelBars.h"
-#include "ModuleHelpers.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
@@ -12,31 +11,22 @@
 
 namespace {
 
-// The shape's label and variable-length list show its new number; a special shape's label and the
-// labels of its placements.
+// The shape's labels (and a bar shape's variable-length list) show its new number.
 void numberShape(AcDbObjectId shapeId, int number)
 {
-    AcDbObjectId label;
-    AcDbObjectId lengths;
-    {
-        AcDbEntityPointer entity(shapeId, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk)
-            return;
-        if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
-            special->setNumber(number);
-            special->updateBezHeraus();
-            special->updateBezVerlegt();
-            return;
-        }
-        QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object());
-        if (shape == nullptr)
-            return;
+    AcDbEntityPointer entity(shapeId, AcDb::kForWrite);
+    if (entity.openStatus() != Acad::eOk)
+        return;
+    if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+        special->setNumber(number);
+        special->updateBezHeraus();
+        special->updateBezVerlegt();
+    } else if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
         shape->setNumber(number);
-        label = shape->bezHeraus();
-        lengths = shape->deltaListe();
+        shape->updateBezHeraus();
+        shape->updateDeltaListe();
+        shape->updateBezVerlegt();
     }
-    markEntityModified(label);
-    markEntityModified(lengths);
 }
 
 } // namespace

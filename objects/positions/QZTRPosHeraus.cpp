@@ -767,6 +767,7 @@ Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
     Adesk::UInt16 colour = colorIndex();
     if (service != nullptr && !objectId().isNull() && service->getVisibleHeraus() == objectId())
         colour = kShownPositionColour;
+    previewLabel_.draw(worldDraw);
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     drawPreviewPosLaengen(worldDraw);
     traits.setLayer(layerId());
@@ -810,6 +811,7 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
         drawSpace_ = AcDbObjectId::kNull;
         return Acad::eOk;
     }
+    transformBezHeraus(xform);
     transformPosLaenge(xform);
     if (!objectId().isNull())
         updateRealPoly();

@@ -5,6 +5,7 @@
 #include "BarShapeValues.h"
 #include "BarTotals.h"
 #include "BendingData.h"
+#include "PreviewLabel.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
@@ -67,6 +68,9 @@ public:
     Acad::ErrorStatus setFirstLength(Adesk::Int16 length);
     Adesk::Int16 secondLength() const;
     Acad::ErrorStatus setSecondLength(Adesk::Int16 length);
+    // Always 0: the stored hook lengths are read through firstLength() and secondLength().
+    Adesk::Int16 getFirstLength() const { return 0; }
+    Adesk::Int16 getSecondLength() const { return 0; }
     // The bending direction of each hook, +1 or -1.
     Adesk::Int16 firstDir() const;
     Adesk::Int16 secondDir() const;
@@ -161,6 +165,11 @@ public:
 
     // COPY and a grip scale leave the shape itself as it is.
     bool lockedTransform() const;
+    // Scale, unit and UCS rotation of the drawing space, or of the drawing's settings without one;
+    // without the data module they stay as they are.
+    void getDrawSpaceData();
+    // The bar lists are redrawn by the commands, not by the shape.
+    void updateListe() const {}
 
     // The shape's coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosHerausMatrix(bool& mirrored) const;
@@ -170,6 +179,16 @@ public:
     void calculatePosVerlegt(QZTRPosVerlegt* placed) const;
     // Marks every placed bar of the shape changed, so that it redraws.
     void updatePosVerlegt() const;
+    // The same for the position label, the labels the link reactor lists and the variable-length
+    // list; whatever cannot be opened is passed over.
+    void updateBezHeraus() const;
+    void updateBezVerlegt() const;
+    void updateDeltaListe() const;
+    // Moves the position label with the shape; a shape outside the drawing (the host's drag copy)
+    // moves a copy of it that it draws itself.
+    void transformBezHeraus(const AcGeMatrix3d& xform);
+    // That copy; null otherwise.
+    const AcDbEntity* previewLabel() const { return previewLabel_.entity(); }
     // Brings everything that follows the shape's geometry up to date: its real outline, its segment
     // labels and every placed bar with its hooks; a placed bar open elsewhere (the one whose edit
     // the shape takes) is left to its editor.
@@ -325,7 +344,8 @@ private:
     AcDbSoftPointerId laufMeter_;
     AcDbHardPointerId realPolyId_;
     AcDbObjectIdArray posLaengeIds_ = AcDbObjectIdArray(0, 8);
-    // Copies of the segment labels that a drag copy moves and draws; never filed.
+    // Copies of the label and the segment labels that a drag copy moves and draws; never filed.
+    PreviewLabel previewLabel_;
     std::vector<std::unique_ptr<QZTRPosLaenge>> previewPosLaengen_;
 };
 

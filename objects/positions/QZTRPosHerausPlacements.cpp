@@ -54,4 +54,5 @@ void QZTRPosHeraus::transformPosVerlegt()
         placed->calculateFirstHook();
         placed->calculateSecondHook();
     }
+    updateBezHeraus();
 }

@@ -401,29 +401,7 @@ bool QZTRDivHeraus::lockedTransform() const
 
 void QZTRDivHeraus::transformBezHeraus(const AcGeMatrix3d& xform)
 {
-    const AcDbObjectId labelId = bezHeraus();
-    if (isInSelectionSet(labelId))
-        return;
-    if (!objectId().isNull()) {
-        AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForWrite);
-        if (label.openStatus() == Acad::eOk)
-            label->transformBy(xform);
-        return;
-    }
-    // A dragged copy must not move the real label: it draws a moved copy of it instead.
-    AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForRead);
-    if (label.openStatus() != Acad::eOk) {
-        temporaryLabel_.reset();
-        return;
-    }
-    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(label->isA()->create()));
-    if (copy == nullptr || copy->copyFrom(label.object()) != Acad::eOk) {
-        temporaryLabel_.reset();
-        return;
-    }
-    label.close();
-    copy->transformBy(xform);
-    temporaryLabel_ = std::move(copy);
+    temporaryLabel_.moveWith(*this, bezHeraus(), xform);
 }
 
 void QZTRDivHeraus::updateBezHeraus()
@@ -458,8 +436,7 @@ Acad::ErrorStatus QZTRDivHeraus::copyFrom(const AcRxObject* other)
 Adesk::Boolean QZTRDivHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    if (temporaryLabel_ != nullptr)
-        worldDraw->geometry().draw(temporaryLabel_.get());
+    temporaryLabel_.draw(worldDraw);
     drawSpecialShape(*this, worldDraw);
     return Adesk::kTrue;
 }

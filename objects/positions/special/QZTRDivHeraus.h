@@ -2,11 +2,10 @@
 // The bar mark of a special bar (helix, chair, angle loop): a shape type and five parameters in
 // place of drawn geometry. It sits at its base point and draws a dimensioned sketch of the bar;
 // its placements show single views of it and are tied to it through its link reactor.
+#include "PreviewLabel.h"
 #include "SpecialShapeGeometry.h"
 
 #include "db/AcDbEntity.h"
-
-#include <memory>
 
 class QZTRDivHeraus : public AcDbEntity {
 public:
@@ -96,7 +95,7 @@ public:
     void updateBezVerlegt();
     void updateListe();
     // The in-memory label copy of a dragged shape; null otherwise.
-    const AcDbEntity* temporaryLabel() const { return temporaryLabel_.get(); }
+    const AcDbEntity* temporaryLabel() const { return temporaryLabel_.entity(); }
 
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -148,5 +147,5 @@ private:
     Adesk::UInt32 itemD_ = 0;
     Adesk::UInt32 itemE_ = 0;
     // Not filed: belongs to the dragged copy and goes with it.
-    std::unique_ptr<AcDbEntity> temporaryLabel_;
+    PreviewLabel temporaryLabel_;
 };

@@ -106,4 +106,26 @@ TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)
     EXPECT_TRUE(shows(L"polyline 0.00,0.00,0.00 100.00,0.00,0.00 100.00,50.00,0.00")) << text();
 }
 
+// The position label goes where its bar goes: moved with it when the bar alone is selected, once
+// when both are, and back with U.
+TEST_F(BarShapeEndToEndTest, ThePositionLabelMovesWithItsBar)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nLINE\n0,-100\n200,-100\n\n"
+                    L"TESTBARLABEL\npick 500,0\npick 100,-100\n"))
+        << session->error();
+    EXPECT_EQ(after(L"label at "), L"0.00,-100.00") << text();
+
+    ASSERT_TRUE(run(L"MOVE\npick 500,0\n\n0,0\n100,50\nTESTBARLABEL\npick 600,50\n\n")) << session->error();
+    EXPECT_EQ(after(L"label at "), L"100.00,-50.00") << text();
+
+    ASSERT_TRUE(run(L"MOVE\ncrossing 50,-100 1200,600\n\n0,0\n100,0\nTESTBARLABEL\npick 700,50\n\n"))
+        << session->error();
+    EXPECT_EQ(after(L"label at "), L"200.00,-50.00") << text();
+
+    // The first U takes back the look at the label, the second the move.
+    ASSERT_TRUE(run(L"U\nU\nTESTBARLABEL\npick 600,50\n\n")) << session->error();
+    EXPECT_EQ(after(L"label at "), L"100.00,-50.00") << text();
+}
+
 } // namespace

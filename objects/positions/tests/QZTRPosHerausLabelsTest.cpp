@@ -1,14 +1,12 @@
 // The bar shape's work through its segment labels: totals, variable lengths, letters, schedule
 // texts, and keeping the labels on the shape.
+#include "ModifiedCounter.h"
 #include "ShapeDrawingFixture.h"
 
 #include "SegmentLengthTypes.h"
 
-#include "db/AcDbObjectReactor.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePlane.h"
-
-#include <map>
 
 namespace {
 
@@ -200,13 +198,6 @@ TEST_F(PosHerausLabels, LabelsFollowTheShape)
     dragged->transformPosLaenge(shift);
     EXPECT_EQ(basePointOf(shortLeg), AcGePoint3d(-1000, 400, 0));
 }
-
-// Counts the changes of the objects it watches.
-class ModifiedCounter : public AcDbObjectReactor {
-public:
-    void modified(const AcDbObject* object) override { ++changes[object->objectId()]; }
-    std::map<AcDbObjectId, int> changes;
-};
 
 TEST_F(PosHerausLabels, MarksTheLabelsThatShowVariableOrRunningLengthsChanged)
 {

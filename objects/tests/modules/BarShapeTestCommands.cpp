@@ -4,6 +4,7 @@
 #include "QZTRSegmentChain.h"
 #include "TestCommandInput.h"
 
+#include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
@@ -87,6 +88,27 @@ void showBar()
     }
 }
 
+// Makes the second entity picked the bar's position label (Enter keeps the label it has) and says
+// where the label's lower left corner is.
+void labelBar()
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect bar: "), AcDb::kForWrite);
+    if (shape.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a bar.");
+        return;
+    }
+    const AcDbObjectId picked = pickEntity(L"\nSelect label: ");
+    if (!picked.isNull())
+        shape->setBezHeraus(picked);
+    AcDbEntityPointer label(shape->bezHeraus(), AcDb::kForRead);
+    AcDbExtents extents;
+    if (label.openStatus() != Acad::eOk || label->getGeomExtents(extents) != Acad::eOk) {
+        acutPrintf(L"\nNo label.");
+        return;
+    }
+    acutPrintf(L"\nlabel at %.2f,%.2f", shown(extents.minPoint().x), shown(extents.minPoint().y));
+}
+
 // A user coordinate system at the origin given, turned about Z by the angle in degrees.
 void setUcs()
 {
@@ -156,6 +178,7 @@ void addBarShapeTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTBAR", L"TESTBAR", ACRX_CMD_MODAL, makeBar);
     acedRegCmds->addCommand(group, L"TESTHOOK", L"TESTHOOK", ACRX_CMD_MODAL, hookBar);
     acedRegCmds->addCommand(group, L"TESTSHOWBAR", L"TESTSHOWBAR", ACRX_CMD_MODAL, showBar);
+    acedRegCmds->addCommand(group, L"TESTBARLABEL", L"TESTBARLABEL", ACRX_CMD_MODAL, labelBar);
     acedRegCmds->addCommand(group, L"TESTUCS", L"TESTUCS", ACRX_CMD_MODAL, setUcs);
     acedRegCmds->addCommand(group, L"TESTJOIN", L"TESTJOIN", ACRX_CMD_MODAL, joinSelection);
 }

@@ -107,6 +107,17 @@ TEST_F(PlacedBarEndToEndTest, ACopiedPlacementFollowsItsShapeToo)
     EXPECT_EQ(count(L"bar 0,3120.73 0,3000 0,3000 1200,3000 1000,3500 1000,3500 1000,3500"), 1) << text();
 }
 
+TEST_F(PlacedBarEndToEndTest, AnExplodedPlacementLeavesItsBentOutlineThatNoLongerFollows)
+{
+    placeThrice();
+    ASSERT_TRUE(run(L"EXPLODE\npick 500,2000\n\nGRIP_STRETCH\npick 5000,500\ngrip 1\n5000,1200\n"
+                    L"TESTSHOWVERTICES\npick 500,2000\n"))
+        << session->error();
+    // The outline's corner is bent: the leg leaves the bar 30 before the corner.
+    EXPECT_EQ(count(L"970,2000"), 1) << text();
+    EXPECT_EQ(count(L"1200,2000"), 0) << text();
+}
+
 TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
 {
     placeThrice();

@@ -3,6 +3,7 @@
 #include "ObjectsService.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosVerlegt.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -26,6 +27,14 @@ bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta)
         return true;
     hasDelta = shape->hasDelta();
     return !(hasDelta && shape->getPieces() > 0);
+}
+
+void resetDeltaCounts(AcDbObject* object)
+{
+    QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object);
+    bool hasDelta = false;
+    if (placed != nullptr && !hasNoDeltaPieces(placed->posHeraus(), hasDelta))
+        placed->setTotal(0);
 }
 
 int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third)

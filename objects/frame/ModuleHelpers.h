@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AcDbObject;
 class QZTRDrawSpace;
 
 // Pasting copies objects as if they were exploded, so that they do not keep the links of the
@@ -18,6 +19,10 @@ void adjustDeepCloneContext(AcDb::DeepCloneType& context);
 // shape has a segment of variable length (hasDelta) and is used at least once; true when the shape
 // cannot be opened.
 bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta);
+
+// After a copy: a copied placement of a shape with variable lengths that is already counted would
+// count its bars twice, so its own count goes back to 0. Objects of other classes stay as they are.
+void resetDeltaCounts(AcDbObject* object);
 
 // Which of three objects (a placement, its marker, its label) the running command selected:
 // 3 none, +1 the first, +2 the second, +4 the third.

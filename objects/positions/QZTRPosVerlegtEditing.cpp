@@ -283,5 +283,6 @@ Acad::ErrorStatus QZTRPosVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& c
     AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
     if (links.openStatus() == Acad::eOk)
         links->addPosVerlegt(copy->objectId());
+    resetDeltaCounts(copy);
     return status;
 }

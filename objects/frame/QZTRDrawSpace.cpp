@@ -8,6 +8,7 @@
 #include "TransientReactors.h"
 
 #include "CommandNames.h"
+#include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
@@ -233,6 +234,20 @@ AcGeMatrix3d QZTRDrawSpace::getViewMatrix() const
     AcGeMatrix3d matrix;
     matrix.setCoordSystem(origin_, xAxis_, yAxis_, xAxis_.crossProduct(yAxis_));
     return matrix;
+}
+
+void QZTRDrawSpace::getUCSExtents(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight) const
+{
+    assertReadEnabled();
+    AcDbExtents extents;
+    for (unsigned int i = 0; i < numVerts(); ++i)
+        extents.addPoint(wcsToUcs(vertex(*this, i)));
+    if (extents.isEmpty()) {
+        lowerLeft = upperRight = AcGePoint3d::kOrigin;
+        return;
+    }
+    lowerLeft.set(extents.minPoint().x, extents.minPoint().y, 0.0);
+    upperRight.set(extents.maxPoint().x, extents.maxPoint().y, 0.0);
 }
 
 bool QZTRDrawSpace::isCurrentDrawSpace() const

@@ -57,6 +57,9 @@ public:
     double getUCSRotation() const;
     AcGeMatrix3d getUcsMatrix() const;
     AcGeMatrix3d getViewMatrix() const;
+    // The corners of the region's extents in the current user coordinate system (z 0); both the
+    // origin for a region without vertices.
+    void getUCSExtents(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight) const;
     bool isCurrentDrawSpace() const;
     // "kein Layout" when the viewport or its layout cannot be found.
     CString getLayoutName() const;

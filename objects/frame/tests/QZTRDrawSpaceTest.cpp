@@ -1,5 +1,6 @@
 #include "QZTRDrawSpace.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -8,6 +9,7 @@
 #include "db/AcDbViewport.h"
 #include "db/MemoryFiler.h"
 #include "ed/PlatformClasses.h"
+#include "ed/acedUcs.h"
 #include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
@@ -168,6 +170,32 @@ TEST_F(DrawSpace, BasePointIsTheLowestLeftVertexInItsOwnAxes)
     space.setYAxis(AcGeVector3d(-1, 0, 0));
     space.calculateBasePoint();
     EXPECT_TRUE(space.basePoint().isEqualTo(AcGePoint3d(4000, 0, 0)));
+}
+
+TEST_F(DrawSpace, ExtentsAreTakenInTheCurrentUserCoordinateSystem)
+{
+    QZTRDrawSpace space;
+    AcGePoint3d lowerLeft(1, 1, 1);
+    AcGePoint3d upperRight(1, 1, 1);
+    space.getUCSExtents(lowerLeft, upperRight);
+    EXPECT_EQ(lowerLeft, AcGePoint3d::kOrigin);
+    EXPECT_EQ(upperRight, AcGePoint3d::kOrigin);
+
+    shapeRegion(space);
+    space.setElevation(100);
+    space.getUCSExtents(lowerLeft, upperRight);
+    EXPECT_EQ(lowerLeft, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(upperRight, AcGePoint3d(4000, 2000, 0));
+
+    // A user coordinate system at (1000, 500) whose x axis runs along the world y axis.
+    ASSERT_EQ(acDocManager->appContextNewDocument(), Acad::eOk);
+    AcGeMatrix3d ucs;
+    ucs.setCoordSystem(AcGePoint3d(1000, 500, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
+    ASSERT_EQ(acedSetCurrentUCS(ucs), Acad::eOk);
+    space.getUCSExtents(lowerLeft, upperRight);
+    acDocManager->closeAll();
+    EXPECT_TRUE(lowerLeft.isEqualTo(AcGePoint3d(-500, -3000, 0))) << lowerLeft.x << ", " << lowerLeft.y;
+    EXPECT_TRUE(upperRight.isEqualTo(AcGePoint3d(1500, 1000, 0))) << upperRight.x << ", " << upperRight.y;
 }
 
 TEST_F(DrawSpace, ViewportShowsTheRegionAtItsScale)

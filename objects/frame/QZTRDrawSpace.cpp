@@ -5,6 +5,7 @@
 #include "ObjectsService.h"
 #include "QZTRDrawSpaceReactor.h"
 #include "QZTRViewportReactor.h"
+#include "SegmentProxyGraphics.h"
 #include "TransientReactors.h"
 
 #include "CommandNames.h"
@@ -558,6 +559,14 @@ Adesk::Boolean QZTRDrawSpace::subWorldDraw(AcGiWorldDraw* worldDraw)
     traits.setColor(active ? kColourYellow : kColourByLayer);
     traits.setFillType(kAcGiFillNever);
     return AcDbPolyline::subWorldDraw(worldDraw);
+}
+
+void QZTRDrawSpace::saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType)
+{
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy)
+        drawSegmentBySegment(*this, mode);
+    else
+        AcDbPolyline::saveAs(mode, saveType);
 }
 
 Acad::ErrorStatus QZTRDrawSpace::subDeepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const

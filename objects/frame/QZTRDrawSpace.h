@@ -80,6 +80,8 @@ public:
     // Rebuilds the viewport (clip outline, size, scale, twist, view centre) from the region.
     void modifyViewport();
 
+    // The outline segment by segment for the proxy graphics, else as it draws.
+    void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

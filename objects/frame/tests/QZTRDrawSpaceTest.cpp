@@ -294,6 +294,39 @@ TEST_F(DrawSpace, DrawsItsSymbolAndCaptionAtItsScale)
     EXPECT_EQ(recorder.primitives().back().kind, RecordedPrimitive::Kind::kPolyline);
 }
 
+// A reader without the class shows its outline: the proxy graphics hold the segments, the edge
+// with a bulge as an arc, and nothing of the symbol and captions; any other save draws it as the
+// screen shows it.
+TEST_F(DrawSpace, KeepsItsOutlineSegmentBySegmentAsProxyGraphics)
+{
+    QZTRDrawSpace space;
+    shapeRegion(space);
+    space.setBulgeAt(1, 1.0);
+    PrimitiveRecorder recorder;
+    recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
+    space.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
+    const std::vector<RecordedPrimitive> proxy = recorder.takePrimitives();
+    std::vector<RecordedPrimitive::Kind> kinds;
+    for (const RecordedPrimitive& primitive : proxy)
+        kinds.push_back(primitive.kind);
+    const std::vector<RecordedPrimitive::Kind> expected = {
+        RecordedPrimitive::Kind::kPolyline, RecordedPrimitive::Kind::kArc, RecordedPrimitive::Kind::kPolyline,
+        RecordedPrimitive::Kind::kPolyline};
+    ASSERT_EQ(kinds, expected);
+    EXPECT_NEAR(proxy[1].radius, 1000.0, 1e-9);
+    // The closing edge runs back to the first vertex.
+    ASSERT_EQ(proxy[3].points.size(), 2u);
+    EXPECT_TRUE(proxy[3].points[0].isEqualTo(AcGePoint3d(0, 2000, 0)));
+    EXPECT_TRUE(proxy[3].points[1].isEqualTo(AcGePoint3d(0, 0, 0)));
+
+    recorder.setRegenType(kAcGiStandardDisplay);
+    space.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
+    std::size_t texts = 0;
+    for (const RecordedPrimitive& primitive : recorder.primitives())
+        texts += primitive.kind == RecordedPrimitive::Kind::kText;
+    EXPECT_EQ(texts, 4u);
+}
+
 TEST_F(DrawSpace, IsNeitherCopiedNorExploded)
 {
     auto* space = new QZTRDrawSpace();

@@ -41,7 +41,7 @@ TEST_F(DataModuleEndToEndTest, TheServiceAnswersAndTheDrawingCarriesItsSettings)
     EXPECT_NE(dump.find("QZTRKobarDwgData"), std::string::npos);
     EXPECT_NE(dump.find("String \"drawingScale\""), std::string::npos);
 
-    ASSERT_TRUE(run(L".save " + drawingFile("plain.kdw") + L"\n.new\n.open " + drawingFile("plain.kdw") + L"\n"))
+    ASSERT_TRUE(run(L".save " + drawingFile("plain.kdw") + L"\nCLOSE\n.open " + drawingFile("plain.kdw") + L"\n"))
         << session->error();
     const std::string reopened = dumpDatabase(drawing());
     EXPECT_NE(reopened.find("OBJECT"), std::string::npos);

@@ -8,6 +8,8 @@
 #include "KOBAR_EditorReact4.h"
 #include "KOBAR_InputReact1.h"
 #include "ObjectsModuleClassTable.h"
+#include "ObjectsModuleMenus.h"
+#include "ObjectsModuleResources.h"
 #include "ObjectsService.h"
 #include "TransientReactors.h"
 
@@ -50,6 +52,8 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerObjectsModuleClasses();
     setObjectsService(lookUpService());
+    registerObjectsModuleResources();
+    installObjectsModuleMenus(appId);
     createTransientReactors();
     editorReactor = std::make_unique<KOBAR_EditorReact4>(true);
     documentReactor = std::make_unique<KOBAR_DocumentReact2>(true);
@@ -77,6 +81,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kUnloadAppMsg(void*)
     inputReactors.clear();
     deleteTransientReactors();
     removeHostInstallations();
+    unregisterObjectsModuleResources();
     setObjectsService(nullptr);
     deleteObjectsModuleClasses();
     return AcRx::kRetOK;

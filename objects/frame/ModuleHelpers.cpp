@@ -31,9 +31,9 @@ bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta)
 
 void resetDeltaCounts(AcDbObject* object)
 {
-    QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object);
     bool hasDelta = false;
-    if (placed != nullptr && !hasNoDeltaPieces(placed->posHeraus(), hasDelta))
+    if (QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object);
+        placed != nullptr && !hasNoDeltaPieces(placed->posHeraus(), hasDelta))
         placed->setTotal(0);
 }
 

@@ -20,8 +20,8 @@ void adjustDeepCloneContext(AcDb::DeepCloneType& context);
 // cannot be opened.
 bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta);
 
-// After a copy: a copied placement of a shape with variable lengths that is already counted would
-// count its bars twice, so its own count goes back to 0. Objects of other classes stay as they are.
+// After a copy: a placed bar copied from a shape with variable lengths that is in use starts
+// without a total of its own. Other objects keep their counts.
 void resetDeltaCounts(AcDbObject* object);
 
 // Which of three objects (a placement, its marker, its label) the running command selected:

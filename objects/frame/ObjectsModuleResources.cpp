@@ -1,8 +1,27 @@
 #include "ObjectsModuleResources.h"
 
+#include "mfc/Resources.h"
 #include "win/ModuleFileName.h"
 
 HINSTANCE objectsModuleInstance()
 {
     return moduleHandleContaining(reinterpret_cast<const void*>(&objectsModuleInstance));
+}
+
+// Each menu is one popup named after its class; the texts are the fall-back wording of the menus.
+void registerObjectsModuleResources()
+{
+    const HINSTANCE module = objectsModuleInstance();
+    registerMenuTemplate(module, {kMenuPosVerlegt,
+                                  {{L"QZTRPosVerlegt",
+                                    0,
+                                    {{L"ohne Biegeradien", kItemWithoutBendingRadii, {}},
+                                     {L"mit Biegeradien", kItemWithBendingRadii, {}}}}}});
+    registerMenuTemplate(module, {kMenuPosLaenge,
+                                  {{L"QZTRPosLaenge", 0, {{L"Text auf Ursprung", kItemTextToOrigin, {}}}}}});
+}
+
+void unregisterObjectsModuleResources()
+{
+    unregisterResources(objectsModuleInstance());
 }

@@ -3,3 +3,15 @@
 #include "win/WinTypes.h"
 
 HINSTANCE objectsModuleInstance();
+
+// Registers the module's resources under its handle; unregistering forgets them again.
+void registerObjectsModuleResources();
+void unregisterObjectsModuleResources();
+
+// Right-click menus and their items.
+inline constexpr UINT kMenuPosVerlegt = 108;
+inline constexpr UINT kItemWithoutBendingRadii = 32890;
+inline constexpr UINT kItemWithBendingRadii = 32891;
+
+inline constexpr UINT kMenuPosLaenge = 109;
+inline constexpr UINT kItemTextToOrigin = 32895;

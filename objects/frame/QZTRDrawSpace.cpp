@@ -1,5 +1,6 @@
 #include "QZTRDrawSpace.h"
 
+#include "DrawingLoadPass.h"
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -386,6 +387,12 @@ void QZTRDrawSpace::getViewportChanges(const AcDbPolyline* clip, const AcGePoint
     }
 }
 
+void QZTRDrawSpace::followViewport()
+{
+    calculateViewportBasics(true);
+    appendViewportReactor();
+}
+
 void QZTRDrawSpace::modifyViewport()
 {
     assertWriteEnabled();
@@ -504,7 +511,7 @@ Acad::ErrorStatus QZTRDrawSpace::dwgInFields(AcDbDwgFiler* filer)
             entities_.append(id);
     }
     if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler)
-        calculateViewportBasics(true);
+        afterDrawingRead(this, &QZTRDrawSpace::followViewport);
     return filer->filerStatus();
 }
 

@@ -100,6 +100,9 @@ protected:
 private:
     // Model units per paper millimetre.
     double paperToModel() const;
+    // A space read from a file takes its sheet placement from its viewport's clip outline and
+    // watches the viewport again.
+    void followViewport();
     // The viewport follows an edit of a region that is in a drawing.
     Acad::ErrorStatus followedByViewport(Acad::ErrorStatus status);
 

@@ -54,7 +54,7 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
     EXPECT_TRUE(shows(L"970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,700.00/0.0000")) << text();
 
     // Opened again it is the same drawing, to the byte.
-    ASSERT_TRUE(run(L".save " + drawingFile("bar.kdw") + L"\n.new\n.open " + drawingFile("bar.kdw") +
+    ASSERT_TRUE(run(L".save " + drawingFile("bar.kdw") + L"\nCLOSE\n.open " + drawingFile("bar.kdw") +
                     L"\nTESTSHOWBAR\npick 500,0\n.save " + drawingFile("again.kdw") + L"\n"))
         << session->error();
     EXPECT_EQ(count(L"lengths 0:100 1:0 2:1000 3:700 4:0 5:0"), 2) << text();

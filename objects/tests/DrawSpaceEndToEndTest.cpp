@@ -48,7 +48,7 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
         L"space 1:100 unit 10 region 0,0 to 4500,2000 clip 20,20 to 470,220 members [" + dimension + L"]";
     EXPECT_TRUE(shows(shownSpace)) << text();
 
-    ASSERT_TRUE(run(L".save " + drawingFile("space.kdw") + L"\n.new\n.open " + drawingFile("space.kdw") +
+    ASSERT_TRUE(run(L".save " + drawingFile("space.kdw") + L"\nCLOSE\n.open " + drawingFile("space.kdw") +
                     L"\nTESTSHOWSPACE\npick 0,1000\nTESTSHOWDIM\npick 250,-100\n"))
         << session->error();
     EXPECT_EQ(count(shownSpace), 2) << text();

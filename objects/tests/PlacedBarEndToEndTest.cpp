@@ -107,6 +107,17 @@ TEST_F(PlacedBarEndToEndTest, ACopiedPlacementFollowsItsShapeToo)
     EXPECT_EQ(count(L"bar 0,3120.73 0,3000 0,3000 1200,3000 1000,3500 1000,3500 1000,3500"), 1) << text();
 }
 
+TEST_F(PlacedBarEndToEndTest, AnExplodedPlacementLeavesItsBentOutlineThatNoLongerFollows)
+{
+    placeThrice();
+    ASSERT_TRUE(run(L"EXPLODE\npick 500,2000\n\nGRIP_STRETCH\npick 5000,500\ngrip 1\n5000,1200\n"
+                    L"TESTSHOWVERTICES\npick 500,2000\n"))
+        << session->error();
+    // The outline's corner is bent: the leg leaves the bar 30 before the corner.
+    EXPECT_EQ(count(L"970,2000"), 1) << text();
+    EXPECT_EQ(count(L"1200,2000"), 0) << text();
+}
+
 TEST_F(PlacedBarEndToEndTest, TheShownPositionDrawsItsPlacementsInColourFour)
 {
     placeThrice();
@@ -122,7 +133,7 @@ TEST_F(PlacedBarEndToEndTest, EverythingSurvivesSaveAndOpenByteForByte)
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1200,2000\n")) << session->error();
     const std::filesystem::path first = folder.root() / "placed.kdw";
     const std::filesystem::path second = folder.root() / "again.kdw";
-    ASSERT_TRUE(run(L".save " + first.wstring() + L"\n.new\n.open " + first.wstring() + L"\n")) << session->error();
+    ASSERT_TRUE(run(L".save " + first.wstring() + L"\nCLOSE\n.open " + first.wstring() + L"\n")) << session->error();
     show();
     EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 1) << text();
     EXPECT_EQ(count(L"0,2000 1200,2000 1000,2500 1000,2500 1000,2500"), 1) << text();

@@ -87,7 +87,7 @@ TEST_F(SegmentLabelEndToEndTest, AnLBarShowsItsLegsAndKeepsThemThroughTheFile)
     EXPECT_TRUE(shows(L"segment 2 length 1000 side 0 at 300,0")) << text();
 
     // Saved, opened and saved again: the same bytes, the same position.
-    ASSERT_TRUE(run(L".save " + drawingFile("l-bar.kdw") + L"\n.new\n.open " + drawingFile("l-bar.kdw") + L"\n.save " +
+    ASSERT_TRUE(run(L".save " + drawingFile("l-bar.kdw") + L"\nCLOSE\n.open " + drawingFile("l-bar.kdw") + L"\n.save " +
                     drawingFile("again.kdw") + L"\nTESTSHOWPOSITION\nhandle " + position + L"\n"))
         << session->error();
     EXPECT_EQ(fileContent("l-bar.kdw"), fileContent("again.kdw"));

@@ -32,7 +32,7 @@ TEST_F(SheetEndToEndTest, ASheetInALayoutDrawsItsFoldsAndSnapsToAPaperWhenStretc
     EXPECT_TRUE(shows(L"sheet Kobar_A2 594x420 at 0,0")) << text();
 
     // All of it comes back from the file.
-    ASSERT_TRUE(run(L".save " + drawingFile("sheet.kdw") + L"\n.new\n.open " + drawingFile("sheet.kdw") +
+    ASSERT_TRUE(run(L".save " + drawingFile("sheet.kdw") + L"\nCLOSE\n.open " + drawingFile("sheet.kdw") +
                     L"\nLAYOUT\nSet\nLayout1\nTESTSHOWSHEET\npick 0,150\n"))
         << session->error();
     EXPECT_EQ(count(L"sheet Kobar_A2 594x420 at 0,0"), 2) << text();

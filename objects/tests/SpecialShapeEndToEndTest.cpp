@@ -69,7 +69,7 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
     EXPECT_EQ(count(lengths[1]), 2) << text();
 
     // Saved, opened and saved again: the same bytes, the same shapes.
-    ASSERT_TRUE(run(L".save " + drawingFile("special.kdw") + L"\n.new\n.open " + drawingFile("special.kdw") +
+    ASSERT_TRUE(run(L".save " + drawingFile("special.kdw") + L"\nCLOSE\n.open " + drawingFile("special.kdw") +
                     L"\n.save " + drawingFile("again.kdw") + L"\n" + showAll(handles)))
         << session->error();
     EXPECT_EQ(contentOf("special.kdw"), contentOf("again.kdw"));

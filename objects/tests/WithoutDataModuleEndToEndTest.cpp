@@ -24,7 +24,7 @@ TEST_F(WithoutDataModuleEndToEndTest, PositionsSheetsAndSpecialShapesGoOnQuietly
                     L"COPYCLIP\ncrossing -100,-100 1100,600\n\nPASTECLIP\n0,9000\n"
                     L"ERASE\ncrossing -100,-3100 1200,-2400\n\nU\n"
                     L".save " +
-                    drawingFile("plain.kdw") + L"\n.new\n.open " + drawingFile("plain.kdw") + L"\n.svg " +
+                    drawingFile("plain.kdw") + L"\nCLOSE\n.open " + drawingFile("plain.kdw") + L"\n.svg " +
                     drawingFile("again.svg") + L"\n"))
         << session->error() << text();
     EXPECT_TRUE(shows(L"Saved ")) << text();

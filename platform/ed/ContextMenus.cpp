@@ -68,3 +68,20 @@ std::wstring ContextMenus::choose(const AcRxClass* classObject, const AcDbObject
     context->onCommand(itemId);
     return {};
 }
+
+std::vector<std::wstring> ContextMenus::shownItems(const AcRxClass* classObject, const AcDbObjectIdArray& selectedIds)
+{
+    AcEdUIContext* context = find(classObject);
+    auto menu = context != nullptr ? static_cast<HMENU>(context->getMenuContext(classObject, selectedIds)) : nullptr;
+    if (menu == nullptr)
+        return {};
+    context->OnUpdateMenu();
+    std::vector<std::wstring> items;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        const auto item = static_cast<UINT>(position);
+        std::wstring text(static_cast<size_t>(GetMenuStringW(menu, item, nullptr, 0, MF_BYPOSITION)), L'\0');
+        GetMenuStringW(menu, item, text.data(), static_cast<int>(text.size()) + 1, MF_BYPOSITION);
+        items.push_back(std::move(text));
+    }
+    return items;
+}

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class AcEdUIContext;
 class AcRxClass;
@@ -22,6 +23,9 @@ public:
     // Chooses the item in the menu of the class for the selected objects. An empty answer when
     // it was chosen; else what kept it from being chosen.
     std::wstring choose(const AcRxClass* classObject, const AcDbObjectIdArray& selectedIds, UINT itemId);
+    // The texts of the items the menu of the class shows for the selected objects, a nested popup
+    // by its title and a separator as an empty text; none when the class has no menu.
+    std::vector<std::wstring> shownItems(const AcRxClass* classObject, const AcDbObjectIdArray& selectedIds);
 
 private:
     std::map<const AcRxClass*, AcEdUIContext*> menus_;

@@ -12,6 +12,7 @@
 #include "TransientReactors.h"
 
 #include "db/AcDbText.h"
+#include "ap/AcApDocManager.h"
 #include "db/AcDbViewport.h"
 
 #include <cmath>
@@ -246,8 +247,7 @@ TEST_F(DrawSpaceReactors, ViewportChangesQueueTheSpaceOnceAndOnlyInTheWatchedCom
     }
 }
 
-// A drawing space read from a file is watched again; the viewport reactor comes when the scale
-// commands or an edit of the space rebuild its viewport.
+// A drawing space read from a file is watched again, and so is its viewport.
 TEST_F(DrawSpaceReactors, SpaceReadFromAFileIsWatched)
 {
     ASSERT_TRUE(load(L"KOBAR_DataDB"));
@@ -256,11 +256,16 @@ TEST_F(DrawSpaceReactors, SpaceReadFromAFileIsWatched)
     const std::string file = ::testing::TempDir() + "drawspace-reactors.kdw";
     const std::wstring fileName(file.begin(), file.end());
     ASSERT_EQ(db_->saveAs(fileName.c_str()), Acad::eOk);
-    AcDbDatabase reopened(false, true);
-    ASSERT_EQ(reopened.readDwgFile(fileName.c_str()), Acad::eOk);
+    // Opened as the user opens it: the module is told the drawing is loaded once it is read.
+    ASSERT_EQ(acDocManager->appContextOpenDocument(fileName.c_str()), Acad::eOk);
+    AcDbDatabase* reopened = acDocManager->curDocument()->database();
     AcDbObjectId id;
-    ASSERT_EQ(reopened.getAcDbObjectId(id, false, space.id.handle()), Acad::eOk);
+    AcDbObjectId viewport;
+    ASSERT_EQ(reopened->getAcDbObjectId(id, false, space.id.handle()), Acad::eOk);
+    ASSERT_EQ(reopened->getAcDbObjectId(viewport, false, space.viewport.handle()), Acad::eOk);
     EXPECT_EQ(transientReactorsOf(id), 1);
+    EXPECT_EQ(transientReactorsOf(viewport), 1);
+    acDocManager->closeAll();
 }
 
 // Unloading the module takes its reactors off every object, so that nothing calls into a reactor

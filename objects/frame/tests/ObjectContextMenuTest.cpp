@@ -57,21 +57,7 @@ protected:
     }
 
     // The texts of the menu the host shows for lines: its items and the nested popup's title.
-    static std::vector<std::wstring> shownTexts()
-    {
-        AcEdUIContext* menu = ContextMenus::instance().find(AcDbLine::desc());
-        EXPECT_NE(menu, nullptr);
-        if (menu == nullptr)
-            return {};
-        auto popup = static_cast<HMENU>(menu->getMenuContext(AcDbLine::desc(), {}));
-        std::vector<std::wstring> texts;
-        for (int position = 0; position < GetMenuItemCount(popup); ++position) {
-            wchar_t text[64] = L"";
-            GetMenuStringW(popup, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
-            texts.push_back(text);
-        }
-        return texts;
-    }
+    static std::vector<std::wstring> shownTexts() { return ContextMenus::instance().shownItems(AcDbLine::desc(), {}); }
 
     // Chooses the item for a selected line and runs what it sent to the command line.
     void choose(UINT item)

@@ -2,6 +2,7 @@
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
+#include "ContextMenuTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"
@@ -31,6 +32,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addPositionLinkTestCommands(kGroup);
         addPositionNumberTestCommands(kGroup);
         addSpecialShapeTestCommands(kGroup);
+        addContextMenuTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

@@ -1,0 +1,15 @@
+#include "ObjectsModuleMenus.h"
+
+#include "HostInstallations.h"
+#include "QZTRPosLaenge.h"
+#include "QZTRPosLaengeContext.h"
+#include "QZTRPosVerlegt.h"
+#include "QZTRPosVerlegtContext.h"
+
+#include "rx/AcRxClass.h"
+
+void installObjectsModuleMenus(const void* appId)
+{
+    installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
+    installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
+}

@@ -1,0 +1,66 @@
+#include "ContextMenuTestCommands.h"
+
+#include "HandleText.h"
+#include "KOBAR_ArxService.h"
+
+#include "ed/AcEdCommandStack.h"
+#include "ed/acedInput.h"
+#include "ed/acedSelection.h"
+#include "ed/acutPrint.h"
+#include "rx/AcRxDictionary.h"
+
+#include <string>
+
+namespace {
+
+// The handles of the pick-first selection (the right-clicked objects), each after a blank.
+std::wstring pickfirstHandles()
+{
+    ads_name set;
+    if (acedSSGet(L"_I", nullptr, nullptr, nullptr, set) != RTNORM)
+        return L" nothing";
+    Adesk::Int32 length = 0;
+    acedSSLength(set, &length);
+    std::wstring handles;
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name entity;
+        AcDbObjectId id;
+        if (acedSSName(set, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk)
+            handles += L" " + std::wstring(idToHandleString(id).GetString());
+    }
+    acedSSFree(set);
+    return handles;
+}
+
+void lengthOrigin()
+{
+    acutPrintf(L"\nLENGTHORIGIN for%s", pickfirstHandles().c_str());
+}
+
+void showBending()
+{
+    ACHAR answer[256] = L"";
+    if (acedGetString(0, L"\nBending radii: ", answer, 256) != RTNORM)
+        return;
+    acutPrintf(L"\nSHOWBENDING \"%s\" for%s", answer, pickfirstHandles().c_str());
+}
+
+// The local name in the application's language; the global name without the data module.
+CString localName(const wchar_t* globalName)
+{
+    auto* service = KOBAR_ArxService::cast(acrxServiceDictionary->at(kKobarServiceName));
+    return service != nullptr ? service->getCmdTranslation(globalName) : CString(globalName);
+}
+
+void addCommand(const ACHAR* group, const wchar_t* globalName, AcRxFunctionPtr function)
+{
+    acedRegCmds->addCommand(group, globalName, localName(globalName), ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET, function);
+}
+
+} // namespace
+
+void addContextMenuTestCommands(const ACHAR* group)
+{
+    addCommand(group, L"LENGTHORIGIN", lengthOrigin);
+    addCommand(group, L"SHOWBENDING", showBending);
+}

@@ -418,6 +418,9 @@ Acad::ErrorStatus QZTRPosHeraus::setRealPolyId(AcDbObjectId outlineId)
 Acad::ErrorStatus QZTRPosHeraus::createRealPoly()
 {
     assertWriteEnabled();
+    // An outline in the drawing would outlive a shape that is in none.
+    if (objectId().isNull())
+        return Acad::eNotInDatabase;
     auto* outline = new AcDbPolyline();
     outline->setVisibility(AcDb::kInvisible);
     AcDbObjectId outlineId;
@@ -926,6 +929,12 @@ Acad::ErrorStatus QZTRPosHeraus::subIntersectWith(const AcDbEntity*, AcDb::Inter
                                                   AcGePoint3dArray&, Adesk::GsMarker, Adesk::GsMarker) const
 {
     return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRPosHeraus::subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType,
+                                                  AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return AcDbPolyline::subIntersectWith(other, intType, points, 0, 0);
 }
 
 Acad::ErrorStatus QZTRPosHeraus::dwgOutFields(AcDbDwgFiler* filer) const

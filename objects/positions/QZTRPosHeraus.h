@@ -91,8 +91,8 @@ public:
     AcDbObjectId realPolyId() const;
     Acad::ErrorStatus setRealPolyId(AcDbObjectId outlineId);
 
-    // The hidden real outline: a new one made in model space and built, or the current one rebuilt
-    // (its id changes with every rebuild).
+    // The hidden real outline: a new one made in model space and built (the shape must be in the
+    // drawing), or the current one rebuilt (its id changes with every rebuild).
     Acad::ErrorStatus createRealPoly();
     void updateRealPoly();
 
@@ -276,7 +276,9 @@ protected:
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,
                                        AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                        Adesk::GsMarker otherGsMarker) const override;
-    using AcDbPolyline::subIntersectWith;
+    // The polyline's own intersections, whatever sub-entity was picked.
+    Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                       Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
 
 private:
     // Once the drawing is read (at once for a record read on its own): early records converted,

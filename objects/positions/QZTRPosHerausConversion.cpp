@@ -42,7 +42,7 @@ void QZTRPosHeraus::repairAfterReading(bool earlyRecord)
     calculatePosLaenge();
     calculateSecondHook();
     calculatePosLaenge();
-    if (realPolyId_.isNull() && !objectId().isNull())
+    if (realPolyId_.isNull())
         createRealPoly();
 }
 

@@ -1,8 +1,7 @@
 #include "RealBarOutline.h"
 
-#include "BarHooks.h"
-#include "BendFillets.h"
 #include "BarPolylineGeometry.h"
+#include "BendFillets.h"
 #include "DrawingScale.h"
 #include "HookGeometry.h"
 #include "PolylineSegments.h"
@@ -68,7 +67,9 @@ AcGeLineSeg3d hookLeg(const AcGePoint3d& barEnd, const AcGeVector3d& away, const
     sizes.leg = std::max(sizes.leg, 0.0);
     const int type = hook.type == kHook90 || hook.type == kHook135 ? hook.type : kHook180;
     const auto leg = hookVertices(type, convertTo2d(barEnd), AcGeVector2d(away.x, away.y), hook.turnSign, sizes);
-    return AcGeLineSeg3d(convertTo3d(leg->freeEnd), convertTo3d(leg->nearBar));
+    // At the bar's elevation, so that the leg joins the bar.
+    const auto atBar = [&barEnd](const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, barEnd.z); };
+    return AcGeLineSeg3d(atBar(leg->freeEnd), atBar(leg->nearBar));
 }
 
 bool filletHook(AcGeLineSeg3d& leg, OutlineElement& bar, bool atBarStart, int type, AcGeCircArc3d& bend,

@@ -117,6 +117,40 @@ TEST(RealBarOutline, BendBetweenLineAndArcTouchesBoth)
                 elements[2].arc.endPoint().isEqualTo(bend.endPoint()));
 }
 
+bool sharesAnEnd(const OutlineElement& a, const OutlineElement& b)
+{
+    const AcGeTol tol(1e-6, 1e-6);
+    const AcGePoint3d aEnds[] = {a.isArc ? a.arc.startPoint() : a.line.startPoint(),
+                                 a.isArc ? a.arc.endPoint() : a.line.endPoint()};
+    const AcGePoint3d bEnds[] = {b.isArc ? b.arc.startPoint() : b.line.startPoint(),
+                                 b.isArc ? b.arc.endPoint() : b.line.endPoint()};
+    for (const AcGePoint3d& p : aEnds)
+        for (const AcGePoint3d& q : bEnds)
+            if (p.isEqualTo(q, tol))
+                return true;
+    return false;
+}
+
+// Two arcs that meet at a kink: the bend touches both circles from inside the turn.
+TEST(RealBarOutline, BendBetweenTwoArcsTouchesBoth)
+{
+    AcDbPolyline polyline;
+    const double bulge = 0.2;
+    buildShape(polyline, {{0, 0, bulge}, {1000, 0, bulge}, {1000, 1000}});
+    const std::vector<OutlineElement> elements = realOutlineElements(polyline, {}, normRadius, normHook);
+    ASSERT_EQ(elements.size(), 3u);
+    ASSERT_TRUE(elements[0].isArc && elements[1].isArc && elements[2].isArc);
+    const AcGeCircArc3d& bend = elements[1].arc;
+    EXPECT_NEAR(bend.radius(), 30.0, 1e-9);
+    for (const int piece : {0, 2}) {
+        const AcGeCircArc3d& arc = elements[static_cast<size_t>(piece)].arc;
+        const double apart = bend.center().distanceTo(arc.center());
+        EXPECT_TRUE(std::fabs(apart - (arc.radius() - 30.0)) < 1e-6 || std::fabs(apart - (arc.radius() + 30.0)) < 1e-6)
+            << "piece " << piece;
+        EXPECT_TRUE(sharesAnEnd(elements[1], elements[static_cast<size_t>(piece)])) << "piece " << piece;
+    }
+}
+
 TEST(RealBarOutline, HooksAreBentRoundTheirOwnBends)
 {
     AcDbPolyline polyline;
@@ -127,6 +161,15 @@ TEST(RealBarOutline, HooksAreBentRoundTheirOwnBends)
     EXPECT_EQ(outline(polyline, hooks), (std::vector<std::string>{"L 0,100 0,30", "A 30,30 r30 180..270",
                                                                   "L 30,0 970,0", "A 970,-30 r30 -90..90",
                                                                   "L 900,-60 970,-60"}));
+
+    // A raised shape keeps its whole outline at its height, the hooks too.
+    polyline.setElevation(5.0);
+    for (const OutlineElement& element : realOutlineElements(polyline, hooks, normRadius, normHook)) {
+        const AcGePoint3d start = element.isArc ? element.arc.startPoint() : element.line.startPoint();
+        const AcGePoint3d end = element.isArc ? element.arc.endPoint() : element.line.endPoint();
+        EXPECT_DOUBLE_EQ(start.z, 5.0) << describe(element);
+        EXPECT_DOUBLE_EQ(end.z, 5.0) << describe(element);
+    }
 
     // Legs from the hook data that the bends do not fit on are drawn from the shape's own vertices.
     const auto shortHooks = [](int, int, int, int, double& offset, double& leg) {
@@ -143,19 +186,6 @@ TEST(RealBarOutline, HooksAreBentRoundTheirOwnBends)
     EXPECT_EQ(described, (std::vector<std::string>{"L 0,100 0,0", "L 0,0 1000,0", "L 1000,0 1000,-100"}));
 }
 
-bool sharesAnEnd(const OutlineElement& a, const OutlineElement& b)
-{
-    const AcGeTol tol(1e-6, 1e-6);
-    const AcGePoint3d aEnds[] = {a.isArc ? a.arc.startPoint() : a.line.startPoint(),
-                                 a.isArc ? a.arc.endPoint() : a.line.endPoint()};
-    const AcGePoint3d bEnds[] = {b.isArc ? b.arc.startPoint() : b.line.startPoint(),
-                                 b.isArc ? b.arc.endPoint() : b.line.endPoint()};
-    for (const AcGePoint3d& p : aEnds)
-        for (const AcGePoint3d& q : bEnds)
-            if (p.isEqualTo(q, tol))
-                return true;
-    return false;
-}
 
 // Every hook kind on a straight and on a curved bar end: leg, bend and bar run on without a gap.
 TEST(RealBarOutline, EveryHookBendJoinsItsLegToTheBar)

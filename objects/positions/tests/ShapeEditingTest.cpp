@@ -5,6 +5,7 @@
 #include "BarShapeFixtures.h"
 #include "DrawingFixture.h"
 
+#include "db/AcDbLine.h"
 #include "ge/AcGePlane.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
@@ -123,6 +124,20 @@ TEST_F(ShapeEditing, TransformsFollowTheRunningCommand)
     turn.setToRotation(-kPi / 2.0, AcGeVector3d::kZAxis);
     shape.transformBy(turn);
     EXPECT_NEAR(shape.rotation(), 0.0, 1e-9) << "a full turn is no turn";
+}
+
+TEST_F(ShapeEditing, IntersectsAsItsPolylineButNotInAProjection)
+{
+    QZTRPosHeraus shape;
+    buildShape(shape, {{0, 0}, {1000, 0}, {1000, 500}});
+    const AcDbLine crossing(AcGePoint3d(500, -10, 0), AcGePoint3d(500, 10, 0));
+    AcGePoint3dArray points;
+    ASSERT_EQ(shape.intersectWith(&crossing, AcDb::kOnBothOperands, points, 7, 9), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(500, 0, 0)));
+    AcGePoint3dArray projected;
+    EXPECT_EQ(shape.intersectWith(&crossing, AcDb::kOnBothOperands, AcGePlane(), projected), Acad::eOk);
+    EXPECT_EQ(projected.length(), 0);
 }
 
 TEST_F(ShapeEditing, ProxyGraphicsDrawSegmentBySegment)

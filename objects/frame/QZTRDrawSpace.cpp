@@ -6,9 +6,11 @@
 #include "ObjectsService.h"
 #include "QZTRDrawSpaceReactor.h"
 #include "QZTRViewportReactor.h"
+#include "SegmentProxyGraphics.h"
 #include "TransientReactors.h"
 
 #include "CommandNames.h"
+#include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
@@ -234,6 +236,20 @@ AcGeMatrix3d QZTRDrawSpace::getViewMatrix() const
     AcGeMatrix3d matrix;
     matrix.setCoordSystem(origin_, xAxis_, yAxis_, xAxis_.crossProduct(yAxis_));
     return matrix;
+}
+
+void QZTRDrawSpace::getUCSExtents(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight) const
+{
+    assertReadEnabled();
+    AcDbExtents extents;
+    for (unsigned int i = 0; i < numVerts(); ++i)
+        extents.addPoint(wcsToUcs(vertex(*this, i)));
+    if (extents.isEmpty()) {
+        lowerLeft = upperRight = AcGePoint3d::kOrigin;
+        return;
+    }
+    lowerLeft.set(extents.minPoint().x, extents.minPoint().y, 0.0);
+    upperRight.set(extents.maxPoint().x, extents.maxPoint().y, 0.0);
 }
 
 bool QZTRDrawSpace::isCurrentDrawSpace() const
@@ -550,6 +566,14 @@ Adesk::Boolean QZTRDrawSpace::subWorldDraw(AcGiWorldDraw* worldDraw)
     traits.setColor(active ? kColourYellow : kColourByLayer);
     traits.setFillType(kAcGiFillNever);
     return AcDbPolyline::subWorldDraw(worldDraw);
+}
+
+void QZTRDrawSpace::saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType)
+{
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy)
+        drawSegmentBySegment(*this, mode);
+    else
+        AcDbPolyline::saveAs(mode, saveType);
 }
 
 Acad::ErrorStatus QZTRDrawSpace::subDeepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const

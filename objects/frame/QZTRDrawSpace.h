@@ -57,6 +57,9 @@ public:
     double getUCSRotation() const;
     AcGeMatrix3d getUcsMatrix() const;
     AcGeMatrix3d getViewMatrix() const;
+    // The corners of the region's extents in the current user coordinate system (z 0); both the
+    // origin for a region without vertices.
+    void getUCSExtents(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight) const;
     bool isCurrentDrawSpace() const;
     // "kein Layout" when the viewport or its layout cannot be found.
     CString getLayoutName() const;
@@ -77,6 +80,8 @@ public:
     // Rebuilds the viewport (clip outline, size, scale, twist, view centre) from the region.
     void modifyViewport();
 
+    // The outline segment by segment for the proxy graphics, else as it draws.
+    void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

@@ -127,7 +127,8 @@ protected:
     // and it leaves its shape's list of placed bars.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     // Copied as a plain copy, an explode or an insert; a plain copy joins its shape's list of
-    // placed bars and keeps its marker only when the marker was copied with it.
+    // placed bars, keeps its marker only when the marker was copied with it and drops its own count
+    // when its shape's variable lengths are counted already.
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -2,19 +2,10 @@
 // norm's bending table, kept through saving and opening.
 #include "ObjectsSessionTest.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-class BarShapeEndToEndTest : public ObjectsSessionTest {
-protected:
-    std::string bytesOf(const char* name)
-    {
-        std::ifstream in(folder.root() / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-};
+class BarShapeEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNorm)
 {
@@ -58,7 +49,7 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
                     L"\nTESTSHOWBAR\npick 500,0\n.save " + drawingFile("again.kdw") + L"\n"))
         << session->error();
     EXPECT_EQ(count(L"lengths 0:100 1:0 2:1000 3:700 4:0 5:0"), 2) << text();
-    EXPECT_EQ(bytesOf("bar.kdw"), bytesOf("again.kdw"));
+    EXPECT_EQ(fileContent("bar.kdw"), fileContent("again.kdw"));
 }
 
 // The L-bar of a position: its segment texts and total, and a hook that adds the norm's length.

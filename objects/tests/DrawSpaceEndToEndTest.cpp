@@ -4,6 +4,13 @@
 // file.
 #include "ObjectsSessionTest.h"
 
+#include "ap/AcApDocManager.h"
+#include "rx/AcRxDynamicLinker.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using DrawSpaceEndToEndTest = ObjectsSessionTest;
@@ -46,6 +53,29 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
         << session->error();
     EXPECT_EQ(count(shownSpace), 2) << text();
     EXPECT_EQ(count(shownDimension), 2) << text();
+}
+
+// Opened where the object module is not loaded, the drawing shows the space's outline from the
+// graphics the file keeps, edge by edge, without its symbol and captions.
+TEST_F(DrawSpaceEndToEndTest, AReaderWithoutTheModuleSeesTheOutline)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    const std::wstring file = drawingFile("space.kdw");
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\n"
+                    L"LAYOUT\nSet\nModel\n.save " + file + L"\n"))
+        << session->error();
+    ASSERT_EQ(acDocManager->closeDocument(acDocManager->curDocument()), Acad::eOk);
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsTest", false));
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsDB", false)) << acrxDynamicLinker->lastError();
+
+    const std::wstring svg = drawingFile("space.svg");
+    ASSERT_TRUE(run(L".open " + file + L"\n.svg " + svg + L"\n")) << session->error();
+    std::ifstream in{std::filesystem::path(svg)};
+    const std::string drawn{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* edge : {"0.000,0.000 4000.000,0.000", "4000.000,0.000 4000.000,-2000.000",
+                             "4000.000,-2000.000 0.000,-2000.000", "0.000,-2000.000 0.000,0.000"})
+        EXPECT_NE(drawn.find(std::string("points=\"") + edge + "\""), std::string::npos) << edge << "\n" << drawn;
+    EXPECT_EQ(drawn.find("<text"), std::string::npos) << drawn;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "ObjectsSessionTest.h"
 
+#include <fstream>
+#include <iterator>
+
 int ObjectsSessionTest::count(const std::wstring& line) const
 {
     const std::wstring lines = text();
@@ -17,4 +20,10 @@ std::wstring ObjectsSessionTest::after(const std::wstring& marker) const
         return L"";
     const size_t from = at + marker.size();
     return lines.substr(from, lines.find(L'\n', from) - from);
+}
+
+std::string ObjectsSessionTest::fileContent(const char* name) const
+{
+    std::ifstream in(folder.root() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -2,12 +2,16 @@
 // A host session with the data module, the object module and the objects' test module installed.
 #include "ModuleSessionTest.h"
 
+#include <string>
+
 class ObjectsSessionTest : public ModuleSessionTest {
 protected:
     void SetUp() override { install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE}); }
 
     // How often a line occurs in the command line.
     int count(const std::wstring& line) const;
+    // The bytes of a file in the application folder (drawings, pictures the session wrote).
+    std::string fileContent(const char* name) const;
     // The text that follows the last occurrence of a marker in the command line, up to the end of
     // its line; empty when the marker does not occur.
     std::wstring after(const std::wstring& marker) const;

@@ -2,9 +2,6 @@
 // shape and the other placement following, undone with U, saved and opened again.
 #include "ObjectsSessionTest.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -28,12 +25,6 @@ protected:
         ASSERT_TRUE(run(L"TESTSHOWVERTICES\npick 500,0\nTESTSHOWVERTICES\npick 500,2000\nTESTSHOWVERTICES\npick "
                         L"5000,500\nTESTSHOWVERTICES\npick 500,-2000\n"))
             << session->error();
-    }
-
-    static std::vector<char> bytesOf(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
 
@@ -131,15 +122,14 @@ TEST_F(PlacedBarEndToEndTest, EverythingSurvivesSaveAndOpenByteForByte)
 {
     placeThrice();
     ASSERT_TRUE(run(L"GRIP_STRETCH\npick 500,2000\ngrip 1\n1200,2000\n")) << session->error();
-    const std::filesystem::path first = folder.root() / "placed.kdw";
-    const std::filesystem::path second = folder.root() / "again.kdw";
-    ASSERT_TRUE(run(L".save " + first.wstring() + L"\nCLOSE\n.open " + first.wstring() + L"\n")) << session->error();
+    ASSERT_TRUE(run(L".save " + drawingFile("placed.kdw") + L"\nCLOSE\n.open " + drawingFile("placed.kdw") + L"\n"))
+        << session->error();
     show();
     EXPECT_EQ(count(L"0,0 1200,0 1000,500 1000,500 1000,500"), 1) << text();
     EXPECT_EQ(count(L"0,2000 1200,2000 1000,2500 1000,2500 1000,2500"), 1) << text();
     EXPECT_EQ(count(L"5000,0 5000,1200 4500,1000 4500,1000 4500,1000"), 1) << text();
-    ASSERT_TRUE(run(L".save " + second.wstring() + L"\n")) << session->error();
-    EXPECT_EQ(bytesOf(first), bytesOf(second));
+    ASSERT_TRUE(run(L".save " + drawingFile("again.kdw") + L"\n")) << session->error();
+    EXPECT_EQ(fileContent("placed.kdw"), fileContent("again.kdw"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // follow their grips, and everything comes back unchanged from the file.
 #include "ObjectsSessionTest.h"
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -10,14 +9,6 @@ namespace {
 
 class SegmentLabelEndToEndTest : public ObjectsSessionTest {
 protected:
-    std::string fileContent(const char* name)
-    {
-        std::ifstream in(folder.root() / name, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
-
     // The handles of the position labelled last and of its segment labels, in segment order.
     std::vector<std::wstring> labelledHandles() const
     {

@@ -2,21 +2,9 @@
 // grip-stretched onto the nearest paper format, saved and opened again.
 #include "ObjectsSessionTest.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
-class SheetEndToEndTest : public ObjectsSessionTest {
-protected:
-    std::string svgOf(const char* name)
-    {
-        std::ifstream in(folder.root() / name);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
-};
+class SheetEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(SheetEndToEndTest, ASheetInALayoutDrawsItsFoldsAndSnapsToAPaperWhenStretched)
 {
@@ -27,7 +15,7 @@ TEST_F(SheetEndToEndTest, ASheetInALayoutDrawsItsFoldsAndSnapsToAPaperWhenStretc
     ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nTESTSHEET\n0,0\n420\n297\n.svg " + layoutSvg +
                     L" Layout1\nGRIP_STRETCH\npick 420,150\ngrip 2\n590,415\nTESTSHOWSHEET\npick 0,150\n"))
         << session->error();
-    const std::string svg = svgOf("a3.svg");
+    const std::string svg = fileContent("a3.svg");
     EXPECT_NE(svg.find("420x297=0.12m2"), std::string::npos);
     EXPECT_TRUE(shows(L"sheet Kobar_A2 594x420 at 0,0")) << text();
 

@@ -3,22 +3,13 @@
 // a view of a chair placed, shown in the position manager's colour and erased with its chair.
 #include "ObjectsSessionTest.h"
 
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
 #include <vector>
 
 namespace {
 
 class SpecialShapeEndToEndTest : public ObjectsSessionTest {
 protected:
-    std::string contentOf(const char* name) const
-    {
-        std::ifstream in(folder.root() / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     // The handles the test module reported for what it made, in order.
     std::vector<std::wstring> madeHandles(const std::wstring& what = L"Special shape") const
     {
@@ -58,7 +49,7 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
                                                L"special 0 length 32700 in bars listed"};
     for (const std::wstring& length : lengths)
         EXPECT_EQ(count(length), 1) << text();
-    const std::string svg = contentOf("special.svg");
+    const std::string svg = fileContent("special.svg");
     // Piece lengths in whole centimetres, as the drawing is set up; the picture escapes umlauts.
     for (const char* sketchText :
          {"Wendel", "Unterstellung", "Anzahl Windungen = 12", "16 Ra5", "Basisl&#xE4;nge = 6.00 m"})
@@ -72,7 +63,7 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
     ASSERT_TRUE(run(L".save " + drawingFile("special.kdw") + L"\nCLOSE\n.open " + drawingFile("special.kdw") +
                     L"\n.save " + drawingFile("again.kdw") + L"\n" + showAll(handles)))
         << session->error();
-    EXPECT_EQ(contentOf("special.kdw"), contentOf("again.kdw"));
+    EXPECT_EQ(fileContent("special.kdw"), fileContent("again.kdw"));
     EXPECT_EQ(count(lengths[0]), 2) << text();
     EXPECT_EQ(count(lengths[2]), 2) << text();
     EXPECT_EQ(count(lengths[3]), 2) << text();

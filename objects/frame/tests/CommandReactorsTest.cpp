@@ -7,6 +7,7 @@
 #include "QZTRPosHeraus.h"
 
 #include "ap/AcApDocManager.h"
+#include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectReactor.h"
 #include "ed/AcEditor.h"
@@ -91,6 +92,41 @@ TEST_F(CommandReactors, ShapesThatLostALabelRecomputeWhenTheCommandEnds)
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
         entity->removeReactor(&counter);
     }
+}
+
+// The layer of system number 1 is shown for STRETCH alone, and hidden again however it ends; QSAVE
+// and CLOSE end without the end-of-command work, which waits for the next command that ends.
+TEST_F(CommandReactors, StretchShowsTheHiddenLayerUntilItEndsAndSavingDoesNoWork)
+{
+    ASSERT_TRUE(load(L"KOBAR_DataDB"));
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    KOBAR_ArxService* kobar = service();
+    ASSERT_NE(kobar, nullptr);
+    const AcDbObjectId hidden = kobar->getLayerId(1);
+    auto isOff = [&] { return AcDbObjectPointer<AcDbLayerTableRecord>(hidden, AcDb::kForRead)->isOff(); };
+    using Ending = void (AcEditorReactor::*)(const ACHAR*);
+    for (Ending ending :
+         {&AcEditorReactor::commandEnded, &AcEditorReactor::commandCancelled, &AcEditorReactor::commandFailed}) {
+        acedEditor->notify([](AcEditorReactor& reactor) { reactor.commandWillStart(L"STRETCH"); });
+        EXPECT_FALSE(isOff());
+        acedEditor->notify([&](AcEditorReactor& reactor) { (reactor.*ending)(L"STRETCH"); });
+        EXPECT_TRUE(isOff());
+    }
+
+    auto* shape = new QZTRPosHeraus();
+    const AcDbObjectId label = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    shape->setBezHeraus(label);
+    const AcDbObjectId shapeId = append(shape);
+    ChangeCounter counter;
+    AcDbObjectPointer<AcDbEntity>(label, AcDb::kForRead)->addReactor(&counter);
+    kobar->addErasedId(shapeId);
+    for (const wchar_t* command : {L"QSAVE", L"CLOSE"})
+        acedEditor->notify([&](AcEditorReactor& reactor) { reactor.commandEnded(command); });
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_TRUE(kobar->getErasedIds().contains(shapeId));
+    acedEditor->notify([](AcEditorReactor& reactor) { reactor.commandEnded(L"REGEN"); });
+    EXPECT_EQ(counter.changes, 1);
+    AcDbObjectPointer<AcDbEntity>(label, AcDb::kForRead)->removeReactor(&counter);
 }
 
 // A shape drawn or pasted into model space is one of the drawing's positions; one in paper space

@@ -1,5 +1,6 @@
 #include "QZTRDrawSpace.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -8,6 +9,7 @@
 #include "db/AcDbViewport.h"
 #include "db/MemoryFiler.h"
 #include "ed/PlatformClasses.h"
+#include "ed/acedUcs.h"
 #include "ed/SystemVariables.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
@@ -170,6 +172,32 @@ TEST_F(DrawSpace, BasePointIsTheLowestLeftVertexInItsOwnAxes)
     EXPECT_TRUE(space.basePoint().isEqualTo(AcGePoint3d(4000, 0, 0)));
 }
 
+TEST_F(DrawSpace, ExtentsAreTakenInTheCurrentUserCoordinateSystem)
+{
+    QZTRDrawSpace space;
+    AcGePoint3d lowerLeft(1, 1, 1);
+    AcGePoint3d upperRight(1, 1, 1);
+    space.getUCSExtents(lowerLeft, upperRight);
+    EXPECT_EQ(lowerLeft, AcGePoint3d::kOrigin);
+    EXPECT_EQ(upperRight, AcGePoint3d::kOrigin);
+
+    shapeRegion(space);
+    space.setElevation(100);
+    space.getUCSExtents(lowerLeft, upperRight);
+    EXPECT_EQ(lowerLeft, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(upperRight, AcGePoint3d(4000, 2000, 0));
+
+    // A user coordinate system at (1000, 500) whose x axis runs along the world y axis.
+    ASSERT_EQ(acDocManager->appContextNewDocument(), Acad::eOk);
+    AcGeMatrix3d ucs;
+    ucs.setCoordSystem(AcGePoint3d(1000, 500, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
+    ASSERT_EQ(acedSetCurrentUCS(ucs), Acad::eOk);
+    space.getUCSExtents(lowerLeft, upperRight);
+    acDocManager->closeAll();
+    EXPECT_TRUE(lowerLeft.isEqualTo(AcGePoint3d(-500, -3000, 0))) << lowerLeft.x << ", " << lowerLeft.y;
+    EXPECT_TRUE(upperRight.isEqualTo(AcGePoint3d(1500, 1000, 0))) << upperRight.x << ", " << upperRight.y;
+}
+
 TEST_F(DrawSpace, ViewportShowsTheRegionAtItsScale)
 {
     const AcDbObjectId id = regionWithViewport();
@@ -264,6 +292,39 @@ TEST_F(DrawSpace, DrawsItsSymbolAndCaptionAtItsScale)
     EXPECT_TRUE(square->points[0].isEqualTo(AcGePoint3d(1.25, 1.25, 0)));
     EXPECT_TRUE(square->points[2].isEqualTo(AcGePoint3d(-1.25, -1.25, 0)));
     EXPECT_EQ(recorder.primitives().back().kind, RecordedPrimitive::Kind::kPolyline);
+}
+
+// A reader without the class shows its outline: the proxy graphics hold the segments, the edge
+// with a bulge as an arc, and nothing of the symbol and captions; any other save draws it as the
+// screen shows it.
+TEST_F(DrawSpace, KeepsItsOutlineSegmentBySegmentAsProxyGraphics)
+{
+    QZTRDrawSpace space;
+    shapeRegion(space);
+    space.setBulgeAt(1, 1.0);
+    PrimitiveRecorder recorder;
+    recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
+    space.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
+    const std::vector<RecordedPrimitive> proxy = recorder.takePrimitives();
+    std::vector<RecordedPrimitive::Kind> kinds;
+    for (const RecordedPrimitive& primitive : proxy)
+        kinds.push_back(primitive.kind);
+    const std::vector<RecordedPrimitive::Kind> expected = {
+        RecordedPrimitive::Kind::kPolyline, RecordedPrimitive::Kind::kArc, RecordedPrimitive::Kind::kPolyline,
+        RecordedPrimitive::Kind::kPolyline};
+    ASSERT_EQ(kinds, expected);
+    EXPECT_NEAR(proxy[1].radius, 1000.0, 1e-9);
+    // The closing edge runs back to the first vertex.
+    ASSERT_EQ(proxy[3].points.size(), 2u);
+    EXPECT_TRUE(proxy[3].points[0].isEqualTo(AcGePoint3d(0, 2000, 0)));
+    EXPECT_TRUE(proxy[3].points[1].isEqualTo(AcGePoint3d(0, 0, 0)));
+
+    recorder.setRegenType(kAcGiStandardDisplay);
+    space.saveAs(&recorder.worldDraw(), AcDb::kR13Save);
+    std::size_t texts = 0;
+    for (const RecordedPrimitive& primitive : recorder.primitives())
+        texts += primitive.kind == RecordedPrimitive::Kind::kText;
+    EXPECT_EQ(texts, 4u);
 }
 
 TEST_F(DrawSpace, IsNeitherCopiedNorExploded)

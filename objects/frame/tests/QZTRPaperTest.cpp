@@ -1,5 +1,7 @@
 #include "SheetTestSupport.h"
 
+#include <unistd.h>
+
 #include "db/AcDbIdMapping.h"
 #include "db/MemoryFiler.h"
 #include "db/resbuf.h"
@@ -62,7 +64,8 @@ TEST_F(Sheet, SurvivesSaveAndOpen)
     sheet->setStyleDimension(standardTextStyle(*db_));
     appendToPaperSpace(*db_, sheet);
 
-    const auto path = std::filesystem::temp_directory_path() / "kobar_sheet_roundtrip.kdw";
+    // Of this process: tests run side by side, in several builds at once.
+    const auto path = std::filesystem::temp_directory_path() / ("kobar_sheet_" + std::to_string(::getpid()) + ".kdw");
     ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
     auto reopened = std::make_unique<AcDbDatabase>(false);
     ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);

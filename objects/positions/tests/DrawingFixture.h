@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DrawingFixture : public ::testing::Test {
 protected:
@@ -34,19 +39,43 @@ protected:
         SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
-    // Saves the drawing and opens it again as the working drawing.
-    void reopen()
+    // A file of this test's own in the temp folder: tests run side by side, in several builds at
+    // once, and tests of one name stand in several suites.
+    static std::filesystem::path testFile(const char* suffix)
     {
-        // Tests run side by side: each saves under its own name.
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto path = std::filesystem::temp_directory_path() /
-                          (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + ".kdw");
-        ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
+        return std::filesystem::temp_directory_path() /
+               ("kobar_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name() + suffix);
+    }
+
+    static std::vector<char> bytesOf(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Saves the drawing to the file and makes the drawing read from it the working one; the ids
+    // are mapped to the same objects in the drawing read.
+    void reopenFrom(const std::filesystem::path& file, AcDbObjectIdArray* ids = nullptr)
+    {
+        ASSERT_EQ(db_->saveAs(file.wstring().c_str()), Acad::eOk);
         auto reopened = std::make_unique<AcDbDatabase>(false);
-        ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);
+        ASSERT_EQ(reopened->readDwgFile(file.wstring().c_str()), Acad::eOk);
+        for (int i = 0; ids != nullptr && i < ids->length(); ++i) {
+            AcDbObjectId found;
+            reopened->getAcDbObjectId(found, false, (*ids)[i].handle());
+            (*ids)[i] = found;
+        }
         acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
         db_ = std::move(reopened);
-        std::filesystem::remove(path);
+    }
+
+    // The same through a file that is removed again.
+    void reopen(AcDbObjectIdArray* ids = nullptr)
+    {
+        const std::filesystem::path file = testFile(".kdw");
+        reopenFrom(file, ids);
+        std::filesystem::remove(file);
     }
 
     static AcDbObjectId append(AcDbEntity* entity)

@@ -66,7 +66,7 @@ TEST_F(PosHerausContainer, KeepsErasedShapesAndDropsLostOnesOnReading)
     EXPECT_EQ(listed(), AcDbObjectIdArray({kept, erased}));
 
     AcDbObjectIdArray ids({kept});
-    reopen(ids);
+    reopen(&ids);
     AcDbObjectPointer<QZTRPosHerausContainer> container(getHerausContainerId(), AcDb::kForRead);
     ASSERT_EQ(container.openStatus(), Acad::eOk);
     EXPECT_EQ(container->countPosHeraus(), 1u);

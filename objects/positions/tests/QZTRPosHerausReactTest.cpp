@@ -158,7 +158,7 @@ TEST_F(PosHerausReact, ListsSurviveSaveAndOpen)
         reactor.addPosAus(distribution);
     });
     AcDbObjectIdArray ids({shapeId, label, placed, distribution});
-    reopen(ids);
+    reopen(&ids);
     AcDbObjectPointer<QZTRPosHerausReact> reactor(reactorOf(ids[0]), AcDb::kForRead);
     ASSERT_EQ(reactor.openStatus(), Acad::eOk);
     EXPECT_EQ(reactor->countBezVerlegt(), 1u);
@@ -189,7 +189,7 @@ TEST_F(PosHerausReact, FirstVersionMovesLineDistributionsWhenTheDrawingIsLoaded)
         ASSERT_EQ(db_->addAcDbObject(reactorId, reactor.object()), Acad::eOk);
     }
     AcDbObjectIdArray ids({reactorId, bar, line, twice, other, label});
-    reopen(ids);
+    reopen(&ids);
     auto lists = [&] {
         AcDbObjectPointer<QZTRPosHerausReact> reactor(ids[0], AcDb::kForRead);
         EXPECT_EQ(reactor.openStatus(), Acad::eOk);
@@ -221,9 +221,9 @@ TEST_F(PosHerausReact, WorkLeftByAReadDrawingGoesWithIt)
         ASSERT_EQ(db_->addAcDbObject(reactorId, reactor.object()), Acad::eOk);
     }
     AcDbObjectIdArray ids({reactorId, line});
-    reopen(ids);
+    reopen(&ids);
     // Read again from the file of the first one, which then closes unloaded.
-    reopen(ids);
+    reopen(&ids);
     runDrawingLoadWork(db_.get());
     AcDbObjectPointer<QZTRPosHerausReact> reactor(ids[0], AcDb::kForRead);
     ASSERT_EQ(reactor.openStatus(), Acad::eOk);

@@ -3,9 +3,11 @@
 #include "BarPolylineGeometry.h"
 #include "BarShapeFixtures.h"
 #include "DrawingFixture.h"
+#include "ModuleHelpers.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
+#include "SegmentLengthTypes.h"
 
 #include "ModelSpace.h"
 
@@ -80,6 +82,18 @@ protected:
         for (int i : points)
             indices.append(i);
         return placed->moveStretchPointsAt(indices, offset);
+    }
+
+    // The placed bar copied as the COPY command copies it; the null id when no copy was made.
+    AcDbObjectId copyPlaced()
+    {
+        AcDbObjectIdArray ids;
+        ids.append(placedId_);
+        runCommand(L"COPY");
+        AcDbIdMapping idMap;
+        EXPECT_EQ(db_->deepCloneObjects(ids, db_->rootObjectId(AcDbDatabase::kModelSpace), idMap), Acad::eOk);
+        AcDbIdPair pair(placedId_, AcDbObjectId::kNull, false);
+        return idMap.compute(pair) ? pair.value() : AcDbObjectId::kNull;
     }
 
     AcDbObjectId shapeId_;
@@ -242,21 +256,42 @@ TEST_F(PosVerlegtEditing, ACopyLeavesTheMarkerBehindAndJoinsTheShapesList)
         placed->setMark(marker);
         placed->setTotal(8);
     }
-    AcDbObjectIdArray ids;
-    ids.append(placedId_);
-    runCommand(L"COPY");
-    AcDbIdMapping idMap;
-    ASSERT_EQ(db_->deepCloneObjects(ids, db_->rootObjectId(AcDbDatabase::kModelSpace), idMap), Acad::eOk);
-    AcDbIdPair pair(placedId_, AcDbObjectId::kNull, false);
-    ASSERT_TRUE(idMap.compute(pair));
-    AcDbObjectPointer<QZTRPosVerlegt> copy(pair.value(), AcDb::kForRead);
+    const AcDbObjectId copyId = copyPlaced();
+    AcDbObjectPointer<QZTRPosVerlegt> copy(copyId, AcDb::kForRead);
     ASSERT_EQ(copy.openStatus(), Acad::eOk);
     EXPECT_TRUE(copy->mark().isNull());
     EXPECT_EQ(copy->total(), 8u);
     EXPECT_EQ(copy->posHeraus(), shapeId_);
     ASSERT_EQ(listedPlacements(), 2u);
     AcDbObjectPointer<QZTRPosHerausReact> links(linksId(), AcDb::kForRead);
-    EXPECT_EQ(links->getPosVerlegtAt(1), pair.value());
+    EXPECT_EQ(links->getPosVerlegtAt(1), copyId);
+}
+
+TEST_F(PosVerlegtEditing, ACopyKeepsItsCountWhileTheShapesVariableBarsAreNotCounted)
+{
+    placeLBar();
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForWrite);
+        ASSERT_EQ(shape->createPosLaengen(), Acad::eOk);
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+        placed->setTotal(8);
+    }
+    for (const bool variable : {false, true}) {
+        {
+            AcDbObjectPointer<QZTRPosHeraus> shape(shapeId_, AcDb::kForRead);
+            AcDbObjectPointer<QZTRPosLaenge> label(shape->getPosLaengeIdAt(2), AcDb::kForWrite);
+            ASSERT_EQ(label.openStatus(), Acad::eOk);
+            label->setLenType(variable ? kLenTypeFirstVariable : kLenTypeFixed);
+            label->setEndLength(1400);
+        }
+        bool hasDelta = false;
+        hasNoDeltaPieces(shapeId_, hasDelta);
+        ASSERT_EQ(hasDelta, variable);
+        // No labelled use counts the shape's bars yet: the copy's own count is still its own.
+        AcDbObjectPointer<QZTRPosVerlegt> copy(copyPlaced(), AcDb::kForRead);
+        ASSERT_EQ(copy.openStatus(), Acad::eOk);
+        EXPECT_EQ(copy->total(), 8u) << variable;
+    }
 }
 
 } // namespace

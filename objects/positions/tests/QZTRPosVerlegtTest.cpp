@@ -46,17 +46,6 @@ protected:
         acrxBuildClassHierarchy();
     }
 
-    std::filesystem::path file(const char* name) const { return std::filesystem::temp_directory_path() / name; }
-
-    void reopenFrom(const std::filesystem::path& path)
-    {
-        ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
-        auto reopened = std::make_unique<AcDbDatabase>(false);
-        ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str()), Acad::eOk);
-        acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
-        db_ = std::move(reopened);
-    }
-
     AcDbObjectId byHandle(const AcDbHandle& handle) const
     {
         AcDbObjectId id;
@@ -72,12 +61,6 @@ protected:
         return shape;
     }
 };
-
-std::vector<char> bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void fillPlaced(QZTRPosVerlegt& placed, AcDbObjectId shape, AcDbObjectId mark, AcDbObjectId layer)
 {
@@ -128,8 +111,8 @@ TEST_F(PosVerlegt, SurvivesSaveAndOpenByteForByte)
     const AcDbHandle handle = append(placed).handle();
     const AcDbHandle shapeHandle = shapeId.handle(), markHandle = mark.handle();
 
-    const auto first = file("kobar_posverlegt_first.kdw");
-    const auto second = file("kobar_posverlegt_second.kdw");
+    const auto first = testFile("-first.kdw");
+    const auto second = testFile("-second.kdw");
     reopenFrom(first);
     {
         AcDbObjectPointer<QZTRPosVerlegt> read(byHandle(handle), AcDb::kForRead);

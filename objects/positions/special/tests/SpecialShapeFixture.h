@@ -12,9 +12,6 @@
 #include "db/AcDbLine.h"
 #include "rx/AcRxClass.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 class SpecialShapeFixture : public DrawingFixture {
 protected:
@@ -38,31 +35,13 @@ protected:
         return append(new AcDbLine(from, to));
     }
 
-    // Tests run side by side, also those of the same name in other suites: each saves under its own.
-    std::filesystem::path drawingPath(const char* name) const
-    {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::filesystem::temp_directory_path() /
-               (std::string("kobar_") + test->test_suite_name() + "_" + test->name() + name);
-    }
-
-    static std::vector<char> bytesOf(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     // Saves, opens the file as the working drawing and saves it again: the second file must be the
     // same bytes.
     void reopenSameBytes()
     {
-        const auto first = drawingPath(".kdw");
-        const auto second = drawingPath("-again.kdw");
-        ASSERT_EQ(db_->saveAs(first.wstring().c_str()), Acad::eOk);
-        auto reopened = std::make_unique<AcDbDatabase>(false);
-        ASSERT_EQ(reopened->readDwgFile(first.wstring().c_str()), Acad::eOk);
-        acdbHostApplicationServices()->setWorkingDatabase(reopened.get());
-        db_ = std::move(reopened);
+        const auto first = testFile(".kdw");
+        const auto second = testFile("-again.kdw");
+        reopenFrom(first);
         ASSERT_EQ(db_->saveAs(second.wstring().c_str()), Acad::eOk);
         EXPECT_EQ(bytesOf(first), bytesOf(second));
         std::filesystem::remove(first);

@@ -190,8 +190,8 @@ public:
     // That copy; null otherwise.
     const AcDbEntity* previewLabel() const { return previewLabel_.entity(); }
     // Brings everything that follows the shape's geometry up to date: its real outline, its segment
-    // labels and every placed bar with its hooks; a placed bar open elsewhere (the one whose edit
-    // the shape takes) is left to its editor.
+    // labels and every placed bar with its hooks, and redraws its label; a placed bar open elsewhere
+    // (the one whose edit the shape takes) is left to its editor.
     void transformPosVerlegt();
 
     // The fields the length and text computations read, with a usable unit.
@@ -266,7 +266,7 @@ public:
 
 protected:
     // In the shape's colour, 160 while it is the shown position, with the error points when the
-    // drawing asks for them; a drag copy draws the copies of its segment labels along.
+    // drawing asks for them; a drag copy draws the copies of its labels along.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // The shape, its coordinate system and hook directions move; nothing moves while COPY or a
     // grip scale runs, and a pasted shape takes its rotation from where it lands.

@@ -4,6 +4,7 @@
 #include "PositionDrawingFixture.h"
 
 #include "BarShapeFixtures.h"
+#include "PositionRenumbering.h"
 #include "QZTRDrawSpace.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -145,6 +146,37 @@ TEST_F(ShapeDependants, MarksItsLabelsAndItsVariableLengthListChanged)
     alone.updateBezHeraus();
     alone.updateDeltaListe();
     alone.updateBezVerlegt();
+}
+
+// A shape that gets its number when a command ends has its label, its list and the labels of its
+// placed bars show it.
+TEST_F(ShapeDependants, ANewlyNumberedShapeRedrawsItsLabels)
+{
+    const AcDbObjectId label = appendLine();
+    const AcDbObjectId lengths = appendLine();
+    const AcDbObjectId placedLabel = appendLine();
+    const AcDbObjectId shapeId = appendShape(label);
+    {
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+        shape->setNumber(-4);
+        shape->setDeltaListe(lengths);
+        AcDbObjectPointer<QZTRPosHerausReact> links(shape->getReactorId(), AcDb::kForWrite);
+        links->addBezVerlegt(placedLabel);
+        ASSERT_TRUE(shape->addToContainer());
+    }
+    ModifiedCounter counter;
+    for (const AcDbObjectId& id : {label, lengths, placedLabel}) {
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForWrite);
+        line->addReactor(&counter);
+    }
+    renumberPositions();
+    EXPECT_EQ(counter.changes, (std::map<AcDbObjectId, int>{{label, 1}, {lengths, 1}, {placedLabel, 1}}));
+    for (const AcDbObjectId& id : {label, lengths, placedLabel}) {
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForWrite);
+        line->removeReactor(&counter);
+    }
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    EXPECT_EQ(shape->number(), 1);
 }
 
 TEST_F(ShapeDependants, MovesItsLabelAndADragCopyMovesACopyThatItDraws)

@@ -1,5 +1,5 @@
 // Placed bars with the data module's service over the shipped databases: the norm's hooks and the
-// system layers.
+// system layers; and the drawing scale a bar shape without a drawing space takes.
 #include "ServiceFixture.h"
 
 #include "BarShapeFixtures.h"
@@ -100,6 +100,21 @@ TEST_F(PosVerlegtWithService, HooksTakeTheirOwnModeAndTurnWithAMirroredPlacement
         EXPECT_TRUE(point.isEqualTo(AcGePoint2d(1000 + secondLeg, side * 500)))
             << mirrored << " " << point.x << "," << point.y;
     }
+}
+
+using ShapeWithService = PosVerlegtWithService;
+
+// A shape outside any drawing space is drawn at the drawing's own scale and unit.
+TEST_F(ShapeWithService, TakesTheDrawingsScaleAndUnitWithoutADrawingSpace)
+{
+    service->setData(L"drawingScale", 25);
+    service->setData(L"drawingUnit", 10);
+    QZTRPosHeraus shape;
+    shape.setRotation(0.5);
+    shape.getDrawSpaceData();
+    EXPECT_EQ(shape.scale(), 25);
+    EXPECT_EQ(shape.unit(), 10);
+    EXPECT_EQ(shape.rotation(), 0.0);
 }
 
 } // namespace

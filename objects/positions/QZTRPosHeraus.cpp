@@ -15,6 +15,7 @@
 #include "PolylineSegments.h"
 #include "RealBarOutline.h"
 #include "SegmentLengthTypes.h"
+#include "SegmentProxyGraphics.h"
 #include "SegmentTextGeometry.h"
 #include "ServiceBendingRadius.h"
 #include "ServiceHookLength.h"
@@ -743,21 +744,10 @@ AcGePoint3dArray QZTRPosHeraus::getErrorPoints() const
 
 void QZTRPosHeraus::saveAs(AcGiWorldDraw* worldDraw, AcDb::SaveType saveType)
 {
-    if (worldDraw->regenType() != kAcGiSaveWorldDrawForProxy) {
+    if (worldDraw->regenType() == kAcGiSaveWorldDrawForProxy)
+        drawSegmentBySegment(*this, worldDraw);
+    else
         AcDbPolyline::saveAs(worldDraw, saveType);
-        return;
-    }
-    AcGiWorldGeometry& geometry = worldDraw->geometry();
-    for (int i = 0; i + 1 < vertexCount(*this); ++i) {
-        const AcGePoint3d start = vertexAt(*this, i);
-        const AcGePoint3d end = vertexAt(*this, i + 1);
-        if (isArcSegment(*this, i)) {
-            geometry.circularArc(start, getArcMidPoint(segmentArc(*this, i)), end);
-        } else {
-            const AcGePoint3d points[] = {start, end};
-            geometry.polyline(2, points);
-        }
-    }
 }
 
 Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)

@@ -153,7 +153,7 @@ TEST_F(ShapeEditing, ProxyGraphicsDrawSegmentBySegment)
         lines += primitive.kind == RecordedPrimitive::Kind::kPolyline;
     }
     EXPECT_EQ(arcs, 1);
-    EXPECT_EQ(lines, 5); // the bar's leg and the four hook pieces of no length
+    EXPECT_EQ(lines, 1); // the bar's leg; the hook pieces of no length draw nothing
 }
 
 TEST(BarErrorPoints, ShortStraightsAndShortHooksAreMarked)

@@ -18,9 +18,14 @@ void eraseEntities(const AcDbObjectIdArray& ids)
         eraseEntity(ids[i]);
 }
 
+void eraseUnlessSelected(AcDbObjectId id)
+{
+    if (!isInSelectionSet(id))
+        eraseEntity(id);
+}
+
 void eraseUnselected(const AcDbObjectIdArray& ids)
 {
     for (int i = 0; i < ids.length(); ++i)
-        if (!isInSelectionSet(ids[i]))
-            eraseEntity(ids[i]);
+        eraseUnlessSelected(ids[i]);
 }

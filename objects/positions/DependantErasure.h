@@ -5,5 +5,6 @@
 
 void eraseEntity(AcDbObjectId id);
 void eraseEntities(const AcDbObjectIdArray& ids);
-// Leaves those the running command selected: it erases them itself.
+// Leaves what the running command selected: it erases that itself.
+void eraseUnlessSelected(AcDbObjectId id);
 void eraseUnselected(const AcDbObjectIdArray& ids);

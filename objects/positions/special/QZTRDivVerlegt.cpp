@@ -1,5 +1,6 @@
 #include "QZTRDivVerlegt.h"
 
+#include "DependantErasure.h"
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
 #include "ModuleHelpers.h"
@@ -386,12 +387,7 @@ Acad::ErrorStatus QZTRDivVerlegt::subErase(Adesk::Boolean erasing)
     if (erasing && getCommandNames() == L"BLOCKERASE")
         return Acad::eNotApplicable;
     if (erasing && !isCommandUndo()) {
-        // A selected marker is erased by the command itself.
-        if (!isInSelectionSet(mark_)) {
-            AcDbObjectPointer<AcDbEntity> marker(mark_, AcDb::kForWrite);
-            if (marker.openStatus() == Acad::eOk)
-                marker->erase();
-        }
+        eraseUnlessSelected(mark_);
         AcDbObjectPointer<QZTRDivHerausReact> reactor(shapeReactorId(), AcDb::kForWrite);
         if (reactor.openStatus() == Acad::eOk)
             reactor->removeDivVerlegt(objectId());

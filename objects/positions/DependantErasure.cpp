@@ -1,9 +1,20 @@
 #include "DependantErasure.h"
 
+#include "HerausContainer.h"
+#include "ObjectsService.h"
+
 #include "CommandNames.h"
+#include "KOBAR_ArxService.h"
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
+
+void releaseErasedShape(AcDbObjectId shapeId)
+{
+    if (KOBAR_ArxService* service = objectsService())
+        service->addErasedId(shapeId);
+    removeFromHerausContainer(shapeId);
+}
 
 void eraseEntity(AcDbObjectId id)
 {

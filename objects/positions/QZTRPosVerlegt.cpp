@@ -295,11 +295,7 @@ AcGeMatrix3d QZTRPosVerlegt::getPosVerlegtMatrix(bool& mirrored) const
 
 void QZTRPosVerlegt::getDrawSpaceData()
 {
-    assertWriteEnabled();
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace_);
-    scale_ = data.scale;
-    unit_ = data.unit;
-    rotation_ = data.rotation;
+    takeDrawSpaceData(*this);
 }
 
 std::unique_ptr<AcDbPolyline> QZTRPosVerlegt::getRealPolyline() const

@@ -368,10 +368,7 @@ void QZTRDivHeraus::getAbsCoilData(int& radius, int& angle, AcDbIntArray& counts
 
 void QZTRDivHeraus::getDrawSpaceData()
 {
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
-    setScale(data.scale);
-    setUnit(data.unit);
-    setRotation(data.rotation);
+    takeDrawSpaceData(*this);
 }
 
 AcDbObjectId QZTRDivHeraus::getReactorId() const

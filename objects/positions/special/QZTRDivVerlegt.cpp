@@ -287,10 +287,7 @@ void QZTRDivVerlegt::updateGeometry()
 
 void QZTRDivVerlegt::getDrawSpaceData()
 {
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
-    setScale(data.scale);
-    setUnit(data.unit);
-    setRotation(data.rotation);
+    takeDrawSpaceData(*this);
 }
 
 int QZTRDivVerlegt::getNumber() const

@@ -13,6 +13,7 @@
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "SegmentProxyGraphics.h"
+#include "ShownPosition.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -43,9 +44,6 @@ constexpr Adesk::UInt16 kVersionDrawSpace = 5;
 // The service's layers that placed bars of older records take.
 constexpr int kLayerPlacedBar = 1;
 constexpr int kLayerMarker = 2;
-
-// The colour of the placed bars of the position the position manager shows.
-constexpr Adesk::UInt16 kShownPositionColour = 4;
 
 // Whole centimetres as an older record wrote the spacing; what is no number counts 0.
 Adesk::UInt16 gridOfCentimetreText(const CString& text)
@@ -511,10 +509,7 @@ Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     const bool inDatabase = !objectId().isNull();
     if (!inDatabase && !previewFlag_)
         return Adesk::kFalse;
-    Adesk::UInt16 colour = colorIndex();
-    KOBAR_ArxService* service = objectsService();
-    if (service != nullptr && !posHeraus_.isNull() && service->getVisibleHeraus() == posHeraus_)
-        colour = kShownPositionColour;
+    const Adesk::UInt16 colour = isShownPosition(posHeraus_) ? kShownPlacementColour : colorIndex();
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     traits.setLayer(layerId());
     traits.setColor(colour);

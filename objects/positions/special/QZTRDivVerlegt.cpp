@@ -11,6 +11,7 @@
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "SegmentProxyGraphics.h"
+#include "ShownPosition.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -359,11 +360,7 @@ Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     assertReadEnabled();
     if (objectId().isNull() && !drawFlag_)
         return Adesk::kFalse;
-    Adesk::UInt16 colour = colorIndex();
-    KOBAR_ArxService* service = objectsService();
-    // The position manager shows the special shape: its placements with it.
-    if (service != nullptr && !divHeraus_.isNull() && service->getVisibleHeraus() == divHeraus_)
-        colour = kShownPlacementColour;
+    const Adesk::UInt16 colour = isShownPosition(divHeraus_) ? kShownPlacementColour : colorIndex();
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     traits.setLayer(layerId());
     traits.setColor(colour);

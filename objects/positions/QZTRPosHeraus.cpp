@@ -789,12 +789,7 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
     }
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted shape belongs to no drawing space yet; its rotation is where its x axis went.
-        AcGeVector3d axis = AcGeVector3d::kXAxis;
-        axis.rotateBy(rotation_, AcGeVector3d::kZAxis);
-        axis.transformBy(xform);
-        rotation_ = directionAngle(axis);
-        if (isEqualDouble(rotation_, 2.0 * kKobarPi))
-            rotation_ = 0.0;
+        rotation_ = getTransformedAngle(rotation_, xform);
         drawSpace_ = AcDbObjectId::kNull;
         return Acad::eOk;
     }

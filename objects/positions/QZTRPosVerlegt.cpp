@@ -349,7 +349,7 @@ int QZTRPosVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 int QZTRPosVerlegt::getElementTypeAtIndex(int index) const
 {
     assertReadEnabled();
-    return segType(static_cast<unsigned int>(index)) == kLine ? 0 : 1;
+    return segmentElementType(*this, index);
 }
 
 AcGeVector3d QZTRPosVerlegt::getTangentAt(int index, bool reversed) const

@@ -306,7 +306,7 @@ int QZTRDivVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
 {
     assertReadEnabled();
-    return segType(static_cast<unsigned int>(index)) == kLine ? 0 : 1;
+    return segmentElementType(*this, index);
 }
 
 void QZTRDivVerlegt::unhighlightOrigin()

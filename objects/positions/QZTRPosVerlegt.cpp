@@ -16,7 +16,6 @@
 #include "ShownPosition.h"
 
 #include "GeometryHelpers.h"
-#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
@@ -648,7 +647,6 @@ void QZTRPosVerlegt::dropOldReactor()
 void QZTRPosVerlegt::takeSystemLayers()
 {
     assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    layerDef_ = service != nullptr ? service->getLayerId(kLayerPlacedBar) : AcDbObjectId::kNull;
-    layerMark_ = service != nullptr ? service->getLayerId(kLayerMarker) : AcDbObjectId::kNull;
+    layerDef_ = serviceLayerId(kLayerPlacedBar);
+    layerMark_ = serviceLayerId(kLayerMarker);
 }

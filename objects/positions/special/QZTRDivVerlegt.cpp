@@ -15,7 +15,6 @@
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
-#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -547,9 +546,8 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
 void QZTRDivVerlegt::takeSystemLayers()
 {
     assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    layerDef_ = service != nullptr ? service->getLayerId(kLayerNumberPlacement) : AcDbObjectId::kNull;
-    layerMark_ = service != nullptr ? service->getLayerId(kLayerNumberMarker) : AcDbObjectId::kNull;
+    layerDef_ = serviceLayerId(kLayerNumberPlacement);
+    layerMark_ = serviceLayerId(kLayerNumberMarker);
 }
 
 void QZTRDivVerlegt::dropOldReactor()

@@ -891,9 +891,7 @@ Acad::ErrorStatus QZTRPosHeraus::subExplode(AcDbVoidPtrArray&) const
 Acad::ErrorStatus QZTRPosHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                               Adesk::Boolean isPrimary) const
 {
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+    if (!isExplodeOrInsertClone(idMap))
         return Acad::eOk;
     return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
 }

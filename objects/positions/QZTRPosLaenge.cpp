@@ -506,9 +506,7 @@ Acad::ErrorStatus QZTRPosLaenge::subErase(Adesk::Boolean erasing)
 Acad::ErrorStatus QZTRPosLaenge::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                               Adesk::Boolean isPrimary) const
 {
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+    if (!isExplodeOrInsertClone(idMap))
         return Acad::eOk;
     return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
 }

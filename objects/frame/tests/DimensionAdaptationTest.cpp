@@ -49,7 +49,7 @@ protected:
         space_ = appendTo(*db_, AcDbDatabase::kModelSpace, newDrawSpace(50, 10));
         service_->setData(L"drawSpaceId", space_);
         service_->setData(L"drawSpaceActiv", 1);
-        layer_ = addLayerNamed(*db_, L"Bemassung");
+        layer_ = addLayer(*db_, L"Bemassung");
         style_ = addSystemDimensionStyle(*db_, L"Kobar", layer_);
         runCommand(L"DIMLINEAR");
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A drawing for sheet tests: the sheet class registered, a new drawing as the working database,
 // the running command set through CMDNAMES, and the primitives a sheet draws as plain text.
+#include "DrawingEntries.h"
 #include "QZTRPaper.h"
 
 #include "db/AcDbDatabase.h"
@@ -91,20 +92,6 @@ protected:
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbTextStyleTable.h"
 
-inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name)
-{
-    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
-    auto* record = new AcDbLayerTableRecord();
-    record->setName(name);
-    AcDbObjectId id;
-    if (table->add(id, record) != Acad::eOk) {
-        delete record;
-        return AcDbObjectId::kNull;
-    }
-    record->close();
-    return id;
-}
-
 inline AcDbObjectId layerNamed(AcDbDatabase& db, const wchar_t* name)
 {
     AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForRead);
@@ -118,17 +105,6 @@ inline AcDbObjectId standardTextStyle(AcDbDatabase& db)
     AcDbObjectPointer<AcDbTextStyleTable> table(db.textStyleTableId(), AcDb::kForRead);
     AcDbObjectId id;
     table->getAt(L"Standard", id);
-    return id;
-}
-
-// Appends the sheet to the drawing's paper space; the sheet is closed afterwards.
-inline AcDbObjectId appendToPaperSpace(AcDbDatabase& db, QZTRPaper* sheet)
-{
-    AcDbObjectPointer<AcDbBlockTableRecord> space(db.rootObjectId(AcDbDatabase::kPaperSpace), AcDb::kForWrite);
-    AcDbObjectId id;
-    if (space->appendAcDbEntity(id, sheet) != Acad::eOk)
-        return AcDbObjectId::kNull;
-    sheet->close();
     return id;
 }
 

@@ -5,6 +5,7 @@
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/SystemVariables.h"
 
@@ -18,6 +19,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A line in the working drawing's model space: it stands in for any dependant of a position.
+inline AcDbObjectId appendLine(const AcGePoint3d& from = AcGePoint3d(0, 0, 0),
+                               const AcGePoint3d& to = AcGePoint3d(1, 0, 0))
+{
+    AcDbObjectId id;
+    EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(from, to), true));
+    return id;
+}
 
 class DrawingFixture : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 // A working drawing of its own for each test, with the command names it runs under and helpers to
 // put entities into model space and read them back.
+#include "QZTRDrawSpace.h"
+
 #include "ModelSpace.h"
 
 #include "db/AcDbDatabase.h"
@@ -26,6 +28,20 @@ inline AcDbObjectId appendLine(const AcGePoint3d& from = AcGePoint3d(0, 0, 0),
 {
     AcDbObjectId id;
     EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(from, to), true));
+    return id;
+}
+
+// A drawing space of 1:20 in centimetres whose x axis points along the world's y axis, in model
+// space.
+inline AcDbObjectId appendTurnedDrawSpace()
+{
+    auto* space = new QZTRDrawSpace();
+    space->setScale(20);
+    space->setUnit(10);
+    space->setXAxis(AcGeVector3d(0, 1, 0));
+    space->setYAxis(AcGeVector3d(-1, 0, 0));
+    AcDbObjectId id;
+    EXPECT_TRUE(appendToModelSpace(id, space, true));
     return id;
 }
 

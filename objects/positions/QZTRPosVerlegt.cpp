@@ -324,11 +324,7 @@ std::unique_ptr<AcDbPolyline> QZTRPosVerlegt::getShemaPolyline() const
 {
     assertReadEnabled();
     auto schema = std::make_unique<AcDbPolyline>(numVerts());
-    for (unsigned int i = 0; i < numVerts(); ++i) {
-        AcGePoint2d point;
-        getPointAt(i, point);
-        schema->addVertexAt(i, point, bulgeAt(*this, static_cast<int>(i)));
-    }
+    appendVertices(*this, *schema);
     return schema;
 }
 
@@ -433,11 +429,7 @@ void QZTRPosVerlegt::copyData(QZTRPosVerlegt* target) const
 {
     assertReadEnabled();
     target->reset(Adesk::kFalse, 0);
-    for (unsigned int i = 0; i < numVerts(); ++i) {
-        AcGePoint2d point;
-        getPointAt(i, point);
-        target->addVertexAt(i, point, bulgeAt(*this, static_cast<int>(i)), -1.0, -1.0);
-    }
+    appendVertices(*this, *target);
     target->setLayer(layerId());
     target->setColorIndex(colorIndex());
     target->setLinetype(linetypeId());

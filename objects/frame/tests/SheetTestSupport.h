@@ -1,7 +1,8 @@
 #pragma once
-// A drawing for sheet tests: the sheet class registered, a new drawing as the working database,
-// the running command set through CMDNAMES, and the primitives a sheet draws as plain text.
+// A drawing for sheet tests: the drawing fixture with the sheet class registered, and the primitives
+// a sheet draws as plain text.
 #include "DrawingEntries.h"
+#include "DrawingFixture.h"
 #include "QZTRPaper.h"
 
 #include "db/AcDbDatabase.h"
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class SheetDrawingTest : public ::testing::Test {
+class SheetDrawingTest : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -26,24 +27,6 @@ protected:
         registerPlatformClasses();
         QZTRPaper::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     static std::vector<RecordedPrimitive> drawn(QZTRPaper& sheet)
@@ -82,8 +65,6 @@ protected:
                 found.push_back(&primitive);
         return found;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 #include "db/AcDbBlockTableRecord.h"

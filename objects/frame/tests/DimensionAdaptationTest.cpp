@@ -54,11 +54,6 @@ protected:
         runCommand(L"DIMLINEAR");
     }
 
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
-    }
-
     // 100 drawing units along x, the dimension line 26 above; the host keeps its point at the
     // second extension line.
     AcDbObjectId drawDimension(AcDbDatabase::RootObject space = AcDbDatabase::kModelSpace)

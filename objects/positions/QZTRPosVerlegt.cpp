@@ -21,7 +21,6 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
-#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
 
@@ -500,11 +499,7 @@ Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     const bool inDatabase = !objectId().isNull();
     if (!inDatabase && !previewFlag_)
         return Adesk::kFalse;
-    const Adesk::UInt16 colour = isShownPosition(posHeraus_) ? kShownPlacementColour : colorIndex();
-    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    traits.setLayer(layerId());
-    traits.setColor(colour);
-    traits.setLineWeight(lineWeight());
+    setPositionTraits(worldDraw, *this, posHeraus_, kShownPlacementColour);
     if (inDatabase)
         if (const std::unique_ptr<AcDbPolyline> real = shownRealPolyline()) {
             double width = 0.0;

@@ -21,7 +21,6 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
-#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
 
@@ -359,11 +358,7 @@ Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     assertReadEnabled();
     if (objectId().isNull() && !drawFlag_)
         return Adesk::kFalse;
-    const Adesk::UInt16 colour = isShownPosition(divHeraus_) ? kShownPlacementColour : colorIndex();
-    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    traits.setLayer(layerId());
-    traits.setColor(colour);
-    traits.setLineWeight(lineWeight());
+    setPositionTraits(worldDraw, *this, divHeraus_, kShownPlacementColour);
     return AcDbPolyline::subWorldDraw(worldDraw);
 }
 

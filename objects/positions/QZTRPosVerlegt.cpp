@@ -481,7 +481,7 @@ Acad::ErrorStatus QZTRPosVerlegt::copyFrom(const AcRxObject* other)
 {
     const Acad::ErrorStatus status = AcDbPolyline::copyFrom(other);
     if (const QZTRPosVerlegt* source = QZTRPosVerlegt::cast(other); status == Acad::eOk && source != nullptr)
-        origin_ = source->objectId();
+        dragOrigin_.setSource(source->objectId());
     return status;
 }
 
@@ -496,9 +496,9 @@ void QZTRPosVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType)
 Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    const bool inDatabase = !objectId().isNull();
-    if (!inDatabase && !previewFlag_)
+    if (!dragOrigin_.draws(*this))
         return Adesk::kFalse;
+    const bool inDatabase = !objectId().isNull();
     setPositionTraits(worldDraw, *this, posHeraus_, kShownPlacementColour);
     if (inDatabase)
         if (const std::unique_ptr<AcDbPolyline> real = shownRealPolyline()) {

@@ -30,13 +30,7 @@ struct BarPlacements {
     using Placed = QZTRPosVerlegt;
     static constexpr const wchar_t* kPlacedType = L"QZTRPosVerlegt";
 
-    static AcDbObjectIdArray listed(const Reactor& reactor)
-    {
-        AcDbObjectIdArray placed;
-        for (int i = 0; i < static_cast<int>(reactor.countPosVerlegt()); ++i)
-            placed.append(reactor.getPosVerlegtAt(i));
-        return placed;
-    }
+    static AcDbObjectIdArray listed(const Reactor& reactor) { return reactor.getPosVerlegt(); }
     static void add(Reactor& reactor, AcDbObjectId placedId) { reactor.addPosVerlegt(placedId); }
     static void remove(Reactor& reactor, AcDbObjectId placedId) { reactor.removePosVerlegt(placedId); }
     static AcDbObjectId shapeOf(const Placed& placed) { return placed.posHeraus(); }

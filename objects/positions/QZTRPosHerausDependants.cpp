@@ -30,8 +30,7 @@ void QZTRPosHeraus::updateBezVerlegt() const
         AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
         if (links.openStatus() != Acad::eOk)
             return;
-        for (Adesk::UInt32 i = 0; i < links->countBezVerlegt(); ++i)
-            labels.append(links->getBezVerlegtAt(static_cast<int>(i)));
+        labels = links->getBezVerlegt();
     }
     for (const AcDbObjectId& label : labels)
         markEntityModified(label);

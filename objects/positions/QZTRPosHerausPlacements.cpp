@@ -12,13 +12,8 @@ namespace {
 // The bars placed from the shape, as its link reactor lists them.
 AcDbObjectIdArray placedBarsOf(AcDbObjectId reactorId)
 {
-    AcDbObjectIdArray placed;
     AcDbObjectPointer<QZTRPosHerausReact> links(reactorId, AcDb::kForRead);
-    if (links.openStatus() != Acad::eOk)
-        return placed;
-    for (Adesk::UInt32 i = 0; i < links->countPosVerlegt(); ++i)
-        placed.append(links->getPosVerlegtAt(static_cast<int>(i)));
-    return placed;
+    return links.openStatus() == Acad::eOk ? links->getPosVerlegt() : AcDbObjectIdArray();
 }
 
 } // namespace

@@ -111,6 +111,18 @@ bool QZTRPosHerausReact::hasPosAus(AcDbObjectId distributionId) const
     return posAus_.contains(distributionId);
 }
 
+AcDbObjectIdArray QZTRPosHerausReact::getBezVerlegt() const
+{
+    assertReadEnabled();
+    return bezVerlegt_;
+}
+
+AcDbObjectIdArray QZTRPosHerausReact::getPosVerlegt() const
+{
+    assertReadEnabled();
+    return posVerlegt_;
+}
+
 Adesk::UInt32 QZTRPosHerausReact::countBezVerlegt() const
 {
     assertReadEnabled();

@@ -26,6 +26,9 @@ public:
     bool hasBezVerlegt(AcDbObjectId labelId) const;
     bool hasPosVerlegt(AcDbObjectId placedId) const;
     bool hasPosAus(AcDbObjectId distributionId) const;
+    // Whole lists, as they stand.
+    AcDbObjectIdArray getBezVerlegt() const;
+    AcDbObjectIdArray getPosVerlegt() const;
     Adesk::UInt32 countBezVerlegt() const;
     Adesk::UInt32 countPosVerlegt() const;
     Adesk::UInt32 countPosAus() const;

@@ -9,6 +9,7 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbEntity.h"
+#include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
 
 #include <utility>
@@ -18,6 +19,13 @@ void adjustDeepCloneContext(AcDb::DeepCloneType& context)
     const CString command = getCommandNames();
     if (context == AcDb::kDcCopy && (command == L"PASTECLIP" || command == L"PASTEORIG"))
         context = AcDb::kDcExplode;
+}
+
+bool isExplodeOrInsertClone(const AcDbIdMapping& idMap)
+{
+    AcDb::DeepCloneType context = idMap.deepCloneContext();
+    adjustDeepCloneContext(context);
+    return context == AcDb::kDcExplode || context == AcDb::kDcInsert;
 }
 
 bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta)

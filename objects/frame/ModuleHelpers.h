@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AcDbIdMapping;
 class AcDbObject;
 class QZTRDrawSpace;
 
@@ -14,6 +15,9 @@ class QZTRDrawSpace;
 // objects they were copied from: a copy context (0) becomes explode (1) during PASTECLIP and
 // PASTEORIG.
 void adjustDeepCloneContext(AcDb::DeepCloneType& context);
+// Shapes and segment labels are copied only by exploding and inserting (a paste counts as
+// exploding): a plain copy would share the original's links.
+bool isExplodeOrInsertClone(const AcDbIdMapping& idMap);
 
 // Whether copies of the shape's placements may keep their own bar counts: false exactly when the
 // shape has a segment of variable length (hasDelta) and is used at least once; true when the shape

@@ -1,5 +1,7 @@
 #include "ObjectsService.h"
 
+#include "KOBAR_ArxService.h"
+
 namespace {
 KOBAR_ArxService* gService = nullptr;
 }
@@ -12,4 +14,9 @@ KOBAR_ArxService* objectsService()
 void setObjectsService(KOBAR_ArxService* service)
 {
     gService = service;
+}
+
+AcDbObjectId serviceLayerId(int number)
+{
+    return gService != nullptr ? gService->getLayerId(number) : AcDbObjectId::kNull;
 }

@@ -225,7 +225,7 @@ void QZTRPaper::takeSystemDimensionLayerAndStyle()
 {
     assertWriteEnabled();
     KOBAR_ArxService* service = objectsService();
-    layerDimension_ = service ? service->getLayerId(kLegacyDimensionLayer) : AcDbObjectId::kNull;
+    layerDimension_ = serviceLayerId(kLegacyDimensionLayer);
     styleDimension_ = service ? service->getStyleId(kLegacyDimensionStyle) : AcDbObjectId::kNull;
 }
 

@@ -1,9 +1,20 @@
 #include "DependantErasure.h"
 
+#include "HerausContainer.h"
+#include "ObjectsService.h"
+
 #include "CommandNames.h"
+#include "KOBAR_ArxService.h"
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
+
+void releaseErasedShape(AcDbObjectId shapeId)
+{
+    if (KOBAR_ArxService* service = objectsService())
+        service->addErasedId(shapeId);
+    removeFromHerausContainer(shapeId);
+}
 
 void eraseEntity(AcDbObjectId id)
 {
@@ -18,9 +29,14 @@ void eraseEntities(const AcDbObjectIdArray& ids)
         eraseEntity(ids[i]);
 }
 
+void eraseUnlessSelected(AcDbObjectId id)
+{
+    if (!isInSelectionSet(id))
+        eraseEntity(id);
+}
+
 void eraseUnselected(const AcDbObjectIdArray& ids)
 {
     for (int i = 0; i < ids.length(); ++i)
-        if (!isInSelectionSet(ids[i]))
-            eraseEntity(ids[i]);
+        eraseUnlessSelected(ids[i]);
 }

@@ -3,7 +3,11 @@
 // (erased already, gone) is passed over.
 #include "db/AcDbObjectId.h"
 
+// The erased shape leaves the position container and the service notes it erased.
+void releaseErasedShape(AcDbObjectId shapeId);
+
 void eraseEntity(AcDbObjectId id);
 void eraseEntities(const AcDbObjectIdArray& ids);
-// Leaves those the running command selected: it erases them itself.
+// Leaves what the running command selected: it erases that itself.
+void eraseUnlessSelected(AcDbObjectId id);
 void eraseUnselected(const AcDbObjectIdArray& ids);

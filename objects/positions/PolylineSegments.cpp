@@ -40,6 +40,11 @@ int segmentIndexAtPoint(const AcDbPolyline& polyline, const AcGePoint3d& point)
     return -1;
 }
 
+int segmentElementType(const AcDbPolyline& polyline, int index)
+{
+    return polyline.segType(static_cast<unsigned int>(index)) == AcDbPolyline::kLine ? 0 : 1;
+}
+
 AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index)
 {
     return vertexAt(polyline, index + 1) - vertexAt(polyline, index);

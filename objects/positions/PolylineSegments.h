@@ -14,6 +14,8 @@ double bulgeAt(const AcDbPolyline& polyline, int index);
 bool isArcSegment(const AcDbPolyline& polyline, int index);
 // The first segment the point lies on; -1 for none.
 int segmentIndexAtPoint(const AcDbPolyline& polyline, const AcGePoint3d& point);
+// 0 for a straight segment, 1 for any other, as the placement editors ask.
+int segmentElementType(const AcDbPolyline& polyline, int index);
 // From vertex i to vertex i + 1.
 AcGeVector3d segmentVector(const AcDbPolyline& polyline, int index);
 // The circle of arc segment i; a clockwise arc turns about -Z.

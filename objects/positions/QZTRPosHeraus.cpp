@@ -20,6 +20,7 @@
 #include "ServiceBendingRadius.h"
 #include "ServiceHookLength.h"
 #include "ShapeGrips.h"
+#include "ShownPosition.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -46,8 +47,6 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRPosHeraus, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::k
 namespace {
 
 constexpr Adesk::UInt16 kPosHerausVersion = 7;
-// The colour of the position the position manager shows.
-constexpr Adesk::UInt16 kShownPositionColour = 160;
 constexpr Adesk::UInt16 kErrorColour = 1;
 // Closest a dragged bar vertex may come to its neighbours, and the smallest circle bar radius (mm).
 constexpr double kClosestVertexMm = 10.0;
@@ -754,9 +753,7 @@ Adesk::Boolean QZTRPosHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
     KOBAR_ArxService* service = objectsService();
-    Adesk::UInt16 colour = colorIndex();
-    if (service != nullptr && !objectId().isNull() && service->getVisibleHeraus() == objectId())
-        colour = kShownPositionColour;
+    const Adesk::UInt16 colour = isShownPosition(objectId()) ? kShownShapeColour : colorIndex();
     previewLabel_.draw(worldDraw);
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     drawPreviewPosLaengen(worldDraw);
@@ -792,12 +789,7 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
     }
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted shape belongs to no drawing space yet; its rotation is where its x axis went.
-        AcGeVector3d axis = AcGeVector3d::kXAxis;
-        axis.rotateBy(rotation_, AcGeVector3d::kZAxis);
-        axis.transformBy(xform);
-        rotation_ = directionAngle(axis);
-        if (isEqualDouble(rotation_, 2.0 * kKobarPi))
-            rotation_ = 0.0;
+        rotation_ = getTransformedAngle(rotation_, xform);
         drawSpace_ = AcDbObjectId::kNull;
         return Acad::eOk;
     }
@@ -899,9 +891,7 @@ Acad::ErrorStatus QZTRPosHeraus::subExplode(AcDbVoidPtrArray&) const
 Acad::ErrorStatus QZTRPosHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                               Adesk::Boolean isPrimary) const
 {
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+    if (!isExplodeOrInsertClone(idMap))
         return Acad::eOk;
     return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
 }

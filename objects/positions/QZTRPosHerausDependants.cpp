@@ -10,10 +10,7 @@
 
 void QZTRPosHeraus::getDrawSpaceData()
 {
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace(), {scale(), unit(), rotation()});
-    setScale(data.scale);
-    setUnit(data.unit);
-    setRotation(data.rotation);
+    takeDrawSpaceData(*this, {scale(), unit(), rotation()});
 }
 
 void QZTRPosHeraus::transformBezHeraus(const AcGeMatrix3d& xform)

@@ -2,14 +2,11 @@
 
 #include "DependantErasure.h"
 #include "DrawingLoadPass.h"
-#include "HerausContainer.h"
 #include "ObjectsModuleClasses.h"
-#include "ObjectsService.h"
 #include "QZTRPosHeraus.h"
 #include "SoftIdLists.h"
 
 #include "CommandNames.h"
-#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
@@ -145,10 +142,7 @@ void QZTRPosHerausReact::erased(const AcDbObject* object, Adesk::Boolean erasing
 {
     if (!erasing || isCommandUndo())
         return;
-    const AcDbObjectId shapeId = object->objectId();
-    if (KOBAR_ArxService* service = objectsService())
-        service->addErasedId(shapeId);
-    removeFromHerausContainer(shapeId);
+    releaseErasedShape(object->objectId());
     const QZTRPosHeraus* shape = QZTRPosHeraus::cast(object);
     if (shape == nullptr)
         return;

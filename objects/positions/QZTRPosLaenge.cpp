@@ -8,6 +8,7 @@
 #include "QZTRPosLaufmeter.h"
 #include "SegmentLengthText.h"
 #include "SegmentLengthTypes.h"
+#include "ShownPosition.h"
 #include "VariableLengths.h"
 
 #include "CommandNames.h"
@@ -38,7 +39,6 @@ constexpr Adesk::UInt16 kPosLaengeVersion = 3;
 constexpr Adesk::UInt16 kVersionOnOrigin = 2;
 constexpr Adesk::UInt16 kVersionBundle = 3;
 
-constexpr Adesk::UInt16 kColourShownPosition = 160;
 constexpr int kCircleBarVertices = 7;
 constexpr int kBasePointGrip = 0;
 constexpr int kTextAnchorGrip = 1;
@@ -478,10 +478,9 @@ void QZTRPosLaenge::drawText(AcGiWorldDraw* worldDraw, const QZTRPosHeraus& shap
     AcGeVector3d direction = AcGeVector3d::kXAxis;
     direction.rotateBy(angle, AcGeVector3d::kZAxis);
 
-    const AcDbObjectId shown = service->getVisibleHeraus();
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     traits.setLayer(layerId());
-    traits.setColor(!shown.isNull() && shown == posHeraus_ ? kColourShownPosition : colorIndex());
+    traits.setColor(isShownPosition(posHeraus_) ? kShownShapeColour : colorIndex());
     traits.setLineWeight(lineWeight());
     worldDraw->geometry().text(textAnchor_ - centring, AcGeVector3d::kZAxis, direction, text, -1, Adesk::kFalse, style);
 }
@@ -507,9 +506,7 @@ Acad::ErrorStatus QZTRPosLaenge::subErase(Adesk::Boolean erasing)
 Acad::ErrorStatus QZTRPosLaenge::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                               Adesk::Boolean isPrimary) const
 {
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+    if (!isExplodeOrInsertClone(idMap))
         return Acad::eOk;
     return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
 }

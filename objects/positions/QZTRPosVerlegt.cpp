@@ -13,9 +13,9 @@
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 #include "SegmentProxyGraphics.h"
+#include "ShownPosition.h"
 
 #include "GeometryHelpers.h"
-#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
@@ -43,9 +43,6 @@ constexpr Adesk::UInt16 kVersionDrawSpace = 5;
 // The service's layers that placed bars of older records take.
 constexpr int kLayerPlacedBar = 1;
 constexpr int kLayerMarker = 2;
-
-// The colour of the placed bars of the position the position manager shows.
-constexpr Adesk::UInt16 kShownPositionColour = 4;
 
 // Whole centimetres as an older record wrote the spacing; what is no number counts 0.
 Adesk::UInt16 gridOfCentimetreText(const CString& text)
@@ -295,11 +292,7 @@ AcGeMatrix3d QZTRPosVerlegt::getPosVerlegtMatrix(bool& mirrored) const
 
 void QZTRPosVerlegt::getDrawSpaceData()
 {
-    assertWriteEnabled();
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace_);
-    scale_ = data.scale;
-    unit_ = data.unit;
-    rotation_ = data.rotation;
+    takeDrawSpaceData(*this);
 }
 
 std::unique_ptr<AcDbPolyline> QZTRPosVerlegt::getRealPolyline() const
@@ -355,7 +348,7 @@ int QZTRPosVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 int QZTRPosVerlegt::getElementTypeAtIndex(int index) const
 {
     assertReadEnabled();
-    return segType(static_cast<unsigned int>(index)) == kLine ? 0 : 1;
+    return segmentElementType(*this, index);
 }
 
 AcGeVector3d QZTRPosVerlegt::getTangentAt(int index, bool reversed) const
@@ -515,10 +508,7 @@ Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     const bool inDatabase = !objectId().isNull();
     if (!inDatabase && !previewFlag_)
         return Adesk::kFalse;
-    Adesk::UInt16 colour = colorIndex();
-    KOBAR_ArxService* service = objectsService();
-    if (service != nullptr && !posHeraus_.isNull() && service->getVisibleHeraus() == posHeraus_)
-        colour = kShownPositionColour;
+    const Adesk::UInt16 colour = isShownPosition(posHeraus_) ? kShownPlacementColour : colorIndex();
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     traits.setLayer(layerId());
     traits.setColor(colour);
@@ -657,7 +647,6 @@ void QZTRPosVerlegt::dropOldReactor()
 void QZTRPosVerlegt::takeSystemLayers()
 {
     assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    layerDef_ = service != nullptr ? service->getLayerId(kLayerPlacedBar) : AcDbObjectId::kNull;
-    layerMark_ = service != nullptr ? service->getLayerId(kLayerMarker) : AcDbObjectId::kNull;
+    layerDef_ = serviceLayerId(kLayerPlacedBar);
+    layerMark_ = serviceLayerId(kLayerMarker);
 }

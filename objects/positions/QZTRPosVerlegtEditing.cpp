@@ -3,6 +3,7 @@
 #include "QZTRPosVerlegt.h"
 
 #include "BarShapeValues.h"
+#include "DependantErasure.h"
 #include "DrawingScale.h"
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
@@ -254,11 +255,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subErase(Adesk::Boolean erasing)
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
     if (erasing && command != L"U") {
-        if (!mark_.isNull() && !isInSelectionSet(mark_)) {
-            AcDbEntityPointer marker(mark_, AcDb::kForWrite);
-            if (marker.openStatus() == Acad::eOk)
-                marker->erase();
-        }
+        eraseUnlessSelected(mark_);
         AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
         if (links.openStatus() == Acad::eOk)
             links->removePosVerlegt(objectId());

@@ -9,7 +9,7 @@ class BarShapeEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNorm)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     // An L of 1000 and 500 mm, diameter 10: the norm's mandrel of 4 diameters bends it round a
     // radius of 30 mm to the bar's axis.
     ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nTESTSHOWBAR\npick 500,0\n")) << session->error();
@@ -55,7 +55,7 @@ TEST_F(BarShapeEndToEndTest, LBarIsBentRoundTheNormsRadiusAndItsHookFollowsTheNo
 // The L-bar of a position: its segment texts and total, and a hook that adds the norm's length.
 TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsToTheTotal)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nTESTLABELS\npick 500,0\n50\nTESTSHOWPOSITION\npick 500,0\n"
                     L"TESTSHOWBAR\npick 500,0\n"))
         << session->error();
@@ -74,7 +74,7 @@ TEST_F(BarShapeEndToEndTest, PositionShowsItsLegsTotalAndOutlineAndItsHookAddsTo
 // (1 drawing unit at 1:1); an open bar's starts at its end.
 TEST_F(BarShapeEndToEndTest, ClosedStirrupSetsItsHookBackFromTheCorner)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"TESTBAR\n0,0\n400,0\n400,300\n0,300\n0,0\n\n10\nTESTHOOK\npick 200,0\n1\n0\n"
                     L"TESTSHOWBAR\npick 200,0\n"))
         << session->error();
@@ -89,7 +89,7 @@ TEST_F(BarShapeEndToEndTest, ClosedStirrupSetsItsHookBackFromTheCorner)
 // the circle stay in the drawing. The polyline lies in the user coordinate system's plane.
 TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"LINE\n0,0\n100,0\n100,50\n\nLINE\n100,50,3\n0,50,3\n\nCIRCLE\n100,0\n5\n"
                     L"TESTUCS\n20,10,4\n90\nTESTJOIN\nwindow -200,-200 200,200\n\n"))
         << session->error();
@@ -101,7 +101,7 @@ TEST_F(BarShapeEndToEndTest, JoiningKeepsWhatItCouldNotJoin)
 // when both are, and back with U.
 TEST_F(BarShapeEndToEndTest, ThePositionLabelMovesWithItsBar)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nLINE\n0,-100\n200,-100\n\n"
                     L"TESTBARLABEL\npick 500,0\npick 100,-100\n"))
         << session->error();

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ContextMenuEndToEndTest, ASegmentLabelsMenuSendsLengthOriginForTheLabel)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     expectMenus({L"Text auf Ursprung"}, {L"ohne Biegeradien", L"mit Biegeradien"});
     const std::wstring label = segmentLabel();
     ASSERT_FALSE(label.empty()) << text();
@@ -82,7 +82,7 @@ TEST_F(ContextMenuEndToEndTest, ASegmentLabelsMenuSendsLengthOriginForTheLabel)
 
 TEST_F(ContextMenuEndToEndTest, APlacedBarsMenuSendsShowBendingWithTheKeywordOfEachItem)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const std::wstring placed = placedBar();
     ASSERT_FALSE(placed.empty()) << text();
     ASSERT_TRUE(run(L"menu handle " + placed + L" 32890\nmenu handle " + placed + L" 32891\n")) << session->error();
@@ -94,7 +94,7 @@ TEST_F(ContextMenuEndToEndTest, APlacedBarsMenuSendsShowBendingWithTheKeywordOfE
 TEST_F(ContextMenuEndToEndTest, InEnglishTheItemsAndCommandsAreEnglish)
 {
     folder.exec("system/kobar.db3", "UPDATE tbl_System SET sysValue = '1' WHERE sysName = 'ApplLang';");
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     expectMenus({L"Text back to origin"}, {L"without bending radii", L"with bending radii"});
     const std::wstring placed = placedBar();
     ASSERT_FALSE(placed.empty()) << text();
@@ -114,7 +114,7 @@ TEST_F(ContextMenuEndToEndTest, APlacedBarsMenuSendsNothingWithoutTwoKeywords)
     for (const auto& [german, english] : prompts) {
         SCOPED_TRACE(german);
         setBendingPrompt(german, english);
-        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+        startWithAllModules();
         const std::wstring placed = placedBar();
         ASSERT_FALSE(placed.empty()) << text();
         ASSERT_TRUE(run(L"menu handle " + placed + L" 32890\nmenu handle " + placed + L" 32891\n"))
@@ -142,7 +142,7 @@ TEST_F(ContextMenuEndToEndTest, WithoutTheDataModuleTheMenusKeepTheirWordingAndS
 
 TEST_F(ContextMenuEndToEndTest, UnloadingTheObjectModuleTakesItsMenusBack)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     std::vector<std::pair<AcRxClass*, AcEdUIContext*>> installed;
     for (const wchar_t* name : {L"QZTRPosLaenge", L"QZTRPosVerlegt"}) {
         AcRxClass* objects = acrxFindClass(name);

@@ -17,7 +17,7 @@ using DrawSpaceEndToEndTest = ObjectsSessionTest;
 
 TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndTheFile)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     // 40 × 20 m at 1:100 in centimetres: 400 × 200 mm on the sheet, from 20,20.
     ASSERT_TRUE(run(L"TESTDIMSTYLE\nLAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\n"
                     L"LAYOUT\nSet\nModel\nDIMLINEAR\n0,0\n500,0\n500,-100\n"
@@ -59,7 +59,7 @@ TEST_F(DrawSpaceEndToEndTest, ADimensionInADrawingSpaceFollowsItThroughEditsAndT
 // graphics the file keeps, edge by edge, without its symbol and captions.
 TEST_F(DrawSpaceEndToEndTest, AReaderWithoutTheModuleSeesTheOutline)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const std::wstring file = drawingFile("space.kdw");
     ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\n"
                     L"LAYOUT\nSet\nModel\n.save " + file + L"\n"))

@@ -8,7 +8,7 @@ class DrawSpaceViewportEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(DrawSpaceViewportEndToEndTest, ASpaceOpenedAgainFollowsItsClipOutline)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     // 40 × 20 m at 1:100 in centimetres: 400 × 200 mm on the sheet, from 20,20.
     ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\n"
                     L".save " +

@@ -12,7 +12,7 @@ class ModuleUnloadEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(ModuleUnloadEndToEndTest, DrawingsGoOnAfterTheObjectModuleIsUnloaded)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     // A drawing with a drawing space and its viewport, closed while the module is there (it holds
     // objects of the module's classes); a second drawing with the host's own entities only.
     AcApDocument* spaces = acDocManager->curDocument();

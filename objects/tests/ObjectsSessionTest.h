@@ -7,6 +7,8 @@
 class ObjectsSessionTest : public ModuleSessionTest {
 protected:
     void SetUp() override { install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE}); }
+    // The session with all three loaded, as most tests want it.
+    void startWithAllModules() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"}); }
 
     // How often a line occurs in the command line.
     int count(const std::wstring& line) const;

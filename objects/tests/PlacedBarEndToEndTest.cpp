@@ -11,7 +11,7 @@ protected:
     // it is 2000 above, turned a quarter at (5000, 0) and mirrored 2000 below.
     void placeThrice()
     {
-        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+        startWithAllModules();
         ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nTESTHOOK\npick 500,0\n1\n1\n"
                         L"TESTPLACEBAR\npick 500,0\n0,2000\n0\n"
                         L"TESTPLACEBAR\npick 500,0\n5000,0\n90\n"

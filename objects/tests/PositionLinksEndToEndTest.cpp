@@ -40,7 +40,7 @@ constexpr const wchar_t* kStanding =
 
 TEST_F(PositionLinksEndToEndTest, ErasingAShapeErasesItsDependantsAndUBringsThemBack)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const Placed placed = placePosition();
     ASSERT_FALSE(placed.shape.empty()) << text();
     EXPECT_EQ(links(placed.shape), kStanding);
@@ -60,7 +60,7 @@ TEST_F(PositionLinksEndToEndTest, ErasingAShapeErasesItsDependantsAndUBringsThem
 // running metre, its dependants and its links stay, and the drawing is consistent afterwards.
 TEST_F(PositionLinksEndToEndTest, AFaultyPositionIsRepairedWhenItsDrawingOpens)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const Placed placed = placePosition();
     // A copy of the drawing, so that it is opened anew and not just made current again.
     ASSERT_TRUE(run(L".save " + drawingFile("saved.kdw") + L"\n")) << session->error();

@@ -8,7 +8,7 @@ class PositionNumbersEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(PositionNumbersEndToEndTest, PastedPositionsTakeTheNextFreeNumbers)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n\n10\nTESTNUMBER\npick 500,0\n3\n"
                     L"TESTBAR\n0,500\n1000,500\n\n12\nTESTNUMBER\npick 500,500\n7\n"
                     L"COPYCLIP\ncrossing -100,-100 1100,600\n\n"))

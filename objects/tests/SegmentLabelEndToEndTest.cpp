@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SegmentLabelEndToEndTest, AnLBarShowsItsLegsAndKeepsThemThroughTheFile)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const std::vector<std::wstring> handles = placeLBar();
     ASSERT_EQ(handles.size(), 7u) << text();
     ASSERT_TRUE(run(L".svg " + drawingFile("l-bar.svg") + L"\n")) << session->error();
@@ -88,7 +88,7 @@ TEST_F(SegmentLabelEndToEndTest, AnLBarShowsItsLegsAndKeepsThemThroughTheFile)
 
 TEST_F(SegmentLabelEndToEndTest, ErasingALabelErasesItsPositionAndUndoBringsAllBack)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const std::vector<std::wstring> handles = placeLBar();
     ASSERT_EQ(handles.size(), 7u) << text();
     const std::wstring show = L"TESTSHOWPOSITION\nhandle " + handles[0] + L"\n";
@@ -106,7 +106,7 @@ TEST_F(SegmentLabelEndToEndTest, ErasingALabelErasesItsPositionAndUndoBringsAllB
 
 TEST_F(SegmentLabelEndToEndTest, TextsFollowTheShapeWhenAPlacedBarIsReshaped)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const std::vector<std::wstring> handles = placeLBar();
     ASSERT_EQ(handles.size(), 7u) << text();
     // The corner of a placement 2000 above dragged 200 further out: the shape's corner goes along,

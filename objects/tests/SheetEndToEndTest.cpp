@@ -8,7 +8,7 @@ class SheetEndToEndTest : public ObjectsSessionTest {};
 
 TEST_F(SheetEndToEndTest, ASheetInALayoutDrawsItsFoldsAndSnapsToAPaperWhenStretched)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     const std::wstring layoutSvg = drawingFile("a3.svg");
     // An A3 turned: two folds down to A4 and the area text; then its upper right corner dragged
     // out to 590 × 415, which the A2 turned holds.

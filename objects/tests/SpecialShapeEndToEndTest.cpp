@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSurviveSaveAndOpen)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"TESTSPECIAL\n0\n300\n50\n10\n12000\n500\n0,0\n"
                     L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n"
                     L"TESTSPECIAL\n3\n200\n100\n400\n1\n0\n4000,0\n"
@@ -71,7 +71,7 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
 
 TEST_F(SpecialShapeEndToEndTest, APlacedViewFollowsItsChair)
 {
-    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    startWithAllModules();
     ASSERT_TRUE(run(L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n")) << session->error();
     const std::wstring chair = madeHandles().at(0);
     ASSERT_TRUE(run(L"TESTPLACESPECIAL\nhandle " + chair + L"\n2\n2000,-1000\n")) << session->error();

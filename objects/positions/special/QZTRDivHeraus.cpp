@@ -368,10 +368,7 @@ void QZTRDivHeraus::getAbsCoilData(int& radius, int& angle, AcDbIntArray& counts
 
 void QZTRDivHeraus::getDrawSpaceData()
 {
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
-    setScale(data.scale);
-    setUnit(data.unit);
-    setRotation(data.rotation);
+    takeDrawSpaceData(*this);
 }
 
 AcDbObjectId QZTRDivHeraus::getReactorId() const
@@ -444,9 +441,7 @@ Adesk::Boolean QZTRDivHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
 Acad::ErrorStatus QZTRDivHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                               Adesk::Boolean isPrimary) const
 {
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcExplode && context != AcDb::kDcInsert)
+    if (!isExplodeOrInsertClone(idMap))
         return Acad::eOk;
     return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
 }

@@ -1,7 +1,6 @@
 #include "QZTRDivHerausReact.h"
 
 #include "DependantErasure.h"
-#include "HerausContainer.h"
 #include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -122,11 +121,7 @@ void QZTRDivHerausReact::erased(const AcDbObject* object, Adesk::Boolean erasing
 {
     if (!erasing || isCommandUndo())
         return;
-    const AcDbObjectId shapeId = object->objectId();
-    KOBAR_ArxService* service = objectsService();
-    if (service != nullptr)
-        service->addErasedId(shapeId);
-    removeFromHerausContainer(shapeId);
+    releaseErasedShape(object->objectId());
     if (const QZTRDivHeraus* shape = QZTRDivHeraus::cast(object)) {
         // Copies: a dependant that is erased takes itself off these lists.
         const AcDbObjectIdArray labels = bezVerlegtIds_;
@@ -135,7 +130,7 @@ void QZTRDivHerausReact::erased(const AcDbObject* object, Adesk::Boolean erasing
         eraseUnselected(placements);
         eraseEntity(shape->bezHeraus());
     }
-    if (service != nullptr)
+    if (KOBAR_ArxService* service = objectsService())
         service->updateStabListe();
 }
 

@@ -1,5 +1,6 @@
 #include "QZTRDivVerlegt.h"
 
+#include "DependantErasure.h"
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
 #include "ModuleHelpers.h"
@@ -10,10 +11,10 @@
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "SegmentProxyGraphics.h"
+#include "ShownPosition.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
-#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -286,10 +287,7 @@ void QZTRDivVerlegt::updateGeometry()
 
 void QZTRDivVerlegt::getDrawSpaceData()
 {
-    const DrawSpaceData data = drawSpaceDataOf(drawSpace());
-    setScale(data.scale);
-    setUnit(data.unit);
-    setRotation(data.rotation);
+    takeDrawSpaceData(*this);
 }
 
 int QZTRDivVerlegt::getNumber() const
@@ -307,7 +305,7 @@ int QZTRDivVerlegt::getElementIndexAtPoint(const AcGePoint3d& point) const
 int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
 {
     assertReadEnabled();
-    return segType(static_cast<unsigned int>(index)) == kLine ? 0 : 1;
+    return segmentElementType(*this, index);
 }
 
 void QZTRDivVerlegt::unhighlightOrigin()
@@ -361,11 +359,7 @@ Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     assertReadEnabled();
     if (objectId().isNull() && !drawFlag_)
         return Adesk::kFalse;
-    Adesk::UInt16 colour = colorIndex();
-    KOBAR_ArxService* service = objectsService();
-    // The position manager shows the special shape: its placements with it.
-    if (service != nullptr && !divHeraus_.isNull() && service->getVisibleHeraus() == divHeraus_)
-        colour = kShownPlacementColour;
+    const Adesk::UInt16 colour = isShownPosition(divHeraus_) ? kShownPlacementColour : colorIndex();
     AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     traits.setLayer(layerId());
     traits.setColor(colour);
@@ -386,12 +380,7 @@ Acad::ErrorStatus QZTRDivVerlegt::subErase(Adesk::Boolean erasing)
     if (erasing && getCommandNames() == L"BLOCKERASE")
         return Acad::eNotApplicable;
     if (erasing && !isCommandUndo()) {
-        // A selected marker is erased by the command itself.
-        if (!isInSelectionSet(mark_)) {
-            AcDbObjectPointer<AcDbEntity> marker(mark_, AcDb::kForWrite);
-            if (marker.openStatus() == Acad::eOk)
-                marker->erase();
-        }
+        eraseUnlessSelected(mark_);
         AcDbObjectPointer<QZTRDivHerausReact> reactor(shapeReactorId(), AcDb::kForWrite);
         if (reactor.openStatus() == Acad::eOk)
             reactor->removeDivVerlegt(objectId());
@@ -557,9 +546,8 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
 void QZTRDivVerlegt::takeSystemLayers()
 {
     assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    layerDef_ = service != nullptr ? service->getLayerId(kLayerNumberPlacement) : AcDbObjectId::kNull;
-    layerMark_ = service != nullptr ? service->getLayerId(kLayerNumberMarker) : AcDbObjectId::kNull;
+    layerDef_ = serviceLayerId(kLayerNumberPlacement);
+    layerMark_ = serviceLayerId(kLayerNumberMarker);
 }
 
 void QZTRDivVerlegt::dropOldReactor()

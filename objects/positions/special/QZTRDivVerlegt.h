@@ -6,9 +6,6 @@
 #include "ge/AcGeMatrix3d.h"
 #include "mfc/CString.h"
 
-// Colour of the placements of the shape that the position manager shows highlighted.
-inline constexpr int kShownPlacementColour = 4;
-
 class QZTRDivVerlegt : public AcDbPolyline {
 public:
     ACRX_DECLARE_MEMBERS(QZTRDivVerlegt);

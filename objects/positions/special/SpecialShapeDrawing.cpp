@@ -3,6 +3,7 @@
 #include "DrawingScale.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
+#include "ShownPosition.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -70,7 +71,7 @@ public:
                 titleHeight = service->getDblGeom(L"heightTextTitle");
                 lengthHeight = service->getDblGeom(L"heightTextLength");
             }
-            if (!shape.objectId().isNull() && shape.objectId() == service->getVisibleHeraus())
+            if (isShownPosition(shape.objectId()))
                 colour_ = kShownShapeColour;
         }
         if (colour_ < 0)

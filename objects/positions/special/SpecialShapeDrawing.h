@@ -5,7 +5,4 @@
 class AcGiWorldDraw;
 class QZTRDivHeraus;
 
-// Colour of a shape that the position manager shows highlighted.
-inline constexpr int kShownShapeColour = 160;
-
 void drawSpecialShape(const QZTRDivHeraus& shape, AcGiWorldDraw* worldDraw);

@@ -29,11 +29,6 @@
 
 namespace {
 
-std::wstring handleOf(AcDbObjectId id)
-{
-    return id.handle().text();
-}
-
 AcDbObjectId appendLine(const AcGePoint3d& at)
 {
     AcDbObjectId id;

@@ -11,11 +11,6 @@
 
 namespace {
 
-unsigned long long handleOf(AcDbObjectId id)
-{
-    return static_cast<unsigned long long>(id.handle().value());
-}
-
 // Gives the shape its drawing scale, one segment label per segment, the link reactor and the
 // place in the position container, as the position commands give a new shape, and says so.
 void labelShape(QZTRPosHeraus& shape, int scale, const wchar_t* how)
@@ -23,10 +18,10 @@ void labelShape(QZTRPosHeraus& shape, int scale, const wchar_t* how)
     shape.setScale(static_cast<Adesk::UInt16>(scale));
     if (shape.createPosLaengen() != Acad::eOk || !shape.addNewReactor() || !shape.addToContainer())
         return;
-    acutPrintf(L"\nPosition %llX %s with segment labels", handleOf(shape.objectId()), how);
+    acutPrintf(L"\nPosition %s %s with segment labels", handleOf(shape.objectId()).c_str(), how);
     const AcDbObjectIdArray labels = shape.getPosLaengeIds();
     for (int i = 0; i < labels.length(); ++i)
-        acutPrintf(L" %llX", handleOf(labels[i]));
+        acutPrintf(L" %s", handleOf(labels[i]).c_str());
 }
 
 // A bar made before (TESTBAR) labelled at a scale.

@@ -68,7 +68,12 @@ QZTRPosHeraus* appendBarShape(const std::vector<AcGePoint2d>& bar, int diameter)
     return shape;
 }
 
+std::wstring handleOf(AcDbObjectId id)
+{
+    return id.handle().text();
+}
+
 void printMade(const ACHAR* what, AcDbObjectId id)
 {
-    acutPrintf(L"\n%s %llX made.", what, static_cast<unsigned long long>(id.handle().value()));
+    acutPrintf(L"\n%s %s made.", what, handleOf(id).c_str());
 }

@@ -4,6 +4,7 @@
 #include "ge/AcGePoint2d.h"
 #include "rx/Adesk.h"
 
+#include <string>
 #include <vector>
 
 class AcDbEntity;
@@ -22,5 +23,7 @@ QZTRPosHeraus* newBarShape(const std::vector<AcGePoint2d>& bar);
 // Such a shape of the diameter in model space with its real outline, open for write for the caller
 // to close; null when it could not be appended.
 QZTRPosHeraus* appendBarShape(const std::vector<AcGePoint2d>& bar, int diameter);
+// The handle in hexadecimal, as the commands print it.
+std::wstring handleOf(AcDbObjectId id);
 // "<what> <handle> made."
 void printMade(const ACHAR* what, AcDbObjectId id);

@@ -5,6 +5,7 @@
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivVerlegt.h"
+#include "ShownPosition.h"
 #include "SpecialShapeDrawing.h"
 
 #include "GeometryHelpers.h"

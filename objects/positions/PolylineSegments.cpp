@@ -75,3 +75,12 @@ void setVertexAt(AcDbPolyline& polyline, int index, const AcGePoint3d& point)
 {
     polyline.setPointAt(static_cast<unsigned int>(index), convertTo2d(point));
 }
+
+void appendVertices(const AcDbPolyline& from, AcDbPolyline& to)
+{
+    for (int i = 0; i < vertexCount(from); ++i) {
+        AcGePoint2d point;
+        from.getPointAt(static_cast<unsigned int>(i), point);
+        to.addVertexAt(to.numVerts(), point, bulgeAt(from, i));
+    }
+}

@@ -23,5 +23,7 @@ AcGeCircArc3d segmentArc(const AcDbPolyline& polyline, int index);
 // The bar segments 2 .. n-4 that have a length: a zero-length piece has no direction of its own.
 std::vector<int> barSegmentsWithLength(const AcDbPolyline& polyline);
 void setVertexAt(AcDbPolyline& polyline, int index, const AcGePoint3d& point);
+// Appends every vertex of from, with its bulge, to to.
+void appendVertices(const AcDbPolyline& from, AcDbPolyline& to);
 // Counter-clockwise from the world x axis about Z, in [0, 2π).
 double directionAngle(const AcGeVector3d& direction);

@@ -21,7 +21,6 @@
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
-#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiTextStyle.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
@@ -478,10 +477,7 @@ void QZTRPosLaenge::drawText(AcGiWorldDraw* worldDraw, const QZTRPosHeraus& shap
     AcGeVector3d direction = AcGeVector3d::kXAxis;
     direction.rotateBy(angle, AcGeVector3d::kZAxis);
 
-    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    traits.setLayer(layerId());
-    traits.setColor(isShownPosition(posHeraus_) ? kShownShapeColour : colorIndex());
-    traits.setLineWeight(lineWeight());
+    setPositionTraits(worldDraw, *this, posHeraus_, kShownShapeColour);
     worldDraw->geometry().text(textAnchor_ - centring, AcGeVector3d::kZAxis, direction, text, -1, Adesk::kFalse, style);
 }
 

@@ -21,7 +21,6 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
-#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
 
@@ -324,11 +323,7 @@ std::unique_ptr<AcDbPolyline> QZTRPosVerlegt::getShemaPolyline() const
 {
     assertReadEnabled();
     auto schema = std::make_unique<AcDbPolyline>(numVerts());
-    for (unsigned int i = 0; i < numVerts(); ++i) {
-        AcGePoint2d point;
-        getPointAt(i, point);
-        schema->addVertexAt(i, point, bulgeAt(*this, static_cast<int>(i)));
-    }
+    appendVertices(*this, *schema);
     return schema;
 }
 
@@ -433,11 +428,7 @@ void QZTRPosVerlegt::copyData(QZTRPosVerlegt* target) const
 {
     assertReadEnabled();
     target->reset(Adesk::kFalse, 0);
-    for (unsigned int i = 0; i < numVerts(); ++i) {
-        AcGePoint2d point;
-        getPointAt(i, point);
-        target->addVertexAt(i, point, bulgeAt(*this, static_cast<int>(i)), -1.0, -1.0);
-    }
+    appendVertices(*this, *target);
     target->setLayer(layerId());
     target->setColorIndex(colorIndex());
     target->setLinetype(linetypeId());
@@ -490,7 +481,7 @@ Acad::ErrorStatus QZTRPosVerlegt::copyFrom(const AcRxObject* other)
 {
     const Acad::ErrorStatus status = AcDbPolyline::copyFrom(other);
     if (const QZTRPosVerlegt* source = QZTRPosVerlegt::cast(other); status == Acad::eOk && source != nullptr)
-        origin_ = source->objectId();
+        dragOrigin_.setSource(source->objectId());
     return status;
 }
 
@@ -505,14 +496,10 @@ void QZTRPosVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType)
 Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    const bool inDatabase = !objectId().isNull();
-    if (!inDatabase && !previewFlag_)
+    if (!dragOrigin_.draws(*this))
         return Adesk::kFalse;
-    const Adesk::UInt16 colour = isShownPosition(posHeraus_) ? kShownPlacementColour : colorIndex();
-    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    traits.setLayer(layerId());
-    traits.setColor(colour);
-    traits.setLineWeight(lineWeight());
+    const bool inDatabase = !objectId().isNull();
+    setPositionTraits(worldDraw, *this, posHeraus_, kShownPlacementColour);
     if (inDatabase)
         if (const std::unique_ptr<AcDbPolyline> real = shownRealPolyline()) {
             double width = 0.0;

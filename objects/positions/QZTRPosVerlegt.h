@@ -5,6 +5,7 @@
 // placed bar (pieces, total, spacing, memo) and is a view of its shape: the shape rebuilds it, and
 // grip and stretch edits of it are written back into the shape.
 #include "BarPolylineGeometry.h"
+#include "DragOrigin.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
@@ -171,10 +172,8 @@ private:
     // The smallest distance between two bar vertices, in drawing units.
     double minimumVertexDistance() const;
 
-    // The placed bar an in-memory copy was made from.
-    AcDbObjectId origin_;
-    // An in-memory copy draws only while it is set.
-    bool previewFlag_ = true;
+    // Not filed: belongs to the drag copy.
+    DragOrigin dragOrigin_;
     AcDbHardPointerId layerMark_;
     AcDbHardPointerId layerDef_;
     Adesk::UInt16 grid_ = 0;

@@ -112,12 +112,7 @@ void QZTRPosVerlegt::transformPosHeraus()
 
 void QZTRPosVerlegt::unhighlightOrigin()
 {
-    if (!objectId().isNull())
-        return;
-    AcDbObjectPointer<QZTRPosVerlegt> origin(origin_, AcDb::kForRead);
-    if (origin.openStatus() == Acad::eOk)
-        origin->unhighlight();
-    previewFlag_ = false;
+    dragOrigin_.hide(*this);
 }
 
 Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const

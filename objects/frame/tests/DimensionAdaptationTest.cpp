@@ -49,14 +49,9 @@ protected:
         space_ = appendTo(*db_, AcDbDatabase::kModelSpace, newDrawSpace(50, 10));
         service_->setData(L"drawSpaceId", space_);
         service_->setData(L"drawSpaceActiv", 1);
-        layer_ = addLayerNamed(*db_, L"Bemassung");
+        layer_ = addLayer(*db_, L"Bemassung");
         style_ = addSystemDimensionStyle(*db_, L"Kobar", layer_);
         runCommand(L"DIMLINEAR");
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     // 100 drawing units along x, the dimension line 26 above; the host keeps its point at the

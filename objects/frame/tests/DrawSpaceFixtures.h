@@ -2,6 +2,7 @@
 // Drawings for the tests of drawing spaces and the system's dimensions: a drawing space, a layer,
 // and a dimension style of the system (one whose extension dictionary holds the system's record).
 #include "DimensionRecords.h"
+#include "DrawingEntries.h"
 #include "QZTRDrawSpace.h"
 #include "ResbufItems.h"
 
@@ -26,30 +27,6 @@ inline QZTRDrawSpace* newDrawSpace(int scale, int unit, const AcGePoint2d& low =
     space->setScale(static_cast<Adesk::UInt16>(scale));
     space->setUnit(static_cast<Adesk::UInt16>(unit));
     return space;
-}
-
-// Appends and closes the entity.
-inline AcDbObjectId appendTo(AcDbDatabase& db, AcDbDatabase::RootObject space, AcDbEntity* entity)
-{
-    AcDbObjectPointer<AcDbBlockTableRecord> block(db.rootObjectId(space), AcDb::kForWrite);
-    AcDbObjectId id;
-    if (block->appendAcDbEntity(id, entity) != Acad::eOk) {
-        delete entity;
-        return AcDbObjectId::kNull;
-    }
-    entity->close();
-    return id;
-}
-
-inline AcDbObjectId addLayerNamed(AcDbDatabase& db, const wchar_t* name)
-{
-    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
-    auto* record = new AcDbLayerTableRecord();
-    record->setName(name);
-    AcDbObjectId id;
-    table->add(id, record);
-    record->close();
-    return id;
 }
 
 // Puts the record under the system's key into the object's extension dictionary; the caller's

@@ -3,6 +3,7 @@
 #include "DrawSpaceMembership.h"
 #include "DrawSpaceFixtures.h"
 #include "DrawSpaceRecords.h"
+#include "DrawingFixture.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
 #include "ResbufItems.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-class DrawSpaceMembership : public ::testing::Test {
+class DrawSpaceMembership : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -42,20 +43,8 @@ protected:
 
     void SetUp() override
     {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        DrawingFixture::SetUp();
         space_ = appendToModelSpace(newDrawSpace(50, 10));
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     AcDbObjectId appendToModelSpace(AcDbEntity* entity) { return appendTo(*db_, AcDbDatabase::kModelSpace, entity); }
@@ -94,7 +83,6 @@ protected:
         return findDrawSpace(entity.object());
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
     AcDbObjectId space_;
 };
 

@@ -81,11 +81,6 @@ protected:
         object->close();
         return count;
     }
-
-    static void runningCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
-    }
 };
 
 TEST_F(DrawSpaceReactors, ErasingASpaceTakesItOutAndUndoBringsItBack)
@@ -237,7 +232,7 @@ TEST_F(DrawSpaceReactors, ViewportChangesQueueTheSpaceOnceAndOnlyInTheWatchedCom
     };
     for (const Case& c : {Case{L"MOVE", 1}, Case{L"ROTATE", 1}, Case{L"ERASE", 0}, Case{L"U", 0},
                           Case{L"LAYOUT_CONTROL", 0}, Case{L"", 0}, Case{L"SCALE", 0}}) {
-        runningCommand(c.command);
+        runCommand(c.command);
         for (double x : {500.0, 510.0}) {
             AcDbObjectPointer<AcDbViewport> viewport(space.viewport, AcDb::kForWrite);
             viewport->setCenterPoint(AcGePoint3d(x, 200, 0));

@@ -46,10 +46,16 @@ protected:
     {
         CommandRunner::instance().reset();
         InputQueue::instance().clear();
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring());
+        runCommand(L"");
         acrxDynamicLinker->unloadAll();
         acrxDynamicLinker->setDrawingVisitor(nullptr);
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+
+    // The command the host reports as running (CMDNAMES).
+    static void runCommand(const wchar_t* names)
+    {
+        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     static bool load(const wchar_t* module)

@@ -162,10 +162,10 @@ TEST_F(ObjectsModule, PlottingLeavesOutMarksOnLayersThatDoNotPlot)
     sheet->setLayerCutting(hidden);
     sheet->setLayerDimension(hidden);
     auto count = [&](const wchar_t* command) {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(command));
+        runCommand(command);
         PrimitiveRecorder recorder;
         recorder.draw(sheet.get());
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring());
+        runCommand(L"");
         return recorder.primitives().size();
     };
     // Paper edge, 12 corner marks, border, binding mark and the area text; plotting drops the corner

@@ -1,5 +1,7 @@
 #include "QZTRDrawSpace.h"
 
+#include "DrawingFixture.h"
+
 #include "ap/AcApDocManager.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
@@ -20,25 +22,13 @@
 
 namespace {
 
-class DrawSpace : public ::testing::Test {
+class DrawSpace : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
         registerPlatformClasses();
         QZTRDrawSpace::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-    }
-
-    void TearDown() override
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring());
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }
 
     // A 4000 × 2000 region at 1:50 in centimetres (5 model units per paper millimetre).
@@ -79,7 +69,6 @@ protected:
         return id;
     }
 
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 TEST_F(DrawSpace, MembersAreListedOnceInOrder)
@@ -245,7 +234,7 @@ TEST_F(DrawSpace, StretchedClipOutlineReshapesTheRegion)
         space->getPointAt(2, corner);
         return corner;
     };
-    SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(L"STRETCH"));
+    runCommand(L"STRETCH");
     // The whole outline moved: the region stays.
     EXPECT_TRUE(stretch({0, 1, 2, 3}, AcGeVector2d(30, 0)).isEqualTo(AcGePoint3d(4000, 2000, 0)));
     // One side moved 20 paper millimetres: 100 model units at 1:50 in centimetres.

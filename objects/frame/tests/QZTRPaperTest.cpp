@@ -62,7 +62,7 @@ TEST_F(Sheet, SurvivesSaveAndOpen)
     sheet->setSystemPaper(0);
     sheet->setLayerDimension(dimension);
     sheet->setStyleDimension(standardTextStyle(*db_));
-    appendToPaperSpace(*db_, sheet);
+    appendTo(*db_, AcDbDatabase::kPaperSpace, sheet);
 
     // Of this process: tests run side by side, in several builds at once.
     const auto path = std::filesystem::temp_directory_path() / ("kobar_sheet_" + std::to_string(::getpid()) + ".kdw");
@@ -226,7 +226,7 @@ TEST_F(Sheet, TransformMovesOnlyTheLowerLeftCorner)
 
 TEST_F(Sheet, OnlyCopyingTheLayoutCopiesIt)
 {
-    const AcDbObjectId id = appendToPaperSpace(*db_, new QZTRPaper());
+    const AcDbObjectId id = appendTo(*db_, AcDbDatabase::kPaperSpace, new QZTRPaper());
     const AcDbObjectId paperSpace = db_->rootObjectId(AcDbDatabase::kPaperSpace);
     AcDbObjectIdArray ids;
     ids.append(id);

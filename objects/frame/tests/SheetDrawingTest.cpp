@@ -147,7 +147,7 @@ TEST_F(SheetDrawing, SizePreviewOnlyForTheDraggedCopy)
 
     auto* stored = new QZTRPaper();
     stored->setPaperWidth(420);
-    const AcDbObjectId id = appendToPaperSpace(*db_, stored);
+    const AcDbObjectId id = appendTo(*db_, AcDbDatabase::kPaperSpace, stored);
     runCommand(L"GRIP_STRETCH");
     AcDbObjectPointer<QZTRPaper> sheet(id, AcDb::kForRead);
     ASSERT_EQ(sheet.openStatus(), Acad::eOk);

@@ -1,6 +1,8 @@
 #pragma once
-// A drawing for sheet tests: the sheet class registered, a new drawing as the working database,
-// the running command set through CMDNAMES, and the primitives a sheet draws as plain text.
+// A drawing for sheet tests: the drawing fixture with the sheet class registered, and the primitives
+// a sheet draws as plain text.
+#include "DrawingEntries.h"
+#include "DrawingFixture.h"
 #include "QZTRPaper.h"
 
 #include "db/AcDbDatabase.h"
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class SheetDrawingTest : public ::testing::Test {
+class SheetDrawingTest : public DrawingFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -25,24 +27,6 @@ protected:
         registerPlatformClasses();
         QZTRPaper::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    void SetUp() override
-    {
-        db_ = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        runCommand(L"");
-    }
-
-    void TearDown() override
-    {
-        runCommand(L"");
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    static void runCommand(const wchar_t* names)
-    {
-        SystemVariables::instance().setValue(L"CMDNAMES", std::wstring(names));
     }
 
     static std::vector<RecordedPrimitive> drawn(QZTRPaper& sheet)
@@ -81,8 +65,6 @@ protected:
                 found.push_back(&primitive);
         return found;
     }
-
-    std::unique_ptr<AcDbDatabase> db_;
 };
 
 #include "db/AcDbBlockTableRecord.h"
@@ -90,20 +72,6 @@ protected:
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbTextStyleTable.h"
-
-inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name)
-{
-    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
-    auto* record = new AcDbLayerTableRecord();
-    record->setName(name);
-    AcDbObjectId id;
-    if (table->add(id, record) != Acad::eOk) {
-        delete record;
-        return AcDbObjectId::kNull;
-    }
-    record->close();
-    return id;
-}
 
 inline AcDbObjectId layerNamed(AcDbDatabase& db, const wchar_t* name)
 {
@@ -118,17 +86,6 @@ inline AcDbObjectId standardTextStyle(AcDbDatabase& db)
     AcDbObjectPointer<AcDbTextStyleTable> table(db.textStyleTableId(), AcDb::kForRead);
     AcDbObjectId id;
     table->getAt(L"Standard", id);
-    return id;
-}
-
-// Appends the sheet to the drawing's paper space; the sheet is closed afterwards.
-inline AcDbObjectId appendToPaperSpace(AcDbDatabase& db, QZTRPaper* sheet)
-{
-    AcDbObjectPointer<AcDbBlockTableRecord> space(db.rootObjectId(AcDbDatabase::kPaperSpace), AcDb::kForWrite);
-    AcDbObjectId id;
-    if (space->appendAcDbEntity(id, sheet) != Acad::eOk)
-        return AcDbObjectId::kNull;
-    sheet->close();
     return id;
 }
 

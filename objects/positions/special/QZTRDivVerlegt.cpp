@@ -21,7 +21,6 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
-#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
 
@@ -310,12 +309,7 @@ int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
 
 void QZTRDivVerlegt::unhighlightOrigin()
 {
-    if (!objectId().isNull())
-        return;
-    AcDbObjectPointer<AcDbEntity> original(origin_, AcDb::kForRead);
-    if (original.openStatus() == Acad::eOk)
-        original->unhighlight();
-    drawFlag_ = false;
+    dragOrigin_.hide(*this);
 }
 
 bool QZTRDivVerlegt::isMoveAllowed() const
@@ -350,20 +344,16 @@ Acad::ErrorStatus QZTRDivVerlegt::copyFrom(const AcRxObject* other)
 {
     const Acad::ErrorStatus status = AcDbPolyline::copyFrom(other);
     if (const QZTRDivVerlegt* source = QZTRDivVerlegt::cast(other); status == Acad::eOk && source != nullptr)
-        origin_ = source->objectId();
+        dragOrigin_.setSource(source->objectId());
     return status;
 }
 
 Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    if (objectId().isNull() && !drawFlag_)
+    if (!dragOrigin_.draws(*this))
         return Adesk::kFalse;
-    const Adesk::UInt16 colour = isShownPosition(divHeraus_) ? kShownPlacementColour : colorIndex();
-    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    traits.setLayer(layerId());
-    traits.setColor(colour);
-    traits.setLineWeight(lineWeight());
+    setPositionTraits(worldDraw, *this, divHeraus_, kShownPlacementColour);
     return AcDbPolyline::subWorldDraw(worldDraw);
 }
 

@@ -2,6 +2,8 @@
 // One view (plan, front or side) of a special shape placed in the drawing: a polyline holding the
 // view's outline in a coordinate system of its own, with the counts of the bars it stands for.
 // The special shape's link reactor lists it, so that the shape counts it and erases it.
+#include "DragOrigin.h"
+
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
 #include "mfc/CString.h"
@@ -52,7 +54,7 @@ public:
     Acad::ErrorStatus setLayerDef(AcDbObjectId layerId);
 
     // The placement a dragged copy was made from.
-    AcDbObjectId origin() const { return origin_; }
+    AcDbObjectId origin() const { return dragOrigin_.source(); }
 
     // Rebuilds the vertices from the shape's outline of this view; nothing when the shape cannot be
     // opened or has no such view.
@@ -137,7 +139,6 @@ private:
     AcDbSoftPointerId mark_;
     AcDbHardPointerId layerMark_;
     AcDbHardPointerId layerDef_;
-    AcDbObjectId origin_;
-    // A dragged copy draws only while it is set.
-    bool drawFlag_ = true;
+    // Not filed: belongs to the drag copy.
+    DragOrigin dragOrigin_;
 };

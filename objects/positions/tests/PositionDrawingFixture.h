@@ -12,17 +12,8 @@
 #include "QZTRPosLaenge.h"
 #include "QZTRPosVerlegt.h"
 
-#include "db/AcDbLine.h"
 #include "rx/AcRxClass.h"
 
-
-// A line in the working drawing's model space: it stands in for any dependant of a position.
-inline AcDbObjectId appendLine()
-{
-    AcDbObjectId id;
-    EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), true));
-    return id;
-}
 
 class PositionDrawing : public DrawingFixture {
 protected:

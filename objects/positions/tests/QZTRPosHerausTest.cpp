@@ -25,15 +25,7 @@
 
 namespace {
 
-class PosHeraus : public ShapeDrawingTest {
-protected:
-    AcDbObjectId appendLine()
-    {
-        AcDbObjectId id;
-        EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), true));
-        return id;
-    }
-};
+class PosHeraus : public ShapeDrawingTest {};
 
 // Every field off its default, the ids of real objects.
 void fillShape(QZTRPosHeraus& shape, AcDbObjectId label, AcDbObjectId outline, const AcDbObjectIdArray& segmentLabels)

@@ -16,6 +16,7 @@
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
+#include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,30 @@ TEST_F(PosVerlegtEditing, StretchModeSaysWhatTheMovedPointsMove)
     };
     for (const auto& c : cases)
         EXPECT_EQ(placed.getStretchMode(c.indices), c.mode) << c.indices.length();
+}
+
+// The host's drag copy of a placed bar stops drawing once a stretch moves only its marker point;
+// the placed bar in the drawing goes on drawing whatever is stretched.
+TEST_F(PosVerlegtEditing, ADragCopyMovingOnlyItsMarkerPointStopsDrawing)
+{
+    placeLBar();
+    const auto drawnPrimitives = [](QZTRPosVerlegt& placed) {
+        PrimitiveRecorder recorder;
+        recorder.draw(&placed);
+        return recorder.primitives().size();
+    };
+    QZTRPosVerlegt copy;
+    {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForRead);
+        ASSERT_EQ(copy.copyFrom(placed.object()), Acad::eOk);
+    }
+    EXPECT_GT(drawnPrimitives(copy), 0u);
+    ASSERT_EQ(copy.moveStretchPointsAt(AcDbIntArray{3}, AcGeVector3d(10, 0, 0)), Acad::eOk);
+    EXPECT_EQ(drawnPrimitives(copy), 0u);
+
+    ASSERT_EQ(stretch({3}, AcGeVector3d(10, 0, 0)), Acad::eOk);
+    AcDbObjectPointer<QZTRPosVerlegt> placed(placedId_, AcDb::kForWrite);
+    EXPECT_GT(drawnPrimitives(*placed.object()), 0u);
 }
 
 TEST_F(PosVerlegtEditing, StretchingTheFirstBarPointTakesTheHookAlongAndReshapesTheShape)

@@ -408,13 +408,8 @@ TEST_F(PosVerlegt, CopiesItsDataButNotItsMarkerLayersIntoAnother)
 
 TEST_F(PosVerlegt, TakesItsScaleUnitAndRotationFromItsDrawingSpace)
 {
-    auto* space = new QZTRDrawSpace();
-    space->setScale(20);
-    space->setUnit(10);
-    space->setXAxis(AcGeVector3d(0, 1, 0));
-    space->setYAxis(AcGeVector3d(-1, 0, 0));
     QZTRPosVerlegt placed;
-    placed.setDrawSpace(append(space));
+    placed.setDrawSpace(appendTurnedDrawSpace());
     placed.getDrawSpaceData();
     EXPECT_EQ(placed.scale(), 20);
     EXPECT_EQ(placed.unit(), 10);

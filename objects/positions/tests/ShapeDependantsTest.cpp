@@ -57,13 +57,8 @@ protected:
 
 TEST_F(ShapeDependants, TakesItsDrawingSpacesDataAndKeepsItsOwnWithoutTheDataModule)
 {
-    auto* space = new QZTRDrawSpace();
-    space->setScale(20);
-    space->setUnit(10);
-    space->setXAxis(AcGeVector3d(0, 1, 0));
-    space->setYAxis(AcGeVector3d(-1, 0, 0));
     QZTRPosHeraus shape;
-    shape.setDrawSpace(append(space));
+    shape.setDrawSpace(appendTurnedDrawSpace());
     shape.getDrawSpaceData();
     EXPECT_EQ(shape.scale(), 20);
     EXPECT_EQ(shape.unit(), 10);

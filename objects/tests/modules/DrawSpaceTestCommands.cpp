@@ -46,7 +46,7 @@ AcGePoint3d askPoint(const ACHAR* prompt, bool& answered)
 void addDimensionStyle()
 {
     AcDbDatabase* db = drawing();
-    const AcDbObjectId style = addSystemDimensionStyle(*db, L"Kobar", addLayerNamed(*db, L"Bemassung"));
+    const AcDbObjectId style = addSystemDimensionStyle(*db, L"Kobar", addLayer(*db, L"Bemassung"));
     db->setDimstyle(style);
     acutPrintf(L"\nDimension style Kobar is current.");
 }

@@ -1,5 +1,6 @@
 #include "TestCommandInput.h"
 
+#include "BarShapeFixtures.h"
 #include "QZTRPosHeraus.h"
 
 #include "ModelSpace.h"
@@ -46,12 +47,11 @@ AcDbObjectId appendToCurrentSpace(AcDbEntity* entity)
 
 QZTRPosHeraus* newBarShape(const std::vector<AcGePoint2d>& bar)
 {
+    std::vector<BarVertex> vertices;
+    for (const AcGePoint2d& point : bar)
+        vertices.push_back({point.x, point.y});
     auto* shape = new QZTRPosHeraus();
-    std::vector<AcGePoint2d> vertices{bar.front(), bar.front()};
-    vertices.insert(vertices.end(), bar.begin(), bar.end());
-    vertices.insert(vertices.end(), {bar.back(), bar.back()});
-    for (unsigned int i = 0; i < vertices.size(); ++i)
-        shape->addVertexAt(i, vertices[i]);
+    buildShape(*shape, vertices);
     return shape;
 }
 

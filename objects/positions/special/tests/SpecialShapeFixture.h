@@ -9,7 +9,6 @@
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHerausContainer.h"
 
-#include "db/AcDbLine.h"
 #include "rx/AcRxClass.h"
 
 
@@ -27,12 +26,6 @@ protected:
         QZTRDrawSpace::rxInit();
         QZTRPosHerausContainer::rxInit();
         acrxBuildClassHierarchy();
-    }
-
-    static AcDbObjectId appendLine(const AcGePoint3d& from = AcGePoint3d(0, 0, 0),
-                                   const AcGePoint3d& to = AcGePoint3d(1, 0, 0))
-    {
-        return append(new AcDbLine(from, to));
     }
 
     // Saves, opens the file as the working drawing and saves it again: the second file must be the

@@ -1,10 +1,13 @@
 #pragma once
 // A working drawing of its own for each test, with the command names it runs under and helpers to
 // put entities into model space and read them back.
+#include "QZTRDrawSpace.h"
+
 #include "ModelSpace.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/SystemVariables.h"
 
@@ -18,6 +21,29 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A line in the working drawing's model space: it stands in for any dependant of a position.
+inline AcDbObjectId appendLine(const AcGePoint3d& from = AcGePoint3d(0, 0, 0),
+                               const AcGePoint3d& to = AcGePoint3d(1, 0, 0))
+{
+    AcDbObjectId id;
+    EXPECT_TRUE(appendToModelSpace(id, new AcDbLine(from, to), true));
+    return id;
+}
+
+// A drawing space of 1:20 in centimetres whose x axis points along the world's y axis, in model
+// space.
+inline AcDbObjectId appendTurnedDrawSpace()
+{
+    auto* space = new QZTRDrawSpace();
+    space->setScale(20);
+    space->setUnit(10);
+    space->setXAxis(AcGeVector3d(0, 1, 0));
+    space->setYAxis(AcGeVector3d(-1, 0, 0));
+    AcDbObjectId id;
+    EXPECT_TRUE(appendToModelSpace(id, space, true));
+    return id;
+}
 
 class DrawingFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "BarShapeFixtures.h"
 #include "BarPolylineGeometry.h"
+#include "PolylineSegments.h"
 #include "ShapeDrawingFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ int hookOf100(int, int hookType, int, int, double& offset, double& leg)
     return 100;
 }
 
-AcGePoint3d vertex(const AcDbPolyline& polyline, int index)
-{
-    AcGePoint3d point;
-    polyline.getPointAt(static_cast<unsigned int>(index), point);
-    return point;
-}
-
 void expectPoint(const AcGePoint3d& actual, double x, double y, const char* what)
 {
     EXPECT_NEAR(actual.x, x, 1e-9) << what;
@@ -42,16 +36,16 @@ TEST(BarHooks, NinetyDegreeHooksTurnByTheirDirections)
     shape.secondHook = kHook90;
     EXPECT_EQ(placeFirstHook(polyline, shape, hookOf100, 0.0), 100);
     EXPECT_EQ(placeSecondHook(polyline, shape, hookOf100, 0.0), 100);
-    expectPoint(vertex(polyline, 1), 0, 0, "first hook next to the bar");
-    expectPoint(vertex(polyline, 0), 0, 100, "first hook's free end");
-    expectPoint(vertex(polyline, 4), 1000, 0, "second hook next to the bar");
-    expectPoint(vertex(polyline, 5), 1000, -100, "second hook's free end");
+    expectPoint(vertexAt(polyline, 1), 0, 0, "first hook next to the bar");
+    expectPoint(vertexAt(polyline, 0), 0, 100, "first hook's free end");
+    expectPoint(vertexAt(polyline, 4), 1000, 0, "second hook next to the bar");
+    expectPoint(vertexAt(polyline, 5), 1000, -100, "second hook's free end");
 
     // Without a hook both vertices go back onto the bar's end and no length is kept.
     shape.firstHook = kHookNone;
     shape.firstLength = 100;
     EXPECT_EQ(placeFirstHook(polyline, shape, hookOf100, 0.0), 0);
-    expectPoint(vertex(polyline, 0), 0, 0, "no hook");
+    expectPoint(vertexAt(polyline, 0), 0, 0, "no hook");
 }
 
 TEST(BarHooks, AHundredAndThirtyFiveDegreeHookRunsBackAlongTheBar)
@@ -62,9 +56,9 @@ TEST(BarHooks, AHundredAndThirtyFiveDegreeHookRunsBackAlongTheBar)
     shape.firstHook = kHook135;
     placeFirstHook(polyline, shape, hookOf100, 0.0);
     // Offset at right angles to the bar, then the leg at 45 degrees to it, pointing along it.
-    expectPoint(vertex(polyline, 1), 0, 60, "hook next to the bar");
+    expectPoint(vertexAt(polyline, 1), 0, 60, "hook next to the bar");
     const double leg = 100.0 / std::sqrt(2.0);
-    expectPoint(vertex(polyline, 0), leg, 60 + leg, "hook's free end");
+    expectPoint(vertexAt(polyline, 0), leg, 60 + leg, "hook's free end");
 }
 
 TEST(BarHooks, ALegShorterThanNothingShortensTheOffset)
@@ -79,8 +73,8 @@ TEST(BarHooks, ALegShorterThanNothingShortensTheOffset)
         return 50;
     };
     EXPECT_EQ(placeFirstHook(polyline, shape, shortLeg, 0.0), 50);
-    expectPoint(vertex(polyline, 1), 0, 40, "hook next to the bar");
-    expectPoint(vertex(polyline, 0), 0, 40, "no leg");
+    expectPoint(vertexAt(polyline, 1), 0, 40, "hook next to the bar");
+    expectPoint(vertexAt(polyline, 0), 0, 40, "no leg");
 }
 
 TEST(BarHooks, OnlyAClosedStirrupSetsItsNinetyDegreeHookBack)
@@ -91,8 +85,8 @@ TEST(BarHooks, OnlyAClosedStirrupSetsItsNinetyDegreeHookBack)
     buildShape(closed, {{0, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0}});
     ASSERT_TRUE(isBarClosed(closed));
     placeFirstHook(closed, shape, hookOf100, isBarClosed(closed) ? 25.0 : 0.0);
-    expectPoint(vertex(closed, 1), -25, 0, "set back beyond the corner");
-    expectPoint(vertex(closed, 0), -25, 100, "leg from there");
+    expectPoint(vertexAt(closed, 1), -25, 0, "set back beyond the corner");
+    expectPoint(vertexAt(closed, 0), -25, 100, "leg from there");
 
     AcDbPolyline open;
     buildShape(open, {{0, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0.5}});
@@ -109,13 +103,13 @@ TEST(BarHooks, ClosedStirrupEndsAreTrimmedBackToTheBendOfTheirLegs)
     placeFirstHook(stirrup, shape, hookOf100, 0.0);
     placeSecondHook(stirrup, shape, hookOf100, 0.0);
     ASSERT_TRUE(isTrimPossible(stirrup, shape));
-    const AcGePoint3d firstFree = vertex(stirrup, 0);
+    const AcGePoint3d firstFree = vertexAt(stirrup, 0);
     const auto radius30 = [](int, double) { return 30.0; };
     ASSERT_TRUE(trimHookEnds(stirrup, shape, radius30));
     // Each end and its hook vertices moved together, a bending radius past the bend's tangent point.
-    expectPoint(vertex(stirrup, 2), -60, 0, "bar start");
-    expectPoint(vertex(stirrup, 0), firstFree.x - 60, firstFree.y, "first hook moved with it");
-    expectPoint(vertex(stirrup, 6), 0, -60, "bar end");
+    expectPoint(vertexAt(stirrup, 2), -60, 0, "bar start");
+    expectPoint(vertexAt(stirrup, 0), firstFree.x - 60, firstFree.y, "first hook moved with it");
+    expectPoint(vertexAt(stirrup, 6), 0, -60, "bar end");
 
     AcDbPolyline twoSegments;
     buildShape(twoSegments, {{0, 0}, {400, 0}, {400, 300}});
@@ -139,9 +133,9 @@ TEST_F(ShapeDrawingTest, CircleBarOverlapsAboutItsTop)
     expectPoint(points[0], 0, 0, "centre");
     expectPoint(points[3], 0, 500, "top");
     const double half = 0.2 / 0.5;
-    expectPoint(vertex(*circle, 2), 500 * std::sin(half), 500 * std::cos(half), "start 0.2 m of arc right of the top");
-    expectPoint(vertex(*circle, 3), 0, -500, "bottom");
-    expectPoint(vertex(*circle, 4), -500 * std::sin(half), 500 * std::cos(half), "end 0.2 m of arc left of the top");
+    expectPoint(vertexAt(*circle, 2), 500 * std::sin(half), 500 * std::cos(half), "start 0.2 m of arc right of the top");
+    expectPoint(vertexAt(*circle, 3), 0, -500, "bottom");
+    expectPoint(vertexAt(*circle, 4), -500 * std::sin(half), 500 * std::cos(half), "end 0.2 m of arc left of the top");
     double first = 0.0, second = 0.0;
     circle->getBulgeAt(2, first);
     circle->getBulgeAt(3, second);
@@ -150,7 +144,7 @@ TEST_F(ShapeDrawingTest, CircleBarOverlapsAboutItsTop)
     // 0 keeps the radius.
     editLabel(labelAt(shapeId, 2), [](QZTRPosLaenge& label) { label.setStartLength(0.0); });
     circle->calculateCircleBar(0.0);
-    expectPoint(vertex(*circle, 2), 0, 500, "no overlap: the circle starts at its top");
+    expectPoint(vertexAt(*circle, 2), 0, 500, "no overlap: the circle starts at its top");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "BarErrorPoints.h"
 #include "BarShapeFixtures.h"
 #include "DrawingFixture.h"
+#include "PolylineSegments.h"
 
 #include "db/AcDbLine.h"
 #include "ge/AcGePlane.h"
@@ -25,13 +26,6 @@ protected:
         acrxBuildClassHierarchy();
     }
 
-    static AcGePoint3d vertex(const AcDbPolyline& polyline, int index)
-    {
-        AcGePoint3d point;
-        polyline.getPointAt(static_cast<unsigned int>(index), point);
-        return point;
-    }
-
     static AcDbIntArray grips(std::initializer_list<int> indices) { return AcDbIntArray(indices); }
 };
 
@@ -47,15 +41,15 @@ TEST_F(ShapeEditing, BarVertexGripsKeepOneCentimetreFromTheirNeighbours)
 
     // Within 5 mm of vertex 2: vertex 3 stays.
     ASSERT_EQ(shape.moveGripPointsAt(grips({1}), AcGeVector3d(-995, 0, 0)), Acad::eOk);
-    EXPECT_EQ(vertex(shape, 3), AcGePoint3d(1000, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 3), AcGePoint3d(1000, 0, 0));
     ASSERT_EQ(shape.moveGripPointsAt(grips({1, 2}), AcGeVector3d(-200, 0, 0)), Acad::eOk);
-    EXPECT_EQ(vertex(shape, 3), AcGePoint3d(800, 0, 0));
-    EXPECT_EQ(vertex(shape, 4), AcGePoint3d(1000, 500, 0)) << "only the first grip moves";
+    EXPECT_EQ(vertexAt(shape, 3), AcGePoint3d(800, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 4), AcGePoint3d(1000, 500, 0)) << "only the first grip moves";
 
     // In a centimetre drawing 1 cm is one drawing unit.
     shape.setUnit(10);
     ASSERT_EQ(shape.moveGripPointsAt(grips({1}), AcGeVector3d(-799.5, 0, 0)), Acad::eOk);
-    EXPECT_EQ(vertex(shape, 3), AcGePoint3d(800, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 3), AcGePoint3d(800, 0, 0));
 }
 
 TEST_F(ShapeEditing, CircleBarGripsChangeItsRadiusDownToFortyMillimetresOrMoveIt)
@@ -74,7 +68,7 @@ TEST_F(ShapeEditing, CircleBarGripsChangeItsRadiusDownToFortyMillimetresOrMoveIt
     shape.getGripPoints(points = AcGePoint3dArray(), modes, ids);
     EXPECT_NEAR(points[0].distanceTo(points[1]), 40.0, 1e-9);
     ASSERT_EQ(shape.moveGripPointsAt(grips({0}), AcGeVector3d(100, 50, 0)), Acad::eOk);
-    EXPECT_TRUE(vertex(shape, 3).isEqualTo(AcGePoint3d(100, 10, 0)));
+    EXPECT_TRUE(vertexAt(shape, 3).isEqualTo(AcGePoint3d(100, 10, 0)));
     EXPECT_EQ(shape.basePoint(), AcGePoint3d(100, 50, 0));
 }
 
@@ -86,10 +80,10 @@ TEST_F(ShapeEditing, BarStretchesOnlyAsAWhole)
     ASSERT_EQ(shape.getStretchPoints(points), Acad::eOk);
     ASSERT_EQ(points.length(), 3);
     EXPECT_EQ(shape.moveStretchPointsAt(grips({0, 1}), AcGeVector3d(10, 0, 0)), Acad::eNotApplicable);
-    EXPECT_EQ(vertex(shape, 2), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 2), AcGePoint3d(0, 0, 0));
     EXPECT_EQ(shape.moveStretchPointsAt(grips({0, 1, 2}), AcGeVector3d(10, 0, 0)), Acad::eOk);
-    EXPECT_EQ(vertex(shape, 2), AcGePoint3d(10, 0, 0));
-    EXPECT_EQ(vertex(shape, 6), AcGePoint3d(1010, 500, 0));
+    EXPECT_EQ(vertexAt(shape, 2), AcGePoint3d(10, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 6), AcGePoint3d(1010, 500, 0));
     EXPECT_EQ(shape.basePoint(), AcGePoint3d(10, 0, 0));
 }
 
@@ -102,14 +96,14 @@ TEST_F(ShapeEditing, TransformsFollowTheRunningCommand)
     ASSERT_EQ(shape.transformBy(mirror), Acad::eOk);
     EXPECT_EQ(shape.firstDir(), -1);
     EXPECT_EQ(shape.secondDir(), 1);
-    EXPECT_EQ(vertex(shape, 3), AcGePoint3d(-1000, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 3), AcGePoint3d(-1000, 0, 0));
 
     // While COPY runs the host makes its copy without the shape being moved.
     runCommand(L"COPY");
     AcGeMatrix3d move;
     move.setToTranslation(AcGeVector3d(50, 0, 0));
     ASSERT_EQ(shape.transformBy(move), Acad::eOk);
-    EXPECT_EQ(vertex(shape, 3), AcGePoint3d(-1000, 0, 0));
+    EXPECT_EQ(vertexAt(shape, 3), AcGePoint3d(-1000, 0, 0));
 
     // A pasted shape leaves its drawing space and takes the rotation it lands with.
     runCommand(L"PASTECLIP");

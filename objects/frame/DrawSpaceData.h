@@ -14,8 +14,7 @@ struct DrawSpaceData {
 DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId, const DrawSpaceData& withoutService = {});
 
 // Gives the placed object (open for write) what its drawing space holds.
-template <class Placed>
-void takeDrawSpaceData(Placed& object, const DrawSpaceData& withoutService = {})
+template <class Placed> void takeDrawSpaceData(Placed& object, const DrawSpaceData& withoutService = {})
 {
     const DrawSpaceData data = drawSpaceDataOf(object.drawSpace(), withoutService);
     object.setScale(data.scale);

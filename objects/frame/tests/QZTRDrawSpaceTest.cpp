@@ -68,7 +68,6 @@ protected:
         opened->modifyViewport();
         return id;
     }
-
 };
 
 TEST_F(DrawSpace, MembersAreListedOnceInOrder)

@@ -1,7 +1,7 @@
 #include "BarHooks.h"
 
-#include "BarShapeFixtures.h"
 #include "BarPolylineGeometry.h"
+#include "BarShapeFixtures.h"
 #include "PolylineSegments.h"
 #include "ShapeDrawingFixture.h"
 
@@ -133,7 +133,8 @@ TEST_F(ShapeDrawingTest, CircleBarOverlapsAboutItsTop)
     expectPoint(points[0], 0, 0, "centre");
     expectPoint(points[3], 0, 500, "top");
     const double half = 0.2 / 0.5;
-    expectPoint(vertexAt(*circle, 2), 500 * std::sin(half), 500 * std::cos(half), "start 0.2 m of arc right of the top");
+    expectPoint(vertexAt(*circle, 2), 500 * std::sin(half), 500 * std::cos(half),
+                "start 0.2 m of arc right of the top");
     expectPoint(vertexAt(*circle, 3), 0, -500, "bottom");
     expectPoint(vertexAt(*circle, 4), -500 * std::sin(half), 500 * std::cos(half), "end 0.2 m of arc left of the top");
     double first = 0.0, second = 0.0;

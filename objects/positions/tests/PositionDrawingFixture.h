@@ -14,7 +14,6 @@
 
 #include "rx/AcRxClass.h"
 
-
 class PositionDrawing : public DrawingFixture {
 protected:
     static void SetUpTestSuite()

@@ -40,6 +40,12 @@ AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorC
     return AcDbObjectId::kNull;
 }
 
+AcDbObjectId getLinkReactorId(AcDbObjectId shapeId, const AcRxClass* reactorClass)
+{
+    AcDbObjectPointer<AcDbObject> shape(shapeId, AcDb::kForRead);
+    return shape.openStatus() == Acad::eOk ? getLinkReactorId(shape.object(), reactorClass) : AcDbObjectId::kNull;
+}
+
 bool restoreLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass)
 {
     if (!getLinkReactorId(shape, reactorClass).isNull())

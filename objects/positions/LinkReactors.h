@@ -11,6 +11,8 @@ class AcRxClass;
 bool addNewLinkReactor(AcDbObject* shape, const AcRxClass* reactorClass);
 // The shape's first persistent reactor of the class that is not erased; null when there is none.
 AcDbObjectId getLinkReactorId(const AcDbObject* shape, const AcRxClass* reactorClass);
+// The same for a shape given by id; null also when it cannot be opened.
+AcDbObjectId getLinkReactorId(AcDbObjectId shapeId, const AcRxClass* reactorClass);
 // Gives a shape (open for write) that is not linked to a reactor of the class its reactor again:
 // the one its extension dictionary keeps, with the lists it has, or else a new one. True when it
 // linked one.

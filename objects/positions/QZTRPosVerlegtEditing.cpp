@@ -5,6 +5,7 @@
 #include "BarShapeValues.h"
 #include "DependantErasure.h"
 #include "DrawingScale.h"
+#include "LinkReactors.h"
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
@@ -46,13 +47,6 @@ double circleLapOf(AcDbObjectId shapeId)
         return 0.0;
     AcDbObjectPointer<QZTRPosLaenge> overlap(shape->getPosLaengeIdAt(kOverlapLabel), AcDb::kForRead);
     return overlap.openStatus() == Acad::eOk ? overlap->startLength() : 0.0;
-}
-
-// The link reactor of the shape that lists its placed bars.
-AcDbObjectId shapeLinksId(AcDbObjectId shapeId)
-{
-    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
-    return shape.openStatus() == Acad::eOk ? shape->getReactorId() : AcDbObjectId::kNull;
 }
 
 } // namespace
@@ -251,7 +245,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subErase(Adesk::Boolean erasing)
         return Acad::eNotApplicable;
     if (erasing && command != L"U") {
         eraseUnlessSelected(mark_);
-        AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosHerausReact> links(getLinkReactorId(posHeraus_, QZTRPosHerausReact::desc()), AcDb::kForWrite);
         if (links.openStatus() == Acad::eOk)
             links->removePosVerlegt(objectId());
     }
@@ -272,7 +266,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& c
         return status;
     if (!isInSelectionSet(mark_))
         copy->setMark(AcDbObjectId::kNull);
-    AcDbObjectPointer<QZTRPosHerausReact> links(shapeLinksId(posHeraus_), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosHerausReact> links(getLinkReactorId(posHeraus_, QZTRPosHerausReact::desc()), AcDb::kForWrite);
     if (links.openStatus() == Acad::eOk)
         links->addPosVerlegt(copy->objectId());
     resetDeltaCounts(copy);

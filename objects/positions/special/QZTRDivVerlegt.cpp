@@ -3,6 +3,7 @@
 #include "DependantErasure.h"
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
+#include "LinkReactors.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -329,8 +330,7 @@ int QZTRDivVerlegt::getStretchMode(const AcDbIntArray& indices)
 
 AcDbObjectId QZTRDivVerlegt::shapeReactorId() const
 {
-    AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
-    return shape.openStatus() == Acad::eOk ? getDivHerausReactId(shape.object()) : AcDbObjectId::kNull;
+    return getLinkReactorId(divHeraus(), QZTRDivHerausReact::desc());
 }
 
 void QZTRDivVerlegt::moveBy(const AcGeVector3d& offset)

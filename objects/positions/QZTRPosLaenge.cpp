@@ -1,5 +1,6 @@
 #include "QZTRPosLaenge.h"
 
+#include "DrawingScale.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -452,7 +453,8 @@ void QZTRPosLaenge::drawText(AcGiWorldDraw* worldDraw, const QZTRPosHeraus& shap
         segmentLabelText(values, [service](const wchar_t* term) { return service->getTranslation(term, true); });
 
     service->getTblGeom(L"PosHeraus");
-    const double height = service->getDblGeom(L"heightTextLength") * shape.scale() / shape.shapeValues().unit;
+    const double height =
+        service->getDblGeom(L"heightTextLength") * validDrawingScale(shape.scale()) / shape.shapeValues().unit;
     double angle = shape.getTextAngle(index_, basePoint_);
     Adesk::Int16 side = textSide_;
     // Texts are not written upside down: such a text turns half round and changes sides.

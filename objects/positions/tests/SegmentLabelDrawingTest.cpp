@@ -106,6 +106,17 @@ TEST_F(SegmentLabelDrawing, LegsOfAnLBarBesideThemInTheDrawingsUnit)
     EXPECT_EQ(textOf(labelAt(shapeId, 3)), L"500");
 }
 
+// A scale of 0, as a damaged record holds it, sizes the texts by the drawing's scale as the shape
+// itself does, not down to nothing.
+TEST_F(SegmentLabelDrawing, AShapeWithoutScaleSizesItsTextsByTheDrawingsScale)
+{
+    service_->setData(L"drawingScale", 50);
+    const AcDbObjectId shapeId = appendShapeAt(kLBar, 0);
+    const std::vector<RecordedPrimitive> drawn = draw(labelAt(shapeId, 2));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawn[0].height, kTextHeight);
+}
+
 TEST_F(SegmentLabelDrawing, ADraggedShapeDrawsItsTextsAlong)
 {
     const AcDbObjectId shapeId = appendShapeAt(kLBar, 50);

@@ -481,12 +481,14 @@ Acad::ErrorStatus QZTRDrawSpace::dwgInFields(AcDbDwgFiler* filer)
     const Acad::ErrorStatus status = AcDbPolyline::dwgInFields(filer);
     if (status != Acad::eOk)
         return status;
-    const AcDb::FilerType type = filer->filerType();
-    if (type == AcDb::kFileFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler)
-        addNewReactor();
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDrawSpaceVersion, version); read != Acad::eOk)
         return read;
+    // Not before: a record of a later version is read into a proxy, and this object is deleted
+    // without a goodbye.
+    const AcDb::FilerType type = filer->filerType();
+    if (type == AcDb::kFileFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler)
+        addNewReactor();
     filer->readItem(&basePoint_);
     filer->readItem(&origin_);
     filer->readItem(&xAxis_);

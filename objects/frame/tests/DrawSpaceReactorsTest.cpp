@@ -11,11 +11,17 @@
 #include "QZTRViewportReactor.h"
 #include "TransientReactors.h"
 
-#include "db/AcDbText.h"
 #include "ap/AcApDocManager.h"
+#include "db/AcDbProxyEntity.h"
+#include "db/AcDbText.h"
 #include "db/AcDbViewport.h"
+#include "db/DrawingFileFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -261,6 +267,43 @@ TEST_F(DrawSpaceReactors, SpaceReadFromAFileIsWatched)
     EXPECT_EQ(transientReactorsOf(id), 1);
     EXPECT_EQ(transientReactorsOf(viewport), 1);
     acDocManager->closeAll();
+}
+
+// A space filed by a later version opens as a proxy, and the space object read first is gone: no
+// reactor may still count it among those it watches when the module is unloaded.
+TEST_F(DrawSpaceReactors, SpaceOfALaterVersionLeavesNoReactorBehind)
+{
+    ASSERT_TRUE(load(L"KOBAR_ObjectsDB"));
+    const Space space = addSpace();
+    const AcGePoint3d base(1234.5, 678.25, 0);
+    AcDbObjectPointer<QZTRDrawSpace>(space.id, AcDb::kForWrite)->setBasePoint(base);
+    const std::string file = ::testing::TempDir() + "drawspace-later-version.kdw";
+    const std::wstring fileName(file.begin(), file.end());
+    ASSERT_EQ(db_->saveAs(fileName.c_str()), Acad::eOk);
+    std::ifstream saved(file, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    saved.close();
+    // The record's version stands right before its base point.
+    const auto* basePointBytes = reinterpret_cast<const char*>(&base);
+    const auto found = std::search(bytes.begin(), bytes.end(), basePointBytes, basePointBytes + sizeof(base));
+    ASSERT_NE(found, bytes.end());
+    const Adesk::UInt16 laterVersion = 99;
+    std::memcpy(&*found - sizeof(laterVersion), &laterVersion, sizeof(laterVersion));
+    const Adesk::UInt64 checksum =
+        drawingChecksum(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size() - kDrawingChecksumSize);
+    std::memcpy(bytes.data() + bytes.size() - kDrawingChecksumSize, &checksum, kDrawingChecksumSize);
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    ASSERT_EQ(acDocManager->appContextOpenDocument(fileName.c_str()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(acDocManager->curDocument()->database()->getAcDbObjectId(id, false, space.id.handle()), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbEntity> proxy(id, AcDb::kForRead);
+        ASSERT_EQ(proxy.openStatus(), Acad::eOk);
+        EXPECT_NE(AcDbProxyEntity::cast(proxy.object()), nullptr);
+    }
+    acDocManager->closeAll();
+    EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsDB", false));
 }
 
 // Unloading the module takes its reactors off every object, so that nothing calls into a reactor

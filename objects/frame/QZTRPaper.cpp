@@ -17,6 +17,7 @@
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
+#include <cmath>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRPaper, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags, QZTRPAPER,
                         kObjectsDbAppText)
@@ -29,6 +30,14 @@ constexpr int kLegacyDimensionLayer = 47;
 constexpr int kLegacyDimensionStyle = 20;
 // Sizes are snapped in tenths of a millimetre, the unit of the paper formats.
 constexpr int kTenthsPerMillimetre = 10;
+// No plotter roll comes near 100 m: a longer side, or none, is a damaged record.
+constexpr double kLongestSheetSide = 100000.0;
+
+// The fold marks are drawn at every A4 height along a side: one of no usable length takes A4's.
+double readableSheetSide(double side, double a4Side)
+{
+    return std::isfinite(side) && side > 0.0 && side <= kLongestSheetSide ? side : a4Side;
+}
 
 // To the nearest whole number, halves away from zero, as the sizes are written.
 int wholeMillimetres(double size)
@@ -215,6 +224,8 @@ Acad::ErrorStatus QZTRPaper::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&showMarker_);
     filer->readItem(&showCutting_);
     filer->readItem(&systemPaper_);
+    paperWidth_ = readableSheetSide(paperWidth_, kA4Width);
+    paperHeight_ = readableSheetSide(paperHeight_, kA4Height);
     foldNorm_ = 0;
     if (version >= 3)
         filer->readItem(&foldNorm_);

@@ -1,3 +1,4 @@
+#include "SheetFolds.h"
 #include "SheetTestSupport.h"
 
 #include <unistd.h>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -162,6 +164,34 @@ TEST_F(Sheet, NewerRecordBecomesAProxy)
 {
     QZTRPaper sheet;
     EXPECT_EQ(OlderRecord(4).readInto(sheet), Acad::eMakeMeProxy);
+}
+
+// The fold marks are drawn at every A4 height (or width) of the sheet: a damaged size read from a
+// file must not have them drawn without end. The sheet takes A4's size in its place.
+TEST_F(Sheet, DamagedSizeReadsAsA4AndTheSheetDraws)
+{
+    const auto readBack = [](double width, double height, QZTRPaper& read) {
+        QZTRPaper written;
+        written.setPaperWidth(width);
+        written.setPaperHeight(height);
+        MemoryFiler filer(AcDb::kFileFiler);
+        ASSERT_EQ(written.dwgOutFields(&filer), Acad::eOk);
+        filer.rewind();
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    };
+    for (const double damaged :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1e300, -594.0, 0.0}) {
+        QZTRPaper read;
+        readBack(damaged, damaged, read);
+        ASSERT_EQ(read.paperWidth(), kA4Width) << damaged;
+        ASSERT_EQ(read.paperHeight(), kA4Height) << damaged;
+        EXPECT_FALSE(drawn(read).empty()) << damaged;
+    }
+    // A long sheet off a roll is no damage.
+    QZTRPaper roll;
+    readBack(4200.0, 841.0, roll);
+    EXPECT_EQ(roll.paperWidth(), 4200.0);
+    EXPECT_EQ(roll.paperHeight(), 841.0);
 }
 
 struct GripCase {

@@ -303,6 +303,7 @@ TEST_F(DrawSpaceReactors, SpaceOfALaterVersionLeavesNoReactorBehind)
         EXPECT_NE(AcDbProxyEntity::cast(proxy.object()), nullptr);
     }
     acDocManager->closeAll();
+    std::filesystem::remove(file);
     EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ObjectsDB", false));
 }
 

@@ -1,5 +1,7 @@
 #include "CommandUndo.h"
 
+#include "NumberText.h"
+
 #include "db/resbuf.h"
 #include "ed/acedCommand.h"
 #include "ed/acedSysVar.h"
@@ -7,9 +9,13 @@
 void undoLastCommand()
 {
     resbuf echo;
+    echo.rbnext = nullptr;
+    const int userEcho = acedGetVar(L"CMDECHO", &echo) == RTNORM && echo.restype == RTSHORT ? echo.resval.rint : 1;
     echo.restype = RTSHORT;
     echo.resval.rint = 0;
-    echo.rbnext = nullptr;
     acedSetVar(L"CMDECHO", &echo);
-    ads_queueexpr(L"(command \"._u\")");
+    // The user's echo comes back once the undo has run, so that later commands echo as before.
+    const CString expression =
+        L"(command \"._u\" \"._setvar\" \"CMDECHO\" \"" + intToString(userEcho) + L"\")";
+    ads_queueexpr(expression);
 }

@@ -2,9 +2,8 @@
 
 #include "KOBAR_ArxService.h"
 
-#include "ap/AcApDocManager.h"
-#include "ed/acutPrint.h"
-#include "rx/AcRxDictionary.h"
+#include "MissingService.h"
+
 #include "win/ModuleFileName.h"
 
 namespace {
@@ -15,8 +14,7 @@ KOBAR_ArxService* service = nullptr;
 
 void lookUpCreateService()
 {
-    AcRxDictionary* services = AcRxDictionary::cast(acrxSysRegistry()->at(ACRX_SERVICE_DICTIONARY));
-    service = services != nullptr ? KOBAR_ArxService::cast(services->at(kKobarServiceName)) : nullptr;
+    service = findService<KOBAR_ArxService>(kKobarServiceName);
 }
 
 void forgetCreateService()
@@ -31,24 +29,12 @@ KOBAR_ArxService* foundCreateService()
 
 KOBAR_ArxService* createService()
 {
-    // Fixed English: without the data module there are no translated texts.
     if (service == nullptr)
-        acutPrintf(L"\nKobar's data module KOBAR_DataDB is not running: this command needs its settings and texts. "
-                   L"Load KOBAR_DataDB before KOBAR_CreateUI.\n");
+        reportMissingDataModule(L"KOBAR_CreateUI");
     return service;
 }
 
 HINSTANCE createModuleInstance()
 {
     return moduleHandleContaining(reinterpret_cast<const void*>(&createModuleInstance));
-}
-
-ModuleResources::ModuleResources()
-{
-    acDocManager->pushResourceHandle(createModuleInstance());
-}
-
-ModuleResources::~ModuleResources()
-{
-    acDocManager->popResourceHandle();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the creation module keeps for its lifetime: the data module's service, found once at
 // start-up, and the module's own instance, whose resources its dialogs are built from.
+#include "ModuleResources.h"
+
 #include "win/WinTypes.h"
 
 class KOBAR_ArxService;
@@ -18,12 +20,9 @@ KOBAR_ArxService* createService();
 HINSTANCE createModuleInstance();
 
 // The module's resources are the host's current ones while a dialog of the module runs.
-class ModuleResources {
+class CreateDialogResources : public ModuleResources {
 public:
-    ModuleResources();
-    ~ModuleResources();
-    ModuleResources(const ModuleResources&) = delete;
-    ModuleResources& operator=(const ModuleResources&) = delete;
+    CreateDialogResources() : ModuleResources(createModuleInstance()) {}
 };
 
 // Runs a command handler that needs the service only when there is one.

@@ -2,27 +2,16 @@
 
 #include "KOBAR_ArxService.h"
 
+#include "DialogTexts.h"
+
 #include "ed/acutPrint.h"
-#include "mfc/CWnd.h"
-#include "mfc/MessageBox.h"
 
 CommandPrompt commandPrompt(KOBAR_ArxService& service, int number, std::initializer_list<const wchar_t*> globalKeywords)
 {
-    CommandPrompt prompt;
     CString localText;
-    prompt.text = service.getCommandText(kCreateTextGroup, number, localText, prompt.localKeywords);
-    if (globalKeywords.size() == 0) {
-        prompt.keywordList = localText;
-        return prompt;
-    }
-    CString globalText;
-    for (const wchar_t* keyword : globalKeywords)
-        globalText += (globalText.IsEmpty() ? L"" : L" ") + CString(keyword);
-    if (prompt.localKeywords.length() == static_cast<int>(globalKeywords.size()))
-        prompt.keywordList = localText + L" _" + globalText;
-    else
-        prompt.keywordList = globalText;
-    return prompt;
+    AcArray<CString> localKeywords;
+    const CString text = service.getCommandText(kCreateTextGroup, number, localText, localKeywords);
+    return composePrompt(text, localText, localKeywords, globalKeywords);
 }
 
 void printCommandText(KOBAR_ArxService& service, int number)
@@ -30,23 +19,14 @@ void printCommandText(KOBAR_ArxService& service, int number)
     acutPrintf(L"%ls", static_cast<const wchar_t*>(service.getCommandText(kCreateTextGroup, number)));
 }
 
-int showCreateMessage(KOBAR_ArxService& service, int number, UINT type, CWnd* owner)
+CString missedPickNote(KOBAR_ArxService& service)
 {
-    const CString text = service.getMessageText(kCreateTextGroup, number);
-    if (owner != nullptr && owner->GetSafeHwnd() != nullptr)
-        return owner->MessageBox(text, service.getMessageTitle(), type);
-    return MessageBoxW(nullptr, text, service.getMessageTitle(), type);
+    return service.getCommandText(kCreateTextGroup, 2);
 }
 
-void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::span<const UINT> controls)
+int showCreateMessage(KOBAR_ArxService& service, int number, UINT type, CWnd* owner)
 {
-    if (!service.loadDialogData(textSet))
-        return;
-    dialog.SetWindowText(service.getDialogElement(0));
-    int element = 1;
-    for (UINT control : controls)
-        dialog.SetDlgItemText(static_cast<int>(control), service.getDialogElement(element++));
-    service.clearDialogData();
+    return showOwnedMessage(owner, service.getMessageText(kCreateTextGroup, number), service.getMessageTitle(), type);
 }
 
 CString withValue(CString text, const CString& value)

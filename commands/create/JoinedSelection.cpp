@@ -1,6 +1,6 @@
 #include "JoinedSelection.h"
 
-#include "CommandInput.h"
+#include "EntityPick.h"
 
 #include "QZTRSegmentChain.h"
 

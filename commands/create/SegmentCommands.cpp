@@ -1,6 +1,6 @@
 // SEGMADD and SEGMREMOVE: a drawn line or arc becomes a new end segment of a position, or the
 // first or last bar segment of a position goes.
-#include "CommandInput.h"
+#include "EntityPick.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"
@@ -51,7 +51,7 @@ AcDbObjectId pickPosition(KOBAR_ArxService& service, int promptNumber, AcGePoint
 {
     const CommandPrompt prompt = commandPrompt(service, promptNumber);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(service, prompt);
+        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbObjectPointer<QZTRPosHeraus> position(pick.id, AcDb::kForRead);
@@ -166,7 +166,7 @@ void addSegment(KOBAR_ArxService& service)
     {
         HighlightedEntity highlighted(positionId, service.getColor(kHighlightColourRow));
         const CommandPrompt prompt = commandPrompt(service, kAddElementPrompt);
-        const EntityPick pick = pickEntityOrRetry(service, prompt);
+        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
         if (pick.result != EntityPick::Result::Picked)
             return;
         elementId = pick.id;

@@ -8,15 +8,6 @@ void ObjectsSessionTest::SetUp()
     install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE});
 }
 
-int ObjectsSessionTest::count(const std::wstring& line) const
-{
-    const std::wstring lines = text();
-    int found = 0;
-    for (size_t at = lines.find(line); at != std::wstring::npos; at = lines.find(line, at + line.size()))
-        ++found;
-    return found;
-}
-
 std::wstring ObjectsSessionTest::after(const std::wstring& marker) const
 {
     const std::wstring lines = text();

@@ -10,8 +10,6 @@ protected:
     // The session with all three loaded, as most tests want it.
     void startWithAllModules() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"}); }
 
-    // How often a line occurs in the command line.
-    int count(const std::wstring& line) const;
     // The bytes of a file in the application folder (drawings, pictures the session wrote).
     std::string fileContent(const char* name) const;
     // The text that follows the last occurrence of a marker in the command line, up to the end of

@@ -2,6 +2,7 @@
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcApDocument.h"
+#include "db/dumpDatabase.h"
 
 void ModuleSessionTest::install(std::initializer_list<const char*> moduleFiles)
 {
@@ -31,3 +32,23 @@ void ModuleSessionTest::stop()
 }
 
 AcDbDatabase* ModuleSessionTest::drawing() const { return acDocManager->curDocument()->database(); }
+
+int ModuleSessionTest::count(const std::wstring& line) const
+{
+    const std::wstring lines = text();
+    int found = 0;
+    for (size_t at = lines.find(line); at != std::wstring::npos; at = lines.find(line, at + line.size()))
+        ++found;
+    return found;
+}
+
+std::string ModuleSessionTest::dump() const
+{
+    return dumpDatabase(drawing());
+}
+
+bool ModuleSessionTest::saveAndReopen(const char* name)
+{
+    const std::wstring file = drawingFile(name);
+    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
+}

@@ -38,6 +38,12 @@ protected:
     bool shows(const std::wstring& line) const { return text().find(line) != std::wstring::npos; }
     AcDbDatabase* drawing() const;
     std::wstring drawingFile(const char* name) const { return (folder.root() / name).wstring(); }
+    // How often a line occurs in the command line.
+    int count(const std::wstring& line) const;
+    // Every object of the current drawing, as its dump shows it.
+    std::string dump() const;
+    // Saves, closes and opens the drawing again, so that what follows reads it from the file.
+    bool saveAndReopen(const char* name);
 
     TestAppFolder folder;
     std::unique_ptr<HostSession> session;

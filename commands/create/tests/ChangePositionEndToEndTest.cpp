@@ -2,6 +2,9 @@
 // OK keeps them, Cancel brings back the number and colour it had.
 #include "CreateSessionTest.h"
 
+#include "db/resbuf.h"
+#include "ed/acedSysVar.h"
+
 namespace {
 
 class ChangePositionEndToEndTest : public CreateSessionTest {
@@ -19,6 +22,10 @@ TEST_F(ChangePositionEndToEndTest, OkKeepsTheChangesAndCancelTakesThemBack)
         << session->error() << text();
     EXPECT_EQ(shape().field("number"), "1");
     EXPECT_EQ(changedSince(before), "");
+    // The undo runs without echo; the commands after it echo again.
+    resbuf echo{};
+    ASSERT_EQ(acedGetVar(L"CMDECHO", &echo), RTNORM);
+    EXPECT_EQ(echo.resval.rint, 1);
 
     ASSERT_TRUE(run(L"_CHANGEPOS\npick 500,500\ndialog 110\nchoose 271 16\nok\n")) << session->error() << text();
     EXPECT_EQ(shape().field("diameter"), "16");

@@ -1,7 +1,5 @@
 #include "CreateSessionTest.h"
 
-#include "db/dumpDatabase.h"
-
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -9,11 +7,6 @@
 void CreateSessionTest::SetUp()
 {
     install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE});
-}
-
-std::string CreateSessionTest::dump() const
-{
-    return dumpDatabase(drawing());
 }
 
 std::string CreateSessionTest::changedSince(const std::string& before) const
@@ -59,21 +52,6 @@ std::vector<FiledObject> CreateSessionTest::objects(const std::string& className
             inObject = false;
         }
     }
-    return found;
-}
-
-bool CreateSessionTest::saveAndReopen(const char* name)
-{
-    const std::wstring file = drawingFile(name);
-    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
-}
-
-int CreateSessionTest::count(const std::wstring& line) const
-{
-    const std::wstring lines = text();
-    int found = 0;
-    for (size_t at = lines.find(line); at != std::wstring::npos; at = lines.find(line, at + line.size()))
-        ++found;
     return found;
 }
 

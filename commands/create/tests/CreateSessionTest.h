@@ -35,14 +35,9 @@ protected:
     void SetUp() override;
     void startCreate() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI"}); }
 
-    // Every object of the current drawing, as its dump shows it.
-    std::string dump() const;
     // The lines of the current dump that differ from the earlier one; empty when none do.
     std::string changedSince(const std::string& before) const;
     std::vector<FiledObject> objects(const std::string& className) const;
-    // Saves, closes and opens the drawing again, so that what follows reads it from the file.
-    bool saveAndReopen(const char* name);
-    int count(const std::wstring& line) const;
     // The drawing as the host draws it, an SVG picture.
     std::string picture(const char* name);
 };

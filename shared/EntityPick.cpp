@@ -1,6 +1,4 @@
-#include "CommandInput.h"
-
-#include "CreateTexts.h"
+#include "EntityPick.h"
 
 #include "GeometryHelpers.h"
 
@@ -8,12 +6,13 @@
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
+#include "ed/acutPrint.h"
 
 namespace {
 
 // The host's reason for the last failed pick; 7 when the pick hit nothing.
 constexpr int kErrnoMissed = 7;
-constexpr int kMissedNote = 2;
+constexpr int kErrnoEmptyAnswer = 52;
 
 int readErrno()
 {
@@ -35,6 +34,26 @@ void clearErrno()
 
 } // namespace
 
+CommandPrompt composePrompt(const CString& text, const CString& localKeywordText, const AcArray<CString>& localKeywords,
+                            std::initializer_list<const wchar_t*> globalKeywords)
+{
+    CommandPrompt prompt;
+    prompt.text = text;
+    prompt.localKeywords = localKeywords;
+    if (globalKeywords.size() == 0) {
+        prompt.keywordList = localKeywordText;
+        return prompt;
+    }
+    CString globalText;
+    for (const wchar_t* keyword : globalKeywords)
+        globalText += (globalText.IsEmpty() ? L"" : L" ") + CString(keyword);
+    if (localKeywords.length() == static_cast<int>(globalKeywords.size()))
+        prompt.keywordList = localKeywordText + L" _" + globalText;
+    else
+        prompt.keywordList = globalText;
+    return prompt;
+}
+
 EntityPick pickEntity(const CommandPrompt& prompt)
 {
     EntityPick pick;
@@ -51,19 +70,23 @@ EntityPick pickEntity(const CommandPrompt& prompt)
         acedGetInput(keyword, 256);
         pick.result = EntityPick::Result::Keyword;
         pick.keyword = keyword;
-    } else if (status == RTERROR && readErrno() == kErrnoMissed) {
-        pick.result = EntityPick::Result::Missed;
+    } else if (status == RTERROR) {
+        const int reason = readErrno();
+        if (reason == kErrnoMissed)
+            pick.result = EntityPick::Result::Missed;
+        else if (reason == kErrnoEmptyAnswer)
+            pick.result = EntityPick::Result::Empty;
     }
     return pick;
 }
 
-EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& prompt)
+EntityPick pickEntityOrRetry(const CommandPrompt& prompt, const CString& missedNote)
 {
     for (;;) {
         EntityPick pick = pickEntity(prompt);
         if (pick.result != EntityPick::Result::Missed)
             return pick;
-        printCommandText(service, kMissedNote);
+        acutPrintf(L"%ls", static_cast<const wchar_t*>(missedNote));
     }
 }
 

@@ -273,6 +273,12 @@ private:
     bool isFreeOrLinked() const { return markType_ >= kFree; }
     // Only the label's own geometry moves.
     void transformOwnGeometry(const AcGeMatrix3d& matrix);
+    // Work a file read leaves until the drawing is read: the reader touches no other object.
+    void dropOldReactor();
+    void takeInfoLayer();
+    // An old linked label of a dash or free label becomes a free label of the counts it showed
+    // and leaves the source's link list.
+    void turnLinkedToFree(QZTRBezVerlegt& source);
 
     AcGePoint3d basePoint_;
     AcGeVector3d baseVector_ = AcGeVector3d::kXAxis;

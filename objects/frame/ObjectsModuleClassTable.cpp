@@ -24,6 +24,8 @@
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
+#include "QZTRMark.h"
+#include "QZTRMarkFrei.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "QZTRMatteData.h"
@@ -81,6 +83,8 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusSchnittLinear>(),
     entry<QZTRAusSchnittRadial>(),
     entry<QZTRAusSchnittSingle>(),
+    entry<QZTRMark>(),
+    entry<QZTRMarkFrei>(),
     entry<QZTRPosHerausReact>(),
     entry<QZTRDivHerausReact>(),
     entry<QZTRMatte>(),

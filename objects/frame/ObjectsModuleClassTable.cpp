@@ -16,6 +16,7 @@
 #include "QZTRAusSchnittRadial.h"
 #include "QZTRAusSchnittSingle.h"
 #include "QZTRBezHeraus.h"
+#include "QZTRBezVerlegtReact.h"
 #include "QZTRBiegeListe.h"
 #include "QZTRDeltaListe.h"
 #include "QZTRDivHeraus.h"
@@ -99,6 +100,7 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusLinieReact>(),
     entry<QZTRAusSchnittSingleReact>(),
     entry<QZTRAusRasterFreiReact>(),
+    entry<QZTRBezVerlegtReact>(),
     entry<QZTRMatteReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),

@@ -25,6 +25,8 @@
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
+#include "QZTRMark.h"
+#include "QZTRMarkFrei.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "QZTRMatteData.h"
@@ -82,6 +84,8 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusSchnittLinear>(),
     entry<QZTRAusSchnittRadial>(),
     entry<QZTRAusSchnittSingle>(),
+    entry<QZTRMark>(),
+    entry<QZTRMarkFrei>(),
     entry<QZTRPosHerausReact>(),
     entry<QZTRDivHerausReact>(),
     entry<QZTRMatte>(),

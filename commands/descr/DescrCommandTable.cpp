@@ -1,0 +1,41 @@
+#include "DescrCommandTable.h"
+
+#include "DescrCommands.h"
+#include "DescrModuleState.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "ed/AcEdCommandStack.h"
+
+namespace {
+
+constexpr const wchar_t* kDescrGroup = L"QZTRKOBAR_DescrUI";
+
+struct DescrCommand {
+    const wchar_t* globalName;
+    Adesk::Int32 flags;
+    AcRxFunctionPtr handler;
+};
+
+const DescrCommand kCommands[] = {
+    {L"MARKCIRCLE", ACRX_CMD_MODAL, withDescrService<markCircleCommand>},
+    {L"MARKLINERI", ACRX_CMD_MODAL, withDescrService<markLineRightCommand>},
+    {L"MARKLINELE", ACRX_CMD_MODAL, withDescrService<markLineLeftCommand>},
+};
+
+} // namespace
+
+void registerDescrCommands()
+{
+    KOBAR_ArxService* service = foundDescrService();
+    for (const DescrCommand& command : kCommands) {
+        const CString localName =
+            service != nullptr ? service->getCmdTranslation(command.globalName) : CString(command.globalName);
+        acedRegCmds->addCommand(kDescrGroup, command.globalName, localName, command.flags, command.handler);
+    }
+}
+
+void removeDescrCommands()
+{
+    acedRegCmds->removeGroup(kDescrGroup);
+}

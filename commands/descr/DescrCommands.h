@@ -1,0 +1,7 @@
+#pragma once
+// The handlers of the label module's commands; each runs with the data module's service.
+class KOBAR_ArxService;
+
+void markCircleCommand(KOBAR_ArxService& service);
+void markLineRightCommand(KOBAR_ArxService& service);
+void markLineLeftCommand(KOBAR_ArxService& service);

@@ -1,0 +1,43 @@
+#include "KOBAR_DescrUIApp.h"
+
+#include "DescrCommandTable.h"
+#include "DescrModuleResources.h"
+#include "DescrModuleState.h"
+
+#include "rx/AcRxDynamicLinker.h"
+
+namespace {
+
+CKOBAR_DescrUIApp theApp;
+
+} // namespace
+
+AcRx::AppRetCode CKOBAR_DescrUIApp::On_kInitAppMsg(void* appId)
+{
+    acrxDynamicLinker->unlockApplication(appId);
+    acrxDynamicLinker->registerAppMDIAware(appId);
+    registerDescrModuleResources();
+    lookUpDescrService();
+    registerDescrCommands();
+    return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode CKOBAR_DescrUIApp::On_kUnloadAppMsg(void*)
+{
+    removeDescrCommands();
+    forgetDescrService();
+    unregisterDescrModuleResources();
+    return AcRx::kRetOK;
+}
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
+{
+    switch (msg) {
+    case AcRx::kInitAppMsg:
+        return theApp.On_kInitAppMsg(appId);
+    case AcRx::kUnloadAppMsg:
+        return theApp.On_kUnloadAppMsg(appId);
+    default:
+        return AcRx::kRetOK;
+    }
+}

@@ -1,0 +1,48 @@
+#include "KOBAR_MarkFreeJig.h"
+
+#include "DescrTexts.h"
+
+#include "QZTRMarkFrei.h"
+
+namespace {
+
+constexpr int kFreeMarkerPrompt = 1;
+
+} // namespace
+
+KOBAR_MarkFreeJig::KOBAR_MarkFreeJig(QZTRMarkFrei* marker) : marker_(marker)
+{
+}
+
+AcDbEntity* KOBAR_MarkFreeJig::entity() const
+{
+    return marker_;
+}
+
+void KOBAR_MarkFreeJig::run(KOBAR_ArxService& service)
+{
+    setDispPrompt(static_cast<const wchar_t*>(descrText(service, kFreeMarkerPrompt)));
+    accepted_ = drag() == kNormal;
+    if (accepted_)
+        update();
+}
+
+AcEdJig::DragStatus KOBAR_MarkFreeJig::sampler()
+{
+    setUserInputControls(static_cast<UserInputControls>(kNoDwgLimitsChecking | kNoNegativeResponseAccepted |
+                                                        kAccept3dCoordinates));
+    AcGePoint3d point;
+    const DragStatus status = acquirePoint(point);
+    if (status != kNormal)
+        return status;
+    if (point == current_)
+        return kNoChange;
+    current_ = point;
+    return kNormal;
+}
+
+Adesk::Boolean KOBAR_MarkFreeJig::update()
+{
+    marker_->setInsPoint(current_);
+    return Adesk::kTrue;
+}

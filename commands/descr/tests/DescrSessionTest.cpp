@@ -1,0 +1,49 @@
+#include "DescrSessionTest.h"
+
+#include <sstream>
+
+void DescrSessionTest::SetUp()
+{
+    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE, KOBAR_DESCR_MODULE});
+}
+
+bool DescrSessionTest::addPosition(int y)
+{
+    const std::wstring from = L"0," + std::to_wstring(y);
+    const std::wstring to = L"1000," + std::to_wstring(y);
+    const std::wstring labelAt = L"0," + std::to_wstring(y + 300);
+    return run(L"LINE\n" + from + L"\n" + to + L"\n\n_POSMAIN\npick 500," + std::to_wstring(y) +
+               L"\ndialog 110\nok\n" + labelAt + L"\n1200," + std::to_wstring(y + 300) + L"\n\n");
+}
+
+std::vector<std::wstring> DescrSessionTest::handles(const std::string& className) const
+{
+    std::vector<std::wstring> found;
+    std::istringstream lines(dump());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("OBJECT ", 0) != 0)
+            continue;
+        std::istringstream words(line.substr(7));
+        std::string handle;
+        std::string objectClass;
+        words >> handle >> objectClass;
+        if (objectClass == className)
+            found.push_back(std::wstring(handle.begin(), handle.end()));
+    }
+    return found;
+}
+
+std::string DescrSessionTest::fields(const std::wstring& handle) const
+{
+    const std::string wanted = "OBJECT " + std::string(handle.begin(), handle.end()) + " ";
+    std::istringstream lines(dump());
+    std::string values;
+    bool inObject = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("OBJECT ", 0) == 0)
+            inObject = line.rfind(wanted, 0) == 0;
+        else if (inObject)
+            values += line + "\n";
+    }
+    return values;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A host session with the data, object and label modules loaded, as the loader starts them, and
+// the creation module for the positions that labels count.
+#include "ModuleSessionTest.h"
+
+#include <string>
+#include <vector>
+
+class DescrSessionTest : public ModuleSessionTest {
+protected:
+    void SetUp() override;
+    void startDescr() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI", L"KOBAR_DescrUI"}); }
+
+    // Draws a bar of 1 m at height y and makes it a position of the drawing's next number.
+    bool addPosition(int y);
+    // The handles of the drawing's objects of a class, in drawing order.
+    std::vector<std::wstring> handles(const std::string& className) const;
+    // The filed values of one object, one line each as the dump shows them.
+    std::string fields(const std::wstring& handle) const;
+};

@@ -8,6 +8,7 @@
 #include "ge/AcGeCircArc3d.h"
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeLineSeg3d.h"
+#include "ge/AcGeVector3dArray.h"
 #include "rx/AcArray.h"
 
 class QZTRAus;

@@ -122,9 +122,10 @@ AcArray<int> QZTRMarkKamm::getDrawnPoints(int count, const QZTRAus& distribution
     const QZTRAusRand* edge = QZTRAusRand::cast(&distribution);
     if (chosen == -1 && edge != nullptr)
         return drawnBarIndices(count, edge->countVisible(), edge->showSingle() != 0, edge->singleIndex());
+    // Automatic on a distribution that shows every bar marks every bar.
     AcArray<int> indices;
     for (int i = 0; i < count; ++i)
-        if (chosen == 0 || i < chosen || i > count - 1 - chosen)
+        if (chosen <= 0 || i < chosen || i > count - 1 - chosen)
             indices.append(i);
     return indices;
 }

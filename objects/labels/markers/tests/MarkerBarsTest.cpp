@@ -33,7 +33,9 @@ TEST_F(MarkerBars, CombTypesChooseEndBarsOrTheEdgeDistributionsShownOnes)
         Adesk::Int16 type;
         std::vector<int> bars;
     } sectionCases[] = {
-        {0, {0, 1, 2, 3, 4, 5, 6}}, {2, {0, 1, 5, 6}}, {5, {0, 1, 2, 3, 4, 5, 6}}, {-1, {}}, {1, {0, 6}}};
+        {0, {0, 1, 2, 3, 4, 5, 6}}, {2, {0, 1, 5, 6}}, {5, {0, 1, 2, 3, 4, 5, 6}}, {1, {0, 6}},
+        // Automatic: a section distribution shows every bar.
+        {-1, {0, 1, 2, 3, 4, 5, 6}}};
     for (const auto& c : sectionCases) {
         comb.setType(c.type);
         EXPECT_EQ(listed(comb.getDrawnPoints(7, *section.object())), c.bars) << c.type;

@@ -134,7 +134,7 @@ Acad::ErrorStatus QZTRMarkFrei::subTransformBy(const AcGeMatrix3d& xform)
 {
     assertWriteEnabled();
     insPoint_.transformBy(xform);
-    return AcDbEntity::subTransformBy(xform);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRMarkFrei::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const

@@ -8,6 +8,7 @@
 #include "ge/AcGeCircArc3d.h"
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeLineSeg3d.h"
+#include "ge/AcGeVector3dArray.h"
 #include "rx/AcArray.h"
 
 class QZTRAus;
@@ -32,7 +33,7 @@ public:
     QZTRMarkKamm();
     ~QZTRMarkKamm() override;
 
-    // -1 automatic (an edge distribution's shown bars), 0 all bars, 1 to 5 that many at each end.
+    // -1 automatic (the bars the distribution shows), 0 all bars, 1 to 5 that many at each end.
     Adesk::Int16 type() const;
     Acad::ErrorStatus setType(Adesk::Int16 type);
     // 0 tick marking, any other value section marking.

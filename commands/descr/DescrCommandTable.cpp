@@ -17,10 +17,15 @@ struct DescrCommand {
     AcRxFunctionPtr handler;
 };
 
+constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
+
 const DescrCommand kCommands[] = {
     {L"MARKCIRCLE", ACRX_CMD_MODAL, withDescrService<markCircleCommand>},
     {L"MARKLINERI", ACRX_CMD_MODAL, withDescrService<markLineRightCommand>},
     {L"MARKLINELE", ACRX_CMD_MODAL, withDescrService<markLineLeftCommand>},
+    {L"MODESPIDER", kUsesPickfirst, withDescrService<modeSpiderCommand>},
+    {L"MODECOMB", kUsesPickfirst, withDescrService<modeCombCommand>},
+    {L"TYPECOMB", kUsesPickfirst, withDescrService<typeCombCommand>},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "DescrSessionTest.h"
 
+#include <regex>
 #include <sstream>
 
 void DescrSessionTest::SetUp()
 {
-    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE, KOBAR_DESCR_MODULE});
+    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE, KOBAR_DESCR_MODULE,
+             KOBAR_OBJECTS_TEST_MODULE});
 }
 
 bool DescrSessionTest::addPosition(int y)
@@ -46,4 +48,15 @@ std::string DescrSessionTest::fields(const std::wstring& handle) const
             values += line + "\n";
     }
     return values;
+}
+
+std::wstring DescrSessionTest::made(const std::wstring& command, const std::wstring& what)
+{
+    EXPECT_TRUE(run(command)) << session->error();
+    const std::wstring lines = text();
+    const std::wregex pattern(what + L" ([0-9A-F]+) made");
+    std::wstring handle;
+    for (auto it = std::wsregex_iterator(lines.begin(), lines.end(), pattern); it != std::wsregex_iterator(); ++it)
+        handle = (*it)[1].str();
+    return handle;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A host session with the data, object and label modules loaded, as the loader starts them, and
-// the creation module for the positions that labels count.
+// A host session with the data, object and label modules loaded, as the loader starts them, the
+// creation module for the positions that labels count and the objects' test module for the
+// distributions and markers it makes through their classes.
 #include "ModuleSessionTest.h"
 
 #include <string>
@@ -9,7 +10,10 @@
 class DescrSessionTest : public ModuleSessionTest {
 protected:
     void SetUp() override;
-    void startDescr() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI", L"KOBAR_DescrUI"}); }
+    void startDescr()
+    {
+        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI", L"KOBAR_DescrUI", L"KOBAR_ObjectsTest"});
+    }
 
     // Draws a bar of 1 m at height y and makes it a position of the drawing's next number.
     bool addPosition(int y);
@@ -17,4 +21,6 @@ protected:
     std::vector<std::wstring> handles(const std::string& className) const;
     // The filed values of one object, one line each as the dump shows them.
     std::string fields(const std::wstring& handle) const;
+    // Runs a command of the test module and answers the handle of the object it reports as made.
+    std::wstring made(const std::wstring& command, const std::wstring& what);
 };

@@ -4,6 +4,7 @@
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
 #include "DrawSpaceTestCommands.h"
+#include "LabelTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"
@@ -37,6 +38,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addContextMenuTestCommands(kGroup);
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
+        addLabelTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

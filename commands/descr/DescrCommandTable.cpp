@@ -23,9 +23,18 @@ const DescrCommand kCommands[] = {
     {L"MARKCIRCLE", ACRX_CMD_MODAL, withDescrService<markCircleCommand>},
     {L"MARKLINERI", ACRX_CMD_MODAL, withDescrService<markLineRightCommand>},
     {L"MARKLINELE", ACRX_CMD_MODAL, withDescrService<markLineLeftCommand>},
+    {L"DESCRPLACED", ACRX_CMD_MODAL, withDescrService<descrPlacedCommand>},
+    {L"DESCREDIT", kUsesPickfirst, withDescrService<descrEditCommand>},
+    {L"DESCRPOSITION", kUsesPickfirst, withDescrService<descrPositionCommand>},
+    {L"DESCRCHANGE", kUsesPickfirst, withDescrService<descrChangeCommand>},
+    {L"DESCRDIRECT", kUsesPickfirst, withDescrService<descrDirectCommand>},
+    {L"DESCRANGLE", kUsesPickfirst, withDescrService<descrAngleCommand>},
+    {L"DESCRMULTI", kUsesPickfirst, withDescrService<descrMultiCommand>},
+    {L"DESCRMEMOPOS", kUsesPickfirst, withDescrService<descrMemoPosCommand>},
     {L"MODESPIDER", kUsesPickfirst, withDescrService<modeSpiderCommand>},
     {L"MODECOMB", kUsesPickfirst, withDescrService<modeCombCommand>},
     {L"TYPECOMB", kUsesPickfirst, withDescrService<typeCombCommand>},
+    {L"DESCRGRID", kUsesPickfirst, withDescrService<descrGridCommand>},
 };
 
 } // namespace

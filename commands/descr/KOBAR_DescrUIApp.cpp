@@ -3,6 +3,7 @@
 #include "DescrCommandTable.h"
 #include "DescrModuleResources.h"
 #include "DescrModuleState.h"
+#include "KOBAR_DblClickBezVerlegt.h"
 
 #include "rx/AcRxDynamicLinker.h"
 
@@ -17,6 +18,7 @@ AcRx::AppRetCode CKOBAR_DescrUIApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerDescrModuleResources();
+    addDescrDoubleClickEditor();
     lookUpDescrService();
     registerDescrCommands();
     return AcRx::kRetOK;
@@ -25,6 +27,7 @@ AcRx::AppRetCode CKOBAR_DescrUIApp::On_kInitAppMsg(void* appId)
 AcRx::AppRetCode CKOBAR_DescrUIApp::On_kUnloadAppMsg(void*)
 {
     removeDescrCommands();
+    removeDescrDoubleClickEditor();
     forgetDescrService();
     unregisterDescrModuleResources();
     return AcRx::kRetOK;

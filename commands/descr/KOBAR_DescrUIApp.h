@@ -4,10 +4,11 @@
 
 class CKOBAR_DescrUIApp {
 public:
-    // Looks the data module's service up and registers the commands. Without the service the
-    // commands are still registered and tell the user why they cannot run. Always kRetOK.
+    // Adds the label's double-click editor, looks the data module's service up and registers the
+    // commands. Without the service the commands are still registered and tell the user why they
+    // cannot run. Always kRetOK.
     AcRx::AppRetCode On_kInitAppMsg(void* appId);
-    // Takes the commands and the resources back: nothing of the module stays behind.
+    // Takes the commands, the editor and the resources back: nothing of the module stays behind.
     AcRx::AppRetCode On_kUnloadAppMsg(void* appId);
 };
 

@@ -6,6 +6,8 @@
 #include "QZTRBarListContext.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezHerausContext.h"
+#include "QZTRBezVerlegt.h"
+#include "QZTRBezVerlegtContext.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaengeContext.h"
 #include "QZTRPosVerlegt.h"
@@ -18,6 +20,7 @@ void installObjectsModuleMenus(const void* appId)
 {
     installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRBezHeraus::desc(), std::make_unique<QZTRBezHerausContext>(), appId);
+    installContextMenu(QZTRBezVerlegt::desc(), std::make_unique<QZTRBezVerlegtContext>(), appId);
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
     installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
     installContextMenu(QZTRStabListe::desc(), std::make_unique<QZTRBarListContext>(), appId);

@@ -2,8 +2,10 @@
 // it does without the data module, and unloading it.
 #include "DescrSessionTest.h"
 
+#include "ed/AcDbDoubleClickEdit.h"
 #include "ed/AcEdCommand.h"
 #include "ed/AcEdCommandStack.h"
+#include "rx/AcRxClass.h"
 #include "rx/AcRxDynamicLinker.h"
 
 namespace {
@@ -16,7 +18,8 @@ TEST_F(DescrModuleEndToEndTest, CommandsCarryTheirLocalNames)
     const struct {
         const wchar_t* global;
         const wchar_t* local;
-    } names[] = {{L"MARKCIRCLE", L"MARKKREIS"}, {L"MARKLINERI", L"MARKLINIERE"}, {L"MARKLINELE", L"MARKLINIELI"}};
+    } names[] = {{L"MARKCIRCLE", L"MARKKREIS"},  {L"MARKLINERI", L"MARKLINIERE"}, {L"MARKLINELE", L"MARKLINIELI"},
+                 {L"DESCREDIT", L"BEZBEARBEITEN"}, {L"TYPECOMB", L"KAMMTYP"},      {L"DESCRGRID", L"BEZRASTER"}};
     for (const auto& name : names) {
         const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(name.global);
         ASSERT_NE(command, nullptr) << CString(name.global);
@@ -24,11 +27,14 @@ TEST_F(DescrModuleEndToEndTest, CommandsCarryTheirLocalNames)
     }
 }
 
-TEST_F(DescrModuleEndToEndTest, UnloadingLeavesNoCommands)
+TEST_F(DescrModuleEndToEndTest, UnloadingLeavesNeitherCommandsNorTheDoubleClickEditor)
 {
     startDescr();
+    ASSERT_NE(acrxFindClass(L"QZTRBezVerlegt")->queryX(AcDbDoubleClickEdit::desc()), nullptr);
     ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_DescrUI", false)) << acrxDynamicLinker->lastError();
     EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"MARKCIRCLE"), nullptr);
+    EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"DESCREDIT"), nullptr);
+    EXPECT_EQ(acrxFindClass(L"QZTRBezVerlegt")->queryX(AcDbDoubleClickEdit::desc()), nullptr);
 }
 
 TEST_F(DescrModuleEndToEndTest, WithoutTheDataModuleEachCommandSaysWhyItCannotRun)

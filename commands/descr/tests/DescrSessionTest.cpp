@@ -45,7 +45,7 @@ std::string DescrSessionTest::fields(const std::wstring& handle) const
         if (line.rfind("OBJECT ", 0) == 0)
             inObject = line.rfind(wanted, 0) == 0;
         else if (inObject)
-            values += line + "\n";
+            values += line.substr(line.find_first_not_of(' ')) + "\n";
     }
     return values;
 }

@@ -19,7 +19,7 @@ protected:
     bool addPosition(int y);
     // The handles of the drawing's objects of a class, in drawing order.
     std::vector<std::wstring> handles(const std::string& className) const;
-    // The filed values of one object, one line each as the dump shows them.
+    // The filed values of one object, one line each ("Int16 2"), as the dump shows them.
     std::string fields(const std::wstring& handle) const;
     // Runs a command of the test module and answers the handle of the object it reports as made.
     std::wstring made(const std::wstring& command, const std::wstring& what);

@@ -5,6 +5,7 @@
 #include "ContextMenuTestCommands.h"
 #include "MarkerTestCommands.h"
 #include "DrawSpaceTestCommands.h"
+#include "LabelTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"
@@ -39,6 +40,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
         addMarkerTestCommands(kGroup);
+        addLabelTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

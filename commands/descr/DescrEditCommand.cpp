@@ -1,0 +1,54 @@
+// DESCREDIT: the label dialog on the label that a double-click put into the pick-first set, or
+// on a picked one.
+#include "DescrCommands.h"
+#include "DescrLabels.h"
+#include "DescrTexts.h"
+
+#include "KOBAR_SteelBars.h"
+#include "QZTRBezVerlegt.h"
+
+#include "EntityPick.h"
+#include "PickfirstSelection.h"
+
+#include "db/AcDbObjectPointer.h"
+
+namespace {
+
+constexpr int kEditPrompt = 32;
+
+// The picked label; null when the user ends the pick or picks what cannot be opened.
+AcDbObjectId pickLabel(KOBAR_ArxService& service)
+{
+    const CommandPrompt prompt = descrPrompt(service, kEditPrompt);
+    const CString missed = descrText(service, kNothingHitNote);
+    for (;;) {
+        const EntityPick pick = pickEntityOrRetry(prompt, missed);
+        if (pick.result != EntityPick::Result::Picked)
+            return AcDbObjectId::kNull;
+        AcDbEntityPointer entity(pick.id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            return AcDbObjectId::kNull;
+        if (entity->isKindOf(QZTRBezVerlegt::desc()))
+            return pick.id;
+        printDescrText(service, kNotALabelNote);
+    }
+}
+
+} // namespace
+
+void descrEditCommand(KOBAR_ArxService& service)
+{
+    AcDbObjectId labelId;
+    CString className;
+    if (getPickfirstEntity(labelId, className)) {
+        if (className != L"QZTRBezVerlegt")
+            return;
+    } else {
+        labelId = pickLabel(service);
+        if (labelId.isNull())
+            return;
+    }
+    KOBAR_SteelBars barMarks;
+    if (barMarks.collectPositions(0, 0))
+        editBezVerlegt(service, labelId, barMarks);
+}

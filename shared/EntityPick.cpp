@@ -35,12 +35,12 @@ void clearErrno()
 } // namespace
 
 CommandPrompt composePrompt(const CString& text, const CString& localKeywordText, const AcArray<CString>& localKeywords,
-                            std::initializer_list<const wchar_t*> globalKeywords)
+                            std::span<const wchar_t* const> globalKeywords)
 {
     CommandPrompt prompt;
     prompt.text = text;
     prompt.localKeywords = localKeywords;
-    if (globalKeywords.size() == 0) {
+    if (globalKeywords.empty()) {
         prompt.keywordList = localKeywordText;
         return prompt;
     }

@@ -6,8 +6,8 @@
 #include "mfc/CString.h"
 #include "rx/AcArray.h"
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 
 // A prompt with its keywords. The keywords the user reads are the translated ones; the global
 // ones (what menus and scripts send with a leading "_") are fixed by the command, so that a
@@ -23,7 +23,7 @@ struct CommandPrompt {
 // The prompt from a translated text and its keywords (blank-separated and one by one) with the
 // command's global keywords; without global keywords the translated ones are taken as they are.
 CommandPrompt composePrompt(const CString& text, const CString& localKeywordText, const AcArray<CString>& localKeywords,
-                            std::initializer_list<const wchar_t*> globalKeywords);
+                            std::span<const wchar_t* const> globalKeywords);
 
 struct EntityPick {
     // Empty: the user answered with Enter; Ended: Escape, or input that ran out.

@@ -11,7 +11,7 @@ CommandPrompt commandPrompt(KOBAR_ArxService& service, int number, std::initiali
     CString localText;
     AcArray<CString> localKeywords;
     const CString text = service.getCommandText(kCreateTextGroup, number, localText, localKeywords);
-    return composePrompt(text, localText, localKeywords, globalKeywords);
+    return composePrompt(text, localText, localKeywords, {globalKeywords.begin(), globalKeywords.size()});
 }
 
 void printCommandText(KOBAR_ArxService& service, int number)

@@ -20,9 +20,13 @@ struct DescrCommand {
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
 const DescrCommand kCommands[] = {
+    {L"MARKDASH", ACRX_CMD_MODAL, withDescrService<markDashCommand>},
+    {L"MARKSPIDER", ACRX_CMD_MODAL, withDescrService<markSpiderCommand>},
+    {L"MARKCOMB", ACRX_CMD_MODAL, withDescrService<markCombCommand>},
     {L"MARKCIRCLE", ACRX_CMD_MODAL, withDescrService<markCircleCommand>},
     {L"MARKLINERI", ACRX_CMD_MODAL, withDescrService<markLineRightCommand>},
     {L"MARKLINELE", ACRX_CMD_MODAL, withDescrService<markLineLeftCommand>},
+    {L"MARKLINE", ACRX_CMD_MODAL, withDescrService<markLineCommand>},
     {L"DESCRPLACED", ACRX_CMD_MODAL, withDescrService<descrPlacedCommand>},
     {L"DESCREDIT", kUsesPickfirst, withDescrService<descrEditCommand>},
     {L"DESCRPOSITION", kUsesPickfirst, withDescrService<descrPositionCommand>},

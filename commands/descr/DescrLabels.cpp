@@ -6,6 +6,8 @@
 #include "KOBAR_SteelBars.h"
 #include "QZTRBezVerlegt.h"
 #include "QZTRDivHerausReact.h"
+#include "QZTRMark.h"
+#include "QZTRMarkStrich.h"
 #include "QZTRPosHerausReact.h"
 
 #include "CommandUndo.h"
@@ -77,6 +79,40 @@ int copySourcePlacement(KOBAR_ArxService& service, QZTRBezVerlegt& label, const 
     return distributionSource ? service.getIntData(L"defaultMulti") : 0;
 }
 
+struct DirectionKeys {
+    const wchar_t* direct;
+    const wchar_t* ortho;
+};
+
+// The settings a marker label takes its text direction and ortho mode from: by the marker's kind,
+// straight or curved.
+DirectionKeys directionKeys(int markType, const AcDbEntity* object)
+{
+    const QZTRMark* marker = QZTRMark::cast(object);
+    const bool curved = marker != nullptr && marker->isAusArc();
+    switch (markType) {
+    case QZTRBezVerlegt::kDash: {
+        const QZTRMarkStrich* dash = QZTRMarkStrich::cast(object);
+        return dash != nullptr && dash->getSegmentType() != 0
+                   ? DirectionKeys{L"dashRadialDirect", L"dashRadialOrtho"}
+                   : DirectionKeys{L"dashLinearDirect", L"dashLinearOrtho"};
+    }
+    case QZTRBezVerlegt::kSpider:
+        return curved ? DirectionKeys{L"spiderRadialDirect", L"spiderRadialOrtho"}
+                      : DirectionKeys{L"spiderLinearDirect", L"spiderLinearOrtho"};
+    case QZTRBezVerlegt::kComb:
+        return curved ? DirectionKeys{L"combRadialDirect", L"combRadialOrtho"}
+                      : DirectionKeys{L"combLinearDirect", L"combLinearOrtho"};
+    case QZTRBezVerlegt::kLine:
+        return curved ? DirectionKeys{L"lineRadialDirect", L"lineRadialOrtho"}
+                      : DirectionKeys{L"lineLinearDirect", L"lineLinearOrtho"};
+    case QZTRBezVerlegt::kSpiderSingle:
+        return {L"spiderSingleDirect", L"spiderSingleOrtho"};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+
 } // namespace
 
 QZTRBezVerlegt* createBezVerlegt(KOBAR_ArxService& service, int markType, const AcDbEntity* object)
@@ -89,7 +125,12 @@ QZTRBezVerlegt* createBezVerlegt(KOBAR_ArxService& service, int markType, const 
     label->setMarkType(static_cast<Adesk::UInt16>(markType));
     label->setMemoPos(static_cast<Adesk::UInt16>(service.getIntData(L"remarkPosition")));
     int direct = 0;
+    int ortho = 0;
     int multi = 0;
+    if (const DirectionKeys keys = directionKeys(markType, object); keys.direct != nullptr) {
+        direct = service.getIntData(keys.direct);
+        ortho = service.getIntData(keys.ortho);
+    }
     if (markType == QZTRBezVerlegt::kFree)
         direct = QZTRBezVerlegt::kHorizontal;
     const QZTRBezVerlegt* source = markType == QZTRBezVerlegt::kLinked ? QZTRBezVerlegt::cast(object) : nullptr;
@@ -107,7 +148,7 @@ QZTRBezVerlegt* createBezVerlegt(KOBAR_ArxService& service, int markType, const 
     }
     // A linked label refuses the aligned mode and keeps the one it copied.
     label->setDirectMode(static_cast<Adesk::UInt16>(direct));
-    label->setOrthoMode(0);
+    label->setOrthoMode(static_cast<Adesk::UInt16>(ortho));
     label->setSideMode(0);
     return label.release();
 }

@@ -8,6 +8,11 @@
 
 CommandPrompt descrPrompt(KOBAR_ArxService& service, int number, std::initializer_list<const wchar_t*> globalKeywords)
 {
+    return descrPrompt(service, number, std::span<const wchar_t* const>(globalKeywords.begin(), globalKeywords.size()));
+}
+
+CommandPrompt descrPrompt(KOBAR_ArxService& service, int number, std::span<const wchar_t* const> globalKeywords)
+{
     CString localText;
     AcArray<CString> localKeywords;
     const CString text = service.getCommandText(kDescrTextGroup, number, localText, localKeywords);

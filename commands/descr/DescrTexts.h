@@ -7,6 +7,7 @@
 #include "mfc/WinUser.h"
 
 #include <initializer_list>
+#include <span>
 
 class CWnd;
 class KOBAR_ArxService;
@@ -21,6 +22,7 @@ inline constexpr int kNotALabelNote = 12;
 // The prompt (11, number) with its translated keywords and the command's global ones.
 CommandPrompt descrPrompt(KOBAR_ArxService& service, int number,
                           std::initializer_list<const wchar_t*> globalKeywords = {});
+CommandPrompt descrPrompt(KOBAR_ArxService& service, int number, std::span<const wchar_t* const> globalKeywords);
 // The command-line text (11, number) with "%1" replaced by the value.
 CString descrText(KOBAR_ArxService& service, int number, const CString& value = CString());
 // The command-line text (11, number), printed as it stands.

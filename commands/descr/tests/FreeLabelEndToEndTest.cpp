@@ -66,9 +66,9 @@ TEST_F(FreeLabelEndToEndTest, CancelledPlacementsLeaveTheDrawingAsItWas)
     const std::string before = dump();
     // Cancel in the number dialog; Escape in the jig of a free and of a linked label, where an
     // empty answer asks again.
-    run(L"_DESCRPLACED\n_Free\ndialog 111\ncancel\n");
-    run(L"_DESCRPLACED\n_Free\ndialog 111\nok\n\n");
-    run(L"_DESCRPLACED\n_Linked\nhandle " + source + L"\ndialog 111\nok\n");
+    ASSERT_TRUE(run(L"_DESCRPLACED\n_Free\ndialog 111\ncancel\n_DESCRPLACED\n_Free\ndialog 111\nok\n\n*CANCEL*\n"
+                    L"_DESCRPLACED\n_Linked\nhandle " + source + L"\ndialog 111\nok\n*CANCEL*\n"))
+        << session->error() << text();
     EXPECT_EQ(count(L"Position der Bezeichnung zeigen"), 4) << text();
     EXPECT_EQ(dump(), before);
 }

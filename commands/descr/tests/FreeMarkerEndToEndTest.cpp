@@ -30,7 +30,7 @@ TEST_F(FreeMarkerEndToEndTest, EscapeOrAnEmptyAnswerPlacesNothing)
 {
     startDescr();
     const std::string before = dump();
-    run(L"_MARKCIRCLE\n\n");
+    ASSERT_TRUE(run(L"_MARKCIRCLE\n\n*CANCEL*\n")) << session->error() << text();
     EXPECT_EQ(handles("QZTRMarkFrei").size(), 0u);
     EXPECT_EQ(dump(), before);
 }

@@ -26,6 +26,14 @@
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
+#include "LegacyMarkRecords.h"
+#include "QZTRMark.h"
+#include "QZTRMarkFrei.h"
+#include "QZTRMarkKamm.h"
+#include "QZTRMarkLinie.h"
+#include "QZTRMarkSpinne.h"
+#include "QZTRMarkSpinneSingle.h"
+#include "QZTRMarkStrich.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "QZTRMatteData.h"
@@ -84,6 +92,13 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusSchnittRadial>(),
     entry<QZTRAusSchnittSingle>(),
     entry<QZTRBezVerlegt>(),
+    entry<QZTRMark>(),
+    entry<QZTRMarkFrei>(),
+    entry<QZTRMarkKamm>(),
+    entry<QZTRMarkLinie>(),
+    entry<QZTRMarkSpinne>(),
+    entry<QZTRMarkSpinneSingle>(),
+    entry<QZTRMarkStrich>(),
     entry<QZTRPosHerausReact>(),
     entry<QZTRDivHerausReact>(),
     entry<QZTRMatte>(),
@@ -99,6 +114,11 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusSchnittSingleReact>(),
     entry<QZTRAusRasterFreiReact>(),
     entry<QZTRBezVerlegtReact>(),
+    entry<QZTRMarkKammReact>(),
+    entry<QZTRMarkSpinneReact>(),
+    entry<QZTRMarkLinieReact>(),
+    entry<QZTRMarkSpinneSingleReact>(),
+    entry<QZTRMarkStrichReact>(),
     entry<QZTRMatteReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),

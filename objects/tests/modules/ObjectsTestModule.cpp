@@ -3,6 +3,7 @@
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
+#include "MarkerTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "LabelTestCommands.h"
 #include "MeshTestCommands.h"
@@ -39,6 +40,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
         addLabelTestCommands(kGroup);
+        addMarkerTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

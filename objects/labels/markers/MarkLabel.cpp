@@ -1,0 +1,8 @@
+#include "MarkLabel.h"
+
+bool labelOrthoMode(const AcDbEntity*)
+{
+    return false;
+}
+
+void checkCombOrLineLabel(QZTRMark&, bool, LabelPlacement) {}

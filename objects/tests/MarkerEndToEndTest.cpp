@@ -2,6 +2,9 @@
 // distribution they mark, saved and opened again, moved with the host's commands.
 #include "ObjectsSessionTest.h"
 
+#include "ed/ContextMenus.h"
+#include "rx/AcRxClass.h"
+
 #include <regex>
 
 namespace {
@@ -93,6 +96,28 @@ TEST_F(MarkerEndToEndTest, SpiderAndFreeMarkFollowMoveRotateAndMirror)
         << session->error();
     EXPECT_EQ(drawn(spider), L" L-600,200/-995,0 L-600,200/-995,200 L-600,200/-995,400");
     EXPECT_EQ(drawn(free).substr(0, 10), L" C-900,100");
+}
+
+TEST_F(MarkerEndToEndTest, CombAndSpiderMenusSendTheirCommandsByGlobalName)
+{
+    startWithAllModules();
+    const std::wstring section = place(L"TESTSECTION\n3\n200\n0,0\n", L"Section");
+    const std::wstring comb = place(L"TESTCOMB\nhandle " + section + L"\n0\n0\n200,400\n", L"Comb");
+    const std::wstring spider = place(L"TESTSPIDER\nhandle " + section + L"\n0\n200,-400\n", L"Spider");
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRMarkKamm"), {}).front(), L"Automatisch");
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRMarkSpinne"), {}).back(), L"Jeder 3. Strich");
+    // Automatic is a comb type; tick and section marking are its modes.
+    const struct {
+        std::wstring handle;
+        int item;
+        std::wstring said;
+    } cases[] = {{comb, 32720, L"TYPECOMB got -1"}, {comb, 32724, L"TYPECOMB got 3"},
+                 {comb, 32728, L"MODECOMB got 1"},  {spider, 32736, L"MODESPIDER got -1"},
+                 {spider, 32731, L"MODESPIDER got 1"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(run(L"menu handle " + c.handle + L" " + std::to_wstring(c.item) + L"\n")) << session->error();
+        EXPECT_EQ(count(c.said), 1) << c.item << text();
+    }
 }
 
 } // namespace

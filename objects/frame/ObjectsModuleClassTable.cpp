@@ -16,6 +16,7 @@
 #include "QZTRAusSchnittRadial.h"
 #include "QZTRAusSchnittSingle.h"
 #include "QZTRBezHeraus.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRBezVerlegtReact.h"
 #include "QZTRBiegeListe.h"
 #include "QZTRDeltaListe.h"
@@ -90,6 +91,7 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusSchnittLinear>(),
     entry<QZTRAusSchnittRadial>(),
     entry<QZTRAusSchnittSingle>(),
+    entry<QZTRBezVerlegt>(),
     entry<QZTRMark>(),
     entry<QZTRMarkFrei>(),
     entry<QZTRMarkKamm>(),

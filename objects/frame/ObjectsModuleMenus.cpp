@@ -6,6 +6,8 @@
 #include "QZTRBarListContext.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezHerausContext.h"
+#include "QZTRBezVerlegt.h"
+#include "QZTRBezVerlegtContext.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkKammContext.h"
 #include "QZTRMarkSpinne.h"
@@ -22,6 +24,7 @@ void installObjectsModuleMenus(const void* appId)
 {
     installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRBezHeraus::desc(), std::make_unique<QZTRBezHerausContext>(), appId);
+    installContextMenu(QZTRBezVerlegt::desc(), std::make_unique<QZTRBezVerlegtContext>(), appId);
     installContextMenu(QZTRMarkKamm::desc(), std::make_unique<QZTRMarkKammContext>(), appId);
     installContextMenu(QZTRMarkSpinne::desc(), std::make_unique<QZTRMarkSpinneContext>(), appId);
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);

@@ -1,0 +1,98 @@
+// Labels of placed bars as a user meets them: free and linked labels of a position with their
+// texts, edited, saved and opened again; the repair pass; the label's right-click menu.
+#include "ObjectsSessionTest.h"
+
+#include "ed/ContextMenus.h"
+#include "rx/AcRxClass.h"
+
+#include <utility>
+
+namespace {
+
+class PlacedBarLabelEndToEndTest : public ObjectsSessionTest {
+protected:
+    // Position 7, Ø14, at 1:50 from the origin, a free label of it at (0,1000) stating nothing and a
+    // label linked to that one at (0,2000) with the multiplier 2.
+    void labelPosition()
+    {
+        startWithAllModules();
+        ASSERT_TRUE(run(L"TESTNUMBEREDPOSITION\n0,0\n7\n14\n50\n")) << session->error();
+        shape = madeHandle(L"Position ");
+        shapeLabelHandle = madeHandle(L"Shape label ");
+        ASSERT_TRUE(run(L"TESTFREELABEL\nhandle " + shape + L"\n0,1000\n0\n0\n0\n")) << session->error();
+        freeLabel = madeHandle(L"Free label ");
+        ASSERT_TRUE(run(L"TESTLINKEDLABEL\nhandle " + freeLabel + L"\n0,2000\n2\n")) << session->error();
+        linkedLabel = madeHandle(L"Linked label ");
+        ASSERT_FALSE(freeLabel.empty() || linkedLabel.empty()) << text();
+    }
+
+    std::wstring madeHandle(const std::wstring& what) const
+    {
+        const std::wstring rest = after(what);
+        return rest.substr(0, rest.find(L' '));
+    }
+
+    std::wstring textsOf(const std::wstring& handle)
+    {
+        EXPECT_TRUE(run(L"TESTTEXTS\nhandle " + handle + L"\n")) << session->error();
+        return after(L"texts ");
+    }
+
+    std::wstring shape;
+    std::wstring shapeLabelHandle;
+    std::wstring freeLabel;
+    std::wstring linkedLabel;
+};
+
+TEST_F(PlacedBarLabelEndToEndTest, FreeAndLinkedLabelsStateTheirCountsBeforeAndAfterSaving)
+{
+    labelPosition();
+    // Number, description, count text; a label without pieces shows none, only a multiplier.
+    EXPECT_EQ(textsOf(freeLabel), L"7|Ø14|F0");
+    EXPECT_EQ(textsOf(linkedLabel), L"7|2*Ø14|V0");
+
+    // Six pieces and six in all, as the label's dialog writes them. The linked label shows them
+    // with its multiplier and states the free label's total; the shape label counts both.
+    ASSERT_TRUE(run(L"TESTLABELCOUNTS\nhandle " + freeLabel + L"\n6\n6\n")) << session->error();
+    EXPECT_EQ(textsOf(freeLabel), L"7|6Ø14|F6");
+    EXPECT_EQ(textsOf(linkedLabel), L"7|2*6Ø14|V6");
+    const std::wstring shapeLabel = textsOf(shapeLabelHandle);
+    EXPECT_NE(shapeLabel.find(L"|12Ø14 "), std::wstring::npos) << shapeLabel;
+    EXPECT_NE(shapeLabel.find(L"|6+6=12"), std::wstring::npos) << shapeLabel;
+
+    ASSERT_TRUE(run(L".save " + drawingFile("labels.kdw") + L"\n.close\n.open " + drawingFile("labels.kdw") + L"\n"))
+        << session->error();
+    EXPECT_EQ(textsOf(freeLabel), L"7|6Ø14|F6");
+    EXPECT_EQ(textsOf(linkedLabel), L"7|2*6Ø14|V6");
+
+    // Erasing the source leaves the linked label free, stating nothing of its own.
+    ASSERT_TRUE(run(L"ERASE\nhandle " + freeLabel + L"\n\n")) << session->error();
+    EXPECT_EQ(textsOf(linkedLabel), L"7|2*Ø14|F0");
+}
+
+TEST_F(PlacedBarLabelEndToEndTest, TheRepairPassPutsTheLabelledShapeFirstOnce)
+{
+    labelPosition();
+    ASSERT_TRUE(run(L"TESTREBUILD\n")) << session->error();
+    EXPECT_EQ(after(L"Corrected links: "), L"0");
+    ASSERT_TRUE(run(L"TESTMISDIRECTLABEL\nhandle " + freeLabel + L"\nhandle " + linkedLabel + L"\n")) << session->error();
+    ASSERT_TRUE(run(L"TESTREBUILD\n")) << session->error();
+    EXPECT_EQ(after(L"Corrected links: "), L"1");
+    ASSERT_TRUE(run(L"TESTREBUILD\n")) << session->error();
+    EXPECT_EQ(after(L"Corrected links: "), L"0");
+    EXPECT_EQ(textsOf(freeLabel), L"7|Ø14|F0");
+}
+
+// The angle items send their own angle, 60 included.
+TEST_F(PlacedBarLabelEndToEndTest, TheMenusAngleItemsSendTheirAngle)
+{
+    labelPosition();
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRBezVerlegt"), {}).front(), L"Textrichtung");
+    for (const auto& [item, angle] : {std::pair{L"32767", L"90"}, std::pair{L"32768", L"60"},
+                                      std::pair{L"32872", L"-60"}}) {
+        ASSERT_TRUE(run(L"menu handle " + freeLabel + L" " + item + L"\n")) << session->error();
+        EXPECT_EQ(count(std::wstring(L"DESCRANGLE \"") + angle + L"\" for " + freeLabel + L"\n"), 1) << text();
+    }
+}
+
+} // namespace

@@ -70,6 +70,27 @@ TEST_F(MarkerEndToEndTest, CombMarksTheEndBarsOfItsSectionAndKeepsThemThroughSav
     EXPECT_EQ(matches(all, L" L([0-9]+),-500/\\1,"), 7) << all;
 }
 
+TEST_F(MarkerEndToEndTest, ErasingTheCombAloneTakesItsLabelAndUndoBringsBothBack)
+{
+    startWithAllModules();
+    const std::wstring section = place(L"TESTSECTION\n7\n200\n0,0\n", L"Section");
+    const std::wstring comb = place(L"TESTCOMB\nhandle " + section + L"\n2\n0\n600,500\n", L"Comb");
+    const std::wstring label = place(L"TESTMARKLABEL\nhandle " + comb + L"\n600,800\n", L"Label");
+    ASSERT_FALSE(label.empty()) << text();
+    EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label " + label);
+
+    // The label marks nothing without the comb: it goes with it.
+    ASSERT_TRUE(run(L"ERASE\nhandles " + comb + L"\n\nTESTTEXTS\nhandle " + label + L"\n")) << session->error();
+    EXPECT_EQ(count(L"Nothing picked."), 1) << text();
+    // The first U takes back the look at the label, the second the erase.
+    ASSERT_TRUE(run(L"U\nU\n")) << session->error();
+    EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label " + label);
+    ASSERT_TRUE(run(L"TESTTEXTS\nhandle " + label + L"\n")) << session->error();
+    EXPECT_EQ(count(L"Nothing picked."), 1) << text();
+    // Undone, the comb still draws from its distribution.
+    EXPECT_EQ(matches(drawn(comb), L" L(0|200|1000|1200),500/\\1,"), 4);
+}
+
 TEST_F(MarkerEndToEndTest, SpiderAndFreeMarkFollowMoveRotateAndMirror)
 {
     startWithAllModules();

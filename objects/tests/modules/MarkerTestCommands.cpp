@@ -1,6 +1,8 @@
 #include "MarkerTestCommands.h"
 
+#include "DistributionMarkers.h"
 #include "QZTRAusSchnittLinear.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRMarkFrei.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkSpinne.h"
@@ -128,6 +130,30 @@ void placeFreeMark()
     printMade(L"Free mark", appendToCurrentSpace(mark));
 }
 
+// The label of the picked marker at a point, of the marker's kind, linked both ways.
+void placeMarkLabel()
+{
+    const AcDbObjectId markId = pickEntity(L"\nSelect marker: ");
+    AcGePoint3d at;
+    const int kind = markTypeOf(markId);
+    if (kind == kMarkNone || !askPoint(L"\nLabel point: ", at))
+        return;
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(static_cast<Adesk::UInt16>(kind));
+    label->setDirectMode(QZTRBezVerlegt::kHorizontal);
+    label->addMarkId(markId);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    {
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+        if (mark.openStatus() == Acad::eOk)
+            mark->setBezVerlegt(labelId);
+    }
+    AcDbObjectPointer<QZTRBezVerlegt> added(labelId, AcDb::kForWrite);
+    if (added.openStatus() == Acad::eOk)
+        added->setBasePoint(at);
+    printMade(L"Label", labelId);
+}
+
 // What the picked entity draws: each line and arc by its ends, each circle by its centre.
 void showDrawn()
 {
@@ -185,6 +211,7 @@ void addMarkerTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTCOMB", L"TESTCOMB", ACRX_CMD_MODAL, placeComb);
     acedRegCmds->addCommand(group, L"TESTSPIDER", L"TESTSPIDER", ACRX_CMD_MODAL, placeSpider);
     acedRegCmds->addCommand(group, L"TESTFREEMARK", L"TESTFREEMARK", ACRX_CMD_MODAL, placeFreeMark);
+    acedRegCmds->addCommand(group, L"TESTMARKLABEL", L"TESTMARKLABEL", ACRX_CMD_MODAL, placeMarkLabel);
     acedRegCmds->addCommand(group, L"TESTDRAWN", L"TESTDRAWN", ACRX_CMD_MODAL, showDrawn);
     acedRegCmds->addCommand(group, L"TESTMARK", L"TESTMARK", ACRX_CMD_MODAL, showMark);
     acedRegCmds->addCommand(group, L"TYPECOMB", L"TYPECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"TYPECOMB"); });

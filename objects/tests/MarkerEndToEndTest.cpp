@@ -5,6 +5,7 @@
 #include "ed/ContextMenus.h"
 #include "rx/AcRxClass.h"
 
+#include <cmath>
 #include <regex>
 
 namespace {
@@ -89,6 +90,32 @@ TEST_F(MarkerEndToEndTest, ErasingTheCombAloneTakesItsLabelAndUndoBringsBothBack
     EXPECT_EQ(count(L"Nothing picked."), 1) << text();
     // Undone, the comb still draws from its distribution.
     EXPECT_EQ(matches(drawn(comb), L" L(0|200|1000|1200),500/\\1,"), 4);
+}
+
+TEST_F(MarkerEndToEndTest, DashLeaderOfAPlacedBarEndsOnItsLabelCircle)
+{
+    startWithAllModules();
+    ASSERT_TRUE(run(L"TESTBARSHAPE\n0\n0,0\n1000,0\n1000,500\n\nTESTPLACEBAR\npick 500,0\n0,2000\n0\n"))
+        << session->error();
+    const std::wstring bar = made(L"Placed bar");
+    const std::wstring dash = place(L"TESTDASH\nhandle " + bar + L"\n500,1990\n500,1500\n", L"Dash");
+    ASSERT_FALSE(dash.empty()) << text();
+    // Snapped onto the bar; without a label the leader starts at the base point.
+    EXPECT_EQ(drawn(dash).substr(0, 20), L" L500,1500/500,2000 ");
+    const std::wstring label = place(L"TESTMARKLABEL\nhandle " + dash + L"\n500,1500\n", L"Label");
+    ASSERT_FALSE(label.empty()) << text();
+
+    std::wsmatch circle;
+    const std::wstring ring = drawn(label);
+    ASSERT_TRUE(std::regex_search(ring, circle, std::wregex(L" C([-0-9.]+),([-0-9.]+)r([0-9.]+)"))) << ring;
+    std::wsmatch leader;
+    const std::wstring lines = drawn(dash);
+    ASSERT_TRUE(std::regex_search(lines, leader, std::wregex(L"^ L([-0-9.]+),([-0-9.]+)/500,2000"))) << lines;
+    const double dx = std::stod(leader[1].str()) - std::stod(circle[1].str());
+    const double dy = std::stod(leader[2].str()) - std::stod(circle[2].str());
+    const double radius = std::stod(circle[3].str());
+    EXPECT_GT(radius, 0.0);
+    EXPECT_NEAR(std::hypot(dx, dy), radius, 0.01) << ring << lines;
 }
 
 TEST_F(MarkerEndToEndTest, SpiderAndFreeMarkFollowMoveRotateAndMirror)

@@ -6,6 +6,8 @@
 #include "QZTRMarkFrei.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkSpinne.h"
+#include "QZTRMarkStrich.h"
+#include "QZTRPosVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "TestCommandInput.h"
 
@@ -31,17 +33,20 @@ bool askPoint(const ACHAR* prompt, AcGePoint3d& point)
     return true;
 }
 
+// Rounded to hundredths, without trailing zeros.
+std::wstring numberText(double value)
+{
+    const double rounded = std::round(value * 100.0) / 100.0;
+    std::wstring text = std::to_wstring(rounded == 0.0 ? 0.0 : rounded);
+    text.erase(text.find_last_not_of(L'0') + 1);
+    if (text.back() == L'.')
+        text.pop_back();
+    return text;
+}
+
 std::wstring pointText(const AcGePoint3d& point)
 {
-    const auto number = [](double value) {
-        const double rounded = std::round(value * 100.0) / 100.0;
-        std::wstring text = std::to_wstring(rounded == 0.0 ? 0.0 : rounded);
-        text.erase(text.find_last_not_of(L'0') + 1);
-        if (text.back() == L'.')
-            text.pop_back();
-        return text;
-    };
-    return number(point.x) + L"," + number(point.y);
+    return numberText(point.x) + L"," + numberText(point.y);
 }
 
 // Bars, spacing (mm) and start point: a straight section distribution of a shape of diameter 10
@@ -116,6 +121,26 @@ void placeSpider()
     printMade(L"Spider", appendMark(spider, distributionId, base));
 }
 
+// The placed bar, the point to mark on it and the base point: a dash snapped onto the bar.
+void placeDash()
+{
+    const AcDbObjectId barId = pickEntity(L"\nSelect placed bar: ");
+    AcGePoint3d point;
+    AcGePoint3d base;
+    if (barId.isNull() || !askPoint(L"\nObject point: ", point) || !askPoint(L"\nBase point: ", base))
+        return;
+    auto* dash = new QZTRMarkStrich();
+    dash->setPosAus(barId);
+    dash->setObjectPoint(point);
+    dash->setBasePoint(base);
+    dash->setClosestPoint();
+    const AcDbObjectId id = appendToCurrentSpace(dash);
+    AcDbObjectPointer<QZTRPosVerlegt> bar(barId, AcDb::kForWrite);
+    if (bar.openStatus() == Acad::eOk)
+        bar->setMark(id);
+    printMade(L"Dash", id);
+}
+
 // The symbol type and its centre, at the drawing's scale.
 void placeFreeMark()
 {
@@ -154,7 +179,7 @@ void placeMarkLabel()
     printMade(L"Label", labelId);
 }
 
-// What the picked entity draws: each line and arc by its ends, each circle by its centre.
+// What the picked entity draws: each line and arc by its ends, each circle by its centre and radius.
 void showDrawn()
 {
     AcDbEntityPointer entity(pickEntity(L"\nSelect entity: "), AcDb::kForRead);
@@ -169,7 +194,7 @@ void showDrawn()
             line += L" L" + pointText(primitive.points.front()) + L"/" + pointText(primitive.points.back());
             break;
         case RecordedPrimitive::Kind::kCircle:
-            line += L" C" + pointText(primitive.center);
+            line += L" C" + pointText(primitive.center) + L"r" + numberText(primitive.radius);
             break;
         case RecordedPrimitive::Kind::kArc:
             line += L" A" + pointText(primitive.points.front()) + L"/" + pointText(primitive.points.back());
@@ -209,6 +234,7 @@ void addMarkerTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTSECTION", L"TESTSECTION", ACRX_CMD_MODAL, placeSection);
     acedRegCmds->addCommand(group, L"TESTCOMB", L"TESTCOMB", ACRX_CMD_MODAL, placeComb);
+    acedRegCmds->addCommand(group, L"TESTDASH", L"TESTDASH", ACRX_CMD_MODAL, placeDash);
     acedRegCmds->addCommand(group, L"TESTSPIDER", L"TESTSPIDER", ACRX_CMD_MODAL, placeSpider);
     acedRegCmds->addCommand(group, L"TESTFREEMARK", L"TESTFREEMARK", ACRX_CMD_MODAL, placeFreeMark);
     acedRegCmds->addCommand(group, L"TESTMARKLABEL", L"TESTMARKLABEL", ACRX_CMD_MODAL, placeMarkLabel);

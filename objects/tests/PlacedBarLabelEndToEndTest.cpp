@@ -83,6 +83,28 @@ TEST_F(PlacedBarLabelEndToEndTest, TheRepairPassPutsTheLabelledShapeFirstOnce)
     EXPECT_EQ(textsOf(freeLabel), L"7|Ø14|F0");
 }
 
+// A dash on a placed bar of position 3: the label states the placed bar's pieces and spacing,
+// the shape label counts them; saved and opened again, the same.
+TEST_F(PlacedBarLabelEndToEndTest, ADashLabelStatesThePiecesOfItsPlacedBar)
+{
+    startWithAllModules();
+    ASSERT_TRUE(run(L"TESTNUMBEREDPOSITION\n0,0\n3\n12\n50\n")) << session->error();
+    shape = madeHandle(L"Position ");
+    shapeLabelHandle = madeHandle(L"Shape label ");
+    ASSERT_TRUE(run(L"TESTPLACEBAR\nhandle " + shape + L"\n0,2000\n0\n")) << session->error();
+    const std::wstring placed = madeHandle(L"Placed bar ");
+    ASSERT_TRUE(run(L"TESTDASHLABEL\nhandle " + placed + L"\n500,2000\n800,2600\n5\n150\n")) << session->error();
+    const std::wstring dashLabel = madeHandle(L"Dash label ");
+    ASSERT_FALSE(dashLabel.empty()) << text();
+    EXPECT_EQ(textsOf(dashLabel), L"3|5Ø12/15|N5");
+    EXPECT_NE(textsOf(shapeLabelHandle).find(L"|5Ø12 "), std::wstring::npos) << text();
+
+    ASSERT_TRUE(run(L".save " + drawingFile("dash.kdw") + L"\n.close\n.open " + drawingFile("dash.kdw") + L"\n"))
+        << session->error();
+    EXPECT_EQ(textsOf(dashLabel), L"3|5Ø12/15|N5");
+    EXPECT_NE(textsOf(shapeLabelHandle).find(L"|5Ø12 "), std::wstring::npos) << text();
+}
+
 // The angle items send their own angle, 60 included.
 TEST_F(PlacedBarLabelEndToEndTest, TheMenusAngleItemsSendTheirAngle)
 {

@@ -3,7 +3,9 @@
 #include "BezVerlegtLinks.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezVerlegt.h"
+#include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosVerlegt.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -141,6 +143,49 @@ void misdirectLabel()
         label->setFirstMarkId(other);
 }
 
+// A dash marker on the picked placed bar at a point of it, with its label at another point: the
+// placed bar states its pieces and spacing, as MARKDASH leaves them.
+void makeDashLabel()
+{
+    const AcDbObjectId placedId = pickEntity(L"\nSelect placed bar: ");
+    bool onBar = false;
+    bool atLabel = false;
+    const AcGePoint3d barPoint = askPoint(L"\nPoint on the bar: ", onBar);
+    const AcGePoint3d labelPoint = askPoint(L"\nLabel point: ", atLabel);
+    int pieces = 0;
+    int spacing = 0;
+    if (placedId.isNull() || !onBar || !atLabel || acedGetInt(L"\nPieces: ", &pieces) != RTNORM ||
+        acedGetInt(L"\nSpacing: ", &spacing) != RTNORM)
+        return;
+    {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForWrite);
+        if (placed.openStatus() != Acad::eOk) {
+            acutPrintf(L"\nNot a placed bar.");
+            return;
+        }
+        placed->setPieces(static_cast<Adesk::UInt32>(pieces));
+        placed->setTotal(static_cast<Adesk::UInt32>(pieces));
+        placed->setGrid(static_cast<Adesk::UInt16>(spacing));
+    }
+    auto* dash = new QZTRMarkStrich();
+    dash->setPosAus(placedId);
+    dash->setObjectPoint(barPoint);
+    dash->setClosestPoint();
+    dash->setBasePoint(labelPoint);
+    const AcDbObjectId dashId = appendToCurrentSpace(dash);
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(QZTRBezVerlegt::kDash);
+    label->setDirectMode(QZTRBezVerlegt::kHorizontal);
+    label->addMarkId(dashId);
+    label->setBasePoint(labelPoint);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    if (AcDbObjectPointer<QZTRMarkStrich> added(dashId, AcDb::kForWrite); added.openStatus() == Acad::eOk)
+        added->setBezVerlegt(labelId);
+    if (AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+        placed->setMark(dashId);
+    printMade(L"Dash label", labelId);
+}
+
 // The texts the picked entity draws, as "texts a|b|c".
 void showTexts()
 {
@@ -172,5 +217,6 @@ void addLabelTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTLINKEDLABEL", L"TESTLINKEDLABEL", ACRX_CMD_MODAL, makeLinkedLabel);
     acedRegCmds->addCommand(group, L"TESTLABELCOUNTS", L"TESTLABELCOUNTS", ACRX_CMD_MODAL, editLabelCounts);
     acedRegCmds->addCommand(group, L"TESTMISDIRECTLABEL", L"TESTMISDIRECTLABEL", ACRX_CMD_MODAL, misdirectLabel);
+    acedRegCmds->addCommand(group, L"TESTDASHLABEL", L"TESTDASHLABEL", ACRX_CMD_MODAL, makeDashLabel);
     acedRegCmds->addCommand(group, L"TESTTEXTS", L"TESTTEXTS", ACRX_CMD_MODAL, showTexts);
 }

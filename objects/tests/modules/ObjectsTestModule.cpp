@@ -3,9 +3,9 @@
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
-#include "MarkerTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "LabelTestCommands.h"
+#include "MarkerTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"

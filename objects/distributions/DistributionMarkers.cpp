@@ -1,6 +1,7 @@
 #include "DistributionMarkers.h"
 
 #include "QZTRAus.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkLinie.h"
 #include "QZTRMarkSpinne.h"
@@ -70,14 +71,22 @@ bool markBasePoint(AcDbObjectId markId, AcGePoint3d& point)
     return true;
 }
 
-bool labelBasePoint(AcDbObjectId, AcGePoint3d&)
+bool labelBasePoint(AcDbObjectId labelId, AcGePoint3d& point)
 {
-    return false;
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForRead);
+    if (label.openStatus() != Acad::eOk)
+        return false;
+    point = label->basePoint();
+    return true;
 }
 
-AcDbObjectIdArray marksOfLabel(AcDbObjectId)
+AcDbObjectIdArray marksOfLabel(AcDbObjectId labelId)
 {
-    return {};
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForRead);
+    // Free and linked labels list their shape, no markers.
+    if (label.openStatus() != Acad::eOk || label->markType() >= QZTRBezVerlegt::kFree)
+        return {};
+    return label->getMarkIds();
 }
 
 AcDbObjectId markedObject(AcDbObjectId markId)
@@ -137,7 +146,12 @@ void recentreTempCombMark(AcDbEntity& tempMark, const AcGeMatrix3d& matrix, doub
         recentre(*comb, matrix, distance, moveLabel);
 }
 
-void moveMarkLabel(AcDbObjectId, const AcGeMatrix3d&) {}
+void moveMarkLabel(AcDbObjectId markId, const AcGeMatrix3d& matrix)
+{
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelOfMark(markId), AcDb::kForWrite);
+    if (label.openStatus() == Acad::eOk)
+        label->transformKobar(matrix, 2);
+}
 
 void moveTempMarkLabel(AcDbEntity& tempMark, const AcGeMatrix3d& matrix)
 {
@@ -150,12 +164,24 @@ void moveTempMarkLabel(AcDbEntity& tempMark, const AcGeMatrix3d& matrix)
 
 void refreshMarkAndLabel(AcDbObjectId markId, const QZTRAus& distribution)
 {
-    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
-    if (mark.openStatus() != Acad::eOk)
+    AcDbObjectId labelId;
+    int kind = kMarkNone;
+    {
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+        if (mark.openStatus() != Acad::eOk)
+            return;
+        const MarkOnDistribution on(*mark.object(), distribution);
+        // The same layer again: the marker is marked changed and redraws.
+        mark->setLayer(mark->layerId());
+        if (QZTRMarkKamm* comb = QZTRMarkKamm::cast(mark.object()))
+            comb->centerBasePoint(0);
+        labelId = mark->bezVerlegt();
+        kind = markTypeOfMark(*mark.object());
+    }
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk)
         return;
-    const MarkOnDistribution on(*mark.object(), distribution);
-    // The same layer again: the marker is marked changed and redraws.
-    mark->setLayer(mark->layerId());
-    if (QZTRMarkKamm* comb = QZTRMarkKamm::cast(mark.object()))
-        comb->centerBasePoint(0);
+    label->setMarkType(static_cast<Adesk::UInt16>(kind));
+    label->updateLinked();
+    label->updateHeraus();
 }

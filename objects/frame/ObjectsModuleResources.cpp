@@ -14,6 +14,31 @@ void registerObjectsModuleResources()
     const HINSTANCE module = objectsModuleInstance();
     registerMenuTemplate(module, {kMenuAusLinie, {{L"QZTRAusLinie", 0, {{L"Versatz", kItemLineOffset, {}}}}}});
     registerMenuTemplate(module, {kMenuBezHeraus, {{L"QZTRBezHeraus", 0, {{L"Textwinkel 0°", kItemTextAngleZero, {}}}}}});
+    registerMenuTemplate(module, {kMenuMarkKamm,
+                                  {{L"QZTRMarkKamm",
+                                    0,
+                                    {{L"Automatisch", kItemCombAutomatic, {}},
+                                     {L"Alle Striche", kItemCombAll, {}},
+                                     {L"Am Ende 1 Strich", kItemCombEnds1, {}},
+                                     {L"Am Ende 2 Striche", kItemCombEnds2, {}},
+                                     {L"Am Ende 3 Striche", kItemCombEnds3, {}},
+                                     {L"Am Ende 4 Striche", kItemCombEnds4, {}},
+                                     {L"Am Ende 5 Striche", kItemCombEnds5, {}},
+                                     {nullptr, 0, {}},
+                                     {L"Strichmarkierung", kItemCombTicks, {}},
+                                     {L"Schnittmarkierung", kItemCombSections, {}}}}}});
+    registerMenuTemplate(module, {kMenuMarkSpinne,
+                                  {{L"QZTRMarkSpinne",
+                                    0,
+                                    {{L"Alle Striche", kItemSpiderAll, {}},
+                                     {L"Am Ende 1 Strich", kItemSpiderEnds1, {}},
+                                     {L"Am Ende 2 Striche", kItemSpiderEnds2, {}},
+                                     {L"Am Ende 3 Striche", kItemSpiderEnds3, {}},
+                                     {L"Am Ende 4 Striche", kItemSpiderEnds4, {}},
+                                     {L"Am Ende 5 Striche", kItemSpiderEnds5, {}},
+                                     {L"Jeder 2. Strich", kItemSpiderEvery2, {}},
+                                     {L"Jeder 3. Strich", kItemSpiderEvery3, {}}}}}});
+
     registerMenuTemplate(module, {kMenuBezVerlegt,
                                   {{L"QZTRBezVerlegt",
                                     0,

@@ -12,6 +12,27 @@ void unregisterObjectsModuleResources();
 inline constexpr UINT kMenuBezHeraus = 101;
 inline constexpr UINT kItemTextAngleZero = 32700;
 
+inline constexpr UINT kMenuMarkKamm = 103;
+inline constexpr UINT kItemCombAutomatic = 32720;
+inline constexpr UINT kItemCombAll = 32721;
+inline constexpr UINT kItemCombEnds1 = 32722;
+inline constexpr UINT kItemCombEnds2 = 32723;
+inline constexpr UINT kItemCombEnds3 = 32724;
+inline constexpr UINT kItemCombEnds4 = 32725;
+inline constexpr UINT kItemCombEnds5 = 32726;
+inline constexpr UINT kItemCombTicks = 32727;
+inline constexpr UINT kItemCombSections = 32728;
+
+inline constexpr UINT kMenuMarkSpinne = 104;
+inline constexpr UINT kItemSpiderAll = 32730;
+inline constexpr UINT kItemSpiderEnds1 = 32731;
+inline constexpr UINT kItemSpiderEnds2 = 32732;
+inline constexpr UINT kItemSpiderEnds3 = 32733;
+inline constexpr UINT kItemSpiderEnds4 = 32734;
+inline constexpr UINT kItemSpiderEnds5 = 32735;
+inline constexpr UINT kItemSpiderEvery2 = 32736;
+inline constexpr UINT kItemSpiderEvery3 = 32737;
+
 inline constexpr UINT kMenuBezVerlegt = 105;
 inline constexpr UINT kItemDescrPosition = 32760;
 inline constexpr UINT kItemDescrChange = 32761;

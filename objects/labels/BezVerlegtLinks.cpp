@@ -6,6 +6,10 @@
 #include "QZTRBezVerlegt.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
+#include "QZTRMark.h"
+#include "QZTRMarkSpinne.h"
+#include "QZTRMarkSpinneSingle.h"
+#include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 
@@ -36,7 +40,21 @@ template <class Reactor> int repairLabelList(Reactor& reactor, AcDbObjectId shap
     return count;
 }
 
-void relinkMarkers(const QZTRBezVerlegt&, int&) {}
+void relinkMarkers(const QZTRBezVerlegt& label, int& count)
+{
+    for (const AcDbObjectId& markId : label.getMarkIds()) {
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+        if (mark.openStatus() != Acad::eOk)
+            continue;
+        if (mark->bezVerlegt() != label.objectId()) {
+            mark->setBezVerlegt(label.objectId());
+            ++count;
+        }
+        if (mark->isKindOf(QZTRMarkStrich::desc()) || mark->isKindOf(QZTRMarkSpinne::desc()) ||
+            mark->isKindOf(QZTRMarkSpinneSingle::desc()))
+            mark->setBasePoint(label.basePoint());
+    }
+}
 
 } // namespace
 

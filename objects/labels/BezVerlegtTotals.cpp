@@ -1,6 +1,7 @@
 #include "BezVerlegtTotals.h"
 
 #include "QZTRBezVerlegt.h"
+#include "QZTRMark.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -19,7 +20,10 @@ void appendLabelTotals(const AcDbObjectIdArray& labelIds, AcArray<int>& pieces)
     }
 }
 
-bool isLabelledMark(AcDbObjectId)
+bool isLabelledMark(AcDbObjectId markId)
 {
-    return false;
+    if (QZTRMark::desc() == nullptr)
+        return false;
+    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForRead);
+    return mark.openStatus() == Acad::eOk && !mark->bezVerlegt().isNull();
 }

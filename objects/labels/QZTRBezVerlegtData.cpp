@@ -13,6 +13,7 @@
 #include "QZTRAusSchnittSingle.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivVerlegt.h"
+#include "QZTRMark.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
 
@@ -82,7 +83,13 @@ CString diameterSymbol(KOBAR_ArxService& service)
 AcDbObjectIdArray QZTRBezVerlegt::getPosAusIds() const
 {
     assertReadEnabled();
-    return {};
+    AcDbObjectIdArray marked;
+    for (const AcDbObjectId& markId : markIds_) {
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForRead, true);
+        if (mark.openStatus() == Acad::eOk)
+            marked.append(mark->posAus());
+    }
+    return marked;
 }
 
 AcDbObjectId QZTRBezVerlegt::getPosHeraus() const
@@ -90,7 +97,10 @@ AcDbObjectId QZTRBezVerlegt::getPosHeraus() const
     assertReadEnabled();
     if (markIds_.isEmpty())
         return AcDbObjectId::kNull;
-    return isFreeOrLinked() ? markIds_[0] : AcDbObjectId::kNull;
+    if (isFreeOrLinked())
+        return markIds_[0];
+    AcDbObjectPointer<QZTRMark> mark(markIds_[0], AcDb::kForRead, true);
+    return mark.openStatus() == Acad::eOk ? mark->getPosHeraus() : AcDbObjectId::kNull;
 }
 
 int QZTRBezVerlegt::getNumber() const
@@ -230,6 +240,12 @@ BezVerlegtInfo QZTRBezVerlegt::getBezVerlegtInfo() const
             const bool variable = shape.openStatus() == Acad::eOk && shape->hasDelta();
             info.total = variable ? 0 : counted.total;
         }
+        return info;
+    }
+    if (tempMark_ != nullptr) {
+        AcDbEntityPointer object(tempMark_->posAus(), AcDb::kForRead);
+        if (object.openStatus() == Acad::eOk)
+            getAusData(*object.object(), 0, info);
         return info;
     }
     const AcDbObjectIdArray marked = getPosAusIds();

@@ -1,7 +1,9 @@
 // How a placed-bar label draws itself and answers grips, stretching, snapping and intersections.
-#include "QZTRBezVerlegt.h"
+#include "BezVerlegtDrivingMark.h"
 #include "BezVerlegtTextRules.h"
 #include "ObjectsService.h"
+#include "QZTRMarkKamm.h"
+#include "QZTRMarkLinie.h"
 
 #include "CommandNames.h"
 #include "NumberText.h"
@@ -10,7 +12,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbCircle.h"
-#include "db/AcDbObjectPointer.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiTextStyle.h"
 #include "gi/AcGiWorldDraw.h"
@@ -225,7 +226,13 @@ Adesk::Boolean QZTRBezVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
         bool onExtension = false;
         AcGePoint3d closest;
         if (!isOnLine(onExtension, closest) || onExtension) {
-            traits.setColor(c2);
+            const DrivingMark driving(*this);
+            const QZTRMark* marker = markType_ == kComb ? static_cast<const QZTRMark*>(driving.as<QZTRMarkKamm>())
+                                                        : static_cast<const QZTRMark*>(driving.as<QZTRMarkLinie>());
+            if (marker != nullptr) {
+                traits.setLayer(marker->layerId());
+                traits.setColor(c2);
+            }
             const AcGeVector3d towards = basePoint_ - closest;
             const double length = towards.length() - r;
             if (length > 0.0) {

@@ -1,6 +1,6 @@
 // How a placed-bar label follows transformations together with its markers, and how erasing and
 // copying keep the links between labels, markers, linked labels and the shapes' link reactors.
-#include "QZTRBezVerlegt.h"
+#include "BezVerlegtDrivingMark.h"
 #include "BezVerlegtLinks.h"
 #include "DistributionMarkers.h"
 #include "ModuleHelpers.h"
@@ -168,9 +168,13 @@ void QZTRBezVerlegt::transformMark(int index, const AcGeMatrix3d& matrix, int mo
             tempMarks_.resize(static_cast<size_t>(index) + 1);
         if (tempMarks_[static_cast<size_t>(index)] == nullptr && !createTempMark(index))
             return;
+        if (QZTRMark* copy = QZTRMark::cast(tempMarks_[static_cast<size_t>(index)].get()))
+            copy->transformKobar(matrix, mode);
+        return;
     }
-    static_cast<void>(matrix);
-    static_cast<void>(mode);
+    AcDbObjectPointer<QZTRMark> mark(markIds_[index], AcDb::kForWrite);
+    if (mark.openStatus() == Acad::eOk)
+        mark->transformKobar(matrix, mode);
 }
 
 bool QZTRBezVerlegt::createTempMark(int index)
@@ -230,7 +234,11 @@ Acad::ErrorStatus QZTRBezVerlegt::subErase(Adesk::Boolean erasing)
         if (KOBAR_ArxService* service = objectsService())
             service->addErasedId(shape);
         if (!isFreeOrLinked()) {
-            static_cast<void>(0);
+            for (const AcDbObjectId& markId : getMarkIds()) {
+                AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+                if (mark.openStatus() == Acad::eOk)
+                    mark->setBezVerlegt(AcDbObjectId::kNull);
+            }
         } else {
             listInShapeReactor(shape, objectId(), false);
             if (markType() == kLinked) {
@@ -278,9 +286,11 @@ Acad::ErrorStatus QZTRBezVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& c
             if (!isInSelectionSet(linkedId))
                 copy->removeBezLinkId(linkedId);
         // A copied label keeps exactly the markers copied together with their objects.
-        for (const AcDbObjectId& markId : getMarkIds())
-            if (!isInSelectionSet(markId))
+        for (const AcDbObjectId& markId : getMarkIds()) {
+            AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForRead);
+            if (!isInSelectionSet(markId) || mark.openStatus() != Acad::eOk || !isInSelectionSet(mark->posAus()))
                 copy->removeMarkId(markId);
+        }
         return status;
     }
     listInShapeReactor(getPosHeraus(), copy->objectId(), true);

@@ -14,6 +14,7 @@
 #include "QZTRAusRasterFrei.h"
 #include "QZTRAusSchnitt.h"
 #include "QZTRAusSchnittSingle.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRDivVerlegt.h"
 #include "QZTRPosVerlegt.h"
 
@@ -271,10 +272,34 @@ bool QZTRMark::isDeepCloneAllowed() const
 std::unique_ptr<AcDbEntity> QZTRMark::createTempBez()
 {
     tempBez_.reset();
-    return nullptr;
+    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForRead);
+    if (label.openStatus() != Acad::eOk)
+        return nullptr;
+    auto copy = std::make_unique<QZTRBezVerlegt>();
+    if (copy->copyFrom(label.object()) != Acad::eOk)
+        return nullptr;
+    copy->setTempMark(this);
+    return copy;
 }
 
-void QZTRMark::transformBez(const AcGeMatrix3d&, int) {}
+void QZTRMark::transformBez(const AcGeMatrix3d& matrix, int mode)
+{
+    if (database() == nullptr) {
+        std::unique_ptr<AcDbEntity> copy = createTempBez();
+        if (QZTRBezVerlegt* label = QZTRBezVerlegt::cast(copy.get())) {
+            label->transformKobar(matrix, mode);
+            tempBez_ = std::move(copy);
+        }
+        return;
+    }
+    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk)
+        return;
+    // The label reads this marker, which is open for write now, through its temporary marker.
+    label->setTempMark(this);
+    label->transformKobar(matrix, mode);
+    label->setTempMark(nullptr);
+}
 
 void QZTRMark::checkBezPosition(bool) {}
 
@@ -416,6 +441,7 @@ Acad::ErrorStatus QZTRMark::subErase(Adesk::Boolean erasing)
     if (erasing && !isCommandUndo()) {
         if (KOBAR_ArxService* service = objectsService())
             service->addErasedId(getPosHeraus());
+        leaveLabel();
         AcDbObjectPointer<AcDbEntity> marked(posAus(), AcDb::kForWrite);
         if (marked.openStatus() == Acad::eOk) {
             if (QZTRAus* distribution = QZTRAus::cast(marked.object()))
@@ -427,6 +453,18 @@ Acad::ErrorStatus QZTRMark::subErase(Adesk::Boolean erasing)
         }
     }
     return AcDbEntity::subErase(erasing);
+}
+
+void QZTRMark::leaveLabel() const
+{
+    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk)
+        return;
+    label->removeMarkId(objectId());
+
+    // A label that marks nothing any more goes too, unless the command takes it itself.
+    if (label->countMark() == 0 && !isInSelectionSet(label->objectId()))
+        label->erase();
 }
 
 Acad::ErrorStatus QZTRMark::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -147,6 +147,8 @@ protected:
 
 private:
     void dropOldReactor();
+    // The label no longer lists the erased marker.
+    void leaveLabel() const;
     void takeLayer(int layerIndex);
 
     bool drawTemp_ = true;

@@ -5,6 +5,7 @@
 
 #include "QZTRBezVerlegt.h"
 #include "QZTRBezVerlegtReact.h"
+#include "QZTRMark.h"
 
 #include "db/DrawingFileFiler.h"
 
@@ -16,6 +17,7 @@ protected:
     {
         DistributionDrawing::SetUpTestSuite();
         QZTRBezVerlegt::rxInit();
+        QZTRMark::rxInit();
         QZTRBezVerlegtReact::rxInit();
         acrxBuildClassHierarchy();
     }

@@ -3,7 +3,10 @@
 #include "BezVerlegtLinks.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezVerlegt.h"
+#include "QZTRMark.h"
+#include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosVerlegt.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -141,6 +144,95 @@ void misdirectLabel()
         label->setFirstMarkId(other);
 }
 
+// A dash marker on the picked placed bar at a point of it, with its label at another point: the
+// placed bar states its pieces and spacing, as MARKDASH leaves them.
+void makeDashLabel()
+{
+    const AcDbObjectId placedId = pickEntity(L"\nSelect placed bar: ");
+    bool onBar = false;
+    bool atLabel = false;
+    const AcGePoint3d barPoint = askPoint(L"\nPoint on the bar: ", onBar);
+    const AcGePoint3d labelPoint = askPoint(L"\nLabel point: ", atLabel);
+    int pieces = 0;
+    int spacing = 0;
+    if (placedId.isNull() || !onBar || !atLabel || acedGetInt(L"\nPieces: ", &pieces) != RTNORM ||
+        acedGetInt(L"\nSpacing: ", &spacing) != RTNORM)
+        return;
+    {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForWrite);
+        if (placed.openStatus() != Acad::eOk) {
+            acutPrintf(L"\nNot a placed bar.");
+            return;
+        }
+        placed->setPieces(static_cast<Adesk::UInt32>(pieces));
+        placed->setTotal(static_cast<Adesk::UInt32>(pieces));
+        placed->setGrid(static_cast<Adesk::UInt16>(spacing));
+    }
+    auto* dash = new QZTRMarkStrich();
+    dash->setPosAus(placedId);
+    dash->setObjectPoint(barPoint);
+    dash->setClosestPoint();
+    dash->setBasePoint(labelPoint);
+    const AcDbObjectId dashId = appendToCurrentSpace(dash);
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(QZTRBezVerlegt::kDash);
+    label->setDirectMode(QZTRBezVerlegt::kHorizontal);
+    label->addMarkId(dashId);
+    label->setBasePoint(labelPoint);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    if (AcDbObjectPointer<QZTRMarkStrich> added(dashId, AcDb::kForWrite); added.openStatus() == Acad::eOk)
+        added->setBezVerlegt(labelId);
+    if (AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+        placed->setMark(dashId);
+    printMade(L"Dash label", labelId);
+}
+
+// A label of the picked marker of the kind given (0 dash to 4 single spider), put down at a point
+// and placed on its marker from there, as MARKCOMB and its kin leave it.
+void makeMarkerLabel()
+{
+    const AcDbObjectId markId = pickEntity(L"\nSelect marker: ");
+    int kind = 0;
+    bool ok = false;
+    if (markId.isNull() || acedGetInt(L"\nKind: ", &kind) != RTNORM)
+        return;
+    const AcGePoint3d at = askPoint(L"\nLabel point: ", ok);
+    if (!ok)
+        return;
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(static_cast<Adesk::UInt16>(kind));
+    label->setDirectMode(QZTRBezVerlegt::kAligned);
+    label->addMarkId(markId);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    if (AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite); mark.openStatus() == Acad::eOk)
+        mark->setBezVerlegt(labelId);
+    if (AcDbObjectPointer<QZTRBezVerlegt> placed(labelId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+        placed->setBasePoint(at);
+    printMade(L"Marker label", labelId);
+}
+
+// Where the picked label's circle is, its radius, and whether it sits on its marker line.
+void showLabelPlace()
+{
+    AcDbObjectPointer<QZTRBezVerlegt> label(pickEntity(L"\nSelect label: "), AcDb::kForRead);
+    if (label.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a label.");
+        return;
+    }
+    PrimitiveRecorder recorder;
+    recorder.draw(label.object());
+    double radius = 0.0;
+    for (const RecordedPrimitive& primitive : recorder.primitives())
+        if (primitive.kind == RecordedPrimitive::Kind::kCircle)
+            radius = primitive.radius;
+    bool onExtension = false;
+    AcGePoint3d closest;
+    const bool onLine = label->isOnLine(onExtension, closest);
+    const AcGePoint3d at = label->basePoint();
+    acutPrintf(L"\nlabel at %.2f,%.2f radius %.2f%s%s", at.x + 0.0, at.y + 0.0, radius, onLine ? L" on line" : L"",
+               onExtension ? L" on extension" : L"");
+}
+
 // The texts the picked entity draws, as "texts a|b|c".
 void showTexts()
 {
@@ -172,5 +264,8 @@ void addLabelTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTLINKEDLABEL", L"TESTLINKEDLABEL", ACRX_CMD_MODAL, makeLinkedLabel);
     acedRegCmds->addCommand(group, L"TESTLABELCOUNTS", L"TESTLABELCOUNTS", ACRX_CMD_MODAL, editLabelCounts);
     acedRegCmds->addCommand(group, L"TESTMISDIRECTLABEL", L"TESTMISDIRECTLABEL", ACRX_CMD_MODAL, misdirectLabel);
+    acedRegCmds->addCommand(group, L"TESTDASHLABEL", L"TESTDASHLABEL", ACRX_CMD_MODAL, makeDashLabel);
+    acedRegCmds->addCommand(group, L"TESTMARKERLABEL", L"TESTMARKERLABEL", ACRX_CMD_MODAL, makeMarkerLabel);
+    acedRegCmds->addCommand(group, L"TESTLABELPLACE", L"TESTLABELPLACE", ACRX_CMD_MODAL, showLabelPlace);
     acedRegCmds->addCommand(group, L"TESTTEXTS", L"TESTTEXTS", ACRX_CMD_MODAL, showTexts);
 }

@@ -1,9 +1,13 @@
 #include "MarkerTestCommands.h"
 
+#include "DistributionMarkers.h"
 #include "QZTRAusSchnittLinear.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRMarkFrei.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkSpinne.h"
+#include "QZTRMarkStrich.h"
+#include "QZTRPosVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "TestCommandInput.h"
 
@@ -29,17 +33,20 @@ bool askPoint(const ACHAR* prompt, AcGePoint3d& point)
     return true;
 }
 
+// Rounded to hundredths, without trailing zeros.
+std::wstring numberText(double value)
+{
+    const double rounded = std::round(value * 100.0) / 100.0;
+    std::wstring text = std::to_wstring(rounded == 0.0 ? 0.0 : rounded);
+    text.erase(text.find_last_not_of(L'0') + 1);
+    if (text.back() == L'.')
+        text.pop_back();
+    return text;
+}
+
 std::wstring pointText(const AcGePoint3d& point)
 {
-    const auto number = [](double value) {
-        const double rounded = std::round(value * 100.0) / 100.0;
-        std::wstring text = std::to_wstring(rounded == 0.0 ? 0.0 : rounded);
-        text.erase(text.find_last_not_of(L'0') + 1);
-        if (text.back() == L'.')
-            text.pop_back();
-        return text;
-    };
-    return number(point.x) + L"," + number(point.y);
+    return numberText(point.x) + L"," + numberText(point.y);
 }
 
 // Bars, spacing (mm) and start point: a straight section distribution of a shape of diameter 10
@@ -114,6 +121,26 @@ void placeSpider()
     printMade(L"Spider", appendMark(spider, distributionId, base));
 }
 
+// The placed bar, the point to mark on it and the base point: a dash snapped onto the bar.
+void placeDash()
+{
+    const AcDbObjectId barId = pickEntity(L"\nSelect placed bar: ");
+    AcGePoint3d point;
+    AcGePoint3d base;
+    if (barId.isNull() || !askPoint(L"\nObject point: ", point) || !askPoint(L"\nBase point: ", base))
+        return;
+    auto* dash = new QZTRMarkStrich();
+    dash->setPosAus(barId);
+    dash->setObjectPoint(point);
+    dash->setBasePoint(base);
+    dash->setClosestPoint();
+    const AcDbObjectId id = appendToCurrentSpace(dash);
+    AcDbObjectPointer<QZTRPosVerlegt> bar(barId, AcDb::kForWrite);
+    if (bar.openStatus() == Acad::eOk)
+        bar->setMark(id);
+    printMade(L"Dash", id);
+}
+
 // The symbol type and its centre, at the drawing's scale.
 void placeFreeMark()
 {
@@ -128,7 +155,31 @@ void placeFreeMark()
     printMade(L"Free mark", appendToCurrentSpace(mark));
 }
 
-// What the picked entity draws: each line and arc by its ends, each circle by its centre.
+// The label of the picked marker at a point, of the marker's kind, linked both ways.
+void placeMarkLabel()
+{
+    const AcDbObjectId markId = pickEntity(L"\nSelect marker: ");
+    AcGePoint3d at;
+    const int kind = markTypeOf(markId);
+    if (kind == kMarkNone || !askPoint(L"\nLabel point: ", at))
+        return;
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(static_cast<Adesk::UInt16>(kind));
+    label->setDirectMode(QZTRBezVerlegt::kHorizontal);
+    label->addMarkId(markId);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    {
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+        if (mark.openStatus() == Acad::eOk)
+            mark->setBezVerlegt(labelId);
+    }
+    AcDbObjectPointer<QZTRBezVerlegt> added(labelId, AcDb::kForWrite);
+    if (added.openStatus() == Acad::eOk)
+        added->setBasePoint(at);
+    printMade(L"Label", labelId);
+}
+
+// What the picked entity draws: each line and arc by its ends, each circle by its centre and radius.
 void showDrawn()
 {
     AcDbEntityPointer entity(pickEntity(L"\nSelect entity: "), AcDb::kForRead);
@@ -143,7 +194,7 @@ void showDrawn()
             line += L" L" + pointText(primitive.points.front()) + L"/" + pointText(primitive.points.back());
             break;
         case RecordedPrimitive::Kind::kCircle:
-            line += L" C" + pointText(primitive.center);
+            line += L" C" + pointText(primitive.center) + L"r" + numberText(primitive.radius);
             break;
         case RecordedPrimitive::Kind::kArc:
             line += L" A" + pointText(primitive.points.front()) + L"/" + pointText(primitive.points.back());
@@ -169,14 +220,27 @@ void showMark()
                handle(mark->posAus()).c_str(), handle(mark->bezVerlegt()).c_str());
 }
 
+// Stand-ins for the label module's commands that the markers' menus send: each says what it got.
+void sayNumber(const wchar_t* command)
+{
+    int value = 0;
+    if (acedGetInt(L"\nValue: ", &value) == RTNORM)
+        acutPrintf(L"\n%s got %d", command, value);
+}
+
 } // namespace
 
 void addMarkerTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTSECTION", L"TESTSECTION", ACRX_CMD_MODAL, placeSection);
     acedRegCmds->addCommand(group, L"TESTCOMB", L"TESTCOMB", ACRX_CMD_MODAL, placeComb);
+    acedRegCmds->addCommand(group, L"TESTDASH", L"TESTDASH", ACRX_CMD_MODAL, placeDash);
     acedRegCmds->addCommand(group, L"TESTSPIDER", L"TESTSPIDER", ACRX_CMD_MODAL, placeSpider);
     acedRegCmds->addCommand(group, L"TESTFREEMARK", L"TESTFREEMARK", ACRX_CMD_MODAL, placeFreeMark);
+    acedRegCmds->addCommand(group, L"TESTMARKLABEL", L"TESTMARKLABEL", ACRX_CMD_MODAL, placeMarkLabel);
     acedRegCmds->addCommand(group, L"TESTDRAWN", L"TESTDRAWN", ACRX_CMD_MODAL, showDrawn);
     acedRegCmds->addCommand(group, L"TESTMARK", L"TESTMARK", ACRX_CMD_MODAL, showMark);
+    acedRegCmds->addCommand(group, L"TYPECOMB", L"TYPECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"TYPECOMB"); });
+    acedRegCmds->addCommand(group, L"MODECOMB", L"MODECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"MODECOMB"); });
+    acedRegCmds->addCommand(group, L"MODESPIDER", L"MODESPIDER", ACRX_CMD_MODAL, [] { sayNumber(L"MODESPIDER"); });
 }

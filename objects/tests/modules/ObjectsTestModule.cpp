@@ -3,9 +3,9 @@
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
-#include "MarkerTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "LabelTestCommands.h"
+#include "MarkerTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"
@@ -39,8 +39,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addContextMenuTestCommands(kGroup);
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
-        addMarkerTestCommands(kGroup);
         addLabelTestCommands(kGroup);
+        addMarkerTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

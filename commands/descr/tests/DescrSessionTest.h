@@ -12,7 +12,7 @@ protected:
     void SetUp() override;
     void startDescr()
     {
-        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI", L"KOBAR_DescrUI", L"KOBAR_ObjectsTest"});
+        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_CreateUI", L"KOBAR_DescrUI"});
     }
 
     // Draws a bar of 1 m at height y and makes it a position of the drawing's next number.

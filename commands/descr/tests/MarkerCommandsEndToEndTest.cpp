@@ -72,4 +72,23 @@ TEST_F(MarkerCommandsEndToEndTest, CombOnASectionThenItsModeAndType)
     EXPECT_EQ(dump(), changed);
 }
 
+TEST_F(MarkerCommandsEndToEndTest, ADashLabelsCountsAreTheBarsAndCancelKeepsThem)
+{
+    startDescr();
+    ASSERT_TRUE(addPosition(0)) << session->error() << text();
+    ASSERT_TRUE(run(L"_MARKDASH\npick 500,0\n500,-400\n")) << session->error() << text();
+    const std::wstring label = handles("QZTRBezVerlegt").at(0);
+    const std::wstring bar = handles("QZTRPosVerlegt").at(0);
+    ASSERT_TRUE(run(L"_DESCREDIT\nhandle " + label + L"\ndialog 110\nset 218 7\nset 217 7\nok\n"))
+        << session->error() << text();
+    // The placed bar keeps the counts its label states: pieces and total 7.
+    EXPECT_NE(fields(bar).find("UInt32 7\nUInt32 7\n"), std::string::npos) << fields(bar);
+    const std::string counted = dump();
+    ASSERT_TRUE(run(L"_DESCREDIT\nhandle " + label + L"\ndialog 110\nset 218 9\nset 217 9\ncancel\n"))
+        << session->error() << text();
+    EXPECT_EQ(dump(), counted);
+    ASSERT_TRUE(saveAndReopen("counted")) << session->error();
+    EXPECT_NE(fields(bar).find("UInt32 7\nUInt32 7\n"), std::string::npos) << fields(bar);
+}
+
 } // namespace

@@ -1,80 +1,8 @@
 #include "CreateSessionTest.h"
 
-#include "db/dumpDatabase.h"
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 void CreateSessionTest::SetUp()
 {
     install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE});
-}
-
-std::string CreateSessionTest::dump() const
-{
-    return dumpDatabase(drawing());
-}
-
-std::string CreateSessionTest::changedSince(const std::string& before) const
-{
-    std::istringstream was(before);
-    std::istringstream now(dump());
-    std::string changes;
-    std::string object;
-    std::string wasLine;
-    std::string nowLine;
-    for (;;) {
-        const bool moreWas = static_cast<bool>(std::getline(was, wasLine));
-        const bool moreNow = static_cast<bool>(std::getline(now, nowLine));
-        if (!moreWas && !moreNow)
-            break;
-        if (nowLine.rfind("OBJECT", 0) == 0)
-            object = nowLine;
-        if (!moreWas || !moreNow || wasLine != nowLine) {
-            changes += object + ": was \"" + (moreWas ? wasLine : "(end)") + "\", is \"" + (moreNow ? nowLine : "(end)") +
-                       "\"\n";
-            break;
-        }
-    }
-    return changes;
-}
-
-std::vector<FiledObject> CreateSessionTest::objects(const std::string& className) const
-{
-    std::vector<FiledObject> found;
-    std::istringstream lines(dump());
-    bool inObject = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("OBJECT ", 0) == 0) {
-            std::istringstream words(line.substr(7));
-            FiledObject object;
-            words >> object.handle >> object.className;
-            inObject = object.className == className;
-            if (inObject)
-                found.push_back(object);
-        } else if (inObject && line.rfind("  ", 0) == 0) {
-            found.back().values.push_back(line.substr(2));
-        } else {
-            inObject = false;
-        }
-    }
-    return found;
-}
-
-bool CreateSessionTest::saveAndReopen(const char* name)
-{
-    const std::wstring file = drawingFile(name);
-    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
-}
-
-int CreateSessionTest::count(const std::wstring& line) const
-{
-    const std::wstring lines = text();
-    int found = 0;
-    for (size_t at = lines.find(line); at != std::wstring::npos; at = lines.find(line, at + line.size()))
-        ++found;
-    return found;
 }
 
 ShapeRecord::ShapeRecord(const FiledObject& object)
@@ -100,17 +28,4 @@ std::string ShapeRecord::field(const char* name) const
         if (fieldName == name)
             return value.substr(value.find(' ') + 1);
     return "";
-}
-
-std::string pointedHandle(const std::string& value)
-{
-    return value.substr(value.find(' ') + 1);
-}
-
-std::string CreateSessionTest::picture(const char* name)
-{
-    if (!run(L".svg " + drawingFile(name) + L"\n"))
-        return "";
-    std::ifstream in(folder.root() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -1,4 +1,4 @@
-#include "CreateTexts.h"
+#include "CommandTexts.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -6,11 +6,13 @@
 #include "mfc/CWnd.h"
 #include "mfc/MessageBox.h"
 
-CommandPrompt commandPrompt(KOBAR_ArxService& service, int number, std::initializer_list<const wchar_t*> globalKeywords)
+CommandPrompt commandPrompt(KOBAR_ArxService& service, int group, int number,
+                            std::initializer_list<const wchar_t*> globalKeywords)
 {
     CommandPrompt prompt;
+    prompt.group = group;
     CString localText;
-    prompt.text = service.getCommandText(kCreateTextGroup, number, localText, prompt.localKeywords);
+    prompt.text = service.getCommandText(group, number, localText, prompt.localKeywords);
     if (globalKeywords.size() == 0) {
         prompt.keywordList = localText;
         return prompt;
@@ -25,14 +27,14 @@ CommandPrompt commandPrompt(KOBAR_ArxService& service, int number, std::initiali
     return prompt;
 }
 
-void printCommandText(KOBAR_ArxService& service, int number)
+void printCommandText(KOBAR_ArxService& service, int group, int number)
 {
-    acutPrintf(L"%ls", static_cast<const wchar_t*>(service.getCommandText(kCreateTextGroup, number)));
+    acutPrintf(L"%ls", static_cast<const wchar_t*>(service.getCommandText(group, number)));
 }
 
-int showCreateMessage(KOBAR_ArxService& service, int number, UINT type, CWnd* owner)
+int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT type, CWnd* owner)
 {
-    const CString text = service.getMessageText(kCreateTextGroup, number);
+    const CString text = service.getMessageText(group, number);
     if (owner != nullptr && owner->GetSafeHwnd() != nullptr)
         return owner->MessageBox(text, service.getMessageTitle(), type);
     return MessageBoxW(nullptr, text, service.getMessageTitle(), type);
@@ -52,5 +54,11 @@ void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::s
 CString withValue(CString text, const CString& value)
 {
     text.Replace(L"$", value);
+    return text;
+}
+
+CString withArgument(CString text, const CString& value)
+{
+    text.Replace(L"%1", value);
     return text;
 }

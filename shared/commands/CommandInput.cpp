@@ -1,6 +1,6 @@
 #include "CommandInput.h"
 
-#include "CreateTexts.h"
+#include "CommandTexts.h"
 
 #include "GeometryHelpers.h"
 
@@ -63,7 +63,7 @@ EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& pro
         EntityPick pick = pickEntity(prompt);
         if (pick.result != EntityPick::Result::Missed)
             return pick;
-        printCommandText(service, kMissedNote);
+        printCommandText(service, prompt.group, kMissedNote);
     }
 }
 

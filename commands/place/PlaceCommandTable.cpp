@@ -1,0 +1,72 @@
+#include "PlaceCommandTable.h"
+
+#include "PlaceCommands.h"
+#include "PlaceModuleState.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "ed/AcEdCommandStack.h"
+
+#include <cwchar>
+
+namespace {
+
+constexpr const wchar_t* kPlaceGroup = L"QZTRKOBAR_PlaceUI";
+
+struct PlaceCommand {
+    const wchar_t* globalName;
+    Adesk::Int32 flags;
+    // Null while the command is not built yet; it is then not registered.
+    AcRxFunctionPtr handler;
+};
+
+constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
+
+const PlaceCommand kCommands[] = {
+    {L"POSPLACED", ACRX_CMD_MODAL, nullptr},
+    {L"POSCUTMULTI", ACRX_CMD_MODAL, nullptr},
+    {L"POSRASTERFREE", ACRX_CMD_MODAL, nullptr},
+    {L"POSBORDER", ACRX_CMD_MODAL, nullptr},
+    {L"POSCUTSINGLE", ACRX_CMD_MODAL, nullptr},
+    {L"POSBARSINGLE", ACRX_CMD_MODAL, nullptr},
+    {L"POSRASTSECT", ACRX_CMD_MODAL, nullptr},
+    {L"EDITCUTMULTI", kUsesPickfirst, nullptr},
+    {L"EDITBORDER", kUsesPickfirst, nullptr},
+    {L"BORDERCOVER", kUsesPickfirst, nullptr},
+    {L"EDITRASTER", kUsesPickfirst, nullptr},
+    {L"EDITCUTSINGLE", kUsesPickfirst, nullptr},
+    {L"BARSINGLEOFFSET", kUsesPickfirst, barSingleOffsetCommand},
+    {L"EDITBARSINGLE", kUsesPickfirst, nullptr},
+    {L"POSCUTSIDE", kUsesPickfirst, nullptr},
+    {L"BORDEROFFSET", kUsesPickfirst, nullptr},
+    {L"RASTERIZEOFFSET", kUsesPickfirst, nullptr},
+    {L"CHANGEVARIANT", kUsesPickfirst, nullptr},
+    {L"MIRRORVARIANT", kUsesPickfirst, nullptr},
+};
+
+} // namespace
+
+void registerPlaceCommands()
+{
+    KOBAR_ArxService* service = placeModuleService().found();
+    for (const PlaceCommand& command : kCommands) {
+        if (command.handler == nullptr)
+            continue;
+        const CString localName =
+            service != nullptr ? service->getCmdTranslation(command.globalName) : CString(command.globalName);
+        acedRegCmds->addCommand(kPlaceGroup, command.globalName, localName, command.flags, command.handler);
+    }
+}
+
+void removePlaceCommands()
+{
+    acedRegCmds->removeGroup(kPlaceGroup);
+}
+
+bool isPlaceCommand(const wchar_t* globalName)
+{
+    for (const PlaceCommand& command : kCommands)
+        if (command.handler != nullptr && std::wcscmp(command.globalName, globalName) == 0)
+            return true;
+    return false;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The handlers of the module's commands, as the command table registers them.
+
+void barSingleOffsetCommand();

@@ -1,4 +1,6 @@
 #pragma once
 // The handlers of the module's commands, as the command table registers them.
 
+void barSingleCommand();
+void editBarSingleCommand();
 void barSingleOffsetCommand();

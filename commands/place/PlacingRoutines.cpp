@@ -1,0 +1,241 @@
+#include "PlacingRoutines.h"
+
+#include "PlaceTexts.h"
+
+#include "DrawOrder.h"
+#include "GeometryHelpers.h"
+#include "KOBAR_SteelBars.h"
+#include "ModelSpace.h"
+#include "QZTRAusLinie.h"
+#include "QZTRAusRand.h"
+#include "QZTRAusRaster.h"
+#include "QZTRAusSchnitt.h"
+#include "QZTRAusSchnittSingle.h"
+#include "QZTRPosHeraus.h"
+#include "QZTRPosLaenge.h"
+#include "RealComparisons.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbArc.h"
+#include "db/AcDbCircle.h"
+#include "db/AcDbLine.h"
+#include "db/AcDbObjectPointer.h"
+#include "ed/acedInput.h"
+#include "ge/AcGeLine3d.h"
+
+namespace {
+
+constexpr int kConstructionColourRow = 1;
+constexpr int kNewStartPrompt = 6;
+constexpr int kEndsCoincideNote = 7;
+constexpr int kNewEndPrompt = 8;
+constexpr int kSidePrompt = 9;
+constexpr int kFirstPointPrompt = 4;
+constexpr int kSecondPointPrompt = 5;
+constexpr int kLayerDefinition = 1;
+constexpr int kLayerMark = 2;
+constexpr Adesk::UInt16 kColourByLayer = 256;
+constexpr int kDefaultDiameter = 8;
+constexpr int kDefaultGrid = 150;
+
+AcGePoint3d toPoint(const ads_point point)
+{
+    return {point[0], point[1], point[2]};
+}
+
+// Lets the user move one end of the construction line along it; false when the user cancelled.
+bool trimEnd(KOBAR_ArxService& service, AcDbObjectId lineId, bool start)
+{
+    const CommandPrompt prompt = placePrompt(service, start ? kNewStartPrompt : kNewEndPrompt);
+    for (;;) {
+        AcGePoint3d from;
+        AcGePoint3d other;
+        {
+            AcDbObjectPointer<AcDbLine> line(lineId, AcDb::kForRead);
+            if (line.openStatus() != Acad::eOk)
+                return false;
+            from = start ? line->startPoint() : line->endPoint();
+            other = start ? line->endPoint() : line->startPoint();
+        }
+        const AcGePoint3d base = wcsToUcs(from);
+        const ads_point basePoint = {base.x, base.y, base.z};
+        ads_point picked;
+        acedInitGet(0, prompt.keywordList);
+        const int status = acedGetPoint(basePoint, prompt.text, picked);
+        if (status == RTNONE || status == RTKWORD)
+            return true;
+        if (status != RTNORM)
+            return false;
+        const AcGePoint3d onLine = AcGeLine3d(from, other).closestPointTo(ucsToWcs(toPoint(picked)));
+        if (onLine.distanceTo(other) < 1e-6) {
+            printPlaceText(service, kEndsCoincideNote);
+            continue;
+        }
+        {
+            AcDbObjectPointer<AcDbLine> line(lineId, AcDb::kForWrite);
+            if (line.openStatus() != Acad::eOk)
+                return false;
+            if (start)
+                line->setStartPoint(onLine);
+            else
+                line->setEndPoint(onLine);
+        }
+        moveToTop(lineId);
+        return true;
+    }
+}
+
+} // namespace
+
+AcDbObjectId appendConstructionLine(KOBAR_ArxService& service, const AcGePoint3d& start, const AcGePoint3d& end)
+{
+    auto* line = new AcDbLine(start, end);
+    line->setColorIndex(static_cast<Adesk::UInt16>(service.getColor(kConstructionColourRow)));
+    AcDbObjectId lineId;
+    if (!appendToModelSpace(lineId, line, true)) {
+        delete line;
+        return {};
+    }
+    return lineId;
+}
+
+AcDbObjectId createConstructionLine(KOBAR_ArxService& service, const AcGeLineSeg3d& segment, bool trim)
+{
+    const AcDbObjectId lineId = appendConstructionLine(service, segment.startPoint(), segment.endPoint());
+    if (lineId.isNull())
+        return {};
+    if (trim && !(trimEnd(service, lineId, true) && trimEnd(service, lineId, false))) {
+        eraseEntity(lineId);
+        return {};
+    }
+    return lineId;
+}
+
+int pickSide(KOBAR_ArxService& service, AcDbObjectId pathId, PathKind kind)
+{
+    const CommandPrompt prompt = placePrompt(service, kSidePrompt);
+    acedInitGet(0, prompt.keywordList);
+    ads_point answer;
+    if (acedGetPoint(nullptr, prompt.text, answer) != RTNORM)
+        return -1;
+    const AcGePoint3d picked = ucsToWcs(toPoint(answer));
+    if (kind == PathKind::Line) {
+        AcDbObjectPointer<AcDbLine> line(pathId, AcDb::kForRead);
+        if (line.openStatus() != Acad::eOk)
+            return -1;
+        const AcGeVector3d direction = (line->endPoint() - line->startPoint()).normal();
+        const AcGeVector3d left(-direction.y, direction.x, 0.0);
+        AcGePoint3d nearest;
+        line->getClosestPointTo(picked, nearest, false);
+        const AcGeVector3d toPicked = picked - nearest;
+        return toPicked.length() > 1e-9 && isSameDirection(toPicked, left) ? 0 : 1;
+    }
+    AcDbObjectPointer<AcDbCircle> circle;
+    AcDbObjectPointer<AcDbArc> arc;
+    AcGePoint3d centre;
+    double radius = 0.0;
+    if (kind == PathKind::Arc) {
+        arc.open(pathId, AcDb::kForRead);
+        if (arc.openStatus() != Acad::eOk)
+            return -1;
+        centre = arc->center();
+        radius = arc->radius();
+    } else {
+        circle.open(pathId, AcDb::kForRead);
+        if (circle.openStatus() != Acad::eOk)
+            return -1;
+        centre = circle->center();
+        radius = circle->radius();
+    }
+    return picked.distanceTo(centre) < radius ? 0 : 1;
+}
+
+Acad::ErrorStatus eraseEntity(AcDbObjectId id)
+{
+    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    if (entity.openStatus() != Acad::eOk)
+        return entity.openStatus();
+    return entity->erase();
+}
+
+Acad::ErrorStatus changeDistributionPosition(AcDbObjectId distributionId, AcDbObjectId positionOrLabelId)
+{
+    AcDbObjectPointer<QZTRAus> distribution(distributionId, AcDb::kForWrite);
+    if (distribution.openStatus() != Acad::eOk)
+        return distribution.openStatus();
+    const AcDbObjectId oldPosition = distribution->posHeraus();
+    if (distribution->isKindOf(QZTRAusLinie::desc()) || distribution->isKindOf(QZTRAusSchnitt::desc()) ||
+        distribution->isKindOf(QZTRAusSchnittSingle::desc())) {
+        distribution->setPosHeraus(positionOrLabelId);
+    } else if (distribution->isKindOf(QZTRAusRand::desc()) || distribution->isKindOf(QZTRAusRaster::desc())) {
+        AcDbObjectPointer<QZTRPosLaenge> label(positionOrLabelId, AcDb::kForRead);
+        if (label.openStatus() != Acad::eOk)
+            return label.openStatus();
+        if (auto* edge = QZTRAusRand::cast(distribution.object()))
+            edge->setPosLaenge(positionOrLabelId);
+        else
+            QZTRAusRaster::cast(distribution.object())->setPosLaenge(positionOrLabelId);
+        distribution->setPosHeraus(label->posHeraus());
+    } else {
+        return Acad::eOk;
+    }
+    distribution->removeFromHerausReact(oldPosition);
+    distribution->upDateOther();
+    distribution->addToHerausReact();
+    return Acad::eOk;
+}
+
+void refreshDistribution(AcDbObjectId id)
+{
+    moveToTop(id);
+    updateEntityGraphics(id);
+}
+
+int getPositionDiameter(AcDbObjectId positionId)
+{
+    AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForRead);
+    return position.openStatus() == Acad::eOk ? position->diameter() : kDefaultDiameter;
+}
+
+int getPositionGrid(AcDbObjectId positionId)
+{
+    AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForRead);
+    return position.openStatus() == Acad::eOk ? position->grid() : kDefaultGrid;
+}
+
+AcDbObjectId choosePosition(KOBAR_ArxService& service, const KOBAR_SteelBars& barMarks)
+{
+    const int last = service.getIntData(L"lastNumber");
+    for (int i = 0; i < barMarks.getCount(); ++i)
+        if (barMarks.getNumberAt(i) == last && barMarks.getKindAt(i) == KOBAR_SteelBars::kBarShape)
+            return barMarks.getIdAt(i);
+    for (int i = 0; i < barMarks.getCount(); ++i)
+        if (barMarks.getKindAt(i) == KOBAR_SteelBars::kBarShape)
+            return barMarks.getIdAt(i);
+    return {};
+}
+
+void initialiseDistribution(KOBAR_ArxService& service, QZTRAus& distribution, int layerIndex)
+{
+    distribution.setDrawSpace(service.activeDrawSpaceId());
+    distribution.getDrawSpaceData();
+    distribution.setLayerDef(service.getLayerId(kLayerDefinition));
+    distribution.setLayerMark(service.getLayerId(kLayerMark));
+    distribution.setLayer(service.getLayerId(layerIndex));
+    distribution.setColorIndex(kColourByLayer);
+    distribution.setMemo(L"");
+}
+
+bool pickTwoPoints(KOBAR_ArxService& service, AcGePoint3d& first, AcGePoint3d& second)
+{
+    ads_point start;
+    if (acedGetPoint(nullptr, placePrompt(service, kFirstPointPrompt).text, start) != RTNORM)
+        return false;
+    ads_point end;
+    if (acedGetPoint(start, placePrompt(service, kSecondPointPrompt).text, end) != RTNORM)
+        return false;
+    first = ucsToWcs(toPoint(start));
+    second = ucsToWcs(toPoint(end));
+    return true;
+}

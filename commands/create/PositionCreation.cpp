@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kShapeJigPrompt = 8;
+constexpr int kPlacedBarNotLinked = 47;
 // Layers and styles of the service by number.
 constexpr int kLayerDefinition = 1;
 constexpr int kLayerMark = 2;
@@ -242,6 +243,7 @@ bool createPositionFromGeometry(KOBAR_ArxService& service, AcDbObjectId sourceId
         position->setBezHeraus(labelId);
 
     if (dialog.noPlacedBar == 0)
-        appendPlacedBar(service, newPlacedBar(service, *vertices, positionId), positionId);
+        appendPlacedBar(service, newPlacedBar(service, *vertices, positionId), positionId,
+                        {kCreateTextGroup, kPlacedBarNotLinked});
     return true;
 }

@@ -23,7 +23,7 @@ struct PlaceCommand {
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
 const PlaceCommand kCommands[] = {
-    {L"POSPLACED", ACRX_CMD_MODAL, nullptr},
+    {L"POSPLACED", ACRX_CMD_MODAL, placeBarCommand},
     {L"POSCUTMULTI", ACRX_CMD_MODAL, nullptr},
     {L"POSRASTERFREE", ACRX_CMD_MODAL, nullptr},
     {L"POSBORDER", ACRX_CMD_MODAL, nullptr},

@@ -1,6 +1,7 @@
 #pragma once
 // The handlers of the module's commands, as the command table registers them.
 
+void placeBarCommand();
 void barSingleCommand();
 void editBarSingleCommand();
 void barSingleOffsetCommand();

@@ -1,6 +1,9 @@
 #include "PlaceModuleResources.h"
 
 #include "KOBAR_BarSingleDlg.h"
+#include "KOBAR_GridDlg.h"
+#include "KOBAR_PiecesDlg.h"
+#include "KOBAR_ViewDlg.h"
 #include "PlaceModuleState.h"
 
 #include "mfc/Resources.h"
@@ -23,6 +26,42 @@ DialogTemplate barSingleDialog()
              {IDCANCEL, ControlKind::PushButton, L"Abbrechen"}}};
 }
 
+DialogTemplate gridDialog()
+{
+    return {KOBAR_GridDlg::IDD,
+            L"Kobar Raster",
+            {{kGridGroup, ControlKind::GroupBox, L"Raster"},
+             {kGridEdit, ControlKind::Edit, L"", ES_NUMBER},
+             {kPlaceLogoControl, ControlKind::Picture, L"Image", SS_BITMAP, kPlaceLogoBitmap},
+             {IDOK, ControlKind::PushButton, L"OK"},
+             {IDCANCEL, ControlKind::PushButton, L"Abbrechen"}}};
+}
+
+DialogTemplate piecesDialog()
+{
+    return {KOBAR_PiecesDlg::IDD,
+            L"Kobar Stück",
+            {{kPiecesGroup, ControlKind::GroupBox, L"neue Stückzahl"},
+             {kPiecesEdit, ControlKind::Edit, L"", ES_NUMBER},
+             {kPiecesUnit, ControlKind::Static, L"Stk."},
+             {kPlaceLogoControl, ControlKind::Picture, L"Image", SS_BITMAP, kPlaceLogoBitmap},
+             {IDOK, ControlKind::PushButton, L"OK"},
+             {IDCANCEL, ControlKind::PushButton, L"Abbrechen"}}};
+}
+
+DialogTemplate viewDialog()
+{
+    return {KOBAR_ViewDlg::IDD,
+            L"Kobar Ansicht Bewehrung",
+            {{kViewGroup, ControlKind::GroupBox, L"Ansicht wählen"},
+             {kViewTopButton, ControlKind::RadioButton, L"Oben", BS_AUTORADIOBUTTON | WS_GROUP},
+             {kViewFrontButton, ControlKind::RadioButton, L"Vorne", BS_AUTORADIOBUTTON},
+             {kViewSideButton, ControlKind::RadioButton, L"Seite", BS_AUTORADIOBUTTON},
+             {kPlaceLogoControl, ControlKind::Picture, L"Image", SS_BITMAP, kPlaceLogoBitmap},
+             {IDOK, ControlKind::PushButton, L"OK"},
+             {IDCANCEL, ControlKind::PushButton, L"Abbrechen"}}};
+}
+
 } // namespace
 
 void registerPlaceModuleResources()
@@ -30,6 +69,9 @@ void registerPlaceModuleResources()
     const HINSTANCE module = placeModuleInstance();
     registerBitmapResource(module, kPlaceLogoBitmap);
     registerDialogTemplate(module, barSingleDialog());
+    registerDialogTemplate(module, gridDialog());
+    registerDialogTemplate(module, piecesDialog());
+    registerDialogTemplate(module, viewDialog());
 }
 
 void unregisterPlaceModuleResources()

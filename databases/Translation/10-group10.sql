@@ -92,7 +92,9 @@ INSERT INTO tbl_CommandText_010 (tid, german, english) VALUES
     ('040', 'Winkel zeigen:', 'Specify angle:'),
     ('041', 'Der Winkel darf höchstens 75° betragen.', 'The angle may be at most 75°.'),
     ('042', 'Randeisen [Eingerückt/Normal] <Eingerückt>:', 'Edge bars [Indented/Normal] <Indented>:'),
-    ('043', 'Die Verteilung würde kürzer als ihre Mindestlänge.', 'The distribution would become shorter than its minimum length.');
+    ('043', 'Die Verteilung würde kürzer als ihre Mindestlänge.', 'The distribution would become shorter than its minimum length.'),
+    ('044', 'Der verlegte Stab kann nicht mit seiner Form verknüpft werden und wurde nicht erzeugt.',
+            'The placed bar cannot be linked to its shape and was not created.');
 
 INSERT INTO tbl_MessageText_010 (tid, german, english) VALUES
     ('001', 'Die Zeichnung enthält keine Position.', 'The drawing holds no position.'),

@@ -5,3 +5,8 @@ void placeBarCommand();
 void barSingleCommand();
 void editBarSingleCommand();
 void barSingleOffsetCommand();
+void cutMultiCommand();
+void cutSingleCommand();
+void editCutMultiCommand();
+void editCutSingleCommand();
+void cutSideCommand();

@@ -143,3 +143,39 @@ TEST_F(SectionEndToEndTest, ASingleBarIsAlignedByKeywordAndEditedLive)
 }
 
 } // namespace
+
+namespace {
+
+class SectionSpacingEndToEndTest : public SectionEndToEndTest {};
+
+// A setting maxGrid below the smallest spacing the diameter allows would refuse every spacing:
+// the smallest allowed wins.
+TEST_F(SectionSpacingEndToEndTest, TheSpacingDialogStaysUsableWhenMaxGridIsBelowTheMinimum)
+{
+    folder.exec("databases/Appldata.db3", "UPDATE tbl_Appl_Setting SET dataValue = '20' WHERE dataName = 'maxGrid'");
+    startPlace();
+    ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+    ASSERT_TRUE(run(kSectionOfLine)) << session->error() << text();
+    // Diameter 10 allows 30 mm at least: 40 is refused with 30 in the field, which OK then takes.
+    ASSERT_TRUE(run(L"dblclick handle " + onlyHandleText("QZTRAusSchnittLinear") +
+                    L"\ndialog 113\ndialog 111\nset 221 40\nanswer ok\nclick 1\nok\nclick 243\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Das Raster darf höchstens 30 mm sein."), 1) << text();
+    const std::vector<FiledObject> sections = objects("QZTRAusSchnittLinear");
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_NE(std::find(sections[0].values.begin(), sections[0].values.end(), "UInt16 30"), sections[0].values.end())
+        << dump();
+    EXPECT_EQ(std::find(sections[0].values.begin(), sections[0].values.end(), "UInt16 150"), sections[0].values.end());
+}
+
+// A pick loop that asks again after a miss ends when the input does, instead of asking forever.
+TEST_F(SectionSpacingEndToEndTest, APickLoopEndsWhenTheInputRunsOut)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+    EXPECT_FALSE(run(L"_EDITCUTMULTI\npick 5000,5000\n"));
+    EXPECT_NE(session->error().find(L"input ended"), std::wstring::npos) << session->error();
+    EXPECT_EQ(count(L"Es wurde nichts gewählt."), 1) << text();
+}
+
+} // namespace

@@ -29,7 +29,7 @@ const PlaceCommand kCommands[] = {
     {L"POSBORDER", ACRX_CMD_MODAL, nullptr},
     {L"POSCUTSINGLE", ACRX_CMD_MODAL, cutSingleCommand},
     {L"POSBARSINGLE", ACRX_CMD_MODAL, barSingleCommand},
-    {L"POSRASTSECT", ACRX_CMD_MODAL, nullptr},
+    {L"POSRASTSECT", ACRX_CMD_MODAL, gridFromSectionCommand},
     {L"EDITCUTMULTI", kUsesPickfirst, editCutMultiCommand},
     {L"EDITBORDER", kUsesPickfirst, nullptr},
     {L"BORDERCOVER", kUsesPickfirst, nullptr},

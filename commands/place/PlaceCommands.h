@@ -10,3 +10,4 @@ void cutSingleCommand();
 void editCutMultiCommand();
 void editCutSingleCommand();
 void cutSideCommand();
+void gridFromSectionCommand();

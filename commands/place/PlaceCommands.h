@@ -5,3 +5,17 @@ void placeBarCommand();
 void barSingleCommand();
 void editBarSingleCommand();
 void barSingleOffsetCommand();
+
+// Edge distributions.
+void posBorderCommand();
+void editBorderCommand();
+void borderCoverCommand();
+void borderOffsetCommand();
+void changeVariantCommand();
+void mirrorVariantCommand();
+
+// Free grid distributions.
+void posRasterFreeCommand();
+void posRastSectCommand();
+void editRasterCommand();
+void rasterizeOffsetCommand();

@@ -1,5 +1,6 @@
 #include "PlaceModuleResources.h"
 
+#include "BarRowDialogTemplates.h"
 #include "KOBAR_BarSingleDlg.h"
 #include "KOBAR_GridDlg.h"
 #include "KOBAR_PiecesDlg.h"
@@ -72,6 +73,8 @@ void registerPlaceModuleResources()
     registerDialogTemplate(module, gridDialog());
     registerDialogTemplate(module, piecesDialog());
     registerDialogTemplate(module, viewDialog());
+    registerDialogTemplate(module, borderDialogTemplate());
+    registerDialogTemplate(module, rasterizeDialogTemplate());
 }
 
 void unregisterPlaceModuleResources()

@@ -2,15 +2,14 @@
 #include "PlaceCommands.h"
 #include "PlaceModuleState.h"
 #include "PlaceTexts.h"
+#include "SettingDistanceInput.h"
 
 #include "CommandInput.h"
-#include "NumberText.h"
 #include "QZTRAusLinie.h"
 
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbObjectPointer.h"
-#include "ed/acedInput.h"
 
 namespace {
 
@@ -18,15 +17,8 @@ constexpr int kOffsetPrompt = 37;
 
 void setLineDistributionOffset(KOBAR_ArxService& service)
 {
-    // The setting is the answer to Enter; it stays as it is.
-    const int current = service.getIntData(L"singleBarOffset");
-    const CommandPrompt prompt = placePrompt(service, kOffsetPrompt);
-    acedInitGet(RSG_NOZERO | RSG_NONEG, prompt.keywordList);
-    int offset = 0;
-    const int status = acedGetInt(withArgument(prompt.text, intToString(current)), &offset);
-    if (status == RTNONE)
-        offset = current;
-    else if (status != RTNORM)
+    const std::optional<int> offset = askSettingDistance(service, kOffsetPrompt, L"singleBarOffset");
+    if (!offset)
         return;
     const std::optional<AcDbObjectIdArray> selected = selectOfType(L"QZTRAUSLINIE");
     if (!selected)
@@ -34,7 +26,7 @@ void setLineDistributionOffset(KOBAR_ArxService& service)
     for (const AcDbObjectId& id : *selected) {
         AcDbObjectPointer<QZTRAusLinie> distribution(id, AcDb::kForWrite);
         if (distribution.openStatus() == Acad::eOk)
-            distribution->setMainDis(static_cast<Adesk::UInt16>(offset));
+            distribution->setMainDis(static_cast<Adesk::UInt16>(*offset));
     }
 }
 

@@ -10,4 +10,17 @@ void cutSingleCommand();
 void editCutMultiCommand();
 void editCutSingleCommand();
 void cutSideCommand();
-void gridFromSectionCommand();
+
+// Edge distributions.
+void posBorderCommand();
+void editBorderCommand();
+void borderCoverCommand();
+void borderOffsetCommand();
+void changeVariantCommand();
+void mirrorVariantCommand();
+
+// Free grid distributions.
+void posRasterFreeCommand();
+void posRastSectCommand();
+void editRasterCommand();
+void rasterizeOffsetCommand();

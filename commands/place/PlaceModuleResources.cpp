@@ -1,5 +1,6 @@
 #include "PlaceModuleResources.h"
 
+#include "BarRowDialogTemplates.h"
 #include "KOBAR_BarSingleDlg.h"
 #include "KOBAR_CutMultiDlg.h"
 #include "KOBAR_CutSingleDlg.h"
@@ -141,6 +142,8 @@ void registerPlaceModuleResources()
     registerDialogTemplate(module, viewDialog());
     registerDialogTemplate(module, cutMultiDialog());
     registerDialogTemplate(module, cutSingleDialog());
+    registerDialogTemplate(module, borderDialogTemplate());
+    registerDialogTemplate(module, rasterizeDialogTemplate());
 }
 
 void unregisterPlaceModuleResources()

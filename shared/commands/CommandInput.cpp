@@ -13,6 +13,8 @@ namespace {
 
 // The host's reason for the last failed pick; 7 when the pick hit nothing.
 constexpr int kErrnoMissed = 7;
+// ERRNO after Enter at a pick prompt.
+constexpr int kErrnoEmpty = 52;
 constexpr int kMissedNote = 2;
 
 int readErrno()
@@ -51,8 +53,12 @@ EntityPick pickEntity(const CommandPrompt& prompt)
         acedGetInput(keyword, 256);
         pick.result = EntityPick::Result::Keyword;
         pick.keyword = keyword;
-    } else if (status == RTERROR && readErrno() == kErrnoMissed) {
-        pick.result = EntityPick::Result::Missed;
+    } else if (status == RTERROR) {
+        const int reason = readErrno();
+        if (reason == kErrnoMissed)
+            pick.result = EntityPick::Result::Missed;
+        else if (reason == kErrnoEmpty)
+            pick.result = EntityPick::Result::Empty;
     }
     return pick;
 }
@@ -84,7 +90,19 @@ AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2])
 
 std::optional<AcDbObjectIdArray> selectOfType(const wchar_t* dxfName)
 {
-    resbuf* filter = acutBuildList(RTDXF0, dxfName, 0);
+    return selectOfTypes({dxfName});
+}
+
+std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar_t*> dxfNames)
+{
+    constexpr int kFilterLogic = -4;
+    resbuf* filter = acutBuildList(kFilterLogic, L"<OR", 0);
+    resbuf* last = filter;
+    for (const wchar_t* dxfName : dxfNames) {
+        last->rbnext = acutBuildList(RTDXF0, dxfName, 0);
+        last = last->rbnext;
+    }
+    last->rbnext = acutBuildList(kFilterLogic, L"OR>", 0);
     ads_name set;
     const int selected = acedSSGet(nullptr, nullptr, nullptr, filter, set);
     acutRelRb(filter);

@@ -5,13 +5,15 @@
 #include "ge/AcGePoint3d.h"
 #include "mfc/CString.h"
 
+#include <initializer_list>
 #include <optional>
 
 class KOBAR_ArxService;
 struct CommandPrompt;
 
 struct EntityPick {
-    enum class Result { Picked, Missed, Keyword, Ended };
+    // Empty: the user pressed Enter without picking.
+    enum class Result { Picked, Missed, Empty, Keyword, Ended };
     Result result = Result::Ended;
     AcDbObjectId id;
     // World coordinates.
@@ -30,3 +32,5 @@ AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2]);
 // The entities of one DXF name that the user selects, or the pick-first set when it holds any;
 // nothing when the selection fails.
 std::optional<AcDbObjectIdArray> selectOfType(const wchar_t* dxfName);
+// The same for entities of any of the DXF names.
+std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar_t*> dxfNames);

@@ -204,3 +204,24 @@ TEST_F(SectionCountEndToEndTest, ACountBelowTwoIsRefusedAndTwoBarsAreDrawn)
 }
 
 } // namespace
+
+namespace {
+
+class SectionAlongPlacedBarEndToEndTest : public SectionEndToEndTest {};
+
+// A placed bar drawn without its bends gives the section its own segment, ends as they were.
+TEST_F(SectionAlongPlacedBarEndToEndTest, APlacedBarGivesTheSectionItsSegment)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosVerlegt").size(), 1u);
+    ASSERT_TRUE(run(L"_POSCUTMULTI\npick 500,2000\n\n\n500,2100\ndialog 113\nok\n")) << session->error() << text();
+    const std::vector<FiledObject> sections = objects("QZTRAusSchnittLinear");
+    ASSERT_EQ(sections.size(), 1u) << text();
+    const std::vector<std::string>& values = sections[0].values;
+    EXPECT_NE(std::find(values.begin(), values.end(), "Point3d 0 2000 0"), values.end()) << dump();
+    EXPECT_NE(std::find(values.begin(), values.end(), "Point3d 1000 2000 0"), values.end());
+    EXPECT_EQ(objects("AcDbLine").size(), 0u);
+}
+
+} // namespace

@@ -71,8 +71,10 @@ TEST_F(BorderCommandsEndToEndTest, ALineGivesTheWorkedExamplesEightBarsAndHiding
         << "the position lists its distribution";
     EXPECT_EQ(objects("QZTRAusRandLinear").at(0).values.at(6), "UInt16 256") << "its colour is back";
 
-    ASSERT_TRUE(run(L"_EDITBORDER\nhandle " + edgeHandle() + L"\ndialog 110\nuncheck 252\nok\n"))
+    // A double-click sends the edit command by its global name.
+    ASSERT_TRUE(run(L"dblclick handle " + edgeHandle() + L"\ndialog 110\nuncheck 252\nok\n"))
         << session->error() << text();
+    EXPECT_EQ(count(L"Command: _EDITBORDER"), 1) << text();
     EXPECT_EQ(edge().field("showEnd"), "0");
     EXPECT_EQ(edge().field("singleIndex"), "7");
 

@@ -111,4 +111,17 @@ TEST_F(RasterCommandsEndToEndTest, RasterizeOffsetIndentsTheEdgeBarsOfTheSelecti
     EXPECT_EQ(grid().field("deltaMode"), "1");
 }
 
+// The pick of the grid to edit asks again after Enter, a miss or another object, and ends when
+// the input does.
+TEST_F(RasterCommandsEndToEndTest, TheGridPickEndsWhenTheInputDoes)
+{
+    startWithPosition();
+    const std::string before = dump();
+    EXPECT_FALSE(run(L"_POSRASTERFREE\n_Edit\n\npick 500,-3000\nhandle " + wide(onlyHandle("QZTRBezHeraus")) + L"\n"));
+    EXPECT_EQ(count(L"Es wurde nichts gewählt."), 1) << text();
+    EXPECT_EQ(count(L"Das gewählte Objekt ist keine freie Rasterverteilung."), 1) << text();
+    EXPECT_EQ(count(L"Freie Rasterverteilung wählen: "), 4) << text();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 } // namespace

@@ -205,3 +205,32 @@ TEST_F(LineEditPickfirstEndToEndTest, OnlyASingleLineDistributionInThePickfirstS
 }
 
 } // namespace
+
+namespace {
+
+class LastNumberEndToEndTest : public LineDistributionEndToEndTest {};
+
+// The position chosen in the dialog is the one the next distribution starts with.
+TEST_F(LastNumberEndToEndTest, TheNextDistributionTakesThePositionChosenLast)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOne()) << session->error() << text();
+    ASSERT_TRUE(run(L"LINE\n0,3000\n1000,3000\n\n_POSMAIN\npick 500,3000\ndialog 110\nok\n0,3500\n1200,3600\n\n"))
+        << session->error() << text();
+    // The drawing's last number is still 1; choosing 2 in the dialog makes 2 the last.
+    std::string second;
+    for (const FiledObject& shape : objects("QZTRPosHeraus"))
+        if (ShapeRecord(shape).field("number") == "2")
+            second = shape.handle;
+    ASSERT_FALSE(second.empty()) << dump();
+    ASSERT_TRUE(run(L"_POSBARSINGLE\n_Points\n0,-1000\n1000,-1000\n500,-900\ndialog 114\nchoose 249 2\nok\n"
+                    L"_POSBARSINGLE\n_Points\n0,-2000\n1000,-2000\n500,-1900\ndialog 114\nok\n"))
+        << session->error() << text();
+    const std::vector<FiledObject> lines = objects("QZTRAusLinie");
+    ASSERT_EQ(lines.size(), 2u);
+    for (const FiledObject& line : lines)
+        EXPECT_NE(std::find(line.values.begin(), line.values.end(), "HardPointerId " + second), line.values.end())
+            << line.handle;
+}
+
+} // namespace

@@ -1,6 +1,5 @@
 #include "BorderPath.h"
 
-#include "ConstructionArc.h"
 #include "PlaceTexts.h"
 
 #include "PolylineSegments.h"

@@ -2,6 +2,7 @@
 
 #include "PlaceModuleResources.h"
 #include "PlacingRoutines.h"
+#include "PositionNumberList.h"
 
 #include "CommandTexts.h"
 #include "KOBAR_SteelBars.h"
@@ -53,11 +54,8 @@ BOOL KOBAR_BarSingleDlg::OnInitDialog()
     busy_ = true;
     if (AcDbObjectPointer<QZTRAusLinie> distribution(distributionId_, AcDb::kForRead);
         distribution.openStatus() == Acad::eOk) {
-        for (int i = 0; i < barMarks_.getCount(); ++i)
-            if (barMarks_.getKindAt(i) == KOBAR_SteelBars::kBarShape)
-                numbers_.AddString(intToString(barMarks_.getNumberAt(i)));
         number = distribution->getNumber();
-        numbers_.SetCurSel(numbers_.FindStringExact(-1, intToString(number)));
+        fillPositionNumbers(numbers_, barMarks_, number);
         offsetEdit_.SetWindowText(intToString(distribution->mainDis()));
         lengthEdit_.SetWindowText(intToString(distribution->length()));
     }
@@ -68,12 +66,10 @@ BOOL KOBAR_BarSingleDlg::OnInitDialog()
 
 void KOBAR_BarSingleDlg::OnSelectNumber()
 {
-    const int selected = numbers_.GetCurSel();
-    if (selected < 0)
+    const int selected = selectedPositionNumber(numbers_);
+    if (selected == 0)
         return;
-    CString text;
-    numbers_.GetText(selected, text);
-    number = textToInt(text);
+    number = selected;
     changeDistributionPosition(distributionId_, barMarks_.getIdOfNumber(number));
     refreshDistribution(distributionId_);
 }

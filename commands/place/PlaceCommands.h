@@ -16,6 +16,11 @@ void mirrorVariantCommand();
 
 // Free grid distributions.
 void posRasterFreeCommand();
-void posRastSectCommand();
 void editRasterCommand();
 void rasterizeOffsetCommand();
+void cutMultiCommand();
+void cutSingleCommand();
+void editCutMultiCommand();
+void editCutSingleCommand();
+void cutSideCommand();
+void gridFromSectionCommand();

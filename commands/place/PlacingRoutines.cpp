@@ -24,6 +24,8 @@
 #include "ed/acedInput.h"
 #include "ge/AcGeLine3d.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kConstructionColourRow = 1;
@@ -86,7 +88,67 @@ bool trimEnd(KOBAR_ArxService& service, AcDbObjectId lineId, bool start)
     }
 }
 
+double angleOnCircle(const AcGePoint3d& centre, const AcGePoint3d& point)
+{
+    const AcGeVector3d direction = point - centre;
+    const double angle = std::atan2(direction.y, direction.x);
+    return angle < 0.0 ? angle + 2.0 * kKobarPi : angle;
+}
+
+// Lets the user move one end of the construction arc along its circle; false when the user cancelled.
+bool trimArcEnd(KOBAR_ArxService& service, AcDbObjectId arcId, bool start, const AcGePoint2d& rubberBandFrom)
+{
+    const CommandPrompt prompt = placePrompt(service, start ? kNewStartPrompt : kNewEndPrompt);
+    const AcGePoint3d base = wcsToUcs(AcGePoint3d(rubberBandFrom.x, rubberBandFrom.y, 0.0));
+    const ads_point basePoint = {base.x, base.y, base.z};
+    for (;;) {
+        ads_point picked;
+        acedInitGet(0, prompt.keywordList);
+        const int status = acedGetPoint(basePoint, prompt.text, picked);
+        if (status == RTNONE || status == RTKWORD)
+            return true;
+        if (status != RTNORM)
+            return false;
+        AcDbObjectPointer<AcDbArc> arc(arcId, AcDb::kForWrite);
+        if (arc.openStatus() != Acad::eOk)
+            return false;
+        const double angle = angleOnCircle(arc->center(), ucsToWcs(toPoint(picked)));
+        // Compared with the other end as it is now, so that the two never meet.
+        if (isEqualDouble(angle, start ? arc->endAngle() : arc->startAngle())) {
+            printPlaceText(service, kEndsCoincideNote);
+            continue;
+        }
+        if (start)
+            arc->setStartAngle(angle);
+        else
+            arc->setEndAngle(angle);
+        arc.close();
+        moveToTop(arcId);
+        return true;
+    }
+}
+
 } // namespace
+
+AcDbObjectId createConstructionArc(KOBAR_ArxService& service, const AcGeCircArc2d& arc, bool trim)
+{
+    const AcGePoint3d centre(arc.center().x, arc.center().y, 0.0);
+    const double startAngle = angleOnCircle(centre, AcGePoint3d(arc.startPoint().x, arc.startPoint().y, 0.0));
+    const double endAngle = angleOnCircle(centre, AcGePoint3d(arc.endPoint().x, arc.endPoint().y, 0.0));
+    auto* construction = arc.isClockWise() ? new AcDbArc(centre, arc.radius(), endAngle, startAngle)
+                                           : new AcDbArc(centre, arc.radius(), startAngle, endAngle);
+    construction->setColorIndex(static_cast<Adesk::UInt16>(service.getColor(kConstructionColourRow)));
+    AcDbObjectId arcId;
+    if (!appendToModelSpace(arcId, construction, true)) {
+        delete construction;
+        return {};
+    }
+    if (trim && !(trimArcEnd(service, arcId, true, arc.startPoint()) && trimArcEnd(service, arcId, false, arc.endPoint()))) {
+        eraseEntity(arcId);
+        return {};
+    }
+    return arcId;
+}
 
 AcDbObjectId appendConstructionLine(KOBAR_ArxService& service, const AcGePoint3d& start, const AcGePoint3d& end)
 {

@@ -3,6 +3,7 @@
 // side the bars go to, the position a distribution belongs to, and bringing a live change to the
 // screen.
 #include "db/AcDbObjectId.h"
+#include "ge/AcGeCircArc2d.h"
 #include "ge/AcGeLineSeg3d.h"
 
 class KOBAR_ArxService;
@@ -13,6 +14,12 @@ class QZTRAus;
 // may move either end along the line (Enter or a keyword keeps it); Escape erases the line. The
 // null id when it was not made or was cancelled.
 AcDbObjectId createConstructionLine(KOBAR_ArxService& service, const AcGeLineSeg3d& segment, bool trim);
+
+// An arc in the construction colour, counter-clockwise over the 2D arc, in model space. With trim
+// the user may move either end along its circle (Enter or a keyword keeps it); an end may not
+// meet the other as it then is, which would make the arc a full circle. Escape erases the arc.
+// The null id when it was not made or was cancelled.
+AcDbObjectId createConstructionArc(KOBAR_ArxService& service, const AcGeCircArc2d& arc, bool trim);
 
 // What a side is picked beside.
 enum class PathKind { Line = 1, Arc = 2, Circle = 3 };

@@ -136,3 +136,32 @@ INSERT INTO tbl_DialogElement_028 (tid, german, english) VALUES
     ('004', 'Seite', 'Side'),
     ('005', 'OK', 'OK'),
     ('006', 'Abbrechen', 'Cancel');
+
+INSERT INTO tbl_DialogElement_026 (tid, german, english) VALUES
+    ('000', 'Kobar Schnittverteilung', 'Kobar section distribution'),
+    ('001', 'Nummer', 'Number'),
+    ('002', 'Erstes Ende', 'First end'),
+    ('003', 'Zweites Ende', 'Second end'),
+    ('004', 'Austeilung', 'Distribution'),
+    ('005', 'Durchmesser', 'Diameter'),
+    ('006', 'Geometrie', 'Geometry'),
+    ('007', 'sichtbar', 'visible'),
+    ('008', 'sichtbar', 'visible'),
+    ('009', 'nach Raster', 'by spacing'),
+    ('010', 'nach Stück', 'by count'),
+    ('011', 'Stk.', 'pcs.'),
+    ('012', 'Automatisch', 'Automatic'),
+    ('013', 'Manuell', 'Manual'),
+    ('014', 'versetzt', 'offset'),
+    ('015', 'OK', 'OK'),
+    ('016', 'Abbrechen', 'Cancel');
+
+INSERT INTO tbl_DialogElement_027 (tid, german, english) VALUES
+    ('000', 'Kobar Geschnittene Bewehrung', 'Kobar bar in section'),
+    ('001', 'Nummer', 'Number'),
+    ('002', 'Ausrichtung zum Einfügepunkt', 'Alignment to the insertion point'),
+    ('003', 'Durchmesser', 'Diameter'),
+    ('004', 'Automatisch', 'Automatic'),
+    ('005', 'Manuell', 'Manual'),
+    ('006', 'OK', 'OK'),
+    ('007', 'Abbrechen', 'Cancel');

@@ -4,6 +4,7 @@
 #include "ModuleSessionTest.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // One object of the drawing as the drawing file holds it.
@@ -15,6 +16,16 @@ struct FiledObject {
 
     // The value counted from the end of the record (0: the last); the class's own fields come last.
     std::string fromEnd(size_t index) const { return index < values.size() ? values[values.size() - 1 - index] : ""; }
+};
+
+// The fields of a bar shape's record, found from its end: its segment label ids and its real
+// outline are the trailing hard pointers.
+struct ShapeRecord {
+    explicit ShapeRecord(const FiledObject& object);
+    std::string field(const char* name) const;
+
+    std::vector<std::string> segmentLabels;
+    std::vector<std::pair<std::string, std::string>> fields;
 };
 
 // The handle a pointer value names: "HardPointerId 2A" gives "2A".

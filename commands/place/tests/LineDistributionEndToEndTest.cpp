@@ -166,3 +166,19 @@ TEST_F(LineDistributionEndToEndTest, TheOffsetCommandSetsTheTypedValueOrTheSetti
 }
 
 } // namespace
+
+namespace {
+
+class TranslatedPromptEndToEndTest : public LineDistributionEndToEndTest {};
+
+// A translated prompt is shown as it stands: a "%" a translator typed is no format.
+TEST_F(TranslatedPromptEndToEndTest, APercentSignInATranslatedPromptPrintsAsItStands)
+{
+    folder.exec("databases/Translation.db3",
+                "UPDATE tbl_CommandText_010 SET german = 'Versatz %s %d in mm <%1>:' WHERE tid = '037'");
+    startPlace();
+    ASSERT_TRUE(run(L"_BARSINGLEOFFSET\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Versatz %s %d in mm <50>:"), 1) << text();
+}
+
+} // namespace

@@ -54,6 +54,18 @@ TEST_F(PlaceBarEndToEndTest, APlacedBarKeepsTheCursorsOffsetAndIsListedByItsPosi
     }
 }
 
+// A shape without a link reactor gets one, so that its placed bar is counted.
+TEST_F(PlaceBarEndToEndTest, AShapeWithoutALinkReactorGetsOneForItsPlacedBar)
+{
+    startPlaceWithTestCommands();
+    ASSERT_TRUE(run(L"TESTBARSHAPE\n0\n0,0\n1000,0\n1000,500\n\n")) << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosHerausReact").size(), 0u);
+    ASSERT_TRUE(run(L"_POSPLACED\npick 500,0\n0,0\n0,2000\n")) << session->error() << text();
+    const std::vector<FiledObject> placed = objects("QZTRPosVerlegt");
+    ASSERT_EQ(placed.size(), 1u) << text();
+    EXPECT_TRUE(listedBy("QZTRPosHerausReact", placed[0].handle)) << dump();
+}
+
 TEST_F(PlaceBarEndToEndTest, EveryWayOutLeavesTheDrawingAsItWas)
 {
     const wchar_t* ways[] = {

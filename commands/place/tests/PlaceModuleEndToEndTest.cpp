@@ -20,7 +20,14 @@ TEST_F(PlaceModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlags)
         const wchar_t* local;
         Adesk::Int32 flags;
     };
-    for (const Expected& command : {Expected{L"BARSINGLEOFFSET", L"EINZELSTABVERSATZ", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET}}) {
+    constexpr Adesk::Int32 kPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
+    const Expected commands[] = {
+        {L"POSPLACED", L"VERLEGEN", ACRX_CMD_MODAL},          {L"POSCUTMULTI", L"SCHNITT", ACRX_CMD_MODAL},
+        {L"POSCUTSINGLE", L"SCHNITTEINZEL", ACRX_CMD_MODAL},  {L"POSBARSINGLE", L"EINZELSTAB", ACRX_CMD_MODAL},
+        {L"EDITCUTMULTI", L"SCHNITTAENDERN", kPickfirst},     {L"EDITCUTSINGLE", L"EINZELSCHNITTAENDERN", kPickfirst},
+        {L"BARSINGLEOFFSET", L"EINZELSTABVERSATZ", kPickfirst}, {L"EDITBARSINGLE", L"EINZELSTABAENDERN", kPickfirst},
+        {L"POSCUTSIDE", L"SCHNITTSEITE", kPickfirst}};
+    for (const Expected& command : commands) {
         const AcEdCommand* registered = acedRegCmds->lookupGlobalCmd(command.global);
         ASSERT_NE(registered, nullptr) << CString(command.global);
         EXPECT_EQ(registered->localName(), std::wstring(command.local));

@@ -90,7 +90,6 @@ AcDbObjectId createEdge(KOBAR_ArxService& service, AcDbObjectId pathId, PathKind
     BarRowOf<QZTRAusRand> row(*edge);
     if (!takeLengthLabel(row, labelId))
         return AcDbObjectId();
-    initialiseDistribution(service, *edge, kDistributionLayer);
     takeBarRowDefaults(service, row, kBorderDefaults);
     edge->setMainDis(static_cast<Adesk::Int16>(service.getIntData(L"dwgCover")));
     edge->setSide(static_cast<Adesk::UInt8>(side));

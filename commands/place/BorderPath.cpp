@@ -1,5 +1,6 @@
 #include "BorderPath.h"
 
+#include "PlacingRoutines.h"
 #include "PlaceTexts.h"
 
 #include "PolylineSegments.h"

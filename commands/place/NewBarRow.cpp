@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kDistributionLayer = 27;
 constexpr int kThirdBar = 3;
 constexpr int kSecondBar = 2;
 
@@ -42,6 +43,7 @@ bool drawingHasBarShapes(KOBAR_ArxService& service)
 
 void takeBarRowDefaults(KOBAR_ArxService& service, BarRow& row, const BarRowDefaults& defaults)
 {
+    initialiseDistribution(service, row.distribution(), kDistributionLayer);
     row.setOffsetDiam(settingAs<Adesk::UInt16>(service, defaults.offsetDiameter));
     row.setPlotLength(settingAs<Adesk::UInt16>(service, defaults.plotLength));
     row.setCountVisible(settingAs<Adesk::UInt8>(service, defaults.countSide));

@@ -1,7 +1,7 @@
 #pragma once
-// What an edge or grid distribution takes when a command creates it: its position and segment
-// label and the drawing's defaults of its kind. The caller sets its drawing space and layers
-// (initialiseDistribution) and its path.
+// What an edge or grid distribution takes from the drawing when a command creates it: the active
+// drawing space, the layers, its position and segment label, and the drawing's defaults of its
+// kind. The caller sets its path afterwards.
 #include "BarRow.h"
 
 class KOBAR_ArxService;
@@ -25,10 +25,7 @@ inline constexpr BarRowDefaults kRasterizeDefaults{L"offsetDiameterRasterize", L
 // Whether the drawing has a bar shape to distribute; without one the user is told so.
 bool drawingHasBarShapes(KOBAR_ArxService& service);
 
-// The layer of the edge and grid distributions, for initialiseDistribution.
-inline constexpr int kDistributionLayer = 27;
-
-// The drawing's defaults of the kind.
+// Drawing space, layers and the drawing's defaults of the kind.
 void takeBarRowDefaults(KOBAR_ArxService& service, BarRow& row, const BarRowDefaults& defaults);
 // The singled-out bar is the third of three or more bars, else the second; after the path is set.
 void chooseSingleBar(BarRow& row);

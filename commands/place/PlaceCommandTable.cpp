@@ -29,7 +29,7 @@ const PlaceCommand kCommands[] = {
     {L"POSBORDER", ACRX_CMD_MODAL, posBorderCommand},
     {L"POSCUTSINGLE", ACRX_CMD_MODAL, cutSingleCommand},
     {L"POSBARSINGLE", ACRX_CMD_MODAL, barSingleCommand},
-    {L"POSRASTSECT", ACRX_CMD_MODAL, gridFromSectionCommand},
+    {L"POSRASTSECT", ACRX_CMD_MODAL, posRastSectCommand},
     {L"EDITCUTMULTI", kUsesPickfirst, editCutMultiCommand},
     {L"EDITBORDER", kUsesPickfirst, editBorderCommand},
     {L"BORDERCOVER", kUsesPickfirst, borderCoverCommand},

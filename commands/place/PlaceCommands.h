@@ -5,6 +5,11 @@ void placeBarCommand();
 void barSingleCommand();
 void editBarSingleCommand();
 void barSingleOffsetCommand();
+void cutMultiCommand();
+void cutSingleCommand();
+void editCutMultiCommand();
+void editCutSingleCommand();
+void cutSideCommand();
 
 // Edge distributions.
 void posBorderCommand();
@@ -16,11 +21,6 @@ void mirrorVariantCommand();
 
 // Free grid distributions.
 void posRasterFreeCommand();
+void posRastSectCommand();
 void editRasterCommand();
 void rasterizeOffsetCommand();
-void cutMultiCommand();
-void cutSingleCommand();
-void editCutMultiCommand();
-void editCutSingleCommand();
-void cutSideCommand();
-void gridFromSectionCommand();

@@ -140,10 +140,10 @@ void registerPlaceModuleResources()
     registerDialogTemplate(module, gridDialog());
     registerDialogTemplate(module, piecesDialog());
     registerDialogTemplate(module, viewDialog());
-    registerDialogTemplate(module, borderDialogTemplate());
-    registerDialogTemplate(module, rasterizeDialogTemplate());
     registerDialogTemplate(module, cutMultiDialog());
     registerDialogTemplate(module, cutSingleDialog());
+    registerDialogTemplate(module, borderDialogTemplate());
+    registerDialogTemplate(module, rasterizeDialogTemplate());
 }
 
 void unregisterPlaceModuleResources()

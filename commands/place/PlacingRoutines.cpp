@@ -1,6 +1,7 @@
 #include "PlacingRoutines.h"
 
 #include "PlaceTexts.h"
+#include "TrimPointInput.h"
 
 #include "DrawOrder.h"
 #include "GeometryHelpers.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kConstructionColourRow = 1;
 constexpr int kNewStartPrompt = 6;
-constexpr int kEndsCoincideNote = 7;
 constexpr int kNewEndPrompt = 8;
 constexpr int kSidePrompt = 9;
 constexpr int kFirstPointPrompt = 4;
@@ -46,46 +46,34 @@ AcGePoint3d toPoint(const ads_point point)
     return {point[0], point[1], point[2]};
 }
 
-// Lets the user move one end of the construction line along it; false when the user cancelled.
-bool trimEnd(KOBAR_ArxService& service, AcDbObjectId lineId, bool start)
+// Lets the user move one end of the construction line along it, never onto the other end;
+// false when the user cancelled.
+bool trimLineEnd(KOBAR_ArxService& service, AcDbObjectId lineId, bool start)
 {
-    const CommandPrompt prompt = placePrompt(service, start ? kNewStartPrompt : kNewEndPrompt);
-    for (;;) {
-        AcGePoint3d from;
-        AcGePoint3d other;
-        {
-            AcDbObjectPointer<AcDbLine> line(lineId, AcDb::kForRead);
-            if (line.openStatus() != Acad::eOk)
-                return false;
-            from = start ? line->startPoint() : line->endPoint();
-            other = start ? line->endPoint() : line->startPoint();
-        }
-        const AcGePoint3d base = wcsToUcs(from);
-        const ads_point basePoint = {base.x, base.y, base.z};
-        ads_point picked;
-        acedInitGet(0, prompt.keywordList);
-        const int status = acedGetPoint(basePoint, prompt.text, picked);
-        if (status == RTNONE || status == RTKWORD)
-            return true;
-        if (status != RTNORM)
+    AcGePoint3d from;
+    AcGePoint3d other;
+    {
+        AcDbObjectPointer<AcDbLine> line(lineId, AcDb::kForRead);
+        if (line.openStatus() != Acad::eOk)
             return false;
-        const AcGePoint3d onLine = AcGeLine3d(from, other).closestPointTo(ucsToWcs(toPoint(picked)));
-        if (onLine.distanceTo(other) < 1e-6) {
-            printPlaceText(service, kEndsCoincideNote);
-            continue;
-        }
+        from = start ? line->startPoint() : line->endPoint();
+        other = start ? line->endPoint() : line->startPoint();
+    }
+    const AcGeLine3d along(from, other);
+    const TrimPoint shown = askTrimPoint(
+        service, start ? kNewStartPrompt : kNewEndPrompt, from,
+        [&](const AcGePoint3d& point) { return along.closestPointTo(point); },
+        [&](const AcGePoint3d& point) { return point.distanceTo(other) < 1e-6; });
+    if (shown.answer == TrimPoint::Answer::Moved) {
         {
             AcDbObjectPointer<AcDbLine> line(lineId, AcDb::kForWrite);
             if (line.openStatus() != Acad::eOk)
                 return false;
-            if (start)
-                line->setStartPoint(onLine);
-            else
-                line->setEndPoint(onLine);
+            start ? line->setStartPoint(shown.point) : line->setEndPoint(shown.point);
         }
         moveToTop(lineId);
-        return true;
     }
+    return shown.answer != TrimPoint::Answer::Cancelled;
 }
 
 double angleOnCircle(const AcGePoint3d& centre, const AcGePoint3d& point)
@@ -95,37 +83,40 @@ double angleOnCircle(const AcGePoint3d& centre, const AcGePoint3d& point)
     return angle < 0.0 ? angle + 2.0 * kKobarPi : angle;
 }
 
-// Lets the user move one end of the construction arc along its circle; false when the user cancelled.
+// Lets the user move one end of the construction arc along its circle; false when the user
+// cancelled. The end is compared with the other end as it is now (trimmed already or not), so
+// that the two never meet and the arc never closes into a full circle.
 bool trimArcEnd(KOBAR_ArxService& service, AcDbObjectId arcId, bool start, const AcGePoint2d& rubberBandFrom)
 {
-    const CommandPrompt prompt = placePrompt(service, start ? kNewStartPrompt : kNewEndPrompt);
-    const AcGePoint3d base = wcsToUcs(AcGePoint3d(rubberBandFrom.x, rubberBandFrom.y, 0.0));
-    const ads_point basePoint = {base.x, base.y, base.z};
-    for (;;) {
-        ads_point picked;
-        acedInitGet(0, prompt.keywordList);
-        const int status = acedGetPoint(basePoint, prompt.text, picked);
-        if (status == RTNONE || status == RTKWORD)
-            return true;
-        if (status != RTNORM)
-            return false;
-        AcDbObjectPointer<AcDbArc> arc(arcId, AcDb::kForWrite);
+    AcGePoint3d centre;
+    double radius = 0.0;
+    double otherAngle = 0.0;
+    {
+        AcDbObjectPointer<AcDbArc> arc(arcId, AcDb::kForRead);
         if (arc.openStatus() != Acad::eOk)
             return false;
-        const double angle = angleOnCircle(arc->center(), ucsToWcs(toPoint(picked)));
-        // Compared with the other end as it is now, so that the two never meet.
-        if (isEqualDouble(angle, start ? arc->endAngle() : arc->startAngle())) {
-            printPlaceText(service, kEndsCoincideNote);
-            continue;
-        }
-        if (start)
-            arc->setStartAngle(angle);
-        else
-            arc->setEndAngle(angle);
-        arc.close();
-        moveToTop(arcId);
-        return true;
+        centre = arc->center();
+        radius = arc->radius();
+        otherAngle = start ? arc->endAngle() : arc->startAngle();
     }
+    const TrimPoint shown = askTrimPoint(
+        service, start ? kNewStartPrompt : kNewEndPrompt, AcGePoint3d(rubberBandFrom.x, rubberBandFrom.y, 0.0),
+        [&](const AcGePoint3d& point) {
+            const double angle = angleOnCircle(centre, point);
+            return centre + AcGeVector3d(std::cos(angle), std::sin(angle), 0.0) * radius;
+        },
+        [&](const AcGePoint3d& point) { return isEqualDouble(angleOnCircle(centre, point), otherAngle); });
+    if (shown.answer == TrimPoint::Answer::Moved) {
+        {
+            AcDbObjectPointer<AcDbArc> arc(arcId, AcDb::kForWrite);
+            if (arc.openStatus() != Acad::eOk)
+                return false;
+            const double angle = angleOnCircle(centre, shown.point);
+            start ? arc->setStartAngle(angle) : arc->setEndAngle(angle);
+        }
+        moveToTop(arcId);
+    }
+    return shown.answer != TrimPoint::Answer::Cancelled;
 }
 
 } // namespace
@@ -167,7 +158,7 @@ AcDbObjectId createConstructionLine(KOBAR_ArxService& service, const AcGeLineSeg
     const AcDbObjectId lineId = appendConstructionLine(service, segment.startPoint(), segment.endPoint());
     if (lineId.isNull())
         return {};
-    if (trim && !(trimEnd(service, lineId, true) && trimEnd(service, lineId, false))) {
+    if (trim && !(trimLineEnd(service, lineId, true) && trimLineEnd(service, lineId, false))) {
         eraseEntity(lineId);
         return {};
     }

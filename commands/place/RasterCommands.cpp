@@ -1,5 +1,6 @@
 // The free grid distribution commands: POSRASTERFREE lays a new one between two points for the
-// position of a picked segment label and opens its dialog; EDITRASTER opens the dialog of one;
+// position of a picked segment label and opens its dialog; POSRASTSECT lays one over the span of a
+// straight section distribution with its count; EDITRASTER opens the dialog of one;
 // RASTERIZEOFFSET sets the indented edge bars of a selection.
 #include "BarRowEdit.h"
 #include "IndentedEdgeBars.h"
@@ -11,10 +12,11 @@
 #include "PlaceTexts.h"
 
 #include "QZTRAusRasterFrei.h"
+#include "QZTRAusSchnittLinear.h"
+#include "QZTRPosHeraus.h"
 
 #include "CommandInput.h"
 #include "GeometryHelpers.h"
-#include "PlacingRoutines.h"
 #include "ModelSpace.h"
 
 #include "KOBAR_ArxService.h"
@@ -31,7 +33,11 @@ constexpr int kFirstPointPrompt = 33;
 constexpr int kSecondPointPrompt = 34;
 constexpr int kPickGridPrompt = 35;
 constexpr int kNotAGridNote = 36;
+constexpr int kPickSectionPrompt = 19;
+constexpr int kNotASectionNote = 20;
 constexpr const wchar_t* kEditKeyword = L"Edit";
+// The segment label of a position's first bar segment.
+constexpr int kFirstBarSegmentLabel = 2;
 
 // Picks an entity of the class, asking again after a miss, a wrong object or Enter; the null id
 // when the user ends the pick (Escape, or no more input).
@@ -106,7 +112,6 @@ void createRaster(KOBAR_ArxService& service)
     BarRowOf<QZTRAusRasterFrei> row(*grid);
     if (!takeLengthLabel(row, labelId))
         return;
-    initialiseDistribution(service, *grid, kDistributionLayer);
     takeBarRowDefaults(service, row, kRasterizeDefaults);
     grid->setStartPoint(points.start);
     grid->setEndPoint(points.end);
@@ -119,6 +124,88 @@ void createRaster(KOBAR_ArxService& service)
         return;
     flushGraphics();
     editRaster(service, gridId);
+}
+
+// What a grid over a section distribution takes of it.
+struct SectionSpan {
+    Adesk::UInt8 mode = 0;
+    int count = 0;
+    int spacing = 0;
+    AcGePoint3d start;
+    AcGePoint3d end;
+    AcDbObjectId position;
+    AcDbObjectId label;
+};
+
+// The span reaches over the end bars of the section by the end types: half a bar diameter (1) or
+// a whole one (2) beyond each end point.
+std::optional<SectionSpan> spanOf(AcDbObjectId sectionId)
+{
+    SectionSpan span;
+    Adesk::UInt8 typeStart = 0;
+    Adesk::UInt8 typeEnd = 0;
+    double unit = 1.0;
+    {
+        AcDbObjectPointer<QZTRAusSchnittLinear> section(sectionId, AcDb::kForRead);
+        if (section.openStatus() != Acad::eOk)
+            return std::nullopt;
+        span.mode = section->mode();
+        span.count = section->getPieces();
+        span.spacing = section->getGrid(true);
+        typeStart = section->typeStart();
+        typeEnd = section->typeEnd();
+        unit = std::max<Adesk::UInt16>(section->unit(), 1);
+        span.start = section->startPoint();
+        span.end = section->endPoint();
+        span.position = section->posHeraus();
+    }
+    int diameter = 0;
+    {
+        AcDbObjectPointer<QZTRPosHeraus> position(span.position, AcDb::kForRead);
+        if (position.openStatus() != Acad::eOk)
+            return std::nullopt;
+        // A position without a label of its first bar segment gives the grid none.
+        if (position->getPosLaengeIdsCount() > kFirstBarSegmentLabel)
+            span.label = position->getPosLaengeIdAt(kFirstBarSegmentLabel);
+        diameter = position->diameter();
+    }
+    const AcGeVector3d halfBar = (span.end - span.start).normal() * (diameter / unit * 0.5);
+    const auto reach = [](Adesk::UInt8 type) { return type == 1 ? 1.0 : type == 2 ? 2.0 : 0.0; };
+    span.start -= halfBar * reach(typeStart);
+    span.end += halfBar * reach(typeEnd);
+    return span;
+}
+
+void createRasterOverSection(KOBAR_ArxService& service)
+{
+    const AcDbObjectId sectionId =
+        pickOfClass(service, kPickSectionPrompt, kNotASectionNote, QZTRAusSchnittLinear::desc());
+    if (sectionId.isNull())
+        return;
+    const std::optional<SectionSpan> span = spanOf(sectionId);
+    if (!span)
+        return;
+    auto grid = std::make_unique<QZTRAusRasterFrei>();
+    BarRowOf<QZTRAusRasterFrei> row(*grid);
+    takeBarRowDefaults(service, row, kRasterizeDefaults);
+    grid->setStartPoint(span->start);
+    grid->setEndPoint(span->end);
+    grid->setPosHeraus(span->position);
+    grid->setPosLaenge(span->label);
+    grid->setGrid(static_cast<Adesk::UInt16>(span->spacing));
+    grid->setMode(span->mode);
+    grid->setSideDis1(0);
+    grid->setSideDis2(0);
+    grid->setSingleIndex(2);
+    grid->setBuildLength(0);
+    // The grid has the section's bars: its count stands where its own spacing would count others.
+    if (span->mode != 0) {
+        grid->setPieces(static_cast<Adesk::UInt32>(span->count));
+    } else if (grid->getPieces() != span->count) {
+        grid->setMode(1);
+        grid->setPieces(static_cast<Adesk::UInt32>(span->count));
+    }
+    appendNewDistribution(grid.release());
 }
 
 bool editRasterWithMarks(KOBAR_ArxService& service, AcDbObjectId id, const KOBAR_SteelBars&, bool)
@@ -146,6 +233,11 @@ void setRasterizeOffset(KOBAR_ArxService& service)
 void posRasterFreeCommand()
 {
     withPlaceService<createRaster>();
+}
+
+void posRastSectCommand()
+{
+    withPlaceService<createRasterOverSection>();
 }
 
 void editRasterCommand()

@@ -9,6 +9,7 @@
 #include "PlaceModuleState.h"
 #include "PlaceTexts.h"
 #include "PlacingRoutines.h"
+#include "SideHints.h"
 
 #include "CommandInput.h"
 #include "KOBAR_SteelBars.h"
@@ -173,10 +174,15 @@ SectionPath pickSectionPath(KOBAR_ArxService& service)
 bool editCutMulti(KOBAR_ArxService& service, AcDbObjectId id, const KOBAR_SteelBars& barMarks, bool storeNumber)
 {
     return liveEdit(service, id, storeNumber, [&](int& number) {
+        showSideHints(service, id);
+        refreshDistribution(id);
         PlaceModuleResources resources;
         KOBAR_CutMultiDlg dialog(service, barMarks, id, CWnd::FromHandle(adsw_acadMainWnd()));
         const int answer = static_cast<int>(dialog.DoModal());
         number = dialog.number;
+        // A Cancel leaves the hints to the undo of the whole command.
+        if (answer == IDOK)
+            eraseSideHints();
         return answer;
     });
 }

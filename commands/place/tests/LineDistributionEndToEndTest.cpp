@@ -182,3 +182,26 @@ TEST_F(TranslatedPromptEndToEndTest, APercentSignInATranslatedPromptPrintsAsItSt
 }
 
 } // namespace
+
+namespace {
+
+class LineEditPickfirstEndToEndTest : public LineDistributionEndToEndTest {};
+
+// The edit takes the pick-first set only when it holds that one distribution: two entities are
+// let go and the command asks; one entity of another class ends it without a prompt.
+TEST_F(LineEditPickfirstEndToEndTest, OnlyASingleLineDistributionInThePickfirstSetIsEditedWithoutAPick)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOne()) << session->error() << text();
+    ASSERT_TRUE(run(L"_POSBARSINGLE\n_Points\n0,-1000\n1000,-1000\n500,-900\ndialog 114\nok\n")) << session->error();
+    const std::wstring position = onlyHandleText("QZTRPosHeraus");
+    ASSERT_TRUE(run(L".select handles " + position + L"\n_EDITBARSINGLE\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Einzelstabverteilung wählen:"), 0) << text();
+    ASSERT_TRUE(run(L".select handles " + lineHandle() + L" " + position + L"\n_EDITBARSINGLE\nhandle " + lineHandle() +
+                    L"\ndialog 114\nset 221 90\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Einzelstabverteilung wählen:"), 1) << text();
+    EXPECT_EQ(lineFields().offset, "UInt16 90");
+}
+
+} // namespace

@@ -26,7 +26,12 @@ TEST_F(PlaceModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlags)
         {L"POSCUTSINGLE", L"SCHNITTEINZEL", ACRX_CMD_MODAL},  {L"POSBARSINGLE", L"EINZELSTAB", ACRX_CMD_MODAL},
         {L"EDITCUTMULTI", L"SCHNITTAENDERN", kPickfirst},     {L"EDITCUTSINGLE", L"EINZELSCHNITTAENDERN", kPickfirst},
         {L"BARSINGLEOFFSET", L"EINZELSTABVERSATZ", kPickfirst}, {L"EDITBARSINGLE", L"EINZELSTABAENDERN", kPickfirst},
-        {L"POSCUTSIDE", L"SCHNITTSEITE", kPickfirst}};
+        {L"POSCUTSIDE", L"SCHNITTSEITE", kPickfirst},         {L"POSRASTERFREE", L"RASTERFREI", ACRX_CMD_MODAL},
+        {L"POSBORDER", L"RAND", ACRX_CMD_MODAL},              {L"POSRASTSECT", L"RASTERSCHNITT", ACRX_CMD_MODAL},
+        {L"EDITBORDER", L"RANDAENDERN", kPickfirst},          {L"BORDERCOVER", L"RANDDECKUNG", kPickfirst},
+        {L"EDITRASTER", L"RASTERAENDERN", kPickfirst},        {L"BORDEROFFSET", L"RANDEINRUECKEN", kPickfirst},
+        {L"RASTERIZEOFFSET", L"RASTEREINRUECKEN", kPickfirst}, {L"CHANGEVARIANT", L"VARIANTE", kPickfirst},
+        {L"MIRRORVARIANT", L"VARIANTESPIEGELN", kPickfirst}};
     for (const Expected& command : commands) {
         const AcEdCommand* registered = acedRegCmds->lookupGlobalCmd(command.global);
         ASSERT_NE(registered, nullptr) << CString(command.global);
@@ -46,6 +51,9 @@ TEST_F(PlaceModuleEndToEndTest, WithoutTheDataModuleACommandSaysWhyItCannotRun)
 TEST_F(PlaceModuleEndToEndTest, UnloadingLeavesNeitherCommandsNorDoubleClickEditors)
 {
     startPlace();
+    for (const wchar_t* edited : {L"QZTRAusLinie", L"QZTRAusSchnittLinear", L"QZTRAusSchnittSingle", L"QZTRAusRandRadial",
+                                  L"QZTRAusRasterFrei"})
+        ASSERT_NE(acrxFindClass(edited)->queryX(AcDbDoubleClickEdit::desc()), nullptr) << CString(edited);
     ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_PlaceUI", false)) << acrxDynamicLinker->lastError();
     EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"BARSINGLEOFFSET"), nullptr);
     for (const wchar_t* edited : {L"QZTRAusLinie", L"QZTRAusSchnittLinear", L"QZTRAusSchnittSingle", L"QZTRAusRandRadial",

@@ -179,3 +179,49 @@ TEST_F(SectionSpacingEndToEndTest, APickLoopEndsWhenTheInputRunsOut)
 }
 
 } // namespace
+
+namespace {
+
+class SectionCountEndToEndTest : public SectionEndToEndTest {};
+
+// Counting by number: fewer than two bars are refused with 2 in the field, which OK then takes;
+// the side hints shown while the dialog is open are gone afterwards.
+TEST_F(SectionCountEndToEndTest, ACountBelowTwoIsRefusedAndTwoBarsAreDrawn)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+    ASSERT_TRUE(run(kSectionOfLine)) << session->error() << text();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"dblclick handle " + onlyHandleText("QZTRAusSchnittLinear") +
+                    L"\ndialog 113\nclick 239\ndialog 115\nset 221 1\nanswer ok\nclick 1\nok\nclick 244\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Die Stückzahl muss mindestens 2 sein."), 1) << text();
+    EXPECT_EQ(dots("two.svg", "0.500").size(), 2u);
+    // Nothing but the section changed: no hint stays behind.
+    EXPECT_EQ(objects("AcDbCircle").size(), 0u);
+    EXPECT_EQ(objects("AcDbText").size(), 0u);
+    EXPECT_NE(before, dump());
+}
+
+} // namespace
+
+namespace {
+
+class SectionAlongPlacedBarEndToEndTest : public SectionEndToEndTest {};
+
+// A placed bar drawn without its bends gives the section its own segment, ends as they were.
+TEST_F(SectionAlongPlacedBarEndToEndTest, APlacedBarGivesTheSectionItsSegment)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosVerlegt").size(), 1u);
+    ASSERT_TRUE(run(L"_POSCUTMULTI\npick 500,2000\n\n\n500,2100\ndialog 113\nok\n")) << session->error() << text();
+    const std::vector<FiledObject> sections = objects("QZTRAusSchnittLinear");
+    ASSERT_EQ(sections.size(), 1u) << text();
+    const std::vector<std::string>& values = sections[0].values;
+    EXPECT_NE(std::find(values.begin(), values.end(), "Point3d 0 2000 0"), values.end()) << dump();
+    EXPECT_NE(std::find(values.begin(), values.end(), "Point3d 1000 2000 0"), values.end());
+    EXPECT_EQ(objects("AcDbLine").size(), 0u);
+}
+
+} // namespace

@@ -179,6 +179,30 @@ TEST_F(BorderCommandsEndToEndTest, AnArcGivesAnArcEdgeWhoseEndsTheUserMayMove)
     EXPECT_EQ(objects("AcDbArc").size(), 1u) << "the construction arc is gone";
 }
 
+// The position button takes another segment label: the distribution moves to that label's
+// position, whose list takes it over; Enter at the label prompt would take the last label.
+TEST_F(BorderCommandsEndToEndTest, ThePositionButtonMovesTheDistributionToAnotherPosition)
+{
+    startWithEdgeLine();
+    ASSERT_TRUE(run(posBorderOnLine() + L"dialog 110\nok\n")) << session->error() << text();
+    ASSERT_TRUE(run(L"LINE\n0,-2000\n500,-2000\n\n_POSMAIN\npick 250,-2000\ndialog 110\nok\n0,-1500\n1200,-1400\n\n"))
+        << session->error() << text();
+    const std::vector<FiledObject> positions = objects("QZTRPosHeraus");
+    ASSERT_EQ(positions.size(), 2u);
+    const std::vector<FiledObject> labels = objects("QZTRPosLaenge");
+    const std::string secondLabel = labels.at(labels.size() - 3).handle;
+    ASSERT_TRUE(run(L"_EDITBORDER\nhandle " + edgeHandle() + L"\ndialog 110\nclick 243\nok\nhandle " +
+                    wide(secondLabel) + L"\ndialog 110\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(edge().field("posLaenge"), secondLabel);
+    EXPECT_EQ(edge().field("posHeraus"), positions[1].handle);
+    const std::vector<FiledObject> links = objects("QZTRPosHerausReact");
+    const std::string listed = "SoftPointerId " + objects("QZTRAusRandLinear").at(0).handle;
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(std::count(links[0].values.begin(), links[0].values.end(), listed), 0) << "the first position lets it go";
+    EXPECT_EQ(std::count(links[1].values.begin(), links[1].values.end(), listed), 1);
+}
+
 // Parallel bars need an arc of at most a half circle: on three quarters the box is refused with a
 // note, on a quarter it turns the bars parallel and shows both end bars.
 TEST_F(BorderCommandsEndToEndTest, ParallelBarsOnlyOnAnArcOfAtMostAHalfCircle)

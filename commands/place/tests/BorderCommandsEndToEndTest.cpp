@@ -179,6 +179,70 @@ TEST_F(BorderCommandsEndToEndTest, AnArcGivesAnArcEdgeWhoseEndsTheUserMayMove)
     EXPECT_EQ(objects("AcDbArc").size(), 1u) << "the construction arc is gone";
 }
 
+// The position button takes another segment label: the distribution moves to that label's
+// position, whose list takes it over; Enter at the label prompt would take the last label.
+TEST_F(BorderCommandsEndToEndTest, ThePositionButtonMovesTheDistributionToAnotherPosition)
+{
+    startWithEdgeLine();
+    ASSERT_TRUE(run(posBorderOnLine() + L"dialog 110\nok\n")) << session->error() << text();
+    ASSERT_TRUE(run(L"LINE\n0,-2000\n500,-2000\n\n_POSMAIN\npick 250,-2000\ndialog 110\nok\n0,-1500\n1200,-1400\n\n"))
+        << session->error() << text();
+    const std::vector<FiledObject> positions = objects("QZTRPosHeraus");
+    ASSERT_EQ(positions.size(), 2u);
+    const std::vector<FiledObject> labels = objects("QZTRPosLaenge");
+    const std::string secondLabel = labels.at(labels.size() - 3).handle;
+    ASSERT_TRUE(run(L"_EDITBORDER\nhandle " + edgeHandle() + L"\ndialog 110\nclick 243\nok\nhandle " +
+                    wide(secondLabel) + L"\ndialog 110\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(edge().field("posLaenge"), secondLabel);
+    EXPECT_EQ(edge().field("posHeraus"), positions[1].handle);
+    const std::vector<FiledObject> links = objects("QZTRPosHerausReact");
+    const std::string listed = "SoftPointerId " + objects("QZTRAusRandLinear").at(0).handle;
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(std::count(links[0].values.begin(), links[0].values.end(), listed), 0) << "the first position lets it go";
+    EXPECT_EQ(std::count(links[1].values.begin(), links[1].values.end(), listed), 1);
+}
+
+// Parallel bars need an arc of at most a half circle: on three quarters the box is refused with a
+// note, on a quarter it turns the bars parallel and shows both end bars.
+TEST_F(BorderCommandsEndToEndTest, ParallelBarsOnlyOnAnArcOfAtMostAHalfCircle)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOne()) << session->error() << text();
+    ASSERT_TRUE(run(L"ARC\n100,-500\n0,-400\n0,-600\n")) << session->error();
+    ASSERT_TRUE(run(L"_POSBORDER\npick 0,-400\n\n\n0,-450\nhandle " + wide(objects("QZTRPosLaenge").at(2).handle) +
+                    L"\ndialog 110\ncheck 250\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Parallele Stäbe sind auf einem Bogen über einem Halbkreis nicht möglich."), 1) << text();
+    EXPECT_EQ(edge("QZTRAusRandRadial").field("normal"), "0");
+
+    ASSERT_TRUE(run(L"_POSBORDER\nhandle " + edgeHandle("QZTRAusRandRadial") + L"\ndialog 110\nuncheck 252\nok\n"))
+        << session->error() << text();
+    ASSERT_TRUE(
+        run(L"ARC\n400,-500\n370.711,-429.289\n300,-400\n_POSBORDER\npick 370.711,-429.289\n\n\n300,-500\nhandle " +
+            wide(objects("QZTRPosLaenge").at(2).handle) + L"\ndialog 110\ncheck 250\nok\n"))
+        << session->error() << text();
+    const std::vector<FiledObject> arcs = objects("QZTRAusRandRadial");
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(BarRowRecord(arcs[0]).field("showEnd"), "0") << "picking an edge distribution edits it";
+    EXPECT_EQ(BarRowRecord(arcs[1]).field("normal"), "1");
+    EXPECT_EQ(BarRowRecord(arcs[1]).field("showEnd"), "1");
+}
+
+// The spacing and count buttons open their dialogs with the distribution's values and limits.
+TEST_F(BorderCommandsEndToEndTest, SpacingAndCountComeFromTheirDialogs)
+{
+    startWithEdgeLine();
+    ASSERT_TRUE(run(posBorderOnLine() + L"dialog 110\ndialog 111\nset 221 200\nok\nclick 247\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(edge().field("grid"), "200");
+    ASSERT_TRUE(run(L"_EDITBORDER\nhandle " + edgeHandle() +
+                    L"\ndialog 110\nclick 233\ndialog 115\nset 221 5\nok\nclick 248\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(edge().field("mode"), "1");
+    EXPECT_EQ(edge().field("pieces"), "5");
+}
+
 // Every early end of POSBORDER takes the construction path with it; a pick that hits nothing asks
 // again, and the loop ends when the input does.
 TEST_F(BorderCommandsEndToEndTest, AnEarlyEndLeavesNothingBehind)

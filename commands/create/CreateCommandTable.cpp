@@ -27,6 +27,8 @@ constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 const CreateCommand kCommands[] = {
     {L"COMMON", ACRX_CMD_MODAL, commonCommand},
     {L"POSMAIN", kNotInPaperSpace, createPositionCommand},
+    {L"NEWBAR", kNotInPaperSpace, newBarCommand},
+    {L"NEWFORM", kNotInPaperSpace, newFormCommand},
     {L"HOOK", ACRX_CMD_MODAL, hookCommand},
     {L"RUNNINGMETER", ACRX_CMD_MODAL, runningMeterCommand},
     {L"DESCRMAINANGLE", kUsesPickfirst, labelAngleCommand},

@@ -3,6 +3,8 @@
 
 void commonCommand();
 void createPositionCommand();
+void newBarCommand();
+void newFormCommand();
 void changePositionCommand();
 void hookCommand();
 void runningMeterCommand();

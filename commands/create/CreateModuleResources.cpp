@@ -1,5 +1,6 @@
 #include "CreateModuleResources.h"
 
+#include "CreateDialogTemplates.h"
 #include "CreateModuleState.h"
 #include "CommonDialogIds.h"
 #include "HookDialogIds.h"
@@ -166,6 +167,8 @@ void registerCreateModuleResources()
     registerDialogTemplate(module, hookDialog());
     registerDialogTemplate(module, runningMeterDialog());
     registerDialogTemplate(module, commonDialog());
+    for (const DialogTemplate& dialog : edgeDialogTemplates())
+        registerDialogTemplate(module, dialog);
 }
 
 void unregisterCreateModuleResources()

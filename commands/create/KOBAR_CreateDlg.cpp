@@ -2,6 +2,7 @@
 
 #include "CreateModuleResources.h"
 #include "CreateTexts.h"
+#include "KOBAR_BondDlg.h"
 #include "KOBAR_NumberDlg.h"
 #include "PositionDialogIds.h"
 
@@ -53,6 +54,7 @@ BEGIN_MESSAGE_MAP(KOBAR_CreateDlg, CAcUiDialog)
     ON_BN_CLICKED(kNoPlacedBar, OnClickNoPlacedBar)
     ON_EN_CHANGE(kOverlapEdit, OnChangeRingOverlap)
     ON_BN_CLICKED(kMergeHooks, OnClickMergeHooks)
+    ON_BN_CLICKED(kOverlapFromBond, OnOverlapFromBond)
 END_MESSAGE_MAP()
 
 KOBAR_CreateDlg::KOBAR_CreateDlg(KOBAR_ArxService& service, KOBAR_SteelBars& barMarks, CWnd* parent)
@@ -298,6 +300,14 @@ void KOBAR_CreateDlg::OnChangeRingOverlap()
             position.updateDeltaListe();
         }))
         flushGraphics();
+}
+
+void KOBAR_CreateDlg::OnOverlapFromBond()
+{
+    if (const std::optional<Anchorage> anchorage = askAnchorage(service_, this, diameter, true)) {
+        ringOverlap = anchorage->length;
+        overlapEdit_.SetWindowText(intToString(ringOverlap / 10));
+    }
 }
 
 void KOBAR_CreateDlg::OnClickMergeHooks()

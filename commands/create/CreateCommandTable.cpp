@@ -30,6 +30,7 @@ const CreateCommand kCommands[] = {
     {L"NEWBAR", kNotInPaperSpace, newBarCommand},
     {L"NEWFORM", kNotInPaperSpace, newFormCommand},
     {L"HOOK", ACRX_CMD_MODAL, hookCommand},
+    {L"VARIANTLENGTH", ACRX_CMD_MODAL, variantLengthCommand},
     {L"RUNNINGMETER", ACRX_CMD_MODAL, runningMeterCommand},
     {L"DESCRMAINANGLE", kUsesPickfirst, labelAngleCommand},
     {L"CHANGEPOS", kUsesPickfirst, changePositionCommand},

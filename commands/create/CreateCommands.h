@@ -7,6 +7,7 @@ void newBarCommand();
 void newFormCommand();
 void changePositionCommand();
 void hookCommand();
+void variantLengthCommand();
 void runningMeterCommand();
 void labelAngleCommand();
 void showBendingCommand();

@@ -5,3 +5,4 @@
 #include <vector>
 
 std::vector<DialogTemplate> edgeDialogTemplates();
+DialogTemplate variantDialogTemplate();

@@ -169,6 +169,7 @@ void registerCreateModuleResources()
     registerDialogTemplate(module, commonDialog());
     for (const DialogTemplate& dialog : edgeDialogTemplates())
         registerDialogTemplate(module, dialog);
+    registerDialogTemplate(module, variantDialogTemplate());
 }
 
 void unregisterCreateModuleResources()

@@ -6,3 +6,6 @@
 
 std::vector<DialogTemplate> edgeDialogTemplates();
 DialogTemplate variantDialogTemplate();
+std::vector<DialogTemplate> specialDialogTemplates();
+// The type icons of the chooser and the pictures of the size dialogs.
+std::vector<UINT> specialShapeBitmaps();

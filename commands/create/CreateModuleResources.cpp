@@ -170,6 +170,10 @@ void registerCreateModuleResources()
     for (const DialogTemplate& dialog : edgeDialogTemplates())
         registerDialogTemplate(module, dialog);
     registerDialogTemplate(module, variantDialogTemplate());
+    for (const DialogTemplate& dialog : specialDialogTemplates())
+        registerDialogTemplate(module, dialog);
+    for (UINT bitmap : specialShapeBitmaps())
+        registerBitmapResource(module, bitmap);
 }
 
 void unregisterCreateModuleResources()

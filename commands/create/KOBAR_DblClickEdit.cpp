@@ -2,6 +2,8 @@
 
 #include "CreateCommandNames.h"
 #include "QZTRBezHeraus.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRDivVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosVerlegt.h"
@@ -24,14 +26,21 @@ const wchar_t* changePosition(AcDbEntity*)
     return kChangePosCommand;
 }
 
-// A shape label edits its shape. Special shapes have no edit command in the module yet.
+const wchar_t* changeSpecial(AcDbEntity*)
+{
+    return kChangeSpecialCommand;
+}
+
+// A shape label edits its shape.
 const wchar_t* changeLabelledShape(AcDbEntity* entity)
 {
     const AcDbObjectId shapeId = QZTRBezHeraus::cast(entity)->posHeraus();
     AcDbEntityPointer shape(shapeId, AcDb::kForRead);
     if (shape.openStatus() != Acad::eOk)
         return nullptr;
-    return shape->isKindOf(QZTRPosHeraus::desc()) ? kChangePosCommand : nullptr;
+    if (shape->isKindOf(QZTRPosHeraus::desc()))
+        return kChangePosCommand;
+    return shape->isKindOf(QZTRDivHeraus::desc()) ? kChangeSpecialCommand : nullptr;
 }
 
 void addEditor(AcRxClass* editedClass, KOBAR_DblClickEdit::CommandOf commandOf)
@@ -65,7 +74,9 @@ void KOBAR_DblClickEdit::startEdit(AcDbEntity* entity, AcGePoint3d)
 void addCreateDoubleClickEditors()
 {
     addEditor(QZTRPosHeraus::desc(), changePosition);
+    addEditor(QZTRDivHeraus::desc(), changeSpecial);
     addEditor(QZTRPosVerlegt::desc(), changePosition);
+    addEditor(QZTRDivVerlegt::desc(), changeSpecial);
     addEditor(QZTRBezHeraus::desc(), changeLabelledShape);
     addEditor(QZTRPosLaenge::desc(), changePosition);
 }

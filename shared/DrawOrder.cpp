@@ -1,0 +1,66 @@
+#include "DrawOrder.h"
+
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbDictionary.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbSortentsTable.h"
+#include "db/resbuf.h"
+#include "ed/acedSysVar.h"
+
+namespace {
+
+constexpr const wchar_t* kSortentsEntry = L"ACAD_SORTENTS";
+// SORTENTS: draw order followed in object selection and in regeneration.
+constexpr int kSortForSelection = 1;
+constexpr int kSortForRegeneration = 16;
+
+void sortByDrawOrder()
+{
+    resbuf value;
+    value.rbnext = nullptr;
+    if (acedGetVar(L"SORTENTS", &value) != RTNORM || value.restype != RTSHORT)
+        return;
+    const int wanted = value.resval.rint | kSortForSelection | kSortForRegeneration;
+    if (wanted == value.resval.rint)
+        return;
+    value.resval.rint = static_cast<short>(wanted);
+    acedSetVar(L"SORTENTS", &value);
+}
+
+// The block's draw-order table, made when it has none.
+AcDbObjectId sortentsTableOf(AcDbObjectId blockId)
+{
+    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+    if (block.openStatus() != Acad::eOk)
+        return AcDbObjectId::kNull;
+    if (block->extensionDictionary().isNull() && block->createExtensionDictionary() != Acad::eOk)
+        return AcDbObjectId::kNull;
+    AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForWrite);
+    if (dictionary.openStatus() != Acad::eOk)
+        return AcDbObjectId::kNull;
+    AcDbObjectId tableId;
+    if (dictionary->getAt(kSortentsEntry, tableId) == Acad::eOk)
+        return tableId;
+    auto* table = new AcDbSortentsTable();
+    table->setBlockId(blockId);
+    if (dictionary->setAt(kSortentsEntry, table, tableId) != Acad::eOk) {
+        delete table;
+        return AcDbObjectId::kNull;
+    }
+    table->close();
+    return tableId;
+}
+
+} // namespace
+
+bool moveToTop(AcDbObjectId entityId)
+{
+    AcDbObjectId blockId;
+    if (AcDbEntityPointer entity(entityId, AcDb::kForRead); entity.openStatus() == Acad::eOk)
+        blockId = entity->ownerId();
+    else
+        return false;
+    sortByDrawOrder();
+    AcDbObjectPointer<AcDbSortentsTable> table(sortentsTableOf(blockId), AcDb::kForWrite);
+    return table.openStatus() == Acad::eOk && table->moveToTop(AcDbObjectIdArray{entityId}) == Acad::eOk;
+}

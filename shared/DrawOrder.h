@@ -1,0 +1,8 @@
+#pragma once
+// The draw order of the entities of a block.
+#include "db/AcDbObjectId.h"
+
+// Draws the entity above the other entities of its block: the host sorts drawing and picking by
+// the block's draw-order table, which moves the entity to its top (the table is made when the
+// block has none). False when the entity or its block cannot be opened.
+bool moveToTop(AcDbObjectId entityId);

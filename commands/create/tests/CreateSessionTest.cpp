@@ -8,7 +8,7 @@
 
 void CreateSessionTest::SetUp()
 {
-    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE});
+    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE, KOBAR_CREATE_MODULE});
 }
 
 std::string CreateSessionTest::dump() const

@@ -47,6 +47,8 @@ TEST_F(EdgeBarEndToEndTest, ABarLiesAtItsCoverOnThePickedSideOfTheEdge)
         // A deduction of 5 cm at the first end; the last end trimmed to a picked point.
         {L"500,100", L"dialog 115\nset 301 5\nclick 283\nok\ndialog 115\nclick 280\nok\n900,50\n",
          {"5 3", "900 3"}},
+        // A point behind the inner vertex does not trim.
+        {L"500,100", L"dialog 115\nok\ndialog 115\nanswer ok\nclick 280\nok\n-100,50\n", {"0 3", "1000 3"}},
         // A deduction of the whole length is refused.
         {L"500,100", L"dialog 115\nset 301 1000\nanswer ok\nclick 283\nok\ndialog 115\nok\n", {"0 3", "1000 3"}},
     };

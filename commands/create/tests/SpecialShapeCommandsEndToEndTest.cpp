@@ -86,6 +86,17 @@ TEST_F(SpecialShapeCommandsEndToEndTest, ADoubleClickedAngleLoopOpensItsSizes)
     const std::vector<std::string> edited = {"Int32 1",    "UInt16 12", "UInt32 500", "UInt32 200",
                                              "UInt32 400", "UInt32 0",  "UInt32 0"};
     EXPECT_EQ(sizes(), edited);
+
+    // The label stands for its shape: double-clicked, and picked after the chooser's "Ändern".
+    const std::string label = objects("QZTRBezHeraus").at(0).handle;
+    const std::wstring labelHandle(label.begin(), label.end());
+    ASSERT_TRUE(run(L"dblclick handle " + labelHandle + L"\ndialog 122\nset 301 25\nok\n"))
+        << session->error() << text();
+    ASSERT_TRUE(run(L"_POSSPECIAL\ndialog 118\nclick 284\nok\nhandle " + labelHandle +
+                    L"\ndialog 122\nset 302 45\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(sizes()[3], "UInt32 250");
+    EXPECT_EQ(sizes()[4], "UInt32 450");
 }
 
 } // namespace

@@ -16,16 +16,16 @@ protected:
             << session->error() << text();
     }
 
-    std::wstring segmentLabel(size_t index) const
+    std::wstring segmentLabel(size_t index, size_t position = 0) const
     {
-        const std::string handle = ShapeRecord(objects("QZTRPosHeraus").at(0)).segmentLabels.at(index);
+        const std::string handle = ShapeRecord(objects("QZTRPosHeraus").at(position)).segmentLabels.at(index);
         return std::wstring(handle.begin(), handle.end());
     }
 
     // Length type, start and end length of the bar segment's label.
-    std::vector<std::string> barSegment() const
+    std::vector<std::string> barSegment(size_t position = 0) const
     {
-        const std::string handle = ShapeRecord(objects("QZTRPosHeraus").at(0)).segmentLabels.at(2);
+        const std::string handle = ShapeRecord(objects("QZTRPosHeraus").at(position)).segmentLabels.at(2);
         for (const FiledObject& label : objects("QZTRPosLaenge"))
             if (label.handle == handle)
                 return {label.fromEnd(10), label.fromEnd(6), label.fromEnd(5)};
@@ -87,6 +87,21 @@ TEST_F(VariantLengthEndToEndTest, CancelAndEscapeLeaveTheDrawingAsItWas)
         ASSERT_TRUE(run(edit(steps))) << session->error() << text();
         EXPECT_EQ(changedSince(before), "");
     }
+}
+
+// "Kopieren" takes the variable lengths of another position's segment.
+TEST_F(VariantLengthEndToEndTest, KopierenTakesAnotherSegmentsLengths)
+{
+    ASSERT_TRUE(run(edit(L"0,-500\ndialog 111\nset 300 100\nset 301 200\nok\n"))) << session->error() << text();
+    ASSERT_TRUE(run(L"LINE\n0,2000\n1000,2000\n\n_POSMAIN\npick 500,2000\ndialog 110\nok\n0,2500\n1200,2600\n\n"))
+        << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosHeraus").size(), 2u) << text();
+    ASSERT_TRUE(run(L"_VARIANTLENGTH\nhandle " + segmentLabel(2, 1) + L"\n0,-900\ndialog 111\nclick 281\nok\nhandle " +
+                    segmentLabel(2) + L"\n"))
+        << session->error() << text();
+    const std::vector<std::string> copied = {"UInt16 1", "Double 1000", "Double 2000"};
+    EXPECT_EQ(barSegment(1), copied) << text();
+    EXPECT_EQ(objects("QZTRDeltaListe").size(), 2u);
 }
 
 TEST_F(VariantLengthEndToEndTest, AHookSegmentIsRefused)

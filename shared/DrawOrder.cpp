@@ -2,7 +2,6 @@
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDictionary.h"
-#include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSortentsTable.h"
 #include "db/resbuf.h"
@@ -10,39 +9,43 @@
 
 namespace {
 
-constexpr const ACHAR* kSortentsKey = L"ACAD_SORTENTS";
-// SORTENTS bit: object selection and drawing follow the draw order.
-constexpr int kSortForObjects = 1;
+constexpr const wchar_t* kSortentsEntry = L"ACAD_SORTENTS";
+// SORTENTS: draw order followed in object selection and in regeneration.
+constexpr int kSortForSelection = 1;
+constexpr int kSortForRegeneration = 16;
 
 void sortByDrawOrder()
 {
     resbuf value;
     value.rbnext = nullptr;
-    if (acedGetVar(L"SORTENTS", &value) != RTNORM || value.restype != RTSHORT ||
-        (value.resval.rint & kSortForObjects) != 0)
+    if (acedGetVar(L"SORTENTS", &value) != RTNORM || value.restype != RTSHORT)
         return;
-    value.resval.rint = static_cast<short>(value.resval.rint | kSortForObjects);
+    const int wanted = value.resval.rint | kSortForSelection | kSortForRegeneration;
+    if (wanted == value.resval.rint)
+        return;
+    value.resval.rint = static_cast<short>(wanted);
     acedSetVar(L"SORTENTS", &value);
 }
 
-AcDbObjectId drawOrderTableOf(AcDbObjectId blockId)
+// The block's draw-order table, made when it has none.
+AcDbObjectId sortentsTableOf(AcDbObjectId blockId)
 {
     AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
     if (block.openStatus() != Acad::eOk)
-        return {};
+        return AcDbObjectId::kNull;
     if (block->extensionDictionary().isNull() && block->createExtensionDictionary() != Acad::eOk)
-        return {};
+        return AcDbObjectId::kNull;
     AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForWrite);
     if (dictionary.openStatus() != Acad::eOk)
-        return {};
+        return AcDbObjectId::kNull;
     AcDbObjectId tableId;
-    if (dictionary->getAt(kSortentsKey, tableId) == Acad::eOk)
+    if (dictionary->getAt(kSortentsEntry, tableId) == Acad::eOk)
         return tableId;
     auto* table = new AcDbSortentsTable();
     table->setBlockId(blockId);
-    if (dictionary->setAt(kSortentsKey, table, tableId) != Acad::eOk) {
+    if (dictionary->setAt(kSortentsEntry, table, tableId) != Acad::eOk) {
         delete table;
-        return {};
+        return AcDbObjectId::kNull;
     }
     table->close();
     return tableId;
@@ -50,17 +53,14 @@ AcDbObjectId drawOrderTableOf(AcDbObjectId blockId)
 
 } // namespace
 
-void moveToTop(AcDbObjectId entityId)
+bool moveToTop(AcDbObjectId entityId)
 {
     AcDbObjectId blockId;
-    {
-        AcDbEntityPointer entity(entityId, AcDb::kForRead);
-        if (entity.openStatus() != Acad::eOk)
-            return;
+    if (AcDbEntityPointer entity(entityId, AcDb::kForRead); entity.openStatus() == Acad::eOk)
         blockId = entity->ownerId();
-    }
+    else
+        return false;
     sortByDrawOrder();
-    AcDbObjectPointer<AcDbSortentsTable> table(drawOrderTableOf(blockId), AcDb::kForWrite);
-    if (table.openStatus() == Acad::eOk)
-        table->moveToTop(AcDbObjectIdArray{entityId});
+    AcDbObjectPointer<AcDbSortentsTable> table(sortentsTableOf(blockId), AcDb::kForWrite);
+    return table.openStatus() == Acad::eOk && table->moveToTop(AcDbObjectIdArray{entityId}) == Acad::eOk;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The draw order of model space: an entity under edit is drawn above everything around it.
+// The draw order of the entities of a block.
 #include "db/AcDbObjectId.h"
 
-// Makes the host sort by draw order (SORTENTS) and moves the entity to the top of its block's
-// draw-order table, made when the block has none.
-void moveToTop(AcDbObjectId entityId);
+// Draws the entity above the other entities of its block: the host sorts drawing and picking by
+// the block's draw-order table, which moves the entity to its top (the table is made when the
+// block has none). False when the entity or its block cannot be opened.
+bool moveToTop(AcDbObjectId entityId);

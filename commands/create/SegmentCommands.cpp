@@ -9,8 +9,11 @@
 #include "ShapeChanges.h"
 
 #include "PolylineSegments.h"
+#include "QZTRAusRand.h"
+#include "QZTRAusRaster.h"
 #include "QZTRDeltaListe.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 
 #include "GeometryHelpers.h"
@@ -212,6 +215,25 @@ void addSegment(KOBAR_ArxService& service)
     followShapeChange(*position.object());
 }
 
+// The edge and grid distributions that stood on the removed segment stand on its neighbour.
+void relinkDistributions(KOBAR_ArxService& service, const QZTRPosHeraus& position, AcDbObjectId removed,
+                         AcDbObjectId neighbour)
+{
+    AcDbObjectPointer<QZTRPosHerausReact> uses(service.getPosHerausReactor(&position), AcDb::kForRead);
+    if (uses.openStatus() != Acad::eOk)
+        return;
+    for (Adesk::UInt32 i = 0; i < uses->countPosAus(); ++i) {
+        AcDbEntityPointer distribution(uses->getPosAusAt(static_cast<int>(i)), AcDb::kForWrite);
+        if (distribution.openStatus() != Acad::eOk)
+            continue;
+        if (QZTRAusRand* edge = QZTRAusRand::cast(distribution.object()); edge != nullptr && edge->posLaenge() == removed)
+            edge->setPosLaenge(neighbour);
+        else if (QZTRAusRaster* grid = QZTRAusRaster::cast(distribution.object());
+                 grid != nullptr && grid->posLaenge() == removed)
+            grid->setPosLaenge(neighbour);
+    }
+}
+
 void removeSegment(KOBAR_ArxService& service)
 {
     AcGePoint3d point;
@@ -247,6 +269,7 @@ void removeSegment(KOBAR_ArxService& service)
     position->updateSecondHook();
     bool removedVariable = false;
     const AcDbObjectId removedId = position->getPosLaengeIdAt(segment);
+    const AcDbObjectId neighbourId = position->getPosLaengeIdAt(segment == kFirstBarVertex ? segment + 1 : segment - 1);
     {
         AcDbObjectPointer<QZTRPosLaenge> removed(removedId, AcDb::kForWrite);
         if (removed.openStatus() == Acad::eOk) {
@@ -268,6 +291,7 @@ void removeSegment(KOBAR_ArxService& service)
             }
         }
     }
+    relinkDistributions(service, *position.object(), removedId, neighbourId);
     followShapeChange(*position.object());
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What a distribution asks of its marker and of the marker's label. The marker classes are not in
-// the module yet: until they come, every marker id stands for no marker (kind -1, no label, no
-// points), and a transformation that a marker would follow moves nothing. These are the only
-// places a distribution reaches its marker through.
+// What a distribution asks of its marker and of the marker's label: the only places a distribution
+// reaches its marker through. An id that opens as no marker is no marker (kind -1, no label, no
+// points).
 #include "db/AcDbObjectId.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
@@ -32,9 +31,9 @@ bool labelBasePoint(AcDbObjectId labelId, AcGePoint3d& point);
 AcDbObjectIdArray marksOfLabel(AcDbObjectId labelId);
 AcDbObjectId markedObject(AcDbObjectId markId);
 
-// A copy of the marker that is in no drawing, for the drag copy of a distribution; null for an
-// object that is no marker.
-std::unique_ptr<AcDbEntity> createTempMarkCopy(AcDbObjectId markId);
+// A copy of the marker that is in no drawing, for the drag copy of a distribution (or placed bar),
+// reading the marked object from the copy given; null for an object that is no marker.
+std::unique_ptr<AcDbEntity> createTempMarkCopy(AcDbObjectId markId, const AcDbEntity* marked = nullptr);
 // The marker follows the distribution; the marker reads the distribution's geometry from the
 // object given, which may be a copy in no drawing.
 void transformMarkOf(AcDbObjectId markId, const QZTRAus& distribution, const AcGeMatrix3d& matrix, int mode);
@@ -49,5 +48,5 @@ void recentreTempCombMark(AcDbEntity& tempMark, const AcGeMatrix3d& matrix, doub
 // Only the marker's label moves (a label stretched alone), through the marker that carries it.
 void moveMarkLabel(AcDbObjectId markId, const AcGeMatrix3d& matrix);
 void moveTempMarkLabel(AcDbEntity& tempMark, const AcGeMatrix3d& matrix);
-// The marker and its label draw again after the distribution changed.
-void refreshMarkAndLabel(AcDbObjectId markId);
+// The marker and its label draw again after the distribution (open for write) changed.
+void refreshMarkAndLabel(AcDbObjectId markId, const QZTRAus& distribution);

@@ -202,7 +202,7 @@ void QZTRAus::getDrawSpaceData()
 
 void QZTRAus::updateBezMark()
 {
-    refreshMarkAndLabel(mark_);
+    refreshMarkAndLabel(mark_, *this);
 }
 
 double QZTRAus::validUnit() const
@@ -306,7 +306,7 @@ bool QZTRAus::createTempMark()
         markEntityModified(mark_);
         return true;
     }
-    tempMark_ = createTempMarkCopy(mark_);
+    tempMark_ = createTempMarkCopy(mark_, this);
     return tempMark_ != nullptr;
 }
 

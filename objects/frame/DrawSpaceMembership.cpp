@@ -2,6 +2,7 @@
 
 #include "DimensionRecords.h"
 #include "DrawSpaceRecords.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivVerlegt.h"
 #include "QZTRDrawSpace.h"
@@ -39,6 +40,7 @@ constexpr OwnMemberClass kOwnMemberClasses[] = {
     ownMember<QZTRPosVerlegt>(),
     ownMember<QZTRDivHeraus>(),
     ownMember<QZTRDivVerlegt>(),
+    ownMember<QZTRBezVerlegt>(),
 };
 
 const OwnMemberClass* ownMemberClass(const AcDbObject* object)

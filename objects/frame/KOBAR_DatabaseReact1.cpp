@@ -7,6 +7,7 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
+#include "QZTRBezVerlegt.h"
 #include "WriteAccess.h"
 
 #include "CommandNames.h"
@@ -55,6 +56,15 @@ void listNewPosition(const AcDbObject* object)
         return;
     owner.close();
     appendToHerausContainer(object->objectId());
+}
+
+// Labels changed in a command bring their shape's label up to date when the command ends.
+void noteChangedLabel(const AcDbObject* object)
+{
+    if (object == nullptr || object->isA() == nullptr || object->isA() != QZTRBezVerlegt::desc())
+        return;
+    if (KOBAR_ArxService* service = objectsService())
+        service->addBezVerlegtId(object->objectId());
 }
 
 void regenerateCurrentDrawing()
@@ -122,13 +132,18 @@ void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const Ac
     if (database == nullptr)
         return;
     listNewPosition(object);
+    noteChangedLabel(object);
     addToDrawSpace(object);
 }
 
 void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased)
 {
-    if (database != nullptr && erased)
+    if (database == nullptr)
+        return;
+    if (erased)
         removeFromDrawSpace(object);
+    else
+        noteChangedLabel(object);
 }
 
 void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject* object)
@@ -136,6 +151,7 @@ void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject*
     const CString command = getCommandNames();
     if (command == L"QSAVE" || command == L"CLOSE")
         return;
+    noteChangedLabel(object);
     if (isSystemDimensionKind(object))
         adaptOrNoteDimension(object, command);
     KOBAR_ArxService* service = objectsService();

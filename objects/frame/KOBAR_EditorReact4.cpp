@@ -1,5 +1,6 @@
 #include "KOBAR_EditorReact4.h"
 
+#include "BezVerlegtLinks.h"
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "ModuleHelpers.h"
@@ -167,6 +168,7 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     endStretch(cmdStr);
     if (service != nullptr) {
         refreshErasedShapes(*service);
+        updateChangedLabels(*service);
         service->resetBezVerlegtIds();
     }
     updateMovedViewports(cmdStr);
@@ -180,6 +182,8 @@ void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
     KOBAR_ArxService* service = objectsService();
     if (service != nullptr)
         service->resetDimensionIds();
+    if (service != nullptr)
+        updateChangedLabels(*service);
     endStretch(cmdStr);
     if (service != nullptr)
         service->resetErasedIds();

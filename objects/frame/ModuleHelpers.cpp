@@ -2,6 +2,7 @@
 
 #include "ObjectsService.h"
 #include "QZTRAusLinie.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
@@ -44,6 +45,13 @@ void resetDeltaCounts(AcDbObject* object)
     if (QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object);
         placed != nullptr && !hasNoDeltaPieces(placed->posHeraus(), hasDelta))
         placed->setTotal(0);
+    if (QZTRBezVerlegt* label = QZTRBezVerlegt::cast(object);
+        label != nullptr && label->markType() >= QZTRBezVerlegt::kFree && !hasNoDeltaPieces(label->getPosHeraus(), hasDelta)) {
+        if (label->markType() == QZTRBezVerlegt::kFree)
+            label->setTotal(0);
+        else if (label->markType() == QZTRBezVerlegt::kLinked)
+            label->setMulti(0);
+    }
     QZTRAus* distribution = QZTRAus::cast(object);
     if (distribution == nullptr || hasNoDeltaPieces(distribution->posHeraus(), hasDelta))
         return;

@@ -25,7 +25,8 @@ bool isExplodeOrInsertClone(const AcDbIdMapping& idMap);
 bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta);
 
 // After a copy: a placed bar or a distribution copied from a shape with variable lengths that is in
-// use starts without a count of its own. Other objects keep their counts.
+// use starts without a count of its own, a free label without a total and a linked label without
+// a multiplier. Other objects keep their counts.
 void resetDeltaCounts(AcDbObject* object);
 
 // Which of three objects (a placement, its marker, its label) the running command selected:

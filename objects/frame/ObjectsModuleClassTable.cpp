@@ -16,6 +16,8 @@
 #include "QZTRAusSchnittRadial.h"
 #include "QZTRAusSchnittSingle.h"
 #include "QZTRBezHeraus.h"
+#include "QZTRBezVerlegt.h"
+#include "QZTRBezVerlegtReact.h"
 #include "QZTRBiegeListe.h"
 #include "QZTRDeltaListe.h"
 #include "QZTRDivHeraus.h"
@@ -24,6 +26,14 @@
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
+#include "LegacyMarkRecords.h"
+#include "QZTRMark.h"
+#include "QZTRMarkFrei.h"
+#include "QZTRMarkKamm.h"
+#include "QZTRMarkLinie.h"
+#include "QZTRMarkSpinne.h"
+#include "QZTRMarkSpinneSingle.h"
+#include "QZTRMarkStrich.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "QZTRMatteData.h"
@@ -81,6 +91,14 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusSchnittLinear>(),
     entry<QZTRAusSchnittRadial>(),
     entry<QZTRAusSchnittSingle>(),
+    entry<QZTRBezVerlegt>(),
+    entry<QZTRMark>(),
+    entry<QZTRMarkFrei>(),
+    entry<QZTRMarkKamm>(),
+    entry<QZTRMarkLinie>(),
+    entry<QZTRMarkSpinne>(),
+    entry<QZTRMarkSpinneSingle>(),
+    entry<QZTRMarkStrich>(),
     entry<QZTRPosHerausReact>(),
     entry<QZTRDivHerausReact>(),
     entry<QZTRMatte>(),
@@ -95,6 +113,12 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRAusLinieReact>(),
     entry<QZTRAusSchnittSingleReact>(),
     entry<QZTRAusRasterFreiReact>(),
+    entry<QZTRBezVerlegtReact>(),
+    entry<QZTRMarkKammReact>(),
+    entry<QZTRMarkSpinneReact>(),
+    entry<QZTRMarkLinieReact>(),
+    entry<QZTRMarkSpinneSingleReact>(),
+    entry<QZTRMarkStrichReact>(),
     entry<QZTRMatteReact>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),

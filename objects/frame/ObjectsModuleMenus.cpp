@@ -6,6 +6,12 @@
 #include "QZTRBarListContext.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezHerausContext.h"
+#include "QZTRBezVerlegt.h"
+#include "QZTRBezVerlegtContext.h"
+#include "QZTRMarkKamm.h"
+#include "QZTRMarkKammContext.h"
+#include "QZTRMarkSpinne.h"
+#include "QZTRMarkSpinneContext.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaengeContext.h"
 #include "QZTRPosVerlegt.h"
@@ -18,6 +24,9 @@ void installObjectsModuleMenus(const void* appId)
 {
     installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRBezHeraus::desc(), std::make_unique<QZTRBezHerausContext>(), appId);
+    installContextMenu(QZTRBezVerlegt::desc(), std::make_unique<QZTRBezVerlegtContext>(), appId);
+    installContextMenu(QZTRMarkKamm::desc(), std::make_unique<QZTRMarkKammContext>(), appId);
+    installContextMenu(QZTRMarkSpinne::desc(), std::make_unique<QZTRMarkSpinneContext>(), appId);
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
     installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
     installContextMenu(QZTRStabListe::desc(), std::make_unique<QZTRBarListContext>(), appId);

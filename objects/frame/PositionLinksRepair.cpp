@@ -1,5 +1,6 @@
 #include "PositionLinksRepair.h"
 
+#include "BezVerlegtLinks.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
 #include "MatteContainer.h"
@@ -175,6 +176,7 @@ void repairBarShape(AcDbObjectId shapeId, Repair& repair)
     addMissingSegmentLabels(*shape.object());
     const AcDbObjectId reactorId = shape->getReactorId();
     shape.close();
+    repair.count += repairListedLabels(shapeId, reactorId);
     repairPlacedList<BarPlacements>(shapeId, reactorId, repair);
 }
 
@@ -188,6 +190,7 @@ void repairSpecialShape(AcDbObjectId shapeId, Repair& repair)
     relinkShape<SpecialPlacements>(*shape.object(), repair);
     const AcDbObjectId reactorId = shape->getReactorId();
     shape.close();
+    repair.count += repairListedLabels(shapeId, reactorId);
     repairPlacedList<SpecialPlacements>(shapeId, reactorId, repair);
 }
 
@@ -230,6 +233,7 @@ RepairReport rebuildReactorsReporting()
     const AcDbObjectIdArray shapes = containerShapes();
     relistPlacements<BarPlacements>(shapes, repair);
     relistPlacements<SpecialPlacements>(shapes, repair);
+    repair.count += relinkLabels();
     relistMatten();
     return {repair.count, repair.unopened};
 }

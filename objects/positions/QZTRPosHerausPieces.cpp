@@ -1,8 +1,10 @@
 // The pieces of a position: counted over its labelled uses, which its link reactor lists.
 #include "QZTRPosHeraus.h"
 
+#include "BezVerlegtTotals.h"
 #include "QZTRAusLinie.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosVerlegt.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -11,14 +13,20 @@
 
 AcArray<int> QZTRPosHeraus::getSinglePieces() const
 {
-    // Labels of placed bars are not in the module yet: the labelled distributions count, each
-    // through its label, so that a distribution shown in two views is not counted twice.
+    // Only labelled uses count, so that a use shown in two views is not counted twice: free and
+    // linked labels by their totals, placed bars and distributions through their marker's label.
     AcArray<int> pieces;
-    // Without the distribution classes (a host that registered only the positions) none counts.
-    if (QZTRAus::desc() == nullptr)
-        return pieces;
     AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
     if (links.openStatus() != Acad::eOk)
+        return pieces;
+    appendLabelTotals(links->getBezVerlegt(), pieces);
+    for (const AcDbObjectId& placedId : links->getPosVerlegt()) {
+        AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForRead);
+        if (placed.openStatus() == Acad::eOk && isLabelledMark(placed->mark()) && placed->total() > 0)
+            pieces.append(static_cast<int>(std::min<Adesk::UInt32>(placed->total(), std::numeric_limits<int>::max())));
+    }
+    // Without the distribution classes (a host that registered only the positions) none counts.
+    if (QZTRAus::desc() == nullptr)
         return pieces;
     for (Adesk::UInt32 i = 0; i < links->countPosAus(); ++i) {
         AcDbObjectPointer<QZTRAus> distribution(links->getPosAusAt(static_cast<int>(i)), AcDb::kForRead);

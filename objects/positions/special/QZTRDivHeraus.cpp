@@ -1,5 +1,6 @@
 #include "QZTRDivHeraus.h"
 
+#include "BezVerlegtTotals.h"
 #include "DrawSpaceData.h"
 #include "DrawingScale.h"
 #include "HerausContainer.h"
@@ -7,6 +8,7 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRDivHerausReact.h"
+#include "QZTRDivVerlegt.h"
 #include "SpecialShapeDrawing.h"
 
 #include "CommandNames.h"
@@ -20,6 +22,9 @@
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
+
+#include <algorithm>
+#include <limits>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRDivHeraus, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRDIVHERAUS, kObjectsDbAppText)
@@ -328,9 +333,18 @@ void QZTRDivHeraus::getPolyData(int view, AcGePoint3dArray& points, AcGeDoubleAr
 
 AcArray<int> QZTRDivHeraus::getSinglePieces() const
 {
-    // A placement counts through the label of its marker, a label by its own total: both come with
-    // the markers and labels, so no use of a special shape counts yet.
-    return {};
+    // A placement counts through the label of its marker, a label by its own total.
+    AcArray<int> pieces;
+    AcDbObjectPointer<QZTRDivHerausReact> links(getReactorId(), AcDb::kForRead);
+    if (links.openStatus() != Acad::eOk)
+        return pieces;
+    for (const AcDbObjectId& placedId : links->getDivVerlegt()) {
+        AcDbObjectPointer<QZTRDivVerlegt> placed(placedId, AcDb::kForRead);
+        if (placed.openStatus() == Acad::eOk && isLabelledMark(placed->mark()) && placed->total() > 0)
+            pieces.append(static_cast<int>(std::min<Adesk::UInt32>(placed->total(), std::numeric_limits<int>::max())));
+    }
+    appendLabelTotals(links->getBezVerlegt(), pieces);
+    return pieces;
 }
 
 int QZTRDivHeraus::getPieces() const

@@ -45,6 +45,15 @@ void showBending()
     acutPrintf(L"\nSHOWBENDING \"%s\" for%s", answer, pickfirstHandles().c_str());
 }
 
+// The label commands' stand-in: the angle the menu answered with.
+void descrAngle()
+{
+    ACHAR answer[256] = L"";
+    if (acedGetString(0, L"\nAngle: ", answer, 256) != RTNORM)
+        return;
+    acutPrintf(L"\nDESCRANGLE \"%s\" for%s", answer, pickfirstHandles().c_str());
+}
+
 // The local name in the application's language; the global name without the data module.
 CString localName(const wchar_t* globalName)
 {
@@ -63,4 +72,5 @@ void addContextMenuTestCommands(const ACHAR* group)
 {
     addCommand(group, L"LENGTHORIGIN", lengthOrigin);
     addCommand(group, L"SHOWBENDING", showBending);
+    addCommand(group, L"DESCRANGLE", descrAngle);
 }

@@ -5,6 +5,8 @@
 #include "ContextMenuTestCommands.h"
 #include "DistributionTestCommands.h"
 #include "DrawSpaceTestCommands.h"
+#include "LabelTestCommands.h"
+#include "MarkerTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
 #include "PositionLinkTestCommands.h"
@@ -39,6 +41,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
         addDistributionTestCommands(kGroup);
+        addLabelTestCommands(kGroup);
+        addMarkerTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

@@ -1,0 +1,7 @@
+#pragma once
+// Test commands that place section distributions and their markers through the classes, as the
+// marker and label commands do, and show what a marker draws and links; and stand-ins for the
+// commands the markers' menus send.
+#include "rx/Adesk.h"
+
+void addMarkerTestCommands(const ACHAR* group);

@@ -3,6 +3,12 @@
 #include "HostInstallations.h"
 #include "QZTRAusLinie.h"
 #include "QZTRAusLinieContext.h"
+#include "QZTRAusRand.h"
+#include "QZTRAusRandContext.h"
+#include "QZTRAusRaster.h"
+#include "QZTRAusRasterContext.h"
+#include "QZTRAusSchnitt.h"
+#include "QZTRAusSchnittContext.h"
 #include "QZTRBarListContext.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezHerausContext.h"
@@ -16,8 +22,11 @@
 
 void installObjectsModuleMenus(const void* appId)
 {
-    installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRBezHeraus::desc(), std::make_unique<QZTRBezHerausContext>(), appId);
+    installContextMenu(QZTRAusSchnitt::desc(), std::make_unique<QZTRAusSchnittContext>(), appId);
+    installContextMenu(QZTRAusRand::desc(), std::make_unique<QZTRAusRandContext>(), appId);
+    installContextMenu(QZTRAusRaster::desc(), std::make_unique<QZTRAusRasterContext>(), appId);
+    installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
     installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
     installContextMenu(QZTRStabListe::desc(), std::make_unique<QZTRBarListContext>(), appId);

@@ -3,6 +3,7 @@
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
+#include "DistributionTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
@@ -37,6 +38,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addContextMenuTestCommands(kGroup);
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
+        addDistributionTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         acedRegCmds->removeGroup(kGroup);

@@ -18,7 +18,7 @@ struct DistributedDrawing {
     std::wstring distribution;
 };
 
-std::wstring lastHandleAfter(const std::wstring& lines, const std::wstring& what)
+std::wstring lastWordAfter(const std::wstring& lines, const std::wstring& what)
 {
     const size_t at = lines.rfind(what);
     if (at == std::wstring::npos)
@@ -48,7 +48,7 @@ DistributedDrawing& distributedDrawing(int positions)
         (std::filesystem::temp_directory_path() / ("kobar-distributions-" + std::to_string(positions) + ".kdw")).wstring();
     script += L".save " + drawing.file + L"\n";
     runScript(*drawing.session, script);
-    drawing.distribution = lastHandleAfter(drawing.session->transcript(), L"Distribution ");
+    drawing.distribution = lastWordAfter(drawing.session->transcript(), L"Distribution ");
     return drawing;
 }
 
@@ -66,9 +66,12 @@ void BM_DistributionsOpen(benchmark::State& state)
     runTimed(state, L"CLOSE\n.open " + drawing.file + L"\n");
 }
 
+// "bars" is the count the command found, so that a drawing built short shows.
 void BM_DistributionsCountBars(benchmark::State& state)
 {
     runTimed(state, L"TESTCOUNTBARS\n");
+    const std::wstring bars = lastWordAfter(drawing.session->transcript(), L"Bars: ");
+    state.counters["bars"] = bars.empty() ? 0.0 : std::stod(bars);
 }
 
 void BM_DistributionsRegen(benchmark::State& state)

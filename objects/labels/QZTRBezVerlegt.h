@@ -271,6 +271,8 @@ private:
     // marker opened for read (closed with the holder).
     class DrivingMark;
     bool isFreeOrLinked() const { return markType_ >= kFree; }
+    // The text of a dash or single-spider label runs from the marked point through the circle.
+    void turnTextFromMarkedPoint(const AcGePoint3d& marked, double rotation);
     // Only the label's own geometry moves.
     void transformOwnGeometry(const AcGeMatrix3d& matrix);
     // Work a file read leaves until the drawing is read: the reader touches no other object.

@@ -335,26 +335,27 @@ void QZTRBezVerlegt::checkBasePointSpiderMulti()
     baseVector_ = calculateTextVec(across, along, directMode_, sideMode_, beyondEnd, false, spider->getRotation());
 }
 
+void QZTRBezVerlegt::turnTextFromMarkedPoint(const AcGePoint3d& marked, double rotation)
+{
+    const AcGeVector3d v = unitOr(basePoint_ - marked, AcGeVector3d::kXAxis);
+    baseVector_ = calculateTextVec(v, v, directMode_, sideMode_, false, false, rotation);
+}
+
 void QZTRBezVerlegt::checkBasePointDash()
 {
     assertWriteEnabled();
     const DrivingMark driving(*this);
-    const QZTRMarkStrich* dash = driving.as<QZTRMarkStrich>();
-    if (dash == nullptr || directMode_ > kVertical)
-        return;
-    const AcGeVector3d v = unitOr(basePoint_ - dash->objectPoint(), AcGeVector3d::kXAxis);
-    baseVector_ = calculateTextVec(v, v, directMode_, sideMode_, false, false, dash->getRotation());
+    if (const QZTRMarkStrich* dash = driving.as<QZTRMarkStrich>(); dash != nullptr && directMode_ <= kVertical)
+        turnTextFromMarkedPoint(dash->objectPoint(), dash->getRotation());
 }
 
 void QZTRBezVerlegt::checkBasePointSpiderSingle()
 {
     assertWriteEnabled();
     const DrivingMark driving(*this);
-    const QZTRMarkSpinneSingle* single = driving.as<QZTRMarkSpinneSingle>();
-    if (single == nullptr || directMode_ > kVertical)
-        return;
-    const AcGeVector3d v = unitOr(basePoint_ - single->getObjectPoint(), AcGeVector3d::kXAxis);
-    baseVector_ = calculateTextVec(v, v, directMode_, sideMode_, false, false, single->getRotation());
+    if (const QZTRMarkSpinneSingle* single = driving.as<QZTRMarkSpinneSingle>();
+        single != nullptr && directMode_ <= kVertical)
+        turnTextFromMarkedPoint(single->getObjectPoint(), single->getRotation());
 }
 
 void QZTRBezVerlegt::checkBasePointFree()

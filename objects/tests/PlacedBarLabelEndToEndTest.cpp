@@ -5,6 +5,7 @@
 #include "ed/ContextMenus.h"
 #include "rx/AcRxClass.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -103,6 +104,29 @@ TEST_F(PlacedBarLabelEndToEndTest, ADashLabelStatesThePiecesOfItsPlacedBar)
         << session->error();
     EXPECT_EQ(textsOf(dashLabel), L"3|5Ø12/15|N5");
     EXPECT_NE(textsOf(shapeLabelHandle).find(L"|5Ø12 "), std::wstring::npos) << text();
+}
+
+// A comb label touches its comb on the side away from the bars; put down beyond the comb's end it
+// sits on the comb's prolongation.
+TEST_F(PlacedBarLabelEndToEndTest, ACombLabelTouchesItsCombOrSitsOnItsProlongation)
+{
+    startWithAllModules();
+    ASSERT_TRUE(run(L"TESTSECTION\n5\n250\n0,0\n")) << session->error();
+    const std::wstring section = madeHandle(L"Section ");
+    ASSERT_TRUE(run(L"TESTCOMB\nhandle " + section + L"\n0\n0\n500,-400\n")) << session->error();
+    const std::wstring comb = madeHandle(L"Comb ");
+    ASSERT_TRUE(run(L"TESTMARKERLABEL\nhandle " + comb + L"\n2\n500,-300\n")) << session->error();
+    ASSERT_TRUE(run(L"TESTLABELPLACE\nhandle " + madeHandle(L"Marker label ") + L"\n")) << session->error();
+    const std::wstring beside = after(L"label at ");
+    const double radius = std::stod(beside.substr(beside.find(L"radius ") + 7));
+    ASSERT_GT(radius, 0.0) << beside;
+    EXPECT_NEAR(std::stod(beside.substr(beside.find(L',') + 1)), -400.0 - radius, 0.01) << beside;
+    EXPECT_EQ(beside.substr(0, beside.find(L',')), L"500.00") << beside;
+    EXPECT_NE(beside.find(L" on line"), std::wstring::npos) << beside;
+
+    ASSERT_TRUE(run(L"TESTMARKERLABEL\nhandle " + comb + L"\n2\n5000,-350\n")) << session->error();
+    ASSERT_TRUE(run(L"TESTLABELPLACE\nhandle " + madeHandle(L"Marker label ") + L"\n")) << session->error();
+    EXPECT_EQ(after(L"label at "), L"5000.00,-400.00 radius " + beside.substr(beside.find(L"radius ") + 7, beside.find(L" on") - beside.find(L"radius ") - 7) + L" on line on extension");
 }
 
 // The angle items send their own angle, 60 included.

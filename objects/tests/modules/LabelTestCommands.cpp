@@ -3,6 +3,7 @@
 #include "BezVerlegtLinks.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezVerlegt.h"
+#include "QZTRMark.h"
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
@@ -186,6 +187,52 @@ void makeDashLabel()
     printMade(L"Dash label", labelId);
 }
 
+// A label of the picked marker of the kind given (0 dash to 4 single spider), put down at a point
+// and placed on its marker from there, as MARKCOMB and its kin leave it.
+void makeMarkerLabel()
+{
+    const AcDbObjectId markId = pickEntity(L"\nSelect marker: ");
+    int kind = 0;
+    bool ok = false;
+    if (markId.isNull() || acedGetInt(L"\nKind: ", &kind) != RTNORM)
+        return;
+    const AcGePoint3d at = askPoint(L"\nLabel point: ", ok);
+    if (!ok)
+        return;
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(static_cast<Adesk::UInt16>(kind));
+    label->setDirectMode(QZTRBezVerlegt::kAligned);
+    label->addMarkId(markId);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    if (AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite); mark.openStatus() == Acad::eOk)
+        mark->setBezVerlegt(labelId);
+    if (AcDbObjectPointer<QZTRBezVerlegt> placed(labelId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+        placed->setBasePoint(at);
+    printMade(L"Marker label", labelId);
+}
+
+// Where the picked label's circle is, its radius, and whether it sits on its marker line.
+void showLabelPlace()
+{
+    AcDbObjectPointer<QZTRBezVerlegt> label(pickEntity(L"\nSelect label: "), AcDb::kForRead);
+    if (label.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a label.");
+        return;
+    }
+    PrimitiveRecorder recorder;
+    recorder.draw(label.object());
+    double radius = 0.0;
+    for (const RecordedPrimitive& primitive : recorder.primitives())
+        if (primitive.kind == RecordedPrimitive::Kind::kCircle)
+            radius = primitive.radius;
+    bool onExtension = false;
+    AcGePoint3d closest;
+    const bool onLine = label->isOnLine(onExtension, closest);
+    const AcGePoint3d at = label->basePoint();
+    acutPrintf(L"\nlabel at %.2f,%.2f radius %.2f%s%s", at.x + 0.0, at.y + 0.0, radius, onLine ? L" on line" : L"",
+               onExtension ? L" on extension" : L"");
+}
+
 // The texts the picked entity draws, as "texts a|b|c".
 void showTexts()
 {
@@ -218,5 +265,7 @@ void addLabelTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTLABELCOUNTS", L"TESTLABELCOUNTS", ACRX_CMD_MODAL, editLabelCounts);
     acedRegCmds->addCommand(group, L"TESTMISDIRECTLABEL", L"TESTMISDIRECTLABEL", ACRX_CMD_MODAL, misdirectLabel);
     acedRegCmds->addCommand(group, L"TESTDASHLABEL", L"TESTDASHLABEL", ACRX_CMD_MODAL, makeDashLabel);
+    acedRegCmds->addCommand(group, L"TESTMARKERLABEL", L"TESTMARKERLABEL", ACRX_CMD_MODAL, makeMarkerLabel);
+    acedRegCmds->addCommand(group, L"TESTLABELPLACE", L"TESTLABELPLACE", ACRX_CMD_MODAL, showLabelPlace);
     acedRegCmds->addCommand(group, L"TESTTEXTS", L"TESTTEXTS", ACRX_CMD_MODAL, showTexts);
 }

@@ -47,9 +47,11 @@ function(kobar_test name)
   kobar_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Listing a sanitizer build's tests on a busy two-core machine took over a minute: a listing that
+  # times out fails the whole build.
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "KOBAR_BUILD_DIR=${CMAKE_BINARY_DIR}\\;KOBAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 300)
 endfunction()
 
 # kobar_build_paths(SOURCE DEFINITIONS...): definitions that hold the build's own paths, given only

@@ -8,13 +8,8 @@
 #include "ge/AcGeVector3d.h"
 #include "win/Utf8.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
-
-namespace {
-constexpr std::size_t kMinimumRoom = 256;
-}
 
 static_assert(std::endian::native == std::endian::little, "the filers write the host's little-endian layout");
 
@@ -22,16 +17,14 @@ BinaryFiler::BinaryFiler(AcDb::FilerType type, AcDbDatabase* database) : AcDbDwg
 
 std::vector<Adesk::UInt8> BinaryFiler::takeBytes()
 {
-    buffer_.resize(written_);
     std::vector<Adesk::UInt8> taken;
     taken.swap(buffer_);
-    written_ = 0;
     readData_ = nullptr;
     readSize_ = readPos_ = 0;
     return taken;
 }
 
-void BinaryFiler::rewind() { startReading(buffer_.data(), written_); }
+void BinaryFiler::rewind() { startReading(buffer_.data(), buffer_.size()); }
 
 void BinaryFiler::startReading(const Adesk::UInt8* data, std::size_t size)
 {
@@ -44,7 +37,7 @@ void BinaryFiler::startReading(const Adesk::UInt8* data, std::size_t size)
 
 Adesk::Int64 BinaryFiler::tell() const
 {
-    return static_cast<Adesk::Int64>(readData_ != nullptr ? readPos_ : written_);
+    return static_cast<Adesk::Int64>(readData_ != nullptr ? readPos_ : buffer_.size());
 }
 
 Acad::ErrorStatus BinaryFiler::seek(Adesk::Int64 offset, int method)
@@ -64,19 +57,8 @@ Acad::ErrorStatus BinaryFiler::seek(Adesk::Int64 offset, int method)
 
 void BinaryFiler::put(const void* data, std::size_t size)
 {
-    if (size == 0)
-        return;
-    // The vector is grown ahead of the writes: its size is the room, written_ what is used.
-    if (written_ + size > buffer_.size())
-        buffer_.resize(std::max(2 * buffer_.size(), written_ + size + kMinimumRoom));
-    std::memcpy(buffer_.data() + written_, data, size);
-    written_ += size;
-}
-
-void BinaryFiler::reserve(std::size_t bytes)
-{
-    if (bytes > buffer_.size())
-        buffer_.resize(bytes);
+    const auto* bytes = static_cast<const Adesk::UInt8*>(data);
+    buffer_.insert(buffer_.end(), bytes, bytes + size);
 }
 
 void BinaryFiler::overwrite(std::size_t at, const void* data, std::size_t size)

@@ -19,13 +19,12 @@ public:
 
     // What was written; the filer is empty afterwards.
     std::vector<Adesk::UInt8> takeBytes();
-    // Writing: room for this many bytes; where the next byte goes; bytes replaced in place (a
-    // length written before what it counts).
-    void reserve(std::size_t bytes);
-    std::size_t writePosition() const { return written_; }
+    // Writing: where the next byte goes; bytes replaced in place (a length written before what it
+    // counts).
+    std::size_t writePosition() const { return buffer_.size(); }
     // What was written since the last discard, for handing it on in pieces.
     const Adesk::UInt8* writtenData() const { return buffer_.data(); }
-    void discardWritten() { written_ = 0; }
+    void discardWritten() { buffer_.clear(); }
     void overwrite(std::size_t at, const void* data, std::size_t size);
     // Reads the filer's own buffer from its start.
     void rewind();
@@ -102,7 +101,6 @@ private:
 
     AcDb::FilerType type_;
     std::vector<Adesk::UInt8> buffer_;
-    std::size_t written_ = 0;
     const Adesk::UInt8* readData_ = nullptr;
     std::size_t readSize_ = 0;
     std::size_t readPos_ = 0;

@@ -152,7 +152,6 @@ bool writeDrawing(AcDbDatabase* database, const ByteSink& sink, std::wstring& pr
     }
 
     DrawingFileFiler file(database);
-    file.reserve(kPieceSize + kPieceSize / 4);
     DrawingChecksum checksum;
     auto handOn = [&]() {
         checksum.add(file.writtenData(), file.writePosition());

@@ -6,12 +6,30 @@
 #include "db/AcDbDictionary.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSortentsTable.h"
+#include "db/resbuf.h"
+#include "ed/acedSysVar.h"
 
 namespace {
 
 constexpr const wchar_t* kSortentsEntry = L"ACAD_SORTENTS";
+// SORTENTS: draw order followed in object selection and in regeneration.
+constexpr int kSortForSelection = 1;
+constexpr int kSortForRegeneration = 16;
 
-// The block's draw-order table, made when the block has none; null when it cannot be.
+void sortByDrawOrder()
+{
+    resbuf value;
+    value.rbnext = nullptr;
+    if (acedGetVar(L"SORTENTS", &value) != RTNORM || value.restype != RTSHORT)
+        return;
+    const int wanted = value.resval.rint | kSortForSelection | kSortForRegeneration;
+    if (wanted == value.resval.rint)
+        return;
+    value.resval.rint = static_cast<short>(wanted);
+    acedSetVar(L"SORTENTS", &value);
+}
+
+// The block's draw-order table, made when it has none.
 AcDbObjectId sortentsTableOf(AcDbObjectId blockId)
 {
     AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
@@ -40,18 +58,13 @@ AcDbObjectId sortentsTableOf(AcDbObjectId blockId)
 bool moveToTop(AcDbObjectId entityId)
 {
     AcDbObjectId blockId;
-    {
-        AcDbEntityPointer entity(entityId, AcDb::kForRead);
-        if (entity.openStatus() != Acad::eOk)
-            return false;
+    if (AcDbEntityPointer entity(entityId, AcDb::kForRead); entity.openStatus() == Acad::eOk)
         blockId = entity->ownerId();
-    }
-    AcDbObjectPointer<AcDbSortentsTable> table(sortentsTableOf(blockId), AcDb::kForWrite);
-    if (table.openStatus() != Acad::eOk)
+    else
         return false;
-    AcDbObjectIdArray moved;
-    moved.append(entityId);
-    return table->moveToTop(moved) == Acad::eOk;
+    sortByDrawOrder();
+    AcDbObjectPointer<AcDbSortentsTable> table(sortentsTableOf(blockId), AcDb::kForWrite);
+    return table.openStatus() == Acad::eOk && table->moveToTop(AcDbObjectIdArray{entityId}) == Acad::eOk;
 }
 
 void bringToFront(AcDbObjectId entityId)

@@ -1,9 +1,10 @@
 #pragma once
-// The draw order of a block's entities.
+// The draw order of the entities of a block.
 #include "db/AcDbObjectId.h"
 
-// Draws the entity above every other entity of its block (the block's draw-order table is made
-// when it has none). False when the entity, its block or the table cannot be opened.
+// Draws the entity above the other entities of its block: the host sorts drawing and picking by
+// the block's draw-order table, which moves the entity to its top (the table is made when the
+// block has none). False when the entity or its block cannot be opened.
 bool moveToTop(AcDbObjectId entityId);
 // The entity above all others, and on the screen at once.
 void bringToFront(AcDbObjectId entityId);

@@ -13,3 +13,8 @@ CString globalCommandInput(const wchar_t* globalName, std::initializer_list<cons
 // may begin with the other, or an answer would match the first.
 inline constexpr const wchar_t* kKeywordWithoutBending = L"Off";
 inline constexpr const wchar_t* kKeywordWithBending = L"On";
+
+// The global keywords of BORDEROFFSET and RASTERIZEOFFSET, which the edge and grid distributions'
+// menus send: the edge bars indented by half a spacing, or normal.
+inline constexpr const wchar_t* kKeywordBarsIndented = L"Indented";
+inline constexpr const wchar_t* kKeywordBarsNormal = L"Normal";

@@ -7,6 +7,17 @@
 #include "db/AcDbObjectPointer.h"
 #include "ed/acedDisplay.h"
 
+AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name)
+{
+    AcDbObjectId id;
+    if (db == nullptr)
+        return id;
+    AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
+    if (table.openStatus() == Acad::eOk)
+        table->getAt(name, id);
+    return id;
+}
+
 bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();

@@ -4,6 +4,12 @@
 
 class AcDbEntity;
 
+class AcDbDatabase;
+
+// The drawing's block of that name (ACDB_MODEL_SPACE, ACDB_PAPER_SPACE), found without opening
+// it: an entity's owner is still open for write while the entity is appended. Null when there is
+// none or the block table cannot be read.
+AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name);
 // Appends the entity to the working drawing's model space. On success the entity is closed when
 // close is true and left open for the caller otherwise; on failure it stays open and unowned.
 bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);

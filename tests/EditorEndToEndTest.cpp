@@ -201,6 +201,34 @@ TEST_F(EditorEndToEndTest, UndoTakesBackANumberOfCommandsOrBackToAMark)
     EXPECT_EQ(count(L"Everything has been undone"), 1);
 }
 
+TEST_F(EditorEndToEndTest, UndoBeginAndEndMakeTheCommandsBetweenThemOneStep)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* script;
+        int entitiesLeft;
+        int startsReached = 0;
+    };
+    const Case cases[] = {
+        {"U after End takes back the whole group",
+         L"CIRCLE\n0,0\n1\nUNDO\nBE\nCIRCLE\n5,5\n1\nLINE\n0,0\n1,1\n\nUNDO\nE\nU\n", 1},
+        {"an End without BEgin is ignored", L"CIRCLE\n0,0\n1\nUNDO\nE\nCIRCLE\n5,5\n1\nU\n", 1},
+        {"a BEgin while a group is open closes it",
+         L"UNDO\nBE\nCIRCLE\n0,0\n1\nUNDO\nBE\nCIRCLE\n5,5\n1\nCIRCLE\n9,9\n1\nUNDO\nE\nU\n", 1},
+        {"U inside an open group stops at its start",
+         L"CIRCLE\n0,0\n1\nUNDO\nBE\nCIRCLE\n5,5\n1\nCIRCLE\n9,9\n1\nU\nU\nU\n", 1, 1},
+        {"UNDO counts a group as one operation",
+         L"CIRCLE\n0,0\n1\nUNDO\nBE\nCIRCLE\n5,5\n1\nCIRCLE\n9,9\n1\nUNDO\nE\nCIRCLE\n2,2\n1\nUNDO\n2\n", 1},
+    };
+    for (const Case& c : cases) {
+        start();
+        ASSERT_TRUE(run(c.script)) << c.name << ": " << toUtf8(error());
+        EXPECT_EQ(entityCount(), c.entitiesLeft) << c.name;
+        EXPECT_EQ(count(L"Start of the group reached"), c.startsReached) << c.name;
+        EXPECT_EQ(count(L"Everything has been undone"), 0) << c.name;
+    }
+}
+
 TEST_F(EditorEndToEndTest, ScriptErrorsNameTheirLine)
 {
     start();

@@ -1,6 +1,6 @@
 // CHANGEPOS: the edit of a position, by what was double-clicked or preselected (the position, its
 // placed bar, its label or a segment label) or by a pick of the position.
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"
@@ -45,7 +45,7 @@ AcDbObjectId pickPosition(KOBAR_ArxService& service)
 {
     const CommandPrompt prompt = commandPrompt(service, kPickPrompt);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
+        const EntityPick pick = pickEntityOrRetry(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);

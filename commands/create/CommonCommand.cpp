@@ -40,7 +40,7 @@ void editDefaults(KOBAR_ArxService& service)
     const CString norm = service.getStrData(L"drawingNorm");
     INT_PTR result = IDCANCEL;
     {
-        CreateDialogResources resources;
+        ModuleResources resources;
         KOBAR_CommonDlg dialog(service, CWnd::FromHandle(adsw_acadMainWnd()));
         result = dialog.DoModal();
     }

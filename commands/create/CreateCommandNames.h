@@ -3,3 +3,4 @@
 #include "GlobalCommandInput.h"
 
 inline constexpr const wchar_t* kChangePosCommand = L"CHANGEPOS";
+inline constexpr const wchar_t* kChangeSpecialCommand = L"CHANGESPECIAL";

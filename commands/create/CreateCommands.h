@@ -3,9 +3,14 @@
 
 void commonCommand();
 void createPositionCommand();
+void newBarCommand();
+void newFormCommand();
 void changePositionCommand();
+void changeSpecialCommand();
 void hookCommand();
+void variantLengthCommand();
 void runningMeterCommand();
+void newSpecialCommand();
 void labelAngleCommand();
 void showBendingCommand();
 void textsToOriginCommand();

@@ -1,5 +1,6 @@
 #include "CreateModuleResources.h"
 
+#include "CreateDialogTemplates.h"
 #include "CreateModuleState.h"
 #include "CommonDialogIds.h"
 #include "HookDialogIds.h"
@@ -166,6 +167,13 @@ void registerCreateModuleResources()
     registerDialogTemplate(module, hookDialog());
     registerDialogTemplate(module, runningMeterDialog());
     registerDialogTemplate(module, commonDialog());
+    for (const DialogTemplate& dialog : edgeDialogTemplates())
+        registerDialogTemplate(module, dialog);
+    registerDialogTemplate(module, variantDialogTemplate());
+    for (const DialogTemplate& dialog : specialDialogTemplates())
+        registerDialogTemplate(module, dialog);
+    for (UINT bitmap : specialShapeBitmaps())
+        registerBitmapResource(module, bitmap);
 }
 
 void unregisterCreateModuleResources()

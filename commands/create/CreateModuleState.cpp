@@ -1,36 +1,10 @@
 #include "CreateModuleState.h"
 
-#include "KOBAR_ArxService.h"
-
-#include "MissingService.h"
-
 #include "win/ModuleFileName.h"
 
-namespace {
-
-KOBAR_ArxService* service = nullptr;
-
-} // namespace
-
-void lookUpCreateService()
+ModuleService& createModuleService()
 {
-    service = findService<KOBAR_ArxService>(kKobarServiceName);
-}
-
-void forgetCreateService()
-{
-    service = nullptr;
-}
-
-KOBAR_ArxService* foundCreateService()
-{
-    return service;
-}
-
-KOBAR_ArxService* createService()
-{
-    if (service == nullptr)
-        reportMissingDataModule(L"KOBAR_CreateUI");
+    static ModuleService service(L"KOBAR_CreateUI");
     return service;
 }
 

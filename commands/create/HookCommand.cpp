@@ -1,6 +1,6 @@
 // HOOK: the hook at the picked end of a position, edited in the hook dialog; or, with the keyword,
 // the hooks of a selection of positions laid out again.
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"
@@ -94,7 +94,7 @@ AcDbObjectId pickHookedPosition(KOBAR_ArxService& service, AcGePoint3d& point, b
 {
     const CommandPrompt prompt = commandPrompt(service, kPickPrompt, {kRecalculateKeyword});
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
+        const EntityPick pick = pickEntityOrRetry(service, prompt);
         switch (pick.result) {
         case EntityPick::Result::Keyword:
             recalculate = true;
@@ -131,7 +131,7 @@ void editHook(KOBAR_ArxService& service)
     HighlightedEntity highlighted(positionId, service.getColor(kHighlightColourRow));
     INT_PTR result = IDCANCEL;
     {
-        CreateDialogResources resources;
+        ModuleResources resources;
         KOBAR_HookDlg dialog(service, CWnd::FromHandle(adsw_acadMainWnd()));
         dialog.positionId = positionId;
         dialog.firstEnd = isNearFirstEnd(positionId, point);

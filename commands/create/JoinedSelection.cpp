@@ -1,6 +1,6 @@
 #include "JoinedSelection.h"
 
-#include "EntityPick.h"
+#include "CommandInput.h"
 
 #include "QZTRSegmentChain.h"
 

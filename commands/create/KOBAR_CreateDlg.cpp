@@ -2,8 +2,10 @@
 
 #include "CreateModuleResources.h"
 #include "CreateTexts.h"
+#include "KOBAR_BondDlg.h"
 #include "KOBAR_NumberDlg.h"
 #include "PositionDialogIds.h"
+#include "PositionLists.h"
 
 #include "KOBAR_SteelBars.h"
 #include "QZTRPosHeraus.h"
@@ -53,6 +55,7 @@ BEGIN_MESSAGE_MAP(KOBAR_CreateDlg, CAcUiDialog)
     ON_BN_CLICKED(kNoPlacedBar, OnClickNoPlacedBar)
     ON_EN_CHANGE(kOverlapEdit, OnChangeRingOverlap)
     ON_BN_CLICKED(kMergeHooks, OnClickMergeHooks)
+    ON_BN_CLICKED(kOverlapFromBond, OnOverlapFromBond)
 END_MESSAGE_MAP()
 
 KOBAR_CreateDlg::KOBAR_CreateDlg(KOBAR_ArxService& service, KOBAR_SteelBars& barMarks, CWnd* parent)
@@ -105,14 +108,7 @@ BOOL KOBAR_CreateDlg::OnInitDialog()
 void KOBAR_CreateDlg::fillDiameterList()
 {
     service_.getDiameterPropertys(diameterValues_);
-    diameters_.ResetContent();
-    int selected = 0;
-    for (int i = 0; i < diameterValues_.length(); ++i) {
-        diameters_.AddString(intToString(diameterValues_[i]));
-        if (diameterValues_[i] == diameter)
-            selected = i;
-    }
-    diameters_.SetCurSel(selected);
+    ::fillDiameterList(diameters_, diameterValues_, diameter);
 }
 
 void KOBAR_CreateDlg::fillSpacingList()
@@ -130,15 +126,7 @@ void KOBAR_CreateDlg::fillSpacingList()
 
 void KOBAR_CreateDlg::fillNumberList()
 {
-    numbers_.ResetContent();
-    const int next = barMarks_.getNextNumber();
-    if (number == 0)
-        number = next;
-    const int top = number > next ? number : next;
-    for (int i = 1; i <= top; ++i)
-        if (!barMarks_.hasNumber(i) || i == previousNumber)
-            numbers_.AddString(intToString(i));
-    numbers_.SetCurSel(numbers_.FindStringExact(-1, intToString(number)));
+    ::fillNumberList(numbers_, barMarks_, number, previousNumber);
 }
 
 void KOBAR_CreateDlg::updateRingOverlap(QZTRPosHeraus* position)
@@ -298,6 +286,14 @@ void KOBAR_CreateDlg::OnChangeRingOverlap()
             position.updateDeltaListe();
         }))
         flushGraphics();
+}
+
+void KOBAR_CreateDlg::OnOverlapFromBond()
+{
+    if (const std::optional<Anchorage> anchorage = askAnchorage(service_, this, diameter, true)) {
+        ringOverlap = anchorage->length;
+        overlapEdit_.SetWindowText(intToString(ringOverlap / 10));
+    }
 }
 
 void KOBAR_CreateDlg::OnClickMergeHooks()

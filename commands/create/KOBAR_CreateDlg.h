@@ -55,6 +55,7 @@ protected:
     afx_msg void OnClickNoPlacedBar();
     afx_msg void OnChangeRingOverlap();
     afx_msg void OnClickMergeHooks();
+    afx_msg void OnOverlapFromBond();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,9 +1,9 @@
 #include "KOBAR_CreateUIApp.h"
 
 #include "CreateCommandTable.h"
+#include "CreateDoubleClickEditors.h"
 #include "CreateModuleResources.h"
 #include "CreateModuleState.h"
-#include "KOBAR_DblClickEdit.h"
 
 #include "rx/AcRxDynamicLinker.h"
 
@@ -19,7 +19,7 @@ AcRx::AppRetCode CKOBAR_CreateUIApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerCreateModuleResources();
     addCreateDoubleClickEditors();
-    lookUpCreateService();
+    createModuleService().lookUp();
     registerCreateCommands();
     return AcRx::kRetOK;
 }
@@ -28,7 +28,7 @@ AcRx::AppRetCode CKOBAR_CreateUIApp::On_kUnloadAppMsg(void*)
 {
     removeCreateCommands();
     removeCreateDoubleClickEditors();
-    forgetCreateService();
+    createModuleService().forget();
     unregisterCreateModuleResources();
     return AcRx::kRetOK;
 }

@@ -2,6 +2,7 @@
 
 #include "CreateModuleResources.h"
 #include "CreateTexts.h"
+#include "KOBAR_BondDlg.h"
 #include "RunningDialogIds.h"
 
 #include "QZTRPosHeraus.h"
@@ -34,6 +35,7 @@ BEGIN_MESSAGE_MAP(KOBAR_RunningDlg, CAcUiDialog)
     ON_CBN_SELCHANGE(kFactoryLengthList, OnSelectFactoryLength)
     ON_BN_CLICKED(kEnteredByHand, OnClickEnteredByHand)
     ON_BN_CLICKED(kRemoveRunningMeter, OnRemove)
+    ON_BN_CLICKED(kLapFromBond, OnLapFromBond)
 END_MESSAGE_MAP()
 
 KOBAR_RunningDlg::KOBAR_RunningDlg(KOBAR_ArxService& service, CWnd* parent)
@@ -219,4 +221,10 @@ void KOBAR_RunningDlg::OnRemove()
 {
     removeRunningMeter(positionId);
     EndDialog(IDOK);
+}
+
+void KOBAR_RunningDlg::OnLapFromBond()
+{
+    if (const std::optional<Anchorage> anchorage = askAnchorage(service_, this, values_.diameter, true))
+        lapEdit_.SetWindowText(intToString(anchorage->length / 10));
 }

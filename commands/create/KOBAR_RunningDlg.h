@@ -34,6 +34,7 @@ protected:
     afx_msg void OnSelectFactoryLength();
     afx_msg void OnClickEnteredByHand();
     afx_msg void OnRemove();
+    afx_msg void OnLapFromBond();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,6 +1,6 @@
 // LENGTHORIGIN, SHOWBENDING and DESCRMAINANGLE: how the labels and placed bars of positions are
 // shown. The objects' menus send them for what was right-clicked, by global name and keyword.
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"

@@ -1,6 +1,6 @@
 // POSMAIN: drawn geometry becomes a position; an existing position picked instead opens its
 // properties.
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"
@@ -102,7 +102,7 @@ PickedSource pickPositionGeometry(KOBAR_ArxService& service)
 {
     const CommandPrompt prompt = commandPrompt(service, kPickPrompt, {kJoinKeyword});
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
+        const EntityPick pick = pickEntityOrRetry(service, prompt);
         switch (pick.result) {
         case EntityPick::Result::Keyword: {
             PickedSource source;
@@ -147,7 +147,7 @@ void createPosition(KOBAR_ArxService& service)
     KOBAR_SteelBars barMarks;
     bool created = false;
     if (barMarks.collectPositions(0, 0)) {
-        CreateDialogResources resources;
+        ModuleResources resources;
         KOBAR_CreateDlg dialog(service, barMarks, CWnd::FromHandle(adsw_acadMainWnd()));
         dialog.isNew = 1;
         dialog.diameter = service.getIntData(L"dwgDiameter");

@@ -3,10 +3,9 @@
 #include "CreateTexts.h"
 #include "KOBAR_CreateDlg.h"
 #include "KOBAR_CreateJig.h"
-#include "KOBAR_LabelJig.h"
+#include "ShapeLabelPlacement.h"
 #include "PlacedBarLinks.h"
 
-#include "QZTRBezHeraus.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosVerlegt.h"
@@ -25,21 +24,14 @@
 namespace {
 
 constexpr int kShapeJigPrompt = 8;
+constexpr int kPlacedBarNotLinked = 47;
 // Layers and styles of the service by number.
 constexpr int kLayerDefinition = 1;
 constexpr int kLayerMark = 2;
 constexpr int kLayerPosition = 15;
 constexpr int kLayerSegmentLabel = 16;
-constexpr int kLayerLabel = 17;
-constexpr int kLayerLabelRing = 18;
-constexpr int kLayerLabelNumber = 19;
-constexpr int kLayerLabelText = 20;
-constexpr int kLayerLabelSingle = 21;
 constexpr int kLayerPlacedBar = 22;
 constexpr int kStyleSegmentLabel = 5;
-constexpr int kStyleLabelNumber = 6;
-constexpr int kStyleLabelText = 7;
-constexpr int kStyleLabelSingle = 8;
 constexpr Adesk::UInt16 kColourByLayer = 256;
 // Of a ring stirrup: the overlap's label and the label of the segment it enters by.
 constexpr int kRingOverlapSegment = 2;
@@ -126,24 +118,6 @@ void buildShape(KOBAR_ArxService& service, QZTRPosHeraus& shape, const ShapeVert
     }
 }
 
-std::unique_ptr<QZTRBezHeraus> newLabel(KOBAR_ArxService& service, AcDbObjectId positionId)
-{
-    auto label = std::make_unique<QZTRBezHeraus>();
-    AcGeVector3d direction = AcGeVector3d::kXAxis;
-    label->setBaseVector(direction.rotateBy(service.getUCSRotation(), AcGeVector3d::kZAxis));
-    label->setPosHeraus(positionId);
-    label->setLayer(service.getLayerId(kLayerLabel));
-    label->setColorIndex(kColourByLayer);
-    label->setStyleNumber(service.getStyleId(kStyleLabelNumber));
-    label->setStyleText(service.getStyleId(kStyleLabelText));
-    label->setStyleSingle(service.getStyleId(kStyleLabelSingle));
-    label->setLayerRing(service.getLayerId(kLayerLabelRing));
-    label->setLayerNumber(service.getLayerId(kLayerLabelNumber));
-    label->setLayerText(service.getLayerId(kLayerLabelText));
-    label->setLayerSingle(service.getLayerId(kLayerLabelSingle));
-    return label;
-}
-
 std::unique_ptr<QZTRPosVerlegt> newPlacedBar(KOBAR_ArxService& service, const ShapeVertices& vertices,
                                              AcDbObjectId positionId)
 {
@@ -226,22 +200,16 @@ bool createPositionFromGeometry(KOBAR_ArxService& service, AcDbObjectId sourceId
         position->createRealPoly();
     }
 
-    std::unique_ptr<QZTRBezHeraus> label = newLabel(service, positionId);
-    KOBAR_LabelJig labelJig(label.get());
-    if (!labelJig.doIt(service)) {
+    const AcDbObjectId labelId = placeShapeLabel(service, positionId);
+    if (labelId.isNull()) {
         erasePosition(positionId);
         return false;
     }
-    AcDbObjectId labelId;
-    if (!appendToModelSpace(labelId, label.get(), true)) {
-        erasePosition(positionId);
-        return false;
-    }
-    label.release();
     if (AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForWrite); position.openStatus() == Acad::eOk)
         position->setBezHeraus(labelId);
 
     if (dialog.noPlacedBar == 0)
-        appendPlacedBar(service, newPlacedBar(service, *vertices, positionId), positionId);
+        appendPlacedBar(service, newPlacedBar(service, *vertices, positionId), positionId,
+                        {kCreateTextGroup, kPlacedBarNotLinked});
     return true;
 }

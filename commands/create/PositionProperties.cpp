@@ -35,7 +35,7 @@ int ringOverlapOf(const QZTRPosHeraus& position)
 void editPositionProperties(KOBAR_ArxService& service, AcDbObjectId positionId)
 {
     KOBAR_SteelBars barMarks;
-    CreateDialogResources resources;
+    ModuleResources resources;
     KOBAR_CreateDlg dialog(service, barMarks, CWnd::FromHandle(adsw_acadMainWnd()));
     {
         AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForRead);

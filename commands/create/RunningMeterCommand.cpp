@@ -1,6 +1,6 @@
 // RUNNINGMETER: the straight segment of a bar without hooks becomes a run of reinforcement made of
 // factory-length bars with laps.
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"
@@ -51,7 +51,7 @@ AcDbObjectId pickSegmentLabel(KOBAR_ArxService& service)
 {
     const CommandPrompt prompt = commandPrompt(service, kPickPrompt);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
+        const EntityPick pick = pickEntityOrRetry(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);
@@ -89,7 +89,7 @@ void editRunningMeter(KOBAR_ArxService& service, AcDbObjectId segmentLabelId)
     HighlightedEntity highlightedLabel(segmentLabelId, service.getColor(kLabelHighlightColourRow));
     INT_PTR result = IDCANCEL;
     {
-        CreateDialogResources resources;
+        ModuleResources resources;
         KOBAR_RunningDlg dialog(service, CWnd::FromHandle(adsw_acadMainWnd()));
         dialog.positionId = positionId;
         dialog.segment = segment;

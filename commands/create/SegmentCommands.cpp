@@ -1,6 +1,6 @@
 // SEGMADD and SEGMREMOVE: a drawn line or arc becomes a new end segment of a position, or the
 // first or last bar segment of a position goes.
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 #include "CreateTexts.h"
@@ -9,8 +9,11 @@
 #include "ShapeChanges.h"
 
 #include "PolylineSegments.h"
+#include "QZTRAusRand.h"
+#include "QZTRAusRaster.h"
 #include "QZTRDeltaListe.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 
 #include "GeometryHelpers.h"
@@ -51,7 +54,7 @@ AcDbObjectId pickPosition(KOBAR_ArxService& service, int promptNumber, AcGePoint
 {
     const CommandPrompt prompt = commandPrompt(service, promptNumber);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
+        const EntityPick pick = pickEntityOrRetry(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbObjectPointer<QZTRPosHeraus> position(pick.id, AcDb::kForRead);
@@ -166,7 +169,7 @@ void addSegment(KOBAR_ArxService& service)
     {
         HighlightedEntity highlighted(positionId, service.getColor(kHighlightColourRow));
         const CommandPrompt prompt = commandPrompt(service, kAddElementPrompt);
-        const EntityPick pick = pickEntityOrRetry(prompt, missedPickNote(service));
+        const EntityPick pick = pickEntityOrRetry(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return;
         elementId = pick.id;
@@ -212,6 +215,25 @@ void addSegment(KOBAR_ArxService& service)
     followShapeChange(*position.object());
 }
 
+// The edge and grid distributions that stood on the removed segment stand on its neighbour.
+void relinkDistributions(KOBAR_ArxService& service, const QZTRPosHeraus& position, AcDbObjectId removed,
+                         AcDbObjectId neighbour)
+{
+    AcDbObjectPointer<QZTRPosHerausReact> uses(service.getPosHerausReactor(&position), AcDb::kForRead);
+    if (uses.openStatus() != Acad::eOk)
+        return;
+    for (Adesk::UInt32 i = 0; i < uses->countPosAus(); ++i) {
+        AcDbEntityPointer distribution(uses->getPosAusAt(static_cast<int>(i)), AcDb::kForWrite);
+        if (distribution.openStatus() != Acad::eOk)
+            continue;
+        if (QZTRAusRand* edge = QZTRAusRand::cast(distribution.object()); edge != nullptr && edge->posLaenge() == removed)
+            edge->setPosLaenge(neighbour);
+        else if (QZTRAusRaster* grid = QZTRAusRaster::cast(distribution.object());
+                 grid != nullptr && grid->posLaenge() == removed)
+            grid->setPosLaenge(neighbour);
+    }
+}
+
 void removeSegment(KOBAR_ArxService& service)
 {
     AcGePoint3d point;
@@ -247,6 +269,7 @@ void removeSegment(KOBAR_ArxService& service)
     position->updateSecondHook();
     bool removedVariable = false;
     const AcDbObjectId removedId = position->getPosLaengeIdAt(segment);
+    const AcDbObjectId neighbourId = position->getPosLaengeIdAt(segment == kFirstBarVertex ? segment + 1 : segment - 1);
     {
         AcDbObjectPointer<QZTRPosLaenge> removed(removedId, AcDb::kForWrite);
         if (removed.openStatus() == Acad::eOk) {
@@ -268,6 +291,7 @@ void removeSegment(KOBAR_ArxService& service)
             }
         }
     }
+    relinkDistributions(service, *position.object(), removedId, neighbourId);
     followShapeChange(*position.object());
 }
 

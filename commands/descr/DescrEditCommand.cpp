@@ -7,7 +7,7 @@
 #include "KOBAR_SteelBars.h"
 #include "QZTRBezVerlegt.h"
 
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "PickfirstSelection.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -20,9 +20,8 @@ constexpr int kEditPrompt = 32;
 AcDbObjectId pickLabel(KOBAR_ArxService& service)
 {
     const CommandPrompt prompt = descrPrompt(service, kEditPrompt);
-    const CString missed = descrText(service, kNothingHitNote);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missed);
+        const EntityPick pick = pickDescrEntity(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);

@@ -1,29 +1,27 @@
 #pragma once
 // What the label module keeps for its lifetime: the data module's service, found once at
 // start-up, and the module's own instance, whose resources its dialogs are built from.
-#include "ModuleResources.h"
+#include "ModuleService.h"
 
-#include "win/WinTypes.h"
-
-class KOBAR_ArxService;
-
-void lookUpDescrService();
-void forgetDescrService();
+ModuleService& descrModuleService();
 
 // The service found, null without one; for the start-up, which runs without it too.
-KOBAR_ArxService* foundDescrService();
+inline KOBAR_ArxService* foundDescrService()
+{
+    return descrModuleService().found();
+}
 
 HINSTANCE descrModuleInstance();
 
-class DescrDialogResources : public ModuleResources {
+class DescrDialogResources : public ScopedModuleResources {
 public:
-    DescrDialogResources() : ModuleResources(descrModuleInstance()) {}
+    DescrDialogResources() : ScopedModuleResources(descrModuleInstance()) {}
 };
 
 // Runs a command handler only when there is a service; without it (the data module did not
 // start) the user is told why the command cannot run.
-void runWithService(void (*handler)(KOBAR_ArxService&));
 template <void (*Handler)(KOBAR_ArxService&)> void withDescrService()
 {
-    runWithService(Handler);
+    if (KOBAR_ArxService* service = descrModuleService().forCommand())
+        Handler(*service);
 }

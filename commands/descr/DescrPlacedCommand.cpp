@@ -10,7 +10,7 @@
 #include "KOBAR_SteelBars.h"
 #include "QZTRBezVerlegt.h"
 
-#include "EntityPick.h"
+#include "CommandInput.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -62,9 +62,8 @@ AcDbObjectId chooseNumber(KOBAR_ArxService& service, const KOBAR_SteelBars& barM
 AcDbObjectId pickSourceLabel(KOBAR_ArxService& service)
 {
     const CommandPrompt prompt = descrPrompt(service, kSourcePrompt);
-    const CString missed = descrText(service, kNothingHitNote);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missed);
+        const EntityPick pick = pickDescrEntity(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);

@@ -10,7 +10,7 @@
 #include "QZTRBezVerlegt.h"
 #include "QZTRPosHeraus.h"
 
-#include "DialogTexts.h"
+#include "CommandTexts.h"
 #include "DrawOrder.h"
 #include "NumberText.h"
 

@@ -19,7 +19,7 @@ AcRx::AppRetCode CKOBAR_DescrUIApp::On_kInitAppMsg(void* appId)
     acrxDynamicLinker->registerAppMDIAware(appId);
     registerDescrModuleResources();
     addDescrDoubleClickEditor();
-    lookUpDescrService();
+    descrModuleService().lookUp();
     registerDescrCommands();
     return AcRx::kRetOK;
 }
@@ -28,7 +28,7 @@ AcRx::AppRetCode CKOBAR_DescrUIApp::On_kUnloadAppMsg(void*)
 {
     removeDescrCommands();
     removeDescrDoubleClickEditor();
-    forgetDescrService();
+    descrModuleService().forget();
     unregisterDescrModuleResources();
     return AcRx::kRetOK;
 }

@@ -2,7 +2,7 @@
 
 #include "DescrDialogIds.h"
 
-#include "DialogTexts.h"
+#include "CommandTexts.h"
 #include "NumberText.h"
 
 #include "KOBAR_ArxService.h"

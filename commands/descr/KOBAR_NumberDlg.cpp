@@ -4,7 +4,7 @@
 
 #include "KOBAR_SteelBars.h"
 
-#include "DialogTexts.h"
+#include "CommandTexts.h"
 #include "NumberText.h"
 
 #include "KOBAR_ArxService.h"

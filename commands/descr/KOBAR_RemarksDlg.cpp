@@ -3,7 +3,7 @@
 #include "DescrDialogIds.h"
 #include "KOBAR_NewRemarkDlg.h"
 
-#include "DialogTexts.h"
+#include "CommandTexts.h"
 
 #include "KOBAR_ArxService.h"
 

@@ -4,7 +4,7 @@
 
 #include "QZTRBezVerlegt.h"
 
-#include "EntityPick.h"
+#include "CommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -49,9 +49,9 @@ AcDbObjectId pickLinkBez(KOBAR_ArxService& service, int number, int labelKind, i
         return AcDbObjectId::kNull;
     CommandPrompt prompt;
     prompt.text = descrText(service, promptNumber);
-    const CString missed = descrText(service, kNothingHitNote);
+    prompt.group = kDescrTextGroup;
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(prompt, missed);
+        const EntityPick pick = pickDescrEntity(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbObjectPointer<QZTRBezVerlegt> label(pick.id, AcDb::kForRead);

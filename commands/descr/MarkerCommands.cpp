@@ -27,7 +27,7 @@
 #include "QZTRPosVerlegt.h"
 
 #include "CommandUndo.h"
-#include "EntityPick.h"
+#include "CommandInput.h"
 #include "ModelSpace.h"
 
 #include "KOBAR_ArxService.h"
@@ -91,9 +91,8 @@ std::optional<Target> pickTarget(KOBAR_ArxService& service, int prompt, int wron
                                  const std::function<bool(const AcDbEntity&)>& accepts)
 {
     const CommandPrompt asked = descrPrompt(service, prompt);
-    const CString missed = descrText(service, kNothingHitNote);
     for (;;) {
-        const EntityPick pick = pickEntityOrRetry(asked, missed);
+        const EntityPick pick = pickDescrEntity(service, asked);
         if (pick.result != EntityPick::Result::Picked)
             return std::nullopt;
         AcDbEntityPointer object(pick.id, AcDb::kForRead);

@@ -2,7 +2,7 @@
 
 #include "DescrTexts.h"
 
-#include "EntityPick.h"
+#include "CommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"

@@ -150,11 +150,12 @@ TEST_F(SymbolRecordsTest, LookupsByNameAndIdAnswerTheirFallBacks)
     EXPECT_EQ(service->getLayerNullId(), db->layerZero());
     EXPECT_EQ(service->getStyleName(db->layerZero()), CString(L"Standard"));
     EXPECT_EQ(service->getDimStyleName(db->layerZero()), CString(L"Standard"));
+    const AcDbObjectId off = makeLayer(L"Off");
     {
-        AcDbObjectPointer<AcDbLayerTableRecord> layer(makeLayer(L"Off"), AcDb::kForWrite);
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(off, AcDb::kForWrite);
         layer->setIsOff(true);
-        EXPECT_FALSE(service->isLayerOn(layer->objectId()));
     }
+    EXPECT_FALSE(service->isLayerOn(off));
 }
 
 TEST_F(SymbolRecordsTest, TheUsersOwnLayersAndStyles)

@@ -14,7 +14,6 @@ CREATE TABLE tbl_MessageText_011 (
     english TEXT NOT NULL
 );
 
-CREATE TABLE tbl_DialogElement_023 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, english TEXT NOT NULL);
 CREATE TABLE tbl_DialogElement_029 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, english TEXT NOT NULL);
 CREATE TABLE tbl_DialogElement_030 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, english TEXT NOT NULL);
 CREATE TABLE tbl_DialogElement_031 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, english TEXT NOT NULL);
@@ -86,11 +85,7 @@ INSERT INTO tbl_MessageText_011 (tid, german, english) VALUES
     ('002', 'Bitte eine Bemerkung eingeben.', 'Please type a remark.'),
     ('003', 'Diese Bemerkung ist schon gespeichert.', 'This remark is stored already.');
 
-INSERT INTO tbl_DialogElement_023 (tid, german, english) VALUES
-    ('000', 'Kobar Raster', 'Kobar spacing'),
-    ('001', 'Raster', 'Spacing'),
-    ('002', 'OK', 'OK'),
-    ('003', 'Abbrechen', 'Cancel');
+-- The spacing dialog's texts are dialog set 23, which the placing module's spacing dialog uses too.
 
 -- The label dialog: caption, then 207, 208, 209, 210, 233, 212, 213, 234, 235, 214, 230, 231, 232,
 -- 211, 215, 201, 202, 203, 216, 239, 241, 242, 238, 1, 2.

@@ -13,7 +13,7 @@ namespace {
 const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
 
 // The item texts of the object module's right-click menus.
-const std::vector<int> kGroupTwoContextTexts = {121, 122, 131};
+const std::vector<int> kGroupTwoContextTexts = {11, 101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143, 144};
 
 // The address as the reader writes it: at least three digits.
 std::string textNumber(int number)

@@ -635,6 +635,84 @@ Acad::ErrorStatus QZTRAusMulti::dwgInFields(AcDbDwgFiler* filer)
     return filer->filerStatus();
 }
 
+void QZTRAusMulti::stretchWithMarker(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    const int mode = getStretchMode(indices);
+    switch (getMarkType()) {
+    case kMarkNone:
+        if (mode == 1 || mode == 2)
+            stretchPathEnd(offset, mode == 1);
+        else if (mode == 3)
+            transformKobar(AcGeMatrix3d::translation(offset), 0);
+        return;
+    case kMarkSpinne:
+        moveStretchPointsSpinne(indices, offset, mode);
+        break;
+    case kMarkKamm:
+        moveStretchPointsKamm(indices, offset, mode);
+        break;
+    default:
+        return;
+    }
+    if (!objectId().isNull())
+        updateBezMark();
+}
+
+void QZTRAusMulti::moveStretchPointsSpinne(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+{
+    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
+    switch (mode) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        stretchPathEnd(offset, mode == 1 || mode == 4);
+        transformMark(mode <= 2 ? AcGeMatrix3d::kIdentity : translation, 0);
+        break;
+    case 3:
+        transformKobar(translation, 1);
+        break;
+    case 6:
+        transformKobar(translation, 2);
+        break;
+    case 7:
+        unhighlightOrigin();
+        transformMark(translation, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void QZTRAusMulti::moveStretchPointsKamm(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+{
+    if (mode >= 1 && mode <= 8)
+        stretchPathEndWithComb(offset, mode <= 4, mode == 3 || mode == 4 || mode == 7 || mode == 8);
+    else
+        moveCombGrips(AcGeMatrix3d::translation(offset), mode);
+}
+
+void QZTRAusMulti::stretchPathEnd(const AcGeVector3d&, bool)
+{
+}
+
+void QZTRAusMulti::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool)
+{
+    stretchPathEnd(offset, start);
+}
+
+void QZTRAusMulti::stretchStraightEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, int turnMode)
+{
+    const AcGePoint3d staying = start ? getEndPoint() : getStartPoint();
+    const AcGeVector3d before = (start ? getStartPoint() : getEndPoint()) - staying;
+    stretchPathEnd(offset, start);
+    const AcGeVector3d after = (start ? getStartPoint() : getEndPoint()) - staying;
+    transformMark(AcGeMatrix3d::rotation(before.angleTo(after, AcGeVector3d::kZAxis), AcGeVector3d::kZAxis, staying),
+                  turnMode);
+    if (withLabel)
+        transformMark(AcGeMatrix3d::translation(offset), 5);
+}
+
 void QZTRAusMulti::moveCombGrips(const AcGeMatrix3d& translation, int mode)
 {
     switch (mode) {

@@ -106,6 +106,23 @@ protected:
     int markerStretchMode(const AcDbIntArray& indices) const;
     // A comb's own grips (modes 9 to 14): its marker, its label or both move, the bars stay.
     void moveCombGrips(const AcGeMatrix3d& translation, int mode);
+    // A stretch of a path kind shared out by its marker: without a marker an end (modes 1, 2) or
+    // the whole distribution (3) moves; a spider's and a comb's modes as their handlers say. The
+    // marker and label of a distribution in a drawing are brought up to date afterwards.
+    void stretchWithMarker(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    // Spider modes: 1, 2 an end moves and the marker keeps its place; 4, 5 both move; 3, 6 the
+    // distribution moves with the marker (without or with the label); 7 the marker alone.
+    virtual void moveStretchPointsSpinne(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+    // Comb modes: 1 to 8 an end moves and the comb follows (with its label in 3, 4, 7, 8); the
+    // others are the comb's own grips.
+    virtual void moveStretchPointsKamm(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+    // One end of the path moved by the offset, as the path kind moves it.
+    virtual void stretchPathEnd(const AcGeVector3d& offset, bool start);
+    // An end moved and the comb following it, with its label when that is stretched too.
+    virtual void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel);
+    // For a straight path: the end moved and the comb turned with the path about the staying end
+    // by the mode given; with its label stretched too the comb then moves along.
+    void stretchStraightEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, int turnMode);
 
     // The bar lines of calculateLinePoints; nothing for a section distribution.
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,

@@ -402,82 +402,21 @@ void QZTRAusRandLinear::stretchEndPoints(const AcGeMatrix3d& matrix, bool start)
         setSide(side() == 0 ? 1 : 0);
 }
 
-AcGeMatrix3d QZTRAusRandLinear::turnAbout(const AcGePoint3d& centre, const AcGeVector3d& before,
-                                          const AcGeVector3d& after) const
+void QZTRAusRandLinear::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
-    return AcGeMatrix3d::rotation(before.angleTo(after, AcGeVector3d::kZAxis), AcGeVector3d::kZAxis, centre);
+    stretchEndPoints(AcGeMatrix3d::translation(offset), start);
 }
 
-void QZTRAusRandLinear::moveStretchPointsSpinne(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+void QZTRAusRandLinear::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    switch (mode) {
-    case 1:
-    case 4:
-    case 2:
-    case 5:
-        stretchEndPoints(translation, mode == 1 || mode == 4);
-        transformMark(mode <= 2 ? AcGeMatrix3d::kIdentity : translation, 0);
-        break;
-    case 3:
-        transformKobar(translation, 1);
-        break;
-    case 6:
-        transformKobar(translation, 2);
-        break;
-    case 7:
-        unhighlightOrigin();
-        transformMark(translation, 0);
-        break;
-    default:
-        break;
-    }
-}
-
-void QZTRAusRandLinear::moveStretchPointsKamm(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
-{
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    if (mode >= 1 && mode <= 8) {
-        const bool start = mode <= 4;
-        const AcGePoint3d staying = start ? endPoint_ : startPoint_;
-        const AcGeVector3d before = (start ? startPoint_ : endPoint_) - staying;
-        stretchEndPoints(translation, start);
-        const AcGeMatrix3d turn = turnAbout(staying, before, (start ? startPoint_ : endPoint_) - staying);
-        // The comb turns with the edge; with the label stretched too it moves along.
-        const bool withLabel = mode == 3 || mode == 4 || mode == 7 || mode == 8;
-        transformMark(turn, withLabel ? 0 : 4);
-        if (withLabel)
-            transformMark(translation, 5);
-        return;
-    }
-    moveCombGrips(translation, mode);
+    // The comb turns with the edge; with its label stretched too it only moves along.
+    stretchStraightEndWithComb(offset, start, withLabel, withLabel ? 0 : 4);
 }
 
 Acad::ErrorStatus QZTRAusRandLinear::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    const int mode = getStretchMode(indices);
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    switch (getMarkType()) {
-    case kMarkNone:
-        if (mode == 1 || mode == 2)
-            stretchEndPoints(translation, mode == 1);
-        else if (mode == 3)
-            transformKobar(translation, 0);
-        break;
-    case kMarkSpinne:
-        moveStretchPointsSpinne(indices, offset, mode);
-        if (!objectId().isNull())
-            updateBezMark();
-        break;
-    case kMarkKamm:
-        moveStretchPointsKamm(indices, offset, mode);
-        if (!objectId().isNull())
-            updateBezMark();
-        break;
-    default:
-        break;
-    }
+    stretchWithMarker(indices, offset);
     checkSinglePosition();
     return Acad::eOk;
 }

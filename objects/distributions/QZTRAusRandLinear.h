@@ -44,8 +44,8 @@ public:
     // Moves the start (true) or the end; refused onto the other end. A direction turned round
     // toggles the side, so that the bars stay where they lay.
     virtual void stretchEndPoints(const AcGeMatrix3d& matrix, bool start);
-    virtual void moveStretchPointsKamm(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
-    virtual void moveStretchPointsSpinne(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+    void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
+    void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -72,7 +72,6 @@ private:
     // The old layout's bar direction as end angles.
     void checkDirection();
     // Turning about the end that stays, by how the moved end turned the edge.
-    AcGeMatrix3d turnAbout(const AcGePoint3d& centre, const AcGeVector3d& before, const AcGeVector3d& after) const;
 
     AcGePoint3d startPoint_;
     AcGePoint3d endPoint_;

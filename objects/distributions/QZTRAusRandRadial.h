@@ -79,8 +79,8 @@ public:
     virtual bool checkTempSideDis2(double value) const;
     // Stretches the start (true) or end of the arc as the host stretches an arc's end.
     virtual void stretchEndPoints(const AcGeVector3d& offset, bool atStart);
-    virtual void moveStretchPointsKamm(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
-    virtual void moveStretchPointsSpinne(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+    void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
+    void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
     // Re-places a comb marker at its old distance from the changed arc.
     virtual void transformMarkKamm(const AcGeMatrix3d& matrix, double distance, bool moveLabel);
 

@@ -287,82 +287,22 @@ void QZTRAusSchnittLinear::stretchEndPoints(const AcGeMatrix3d& matrix, bool sta
         setSide(side() == 0 ? 1 : 0);
 }
 
-void QZTRAusSchnittLinear::moveStretchPointsSpinne(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+// The hand-moved bars stay at the end that does not move.
+void QZTRAusSchnittLinear::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    switch (mode) {
-    case 1:
-    case 2:
-    case 4:
-    case 5: {
-        const bool start = mode == 1 || mode == 4;
-        stretchEndPoints(translation, start);
-        checkMoveVecs(start ? kKeepLast : kKeepFirst);
-        transformMark(mode <= 2 ? AcGeMatrix3d::kIdentity : translation, 0);
-        break;
-    }
-    case 3:
-        transformKobar(translation, 1);
-        break;
-    case 6:
-        transformKobar(translation, 2);
-        break;
-    case 7:
-        unhighlightOrigin();
-        transformMark(translation, 0);
-        break;
-    default:
-        break;
-    }
+    stretchEndPoints(AcGeMatrix3d::translation(offset), start);
+    checkMoveVecs(start ? kKeepLast : kKeepFirst);
 }
 
-void QZTRAusSchnittLinear::moveStretchPointsKamm(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+void QZTRAusSchnittLinear::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    if (mode >= 1 && mode <= 8) {
-        const bool start = mode <= 4;
-        const AcGePoint3d staying = start ? endPoint_ : startPoint_;
-        const AcGeVector3d before = (start ? startPoint_ : endPoint_) - staying;
-        stretchEndPoints(translation, start);
-        checkMoveVecs(start ? kKeepLast : kKeepFirst);
-        const AcGeVector3d after = (start ? startPoint_ : endPoint_) - staying;
-        transformMark(
-            AcGeMatrix3d::rotation(before.angleTo(after, AcGeVector3d::kZAxis), AcGeVector3d::kZAxis, staying), 4);
-        // With its label stretched too the comb moves along.
-        if (mode == 3 || mode == 4 || mode == 7 || mode == 8)
-            transformMark(translation, 5);
-        return;
-    }
-    moveCombGrips(translation, mode);
+    stretchStraightEndWithComb(offset, start, withLabel, 4);
 }
 
 Acad::ErrorStatus QZTRAusSchnittLinear::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    const int mode = getStretchMode(indices);
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    switch (getMarkType()) {
-    case kMarkNone:
-        if (mode == 1 || mode == 2) {
-            stretchEndPoints(translation, mode == 1);
-            checkMoveVecs(mode == 1 ? kKeepLast : kKeepFirst);
-        } else if (mode == 3) {
-            transformKobar(translation, 0);
-        }
-        break;
-    case kMarkSpinne:
-        moveStretchPointsSpinne(indices, offset, mode);
-        if (!objectId().isNull())
-            updateBezMark();
-        break;
-    case kMarkKamm:
-        moveStretchPointsKamm(indices, offset, mode);
-        if (!objectId().isNull())
-            updateBezMark();
-        break;
-    default:
-        break;
-    }
+    stretchWithMarker(indices, offset);
     return Acad::eOk;
 }
 

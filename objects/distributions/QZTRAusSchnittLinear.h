@@ -33,8 +33,8 @@ public:
     // Moves the start (true) or the end; refused onto the other end. A segment turned round flips
     // the side, so that the dots stay where they lay.
     virtual void stretchEndPoints(const AcGeMatrix3d& matrix, bool start);
-    virtual void moveStretchPointsKamm(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
-    virtual void moveStretchPointsSpinne(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+    void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
+    void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

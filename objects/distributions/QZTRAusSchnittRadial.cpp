@@ -367,68 +367,22 @@ void QZTRAusSchnittRadial::transformMarkKamm(const AcGeMatrix3d& matrix, double 
         recentreTempCombMark(*tempMark(), matrix, distance, withLabel);
 }
 
-void QZTRAusSchnittRadial::moveStretchPointsKamm(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+void QZTRAusSchnittRadial::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    if (mode >= 1 && mode <= 8) {
-        const double distance = std::trunc(oldCombDistance());
-        stretchEndPoints(offset, mode <= 4);
-        transformMarkKamm(translation, distance, mode == 3 || mode == 4 || mode == 7 || mode == 8);
-        return;
-    }
-    moveCombGrips(translation, mode);
+    stretchEndPoints(offset, start);
 }
 
-void QZTRAusSchnittRadial::moveStretchPointsSpinne(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
+void QZTRAusSchnittRadial::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    switch (mode) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-        stretchEndPoints(offset, mode == 1 || mode == 4);
-        transformMark(mode <= 2 ? AcGeMatrix3d::kIdentity : translation, 0);
-        break;
-    case 3:
-        transformKobar(translation, 1);
-        break;
-    case 6:
-        transformKobar(translation, 2);
-        break;
-    case 7:
-        unhighlightOrigin();
-        transformMark(translation, 0);
-        break;
-    default:
-        break;
-    }
+    const double distance = std::trunc(oldCombDistance());
+    stretchEndPoints(offset, start);
+    transformMarkKamm(AcGeMatrix3d::translation(offset), distance, withLabel);
 }
 
 Acad::ErrorStatus QZTRAusSchnittRadial::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    const int mode = getStretchMode(indices);
-    switch (getMarkType()) {
-    case kMarkNone:
-        if (mode == 1 || mode == 2)
-            stretchEndPoints(offset, mode == 1);
-        else if (mode == 3)
-            transformKobar(AcGeMatrix3d::translation(offset), 0);
-        break;
-    case kMarkSpinne:
-        moveStretchPointsSpinne(indices, offset, mode);
-        if (!objectId().isNull())
-            updateBezMark();
-        break;
-    case kMarkKamm:
-        moveStretchPointsKamm(indices, offset, mode);
-        if (!objectId().isNull())
-            updateBezMark();
-        break;
-    default:
-        break;
-    }
+    stretchWithMarker(indices, offset);
     return Acad::eOk;
 }
 

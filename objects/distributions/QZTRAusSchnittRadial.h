@@ -47,8 +47,8 @@ public:
 
     // Stretches the start (true) or end as the host stretches an arc's end.
     virtual void stretchEndPoints(const AcGeVector3d& offset, bool start);
-    virtual void moveStretchPointsKamm(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
-    virtual void moveStretchPointsSpinne(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+    void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
+    void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
     virtual void transformMarkKamm(const AcGeMatrix3d& matrix, double distance, bool withLabel);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

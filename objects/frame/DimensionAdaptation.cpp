@@ -9,11 +9,10 @@
 
 #include "HandleText.h"
 #include "KOBAR_ArxService.h"
+#include "ModelSpace.h"
 #include "RealComparisons.h"
 
-#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDimension.h"
-#include "db/AcDbObjectPointer.h"
 #include "db/BlockNames.h"
 #include "db/resbuf.h"
 
@@ -55,10 +54,7 @@ void getActiveDrawSpaceSettings()
 
 bool isOnPaperSpace(const AcDbObject* object)
 {
-    AcDbObjectPointer<AcDbBlockTableRecord> block(object->ownerId(), AcDb::kForRead);
-    const ACHAR* name = nullptr;
-    return block.openStatus() == Acad::eOk && block->getName(name) == Acad::eOk && name != nullptr &&
-           std::wstring_view(name) == ACDB_PAPER_SPACE;
+    return !object->ownerId().isNull() && object->ownerId() == namedBlockId(object->database(), ACDB_PAPER_SPACE);
 }
 
 void saveDimensionProperties(const AcDbDimension* dimension)

@@ -12,14 +12,14 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "ModelSpace.h"
 
 #include "ap/AcApDocManager.h"
-#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbDimension.h"
 #include "db/AcDbLayerTableRecord.h"
-#include "db/AcDbObjectPointer.h"
+#include "db/BlockNames.h"
 #include "rx/AcRxClass.h"
 
 ACRX_DXF_DEFINE_MEMBERS(KOBAR_DatabaseReact1, AcDbDatabaseReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
@@ -49,12 +49,8 @@ void listNewPosition(const AcDbObject* object)
         return;
     if (object->objectId().isNull() || object->database() != acdbHostApplicationServices()->workingDatabase())
         return;
-    AcDbObjectPointer<AcDbBlockTableRecord> owner(object->ownerId(), AcDb::kForRead);
-    const ACHAR* name = nullptr;
-    if (owner.openStatus() != Acad::eOk || owner->getName(name) != Acad::eOk || name == nullptr ||
-        CString(name).CompareNoCase(L"*MODEL_SPACE") != 0)
+    if (object->ownerId().isNull() || object->ownerId() != namedBlockId(object->database(), ACDB_MODEL_SPACE))
         return;
-    owner.close();
     appendToHerausContainer(object->objectId());
 }
 

@@ -60,8 +60,10 @@ void ObjectContextMenu::onCommand(Adesk::UInt32 itemId)
 {
     const auto item = std::find_if(items_.begin(), items_.end(),
                                    [&](const ContextMenuItem& candidate) { return candidate.id == itemId; });
-    if (item != items_.end() && item->command != nullptr)
-        sendToCommandLine(commandText(item->command));
+    if (item == items_.end() || item->command == nullptr)
+        return;
+    sendToCommandLine(item->keyword != nullptr ? globalCommandInput(item->command, {item->keyword})
+                                               : commandText(item->command));
 }
 
 CString ObjectContextMenu::commandText(const wchar_t* globalName)

@@ -10,12 +10,14 @@
 
 #include <vector>
 
-// An item of the menu: its id in the menu resource, the number of its context text and the global
-// name of the command it sends (null for an item that sends nothing by itself).
+// An item of the menu: its id in the menu resource, the number of its context text, the global
+// name of the command it sends (null for an item that sends nothing by itself) and the global
+// keyword it answers the command's first prompt with (null for none).
 struct ContextMenuItem {
     UINT id = 0;
     int text = 0;
     const wchar_t* command = nullptr;
+    const wchar_t* keyword = nullptr;
 };
 
 // A popup nested in the menu's first popup, by its position there, and the number of its title.
@@ -33,7 +35,7 @@ public:
 
     // The first popup of the menu; null when the module has no such menu.
     void* getMenuContext(const AcRxClass* classObject, const AcDbObjectIdArray& selectedIds) override;
-    // Sends the command of the item; an item without one sends nothing.
+    // Sends the command of the item, with its keyword; an item without one sends nothing.
     void onCommand(Adesk::UInt32 itemId) override;
 
 protected:

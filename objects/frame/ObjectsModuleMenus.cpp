@@ -3,6 +3,12 @@
 #include "HostInstallations.h"
 #include "QZTRAusLinie.h"
 #include "QZTRAusLinieContext.h"
+#include "QZTRAusRand.h"
+#include "QZTRAusRandContext.h"
+#include "QZTRAusRaster.h"
+#include "QZTRAusRasterContext.h"
+#include "QZTRAusSchnitt.h"
+#include "QZTRAusSchnittContext.h"
 #include "QZTRBarListContext.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezHerausContext.h"
@@ -22,11 +28,14 @@
 
 void installObjectsModuleMenus(const void* appId)
 {
-    installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRBezHeraus::desc(), std::make_unique<QZTRBezHerausContext>(), appId);
-    installContextMenu(QZTRBezVerlegt::desc(), std::make_unique<QZTRBezVerlegtContext>(), appId);
+    installContextMenu(QZTRAusSchnitt::desc(), std::make_unique<QZTRAusSchnittContext>(), appId);
     installContextMenu(QZTRMarkKamm::desc(), std::make_unique<QZTRMarkKammContext>(), appId);
     installContextMenu(QZTRMarkSpinne::desc(), std::make_unique<QZTRMarkSpinneContext>(), appId);
+    installContextMenu(QZTRBezVerlegt::desc(), std::make_unique<QZTRBezVerlegtContext>(), appId);
+    installContextMenu(QZTRAusRand::desc(), std::make_unique<QZTRAusRandContext>(), appId);
+    installContextMenu(QZTRAusRaster::desc(), std::make_unique<QZTRAusRasterContext>(), appId);
+    installContextMenu(QZTRAusLinie::desc(), std::make_unique<QZTRAusLinieContext>(), appId);
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
     installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
     installContextMenu(QZTRStabListe::desc(), std::make_unique<QZTRBarListContext>(), appId);

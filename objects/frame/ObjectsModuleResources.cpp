@@ -12,6 +12,26 @@ HINSTANCE objectsModuleInstance()
 void registerObjectsModuleResources()
 {
     const HINSTANCE module = objectsModuleInstance();
+    registerMenuTemplate(module, {kMenuAusSchnitt,
+                                  {{L"QZTRAusSchnitt", 0, {{L"Seite wechseln", kItemSectionSide, {}}}}}});
+    registerMenuTemplate(module, {kMenuAusRand,
+                                  {{L"QZTRAusRand",
+                                    0,
+                                    {{L"Betondeckung", kItemEdgeCover, {}},
+                                     {},
+                                     {L"Randeisen eingerückt", kItemEdgeBarsIndented, {}},
+                                     {L"Randeisen normal", kItemEdgeBarsNormal, {}},
+                                     {},
+                                     {L"Delta spiegeln", kItemEdgeMirrorVariant, {}},
+                                     {L"Delta wechseln", kItemEdgeChangeVariant, {}}}}}});
+    registerMenuTemplate(module, {kMenuAusRaster,
+                                  {{L"QZTRAusRaster",
+                                    0,
+                                    {{L"Randeisen eingerückt", kItemGridBarsIndented, {}},
+                                     {L"Randeisen normal", kItemGridBarsNormal, {}},
+                                     {},
+                                     {L"Delta spiegeln", kItemGridMirrorVariant, {}},
+                                     {L"Delta wechseln", kItemGridChangeVariant, {}}}}}});
     registerMenuTemplate(module, {kMenuAusLinie, {{L"QZTRAusLinie", 0, {{L"Versatz", kItemLineOffset, {}}}}}});
     registerMenuTemplate(module, {kMenuBezHeraus, {{L"QZTRBezHeraus", 0, {{L"Textwinkel 0°", kItemTextAngleZero, {}}}}}});
     registerMenuTemplate(module, {kMenuMarkKamm,

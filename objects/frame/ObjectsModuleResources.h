@@ -64,6 +64,22 @@ inline constexpr UINT kItemWithBendingRadii = 32891;
 inline constexpr UINT kMenuPosLaenge = 109;
 inline constexpr UINT kItemTextToOrigin = 32895;
 
+inline constexpr UINT kMenuAusSchnitt = 102;
+inline constexpr UINT kItemSectionSide = 32710;
+
+inline constexpr UINT kMenuAusRand = 106;
+inline constexpr UINT kItemEdgeCover = 32920;
+inline constexpr UINT kItemEdgeBarsIndented = 32921;
+inline constexpr UINT kItemEdgeBarsNormal = 32922;
+inline constexpr UINT kItemEdgeMirrorVariant = 32923;
+inline constexpr UINT kItemEdgeChangeVariant = 32924;
+
+inline constexpr UINT kMenuAusRaster = 110;
+inline constexpr UINT kItemGridBarsIndented = 32910;
+inline constexpr UINT kItemGridBarsNormal = 32911;
+inline constexpr UINT kItemGridMirrorVariant = 32912;
+inline constexpr UINT kItemGridChangeVariant = 32913;
+
 inline constexpr UINT kMenuAusLinie = 107;
 inline constexpr UINT kItemLineOffset = 32750;
 

@@ -4,6 +4,7 @@
 #include "HerausContainer.h"
 #include "LinkReactors.h"
 #include "MatteContainer.h"
+#include "QZTRAus.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
@@ -31,10 +32,27 @@ struct BarPlacements {
     using Reactor = QZTRPosHerausReact;
     using Placed = QZTRPosVerlegt;
     static constexpr const wchar_t* kPlacedType = L"QZTRPosVerlegt";
+    static constexpr bool kErasedWithoutShape = false;
 
     static AcDbObjectIdArray listed(const Reactor& reactor) { return reactor.getPosVerlegt(); }
     static void add(Reactor& reactor, AcDbObjectId placedId) { reactor.addPosVerlegt(placedId); }
     static void remove(Reactor& reactor, AcDbObjectId placedId) { reactor.removePosVerlegt(placedId); }
+    static AcDbObjectId shapeOf(const Placed& placed) { return placed.posHeraus(); }
+    static void setShape(Placed& placed, AcDbObjectId shapeId) { placed.setPosHeraus(shapeId); }
+};
+
+// Distributions are listed by their shape's reactor beside the placed bars.
+struct DistributionPlacements {
+    using Shape = QZTRPosHeraus;
+    using Reactor = QZTRPosHerausReact;
+    using Placed = QZTRAus;
+    static constexpr const wchar_t* kPlacedType = L"QZTRAus*";
+    // A distribution lays out a shape's bars: without one it has nothing to lay out.
+    static constexpr bool kErasedWithoutShape = true;
+
+    static AcDbObjectIdArray listed(const Reactor& reactor) { return reactor.getPosAus(); }
+    static void add(Reactor& reactor, AcDbObjectId placedId) { reactor.addPosAus(placedId); }
+    static void remove(Reactor& reactor, AcDbObjectId placedId) { reactor.removePosAus(placedId); }
     static AcDbObjectId shapeOf(const Placed& placed) { return placed.posHeraus(); }
     static void setShape(Placed& placed, AcDbObjectId shapeId) { placed.setPosHeraus(shapeId); }
 };
@@ -44,6 +62,7 @@ struct SpecialPlacements {
     using Reactor = QZTRDivHerausReact;
     using Placed = QZTRDivVerlegt;
     static constexpr const wchar_t* kPlacedType = L"QZTRDivVerlegt";
+    static constexpr bool kErasedWithoutShape = false;
 
     static AcDbObjectIdArray listed(const Reactor& reactor) { return reactor.getDivVerlegt(); }
     static void add(Reactor& reactor, AcDbObjectId placedId) { reactor.addDivVerlegt(placedId); }
@@ -144,6 +163,11 @@ void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReac
         }
         shapeId = Kind::shapeOf(*placed.object());
     }
+    if (Kind::kErasedWithoutShape && shapeId.isNull()) {
+        if (AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+            placed->erase();
+        return;
+    }
     const AcDbObjectId ownReactorId = reactorOfShape<Kind>(shapeId);
     if (AcDbObjectPointer<typename Kind::Reactor> own(ownReactorId, AcDb::kForWrite);
         own.openStatus() == Acad::eOk && !Kind::listed(*own.object()).contains(placedId)) {
@@ -178,6 +202,7 @@ void repairBarShape(AcDbObjectId shapeId, Repair& repair)
     shape.close();
     repair.count += repairListedLabels(shapeId, reactorId);
     repairPlacedList<BarPlacements>(shapeId, reactorId, repair);
+    repairPlacedList<DistributionPlacements>(shapeId, reactorId, repair);
 }
 
 void repairSpecialShape(AcDbObjectId shapeId, Repair& repair)
@@ -233,6 +258,7 @@ RepairReport rebuildReactorsReporting()
     const AcDbObjectIdArray shapes = containerShapes();
     relistPlacements<BarPlacements>(shapes, repair);
     relistPlacements<SpecialPlacements>(shapes, repair);
+    relistPlacements<DistributionPlacements>(shapes, repair);
     repair.count += relinkLabels();
     relistMatten();
     return {repair.count, repair.unopened};

@@ -123,6 +123,12 @@ AcDbObjectIdArray QZTRPosHerausReact::getPosVerlegt() const
     return posVerlegt_;
 }
 
+AcDbObjectIdArray QZTRPosHerausReact::getPosAus() const
+{
+    assertReadEnabled();
+    return posAus_;
+}
+
 Adesk::UInt32 QZTRPosHerausReact::countBezVerlegt() const
 {
     assertReadEnabled();

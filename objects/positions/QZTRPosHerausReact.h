@@ -29,6 +29,7 @@ public:
     // Whole lists, as they stand.
     AcDbObjectIdArray getBezVerlegt() const;
     AcDbObjectIdArray getPosVerlegt() const;
+    AcDbObjectIdArray getPosAus() const;
     Adesk::UInt32 countBezVerlegt() const;
     Adesk::UInt32 countPosVerlegt() const;
     Adesk::UInt32 countPosAus() const;

@@ -5,14 +5,7 @@
 #include "GlobalCommandInput.h"
 
 QZTRPosVerlegtContext::QZTRPosVerlegtContext()
-    : ObjectContextMenu(kMenuPosVerlegt, {{kItemWithoutBendingRadii, 121}, {kItemWithBendingRadii, 122}})
+    : ObjectContextMenu(kMenuPosVerlegt, {{kItemWithoutBendingRadii, 121, L"SHOWBENDING", kKeywordWithoutBending},
+                                          {kItemWithBendingRadii, 122, L"SHOWBENDING", kKeywordWithBending}})
 {
-}
-
-void QZTRPosVerlegtContext::onCommand(Adesk::UInt32 itemId)
-{
-    if (itemId == kItemWithoutBendingRadii)
-        sendToCommandLine(globalCommandInput(L"SHOWBENDING", {kKeywordWithoutBending}));
-    else if (itemId == kItemWithBendingRadii)
-        sendToCommandLine(globalCommandInput(L"SHOWBENDING", {kKeywordWithBending}));
 }

@@ -6,6 +6,4 @@
 class QZTRPosVerlegtContext : public ObjectContextMenu {
 public:
     QZTRPosVerlegtContext();
-
-    void onCommand(Adesk::UInt32 itemId) override;
 };

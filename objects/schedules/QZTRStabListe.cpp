@@ -18,6 +18,7 @@
 #include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
+#include <utility>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRStabListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
@@ -30,6 +31,8 @@ constexpr Adesk::UInt16 kStabListeVersion = 3;
 constexpr Adesk::UInt16 kVersionNumberStyle = 2;
 constexpr Adesk::UInt16 kVersionRange = 3;
 constexpr int kNumberStyle = 17;
+// The system layer of the list entity itself.
+constexpr int kListLayer = 9;
 // A drag copy's outline is drawn in white.
 constexpr int kPreviewColour = 7;
 
@@ -83,6 +86,23 @@ Acad::ErrorStatus QZTRStabListe::setBaseVector(const AcGeVector3d& vector)
     baseVector_ = vector;
     cornerPoints_.removeAll();
     return Acad::eOk;
+}
+
+void QZTRStabListe::takeSystemLayersAndStyles()
+{
+    assertWriteEnabled();
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr)
+        return;
+    setLayer(service->getLayerId(kListLayer));
+    const std::pair<AcDbHardPointerId*, int> layers[] = {
+        {&layerFrame_, 10}, {&layerHorizontal_, 11}, {&layerVertikal_, 12}, {&layerTitle_, 13}, {&layerText_, 14}};
+    for (const auto& [member, number] : layers)
+        *member = service->getLayerId(number);
+    const std::pair<AcDbHardPointerId*, int> styles[] = {
+        {&styleTitle_, 3}, {&styleText_, 4}, {&styleNumber_, kNumberStyle}};
+    for (const auto& [member, number] : styles)
+        *member = service->getStyleId(number);
 }
 
 #define KOBAR_STABLISTE_ID(getter, setter, member)                                                                     \

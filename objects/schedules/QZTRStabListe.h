@@ -36,6 +36,9 @@ public:
     Acad::ErrorStatus setStyleText(AcDbObjectId id);
     AcDbObjectId styleNumber() const;
     Acad::ErrorStatus setStyleNumber(AcDbObjectId id);
+    // The entity layer and the table's layers and styles of the system, as a new list takes them;
+    // nothing changes without the data module.
+    void takeSystemLayersAndStyles();
     // Either 0: every position.
     Adesk::UInt16 startNumber() const;
     Acad::ErrorStatus setStartNumber(Adesk::UInt16 number);

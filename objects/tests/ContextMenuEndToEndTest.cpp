@@ -73,11 +73,50 @@ TEST_F(ContextMenuEndToEndTest, APlacedBarsMenuSendsShowBendingWithTheGlobalKeyw
     EXPECT_EQ(count(L"Command: _SHOWBENDING\n"), 2) << text();
 }
 
+// Each distribution's menu sends its commands, the offset ones with the global keyword of the
+// item, for the right-clicked distribution.
+TEST_F(ContextMenuEndToEndTest, TheDistributionsMenusSendTheirCommandsForTheDistribution)
+{
+    startWithAllModules();
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusRand"), {}),
+              (std::vector<std::wstring>{L"Betondeckung", L"", L"Randeisen eingerückt", L"Randeisen normal", L"",
+                                         L"Delta spiegeln", L"Delta wechseln"}));
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusRaster"), {}),
+              (std::vector<std::wstring>{L"Randeisen eingerückt", L"Randeisen normal", L"", L"Delta spiegeln",
+                                         L"Delta wechseln"}));
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusSchnitt"), {}),
+              std::vector<std::wstring>{L"Seite wechseln"});
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusLinie"), {}),
+              std::vector<std::wstring>{L"Versatz"});
+    struct Item {
+        const wchar_t* kind;
+        int id;
+        const wchar_t* sent;
+    };
+    for (const Item& item : {Item{L"Edge", 32920, L"BORDERCOVER for"}, Item{L"Edge", 32921, L"BORDEROFFSET \"_Indented\" for"},
+                             Item{L"Edge", 32922, L"BORDEROFFSET \"_Normal\" for"}, Item{L"Edge", 32923, L"MIRRORVARIANT for"},
+                             Item{L"Edge", 32924, L"CHANGEVARIANT for"}, Item{L"Grid", 32910, L"RASTERIZEOFFSET \"_Indented\" for"},
+                             Item{L"Grid", 32911, L"RASTERIZEOFFSET \"_Normal\" for"}, Item{L"Grid", 32912, L"MIRRORVARIANT for"},
+                             Item{L"Grid", 32913, L"CHANGEVARIANT for"}, Item{L"Section", 32710, L"POSCUTSIDE for"},
+                             Item{L"ArcSection", 32710, L"POSCUTSIDE for"}, Item{L"ArcEdge", 32921, L"BORDEROFFSET \"_Indented\" for"},
+                             Item{L"Line", 32750, L"BARSINGLEOFFSET for"}}) {
+        SCOPED_TRACE(item.kind + std::to_wstring(item.id));
+        ASSERT_TRUE(run(std::wstring(L"TESTDISTRIBUTION\n") + item.kind + L"\n0,0\n")) << session->error();
+        const std::wstring made = after(L"Distribution ");
+        const std::wstring distribution = made.substr(0, made.find(L' '));
+        ASSERT_TRUE(run(L"menu handle " + distribution + L" " + std::to_wstring(item.id) + L"\n")) << session->error();
+        EXPECT_EQ(count(std::wstring(item.sent) + L" " + distribution), 1) << text();
+    }
+}
+
 TEST_F(ContextMenuEndToEndTest, InEnglishTheItemsAreEnglishAndTheCommandsTheSame)
 {
     folder.exec("system/kobar.db3", "UPDATE tbl_System SET sysValue = '1' WHERE sysName = 'ApplLang';");
     startWithAllModules();
     expectMenus({L"Text back to origin"}, {L"without bending radii", L"with bending radii"});
+    EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusRand"), {}),
+              (std::vector<std::wstring>{L"Concrete cover", L"", L"Edge bars indented", L"Edge bars normal", L"",
+                                         L"Mirror variable lengths", L"Change variable lengths"}));
     const std::wstring placed = placedBar();
     ASSERT_FALSE(placed.empty()) << text();
     ASSERT_TRUE(run(L"menu handle " + placed + L" 32891\n")) << session->error();

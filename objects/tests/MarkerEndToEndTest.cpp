@@ -79,15 +79,20 @@ TEST_F(MarkerEndToEndTest, ErasingTheCombAloneTakesItsLabelAndUndoBringsBothBack
     const std::wstring label = place(L"TESTMARKLABEL\nhandle " + comb + L"\n600,800\n", L"Label");
     ASSERT_FALSE(label.empty()) << text();
     EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label " + label);
+    // The label counts the seven bars of the section its comb marks.
+    ASSERT_TRUE(run(L"TESTTEXTS\nhandle " + label + L"\n")) << session->error();
+    const std::wstring texts = after(L"texts ");
+    EXPECT_NE(texts.find(L"7\u00d810/20"), std::wstring::npos) << texts;
+    EXPECT_NE(texts.find(L"N7"), std::wstring::npos) << texts;
 
     // The label marks nothing without the comb: it goes with it.
     ASSERT_TRUE(run(L"ERASE\nhandles " + comb + L"\n\nTESTTEXTS\nhandle " + label + L"\n")) << session->error();
     EXPECT_EQ(count(L"Nothing picked."), 1) << text();
     // The first U takes back the look at the label, the second the erase.
     ASSERT_TRUE(run(L"U\nU\n")) << session->error();
-    EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label " + label);
     ASSERT_TRUE(run(L"TESTTEXTS\nhandle " + label + L"\n")) << session->error();
-    EXPECT_EQ(count(L"Nothing picked."), 1) << text();
+    EXPECT_EQ(after(L"texts "), texts);
+    EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label " + label);
     // Undone, the comb still draws from its distribution.
     EXPECT_EQ(matches(drawn(comb), L" L(0|200|1000|1200),500/\\1,"), 4);
 }

@@ -12,6 +12,9 @@ protected:
 
     // The bytes of a file in the application folder (drawings, pictures the session wrote).
     std::string fileContent(const char* name) const;
+    // Replaces the one occurrence of the bytes in a drawing file of the folder and seals the file
+    // again, as a drawing written that way would be; false when they do not occur exactly once.
+    bool rewriteDrawing(const char* name, const std::string& from, const std::string& to) const;
     // The text that follows the last occurrence of a marker in the command line, up to the end of
     // its line; empty when the marker does not occur.
     std::wstring after(const std::wstring& marker) const;

@@ -492,6 +492,9 @@ void AcDbDatabase::disableUndoRecording(bool disable) { core_->undo().disable(di
 bool AcDbDatabase::undoRecording() const { return core_->undo().isSwitchedOn(); }
 void AcDbDatabase::addUndoMark() { core_->undo().addMark(); }
 bool AcDbDatabase::lastUndoGroupIsMark() const { return core_->undo().lastGroupIsMark(); }
+void AcDbDatabase::beginUndoSequence() { core_->undo().beginSequence(); }
+void AcDbDatabase::endUndoSequence() { core_->undo().endSequence(); }
+bool AcDbDatabase::isUndoSequenceOpen() const { return core_->undo().isSequenceOpen(); }
 
 // ---- clone ----
 

@@ -168,6 +168,11 @@ public:
     bool undoRecording() const;
     void addUndoMark();
     bool lastUndoGroupIsMark() const;
+    // UNDO BEgin and End: the commands between them are taken back as one. numUndoGroups counts
+    // only what undoing can reach: while a sequence is open, its own commands.
+    void beginUndoSequence();
+    void endUndoSequence();
+    bool isUndoSequenceOpen() const;
 
     // Clone. deepCloneObjects clones into this database under the owner; wblockCloneObjects
     // clones into the owner's database (another one), following hard pointers as well. Both fill

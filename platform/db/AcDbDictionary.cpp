@@ -18,7 +18,16 @@ namespace {
 constexpr Adesk::UInt16 kRecordVersion = 1;
 
 // What a partial-undo record of a dictionary took back.
-enum class Change : Adesk::UInt8 { kAdd = 1, kRemove = 2 };
+enum class Change : Adesk::UInt8 { kAdd = 1, kRemove = 2, kRename = 3 };
+
+std::wstring readKey(AcDbDwgFiler* filer)
+{
+    ACHAR* key = nullptr;
+    filer->readString(&key);
+    std::wstring text = key != nullptr ? key : L"";
+    acutDelString(key);
+    return text;
+}
 
 bool sameKey(const std::wstring& a, const ACHAR* b)
 {
@@ -174,14 +183,57 @@ bool AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* newName)
     if (index < 0 || !isLive(entries_[static_cast<size_t>(index)]) ||
         (clash >= 0 && clash != index && isLive(entries_[static_cast<size_t>(clash)])))
         return false;
-    assertWriteEnabled();
-    if (clash >= 0 && clash != index) {
+    assertWriteEnabled(false);
+    // A rename files the old key, and the erased entry of the new key that it drops.
+    const bool dropsErased = clash >= 0 && clash != index;
+    if (AcDbDwgFiler* filer = undoFiler()) {
+        const Entry& renamed = entries_[static_cast<size_t>(index)];
+        filer->writeAddress(desc());
+        filer->writeUInt8(static_cast<Adesk::UInt8>(Change::kRename));
+        filer->writeSoftPointerId(renamed.id);
+        filer->writeString(renamed.key.c_str());
+        filer->writeBool(dropsErased);
+        if (dropsErased) {
+            const Entry& dropped = entries_[static_cast<size_t>(clash)];
+            filer->writeUInt32(static_cast<Adesk::UInt32>(clash));
+            filer->writeString(dropped.key.c_str());
+            filer->writeHardOwnershipId(dropped.id);
+        }
+    }
+    if (dropsErased) {
         entries_.erase(entries_.begin() + clash);
         if (clash < index)
             --index;
     }
     entries_[static_cast<size_t>(index)].key = newName;
     return true;
+}
+
+Acad::ErrorStatus AcDbDictionary::undoRename(AcDbDwgFiler* undoFiler)
+{
+    AcDbSoftPointerId renamedId;
+    undoFiler->readSoftPointerId(&renamedId);
+    const std::wstring oldKey = readKey(undoFiler);
+    Adesk::Boolean droppedErased = false;
+    undoFiler->readBool(&droppedErased);
+    Adesk::UInt32 droppedIndex = 0;
+    Entry dropped;
+    if (droppedErased) {
+        undoFiler->readUInt32(&droppedIndex);
+        dropped.key = readKey(undoFiler);
+        AcDbHardOwnershipId droppedId;
+        undoFiler->readHardOwnershipId(&droppedId);
+        dropped.id = droppedId;
+    }
+    const int index = indexOf(AcDbObjectId(renamedId));
+    if (undoFiler->filerStatus() != Acad::eOk)
+        return undoFiler->filerStatus();
+    if (index < 0)
+        return Acad::eKeyNotFound;
+    entries_[static_cast<size_t>(index)].key = oldKey;
+    if (droppedErased)
+        entries_.insert(entries_.begin() + std::min<size_t>(droppedIndex, entries_.size()), dropped);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& newValueId)
@@ -248,15 +300,14 @@ Acad::ErrorStatus AcDbDictionary::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRx
         entries_.erase(entries_.begin() + index);
         return Acad::eOk;
     }
+    if (change == static_cast<Adesk::UInt8>(Change::kRename))
+        return undoRename(undoFiler);
     if (change != static_cast<Adesk::UInt8>(Change::kRemove))
         return Acad::eInvalidInput;
     Adesk::UInt32 index = 0;
     undoFiler->readUInt32(&index);
     Entry entry;
-    ACHAR* key = nullptr;
-    undoFiler->readString(&key);
-    entry.key = key ? key : L"";
-    acutDelString(key);
+    entry.key = readKey(undoFiler);
     AcDbHardOwnershipId id;
     undoFiler->readHardOwnershipId(&id);
     entry.id = id;

@@ -64,6 +64,7 @@ private:
     int indexOf(AcDbObjectId id) const;
     bool isLive(const Entry& entry) const;
     void removeAt(int index);
+    Acad::ErrorStatus undoRename(AcDbDwgFiler* undoFiler);
 
     std::vector<Entry> entries_;
     bool treatElementsAsHard_ = false;

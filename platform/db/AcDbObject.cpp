@@ -135,6 +135,11 @@ Acad::ErrorStatus AcDbObjectState::open(AcDbObject* object, AcDb::OpenMode mode,
         object->write_ = new AcDbObject::WriteSession();
         return Acad::eOk;
     }
+    // A reader would see a change half made; only the object's own notification round, when the
+    // change is complete, a notify opening for persistent reactors, and the reader of a record
+    // that another record's reader needs while the drawing is read may look at it.
+    if (mode == AcDb::kForRead && object->write_ && !object->write_->silent && object->write_->notifying == 0)
+        return Acad::eWasOpenForWrite;
     if (object->readers_ >= kMaxReaders)
         return Acad::eAtMaxReaders;
     Acad::ErrorStatus status = object->subOpen(mode);
@@ -425,7 +430,6 @@ AcDbDwgFiler* AcDbObject::undoFiler()
     return stub_->database->core().undo().partialFiler(stub_);
 }
 
-Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) { return Acad::eWrongObjectType; }
 
 // ---- erasing ----
 
@@ -543,11 +547,47 @@ void AcDbObject::addReactor(AcDbObjectReactor* reactor) const
 
 void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const { reactors_.remove(reactor); }
 
+namespace {
+// The partial-undo records of the base class: a persistent reactor attached or detached, filed
+// as the reactor's id and its place among the persistent ones.
+enum class ReactorChange : Adesk::UInt8 { kAdded = 1, kRemoved = 2 };
+
+int persistentPlace(const AcDbVoidPtrArray& reactors, int index)
+{
+    int place = 0;
+    for (int i = 0; i < index; ++i)
+        if (acdbIsPersistentReactor(reactors[i]))
+            ++place;
+    return place;
+}
+
+// The list index before the persistent reactor at that place (the end when there are fewer).
+int indexOfPersistentPlace(const AcDbVoidPtrArray& reactors, int place)
+{
+    for (int i = 0; i < reactors.length(); ++i)
+        if (acdbIsPersistentReactor(reactors[i]) && place-- == 0)
+            return i;
+    return reactors.length();
+}
+
+void fileReactorChange(AcDbObject* object, ReactorChange change, AcDbObjectId reactorId, int place)
+{
+    AcDbDwgFiler* filer = object->undoFiler();
+    if (filer == nullptr)
+        return;
+    filer->writeAddress(AcDbObject::desc());
+    filer->writeUInt8(static_cast<Adesk::UInt8>(change));
+    filer->writeSoftPointerId(reactorId);
+    filer->writeInt32(place);
+}
+} // namespace
+
 void AcDbObject::addPersistentReactor(AcDbObjectId reactorId)
 {
     if (reactorId.isNull() || hasPersistentReactor(reactorId))
         return;
-    assertWriteEnabled(true, false);
+    assertWriteEnabled(false, false);
+    fileReactorChange(this, ReactorChange::kAdded, reactorId, 0);
     reactors_.append(persistentEntry(reactorId));
 }
 
@@ -555,8 +595,36 @@ Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId)
 {
     if (!hasPersistentReactor(reactorId))
         return Acad::eKeyNotFound;
-    assertWriteEnabled(true, false);
-    reactors_.remove(persistentEntry(reactorId));
+    assertWriteEnabled(false, false);
+    const int index = reactors_.find(persistentEntry(reactorId));
+    fileReactorChange(this, ReactorChange::kRemoved, reactorId, persistentPlace(reactors_, index));
+    reactors_.removeAt(index);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj)
+{
+    if (classObj != AcDbObject::desc())
+        return Acad::eWrongObjectType;
+    Adesk::UInt8 change = 0;
+    undoFiler->readUInt8(&change);
+    AcDbSoftPointerId reactorId;
+    undoFiler->readSoftPointerId(&reactorId);
+    Adesk::Int32 place = 0;
+    undoFiler->readInt32(&place);
+    if (undoFiler->filerStatus() != Acad::eOk)
+        return undoFiler->filerStatus();
+    void* entry = persistentEntry(reactorId);
+    if (change == static_cast<Adesk::UInt8>(ReactorChange::kAdded)) {
+        if (!reactors_.contains(entry))
+            return Acad::eKeyNotFound;
+        reactors_.remove(entry);
+        return Acad::eOk;
+    }
+    if (change != static_cast<Adesk::UInt8>(ReactorChange::kRemoved))
+        return Acad::eInvalidInput;
+    if (!reactors_.contains(entry))
+        reactors_.insertAt(indexOfPersistentPlace(reactors_, place), entry);
     return Acad::eOk;
 }
 
@@ -802,6 +870,12 @@ void AcDbObjectState::finishLoad(AcDbObject* object)
 }
 
 void AcDbObjectState::forceClosed(AcDbObject* object) { finishLoad(object); }
+
+const AcDbObject* AcDbObjectState::peek(AcDbObjectId id)
+{
+    AcDbStub* stub = id.stub();
+    return stub != nullptr && stub->isFilled() ? stub->database->core().resident(stub) : nullptr;
+}
 
 void AcDbObjectState::beginFiling(const AcDbObject* object) { ++const_cast<AcDbObject*>(object)->readers_; }
 

@@ -183,7 +183,7 @@ private:
     WriteSession* write_ = nullptr;
 };
 
-// Opens the object of an id. kForRead: many readers, also while it is open for write;
+// Opens the object of an id. kForRead: many readers, eWasOpenForWrite while it is open for write;
 // kForWrite: one writer, eWasOpenForWrite when it already is open for write, eWasOpenForRead
 // while it is open for read, eWasNotifying inside its own notification. An erased object opens
 // only with openErased (eWasErased otherwise); eNotThatKindOfClass when it is not a T.

@@ -32,6 +32,10 @@ public:
     static void setOwner(AcDbObject* object, AcDbObjectId ownerId) { object->ownerId_ = ownerId; }
     static void setErasedSilently(AcDbObject* object, bool erased) { object->erased_ = erased; }
     static AcDbStub* stub(const AcDbObject* object) { return object->stub_; }
+    // The object of an id without opening it, for what a container keeps of its entries (a
+    // symbol table's names): the lookup works whoever holds the entry open. Null when the id
+    // names no object.
+    static const AcDbObject* peek(AcDbObjectId id);
     static void setStub(AcDbObject* object, AcDbStub* stub) { object->stub_ = stub; }
 
     // The object's state as the undo filer writes it.

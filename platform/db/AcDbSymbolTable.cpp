@@ -1,7 +1,7 @@
 #include "db/AcDbSymbolTable.h"
 
 #include "db/AcDbDatabase.h"
-#include "db/AcDbObjectPointer.h"
+#include "db/AcDbObjectState.h"
 #include "db/AcDbSymbolTableIterator.h"
 #include "db/FiledFields.h"
 #include "db/OwnedIdsUndo.h"
@@ -14,7 +14,14 @@ ACRX_BUILTIN_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject, nullptr, nullptr)
 
 namespace {
 constexpr Adesk::Int16 kTableVersion = 1;
+
+// A table knows its records' names as a CAD host's does: without opening them, so that a record
+// open for write (one just added) is found all the same.
+const AcDbSymbolTableRecord* recordOf(AcDbObjectId id)
+{
+    return AcDbSymbolTableRecord::cast(AcDbObjectState::peek(id));
 }
+} // namespace
 
 AcDbSymbolTable::AcDbSymbolTable() = default;
 AcDbSymbolTable::~AcDbSymbolTable() = default;
@@ -30,8 +37,8 @@ AcDbObjectId AcDbSymbolTable::findRecord(std::wstring_view name, bool includeEra
     for (const AcDbObjectId& id : records_) {
         if (!includeErased && id.isErased())
             continue;
-        AcDbObjectPointer<AcDbSymbolTableRecord> record(id, AcDb::kForRead, includeErased);
-        if (record.openStatus() == Acad::eOk && isSameSymbolName(record->name_, name))
+        const AcDbSymbolTableRecord* record = recordOf(id);
+        if (record != nullptr && isSameSymbolName(record->name_, name))
             return id;
     }
     return AcDbObjectId::kNull;
@@ -40,11 +47,9 @@ AcDbObjectId AcDbSymbolTable::findRecord(std::wstring_view name, bool includeEra
 std::vector<std::wstring> AcDbSymbolTable::recordNames() const
 {
     std::vector<std::wstring> names;
-    for (const AcDbObjectId& id : records_) {
-        AcDbObjectPointer<AcDbSymbolTableRecord> record(id, AcDb::kForRead, true);
-        if (record.openStatus() == Acad::eOk)
+    for (const AcDbObjectId& id : records_)
+        if (const AcDbSymbolTableRecord* record = recordOf(id))
             names.push_back(record->name_);
-    }
     return names;
 }
 

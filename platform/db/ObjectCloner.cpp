@@ -5,6 +5,7 @@
 #include "db/AcDbDictionary.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectState.h"
 #include "db/MemoryFiler.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
@@ -14,14 +15,27 @@
 namespace ObjectCloner {
 
 namespace {
-// An object to clone into or under: open for write when it can be, else for read while its
-// writer (a caller up the stack) has it open for write.
-Acad::ErrorStatus openTarget(AcDbObjectId id, AcDbObject*& object)
+// An object to clone into or under: open for write when it can be. One that a caller up the
+// stack holds open for write is written in the holder's write period (held: it stays open when
+// the clone is done); one in its own notification or open for read is opened for read.
+Acad::ErrorStatus openTarget(AcDbObjectId id, AcDbObject*& object, bool& held)
 {
+    held = false;
     Acad::ErrorStatus status = acdbOpenAcDbObject(object, id, AcDb::kForWrite);
-    if (status == Acad::eWasOpenForWrite || status == Acad::eWasNotifying || status == Acad::eWasOpenForRead)
+    if (status == Acad::eWasOpenForWrite) {
+        object = const_cast<AcDbObject*>(AcDbObjectState::peek(id));
+        held = object != nullptr;
+        return held ? Acad::eOk : status;
+    }
+    if (status == Acad::eWasNotifying || status == Acad::eWasOpenForRead)
         status = acdbOpenAcDbObject(object, id, AcDb::kForRead);
     return status;
+}
+
+void closeTarget(AcDbObject* object, bool held)
+{
+    if (!held)
+        object->close();
 }
 
 AcDbObjectId mapped(const AcDbIdMapping& idMap, AcDbObjectId id)
@@ -180,7 +194,8 @@ Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbO
 Acad::ErrorStatus cloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId ownerId, AcDbIdMapping& idMap, Kind kind)
 {
     AcDbObject* owner = nullptr;
-    Acad::ErrorStatus status = openTarget(ownerId, owner);
+    bool ownerHeld = false;
+    Acad::ErrorStatus status = openTarget(ownerId, owner, ownerHeld);
     if (status != Acad::eOk)
         return status;
     for (const AcDbObjectId& id : ids) {
@@ -193,7 +208,7 @@ Acad::ErrorStatus cloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId ownerI
             clone->close();
         source->close();
     }
-    owner->close();
+    closeTarget(owner, ownerHeld);
     for (std::vector<AcDbObjectId> deferred = idMap.takeDeferred(); !deferred.empty(); deferred = idMap.takeDeferred())
         for (const AcDbObjectId& id : deferred)
             cloneReferenced(id, idMap, 0);
@@ -216,7 +231,8 @@ void translateIds(AcDbIdMapping& idMap)
     for (int i = 0; i < idMap.numPairs(); ++i) {
         AcDbIdPair pair = idMap.pairAt(i);
         AcDbObject* clone = nullptr;
-        if (!pair.isCloned() || openTarget(pair.value(), clone) != Acad::eOk)
+        bool cloneHeld = false;
+        if (!pair.isCloned() || openTarget(pair.value(), clone, cloneHeld) != Acad::eOk)
             continue;
         MemoryFiler filer(AcDb::kIdXlateFiler, destination);
         clone->dwgOut(&filer);
@@ -224,7 +240,7 @@ void translateIds(AcDbIdMapping& idMap)
         filer.setTranslation([&](AcDbObjectId id, ReferenceKind) { return translate(id); });
         clone->dwgIn(&filer);
         clone->setOwnerId(translate(clone->ownerId()));
-        clone->close();
+        closeTarget(clone, cloneHeld);
     }
 }
 

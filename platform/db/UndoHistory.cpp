@@ -6,6 +6,9 @@
 #include "db/MemoryFiler.h"
 #include "rx/AcRxClass.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 std::wstring describe(const AcDbStub* stub, const AcDbObject* object)
@@ -28,6 +31,7 @@ void UndoHistory::beginGroup()
         open_.clear();
         discardOpen_ = false;
         openIsMark_ = false;
+        dropOpenWhenEmpty_ = false;
     }
 }
 
@@ -36,10 +40,66 @@ void UndoHistory::endGroup()
     if (depth_ == 0 || --depth_ > 0)
         return;
     finishPartial();
-    if (!discardOpen_)
+    const bool dropEmpty = dropOpenWhenEmpty_ && open_.empty() && !openIsMark_;
+    if (!discardOpen_ && !dropEmpty)
         groups_.push_back(Group{std::move(open_), openIsMark_});
     open_ = {};
     discardOpen_ = false;
+    dropOpenWhenEmpty_ = false;
+    if (sequenceEndsWithOpen_) {
+        sequenceEndsWithOpen_ = false;
+        joinSequence();
+    }
+}
+
+int UndoHistory::numGroups() const
+{
+    const size_t reachable = groups_.size() - std::min(groups_.size(), sequenceStart_.value_or(0));
+    return static_cast<int>(reachable);
+}
+
+size_t UndoHistory::filedBytes() const
+{
+    size_t bytes = 0;
+    for (const Group& group : groups_)
+        for (const Record& record : group.records)
+            bytes += record.bytes.size();
+    return bytes;
+}
+
+void UndoHistory::beginSequence()
+{
+    if (sequenceStart_)
+        joinSequence();
+    sequenceEndsWithOpen_ = false;
+    // The group open now, of the command that begins, is the sequence's first when something
+    // happens in it; else it is no step to take back.
+    dropOpenWhenEmpty_ = depth_ > 0;
+    sequenceStart_ = groups_.size();
+}
+
+void UndoHistory::endSequence()
+{
+    if (!sequenceStart_)
+        return;
+    dropOpenWhenEmpty_ = depth_ > 0;
+    if (depth_ > 0)
+        sequenceEndsWithOpen_ = true;
+    else
+        joinSequence();
+}
+
+void UndoHistory::joinSequence()
+{
+    const size_t start = *sequenceStart_;
+    sequenceStart_.reset();
+    if (start >= groups_.size())
+        return;
+    Group& joined = groups_[start];
+    joined.mark = false;
+    for (size_t i = start + 1; i < groups_.size(); ++i)
+        std::move(groups_[i].records.begin(), groups_[i].records.end(), std::back_inserter(joined.records));
+    groups_.resize(start + 1);
 }
 
 void UndoHistory::add(Record record)
@@ -89,7 +149,7 @@ void UndoHistory::addMark()
 Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failedObject)
 {
     failedObject.clear();
-    if (groups_.empty() || undoing_)
+    if (numGroups() == 0 || undoing_)
         return Acad::eNotApplicable;
     finishPartial();
     Group group = std::move(groups_.back());

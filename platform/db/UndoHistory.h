@@ -3,6 +3,7 @@
 #include "db/HeaderVariables.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     void beginGroup();
     void endGroup();
     bool isGroupOpen() const { return depth_ > 0; }
-    int numGroups() const { return static_cast<int>(groups_.size()); }
+    // The groups that undoing can reach: while a sequence is open, those since its start.
+    int numGroups() const;
     // Inside a group, switched on, not undoing.
     bool isRecording() const { return depth_ > 0 && !disabled_ && !undoing_; }
     // The switch of recording, as modules turn it (on until switched off).
@@ -49,11 +51,22 @@ public:
     // The filer a partial-undo record of the object goes into; it ends at the next record.
     AcDbDwgFiler* partialFiler(AcDbStub* stub);
     bool isUndoing() const { return undoing_; }
+    // What the closed groups hold, in filed bytes: what the history costs beside its records.
+    size_t filedBytes() const;
 
     // A mark that undoing back stops at (UNDO Mark): the open group becomes one, or a group of
     // its own outside any.
     void addMark();
     bool lastGroupIsMark() const { return !groups_.empty() && groups_.back().mark; }
+
+    // A sequence of commands that undoing takes back as one group (UNDO BEgin ... End). Beginning
+    // one ends the sequence that is open; the group open at either call (of the command that
+    // begins or ends) belongs to that sequence, or is dropped when nothing happened in it. Ending
+    // when none is open does nothing. While a sequence is open, undoing takes back its commands
+    // one by one, never what came before it; marks set inside it are dropped when it ends.
+    void beginSequence();
+    void endSequence();
+    bool isSequenceOpen() const { return sequenceStart_.has_value(); }
 
     // Restores the last closed group. eNotApplicable when there is none; when an object of the
     // group could not be restored, the first such status, with the object named in failedObject.
@@ -65,6 +78,7 @@ private:
         bool mark = false;
     };
     void finishPartial();
+    void joinSequence();
     Acad::ErrorStatus undoRecord(DatabaseCore& core, const Record& record);
     Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record);
 
@@ -77,5 +91,8 @@ private:
     bool undoing_ = false;
     bool discardOpen_ = false;
     bool openIsMark_ = false;
+    std::optional<size_t> sequenceStart_;
+    bool sequenceEndsWithOpen_ = false;
+    bool dropOpenWhenEmpty_ = false;
     Adesk::UInt64 serial_ = 0;
 };

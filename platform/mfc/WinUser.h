@@ -70,6 +70,7 @@ constexpr DWORD LBS_NOTIFY = 0x1;
 constexpr DWORD LBS_SORT = 0x2;
 constexpr DWORD LBS_MULTIPLESEL = 0x8;
 constexpr DWORD LBS_EXTENDEDSEL = 0x800;
+constexpr DWORD SS_RIGHT = 0x2;
 constexpr DWORD SS_BITMAP = 0xE;
 constexpr DWORD UDS_WRAP = 0x1;
 constexpr DWORD UDS_SETBUDDYINT = 0x2;

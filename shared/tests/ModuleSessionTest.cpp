@@ -2,7 +2,8 @@
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcApDocument.h"
-#include "db/dumpDatabase.h"
+
+#include <regex>
 
 void ModuleSessionTest::install(std::initializer_list<const char*> moduleFiles)
 {
@@ -42,13 +43,12 @@ int ModuleSessionTest::count(const std::wstring& line) const
     return found;
 }
 
-std::string ModuleSessionTest::dump() const
+std::wstring ModuleSessionTest::madeHandle(const std::wstring& what) const
 {
-    return dumpDatabase(drawing());
-}
-
-bool ModuleSessionTest::saveAndReopen(const char* name)
-{
-    const std::wstring file = drawingFile(name);
-    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
+    const std::wstring lines = text();
+    const std::wregex line(what + L" ([0-9A-F]+) made");
+    std::wstring handle;
+    for (auto it = std::wsregex_iterator(lines.begin(), lines.end(), line); it != std::wsregex_iterator(); ++it)
+        handle = (*it)[1].str();
+    return handle;
 }

@@ -40,10 +40,8 @@ protected:
     std::wstring drawingFile(const char* name) const { return (folder.root() / name).wstring(); }
     // How often a line occurs in the command line.
     int count(const std::wstring& line) const;
-    // Every object of the current drawing, as its dump shows it.
-    std::string dump() const;
-    // Saves, closes and opens the drawing again, so that what follows reads it from the file.
-    bool saveAndReopen(const char* name);
+    // The handle of the last "<what> <handle> made." line; empty when there is none.
+    std::wstring madeHandle(const std::wstring& what) const;
 
     TestAppFolder folder;
     std::unique_ptr<HostSession> session;

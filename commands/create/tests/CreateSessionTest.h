@@ -1,43 +1,9 @@
 #pragma once
-// A host session with the data, object and creation modules loaded, as the loader starts them,
-// and what the tests read back of the drawing: its objects by class with their filed values.
-#include "ModuleSessionTest.h"
+// A host session with the data, object and creation modules loaded, as the loader starts them.
+#include "DrawingSessionTest.h"
 
-#include <string>
-#include <vector>
-
-// One object of the drawing as the drawing file holds it.
-struct FiledObject {
-    std::string handle;
-    std::string className;
-    // Its filed values in order, one typed value each ("Int16 2", "Point3d 0 0 0").
-    std::vector<std::string> values;
-
-    // The value counted from the end of the record (0: the last); the class's own fields come last.
-    std::string fromEnd(size_t index) const { return index < values.size() ? values[values.size() - 1 - index] : ""; }
-};
-
-// The fields of a bar shape's record, found from its end: its segment label ids and its real
-// outline are the trailing hard pointers.
-struct ShapeRecord {
-    explicit ShapeRecord(const FiledObject& object);
-    std::string field(const char* name) const;
-
-    std::vector<std::string> segmentLabels;
-    std::vector<std::pair<std::string, std::string>> fields;
-};
-
-// The handle a pointer value names: "HardPointerId 2A" gives "2A".
-std::string pointedHandle(const std::string& value);
-
-class CreateSessionTest : public ModuleSessionTest {
+class CreateSessionTest : public DrawingSessionTest {
 protected:
     void SetUp() override;
     void startCreate() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI"}); }
-
-    // The lines of the current dump that differ from the earlier one; empty when none do.
-    std::string changedSince(const std::string& before) const;
-    std::vector<FiledObject> objects(const std::string& className) const;
-    // The drawing as the host draws it, an SVG picture.
-    std::string picture(const char* name);
 };

@@ -67,6 +67,17 @@ TEST_F(RunningMeterEndToEndTest, ALapNotShorterThanTheFactoryLengthIsRefused)
     EXPECT_EQ(count(L"(009/015)"), 1) << text();
 }
 
+// The lap button takes the anchorage length chosen in its dialog.
+TEST_F(RunningMeterEndToEndTest, TheLapComesFromTheAnchorageLengthDialog)
+{
+    startCreate();
+    straightBar(2000);
+    ASSERT_TRUE(run(L"_RUNNINGMETER\nhandle " + barSegmentLabel() +
+                    L"\ndialog 113\nchoose 250 1200\ndialog 116\nset 300 65\nok\nclick 281\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(record()[2], "UInt32 650") << text();
+}
+
 TEST_F(RunningMeterEndToEndTest, CancelLeavesTheBarAsItWas)
 {
     startCreate();

@@ -3,6 +3,8 @@
 // stirrups are refused.
 #include "CreateSessionTest.h"
 
+#include <algorithm>
+
 namespace {
 
 class SegmentCommandsEndToEndTest : public CreateSessionTest {
@@ -27,6 +29,25 @@ TEST_F(SegmentCommandsEndToEndTest, ALegJoinsTheBarsEndAndGoesAgain)
     EXPECT_EQ(segmentLabels(), 5u) << text();
     EXPECT_EQ(objects("QZTRPosLaenge").size(), 5u);
     EXPECT_EQ(objects("QZTRPosHeraus").size(), 1u);
+}
+
+// An edge distribution standing on the removed leg stands on the bar's last segment afterwards.
+TEST_F(SegmentCommandsEndToEndTest, AnEdgeDistributionMovesToTheNeighbourOfTheRemovedSegment)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_CreateUI"});
+    ASSERT_TRUE(run(L"PLINE\n0,0\n1000,0\n1000,300\n\n_POSMAIN\npick 500,0\ndialog 110\nok\n0,500\n1200,600\n\n"))
+        << session->error() << text();
+    const std::vector<std::string> labels = ShapeRecord(objects("QZTRPosHeraus").at(0)).segmentLabels;
+    ASSERT_EQ(labels.size(), 6u) << text();
+    ASSERT_TRUE(run(L"TESTEDGEDISTRIBUTION\nhandle " + std::wstring(labels[3].begin(), labels[3].end()) + L"\n"))
+        << session->error() << text();
+    ASSERT_EQ(objects("QZTRAusRandLinear").size(), 1u) << text();
+
+    ASSERT_TRUE(run(L"_SEGMREMOVE\npick 1000,700\n")) << session->error() << text();
+    EXPECT_EQ(segmentLabels(), 5u) << text();
+    const std::vector<std::string> fields = objects("QZTRAusRandLinear").at(0).values;
+    EXPECT_NE(std::find(fields.begin(), fields.end(), "SoftPointerId " + labels[2]), fields.end());
+    EXPECT_EQ(std::find(fields.begin(), fields.end(), "SoftPointerId " + labels[3]), fields.end());
 }
 
 TEST_F(SegmentCommandsEndToEndTest, RingStirrupsAreRefused)

@@ -1,6 +1,5 @@
 #include "DescrSessionTest.h"
 
-#include <regex>
 #include <sstream>
 
 void DescrSessionTest::SetUp()
@@ -21,17 +20,8 @@ bool DescrSessionTest::addPosition(int y)
 std::vector<std::wstring> DescrSessionTest::handles(const std::string& className) const
 {
     std::vector<std::wstring> found;
-    std::istringstream lines(dump());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("OBJECT ", 0) != 0)
-            continue;
-        std::istringstream words(line.substr(7));
-        std::string handle;
-        std::string objectClass;
-        words >> handle >> objectClass;
-        if (objectClass == className)
-            found.push_back(std::wstring(handle.begin(), handle.end()));
-    }
+    for (const FiledObject& object : objects(className))
+        found.emplace_back(object.handle.begin(), object.handle.end());
     return found;
 }
 
@@ -53,10 +43,5 @@ std::string DescrSessionTest::fields(const std::wstring& handle) const
 std::wstring DescrSessionTest::made(const std::wstring& command, const std::wstring& what)
 {
     EXPECT_TRUE(run(command)) << session->error();
-    const std::wstring lines = text();
-    const std::wregex pattern(what + L" ([0-9A-F]+) made");
-    std::wstring handle;
-    for (auto it = std::wsregex_iterator(lines.begin(), lines.end(), pattern); it != std::wsregex_iterator(); ++it)
-        handle = (*it)[1].str();
-    return handle;
+    return madeHandle(what);
 }

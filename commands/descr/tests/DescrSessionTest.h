@@ -2,12 +2,12 @@
 // A host session with the data, object and label modules loaded, as the loader starts them, the
 // creation module for the positions that labels count and the objects' test module for the
 // distributions and markers it makes through their classes.
-#include "ModuleSessionTest.h"
+#include "DrawingSessionTest.h"
 
 #include <string>
 #include <vector>
 
-class DescrSessionTest : public ModuleSessionTest {
+class DescrSessionTest : public DrawingSessionTest {
 protected:
     void SetUp() override;
     void startDescr()

@@ -397,6 +397,20 @@ void QZTRMark::appendFreeBasePoint(AcGePoint3dArray& points) const
         points.append(basePoint());
 }
 
+void QZTRMark::moveFreeBasePoint(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    if (!indices.isEmpty())
+        setBasePoint(basePoint() + offset);
+}
+
+void QZTRMark::transformBasePoint(const AcGeMatrix3d& matrix, int mode)
+{
+    AcGePoint3d moved = basePoint();
+    setBasePoint(moved.transformBy(matrix));
+    if (mode == 1)
+        setBezVerlegt(AcDbObjectId::kNull);
+}
+
 bool QZTRMark::isRayPreviewAllowed() const
 {
     if (isCommandGripStretch())
@@ -496,6 +510,16 @@ Acad::ErrorStatus QZTRMark::subTransformBy(const AcGeMatrix3d& xform)
         transformKobar(xform, 0);
     else if (isTransformAllowed())
         transformKobar(xform, -1);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRMark::subGetStretchPoints(AcGePoint3dArray&) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRMark::subMoveStretchPointsAt(const AcDbIntArray&, const AcGeVector3d&)
+{
     return Acad::eOk;
 }
 

@@ -117,6 +117,9 @@ protected:
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    // No kind stretches: its points follow the object it marks.
+    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
                                        Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,
@@ -141,6 +144,10 @@ protected:
     void drawRays(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& points) const;
     // The base point is a grip and an end point of its own only while no label holds it.
     void appendFreeBasePoint(AcGePoint3dArray& points) const;
+    // The spiders' grip: the base point while no label holds it.
+    void moveFreeBasePoint(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    // The spiders' transformation: the base point moves; mode 1 lets the label go.
+    void transformBasePoint(const AcGeMatrix3d& matrix, int mode);
     // The spiders' and the dash's preview rule: in a grip stretch, or moved alone (code 2) by
     // anything but COPY.
     bool isRayPreviewAllowed() const;

@@ -511,16 +511,6 @@ Acad::ErrorStatus QZTRMarkKamm::subMoveGripPointsAt(const AcDbIntArray& indices,
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRMarkKamm::subGetStretchPoints(AcGePoint3dArray&) const
-{
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkKamm::subMoveStretchPointsAt(const AcDbIntArray&, const AcGeVector3d&)
-{
-    return Acad::eOk;
-}
-
 // --- Filing
 
 Acad::ErrorStatus QZTRMarkKamm::dwgOutFields(AcDbDwgFiler* filer) const

@@ -200,10 +200,7 @@ bool QZTRMarkSpinne::isPreviewAllowed() const
 
 void QZTRMarkSpinne::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
-    AcGePoint3d moved = basePoint();
-    setBasePoint(moved.transformBy(matrix));
-    if (mode == 1)
-        setBezVerlegt(AcDbObjectId::kNull);
+    transformBasePoint(matrix, mode);
 }
 
 Adesk::Boolean QZTRMarkSpinne::subWorldDraw(AcGiWorldDraw* worldDraw)
@@ -232,18 +229,7 @@ Acad::ErrorStatus QZTRMarkSpinne::subGetGripPoints(AcGePoint3dArray& gripPoints,
 
 Acad::ErrorStatus QZTRMarkSpinne::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    if (!indices.isEmpty())
-        setBasePoint(basePoint() + offset);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinne::subGetStretchPoints(AcGePoint3dArray&) const
-{
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinne::subMoveStretchPointsAt(const AcDbIntArray&, const AcGeVector3d&)
-{
+    moveFreeBasePoint(indices, offset);
     return Acad::eOk;
 }
 

@@ -53,10 +53,7 @@ bool QZTRMarkSpinneSingle::isPreviewAllowed() const
 
 void QZTRMarkSpinneSingle::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
-    AcGePoint3d moved = basePoint();
-    setBasePoint(moved.transformBy(matrix));
-    if (mode == 1)
-        setBezVerlegt(AcDbObjectId::kNull);
+    transformBasePoint(matrix, mode);
 }
 
 Adesk::Boolean QZTRMarkSpinneSingle::subWorldDraw(AcGiWorldDraw* worldDraw)
@@ -86,18 +83,7 @@ Acad::ErrorStatus QZTRMarkSpinneSingle::subGetGripPoints(AcGePoint3dArray& gripP
 
 Acad::ErrorStatus QZTRMarkSpinneSingle::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    if (!indices.isEmpty())
-        setBasePoint(basePoint() + offset);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinneSingle::subGetStretchPoints(AcGePoint3dArray&) const
-{
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinneSingle::subMoveStretchPointsAt(const AcDbIntArray&, const AcGeVector3d&)
-{
+    moveFreeBasePoint(indices, offset);
     return Acad::eOk;
 }
 

@@ -377,16 +377,6 @@ Acad::ErrorStatus QZTRMarkStrich::subMoveGripPointsAt(const AcDbIntArray& indice
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRMarkStrich::subGetStretchPoints(AcGePoint3dArray&) const
-{
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkStrich::subMoveStretchPointsAt(const AcDbIntArray&, const AcGeVector3d&)
-{
-    return Acad::eOk;
-}
-
 // --- Filing
 
 Acad::ErrorStatus QZTRMarkStrich::dwgOutFields(AcDbDwgFiler* filer) const

@@ -125,7 +125,8 @@ TEST_F(ShapeDrawingTest, CircleBarOverlapsAboutItsTop)
     const double bulge = std::tan((kPi + 0.1) / 4.0);
     const AcDbObjectId shapeId = appendShape(
         {{300 * std::sin(0.1), 300 * std::cos(0.1), bulge}, {0, -300, bulge}, {-300 * std::sin(0.1), 300 * std::cos(0.1)}});
-    editLabel(labelAt(shapeId, 2), [](QZTRPosLaenge& label) { label.setStartLength(400.0); });
+    const AcDbObjectId overlap = labelAt(shapeId, 2);
+    editLabel(overlap, [](QZTRPosLaenge& label) { label.setStartLength(400.0); });
     AcDbObjectPointer<QZTRPosHeraus> circle(shapeId, AcDb::kForWrite);
     circle->setPosType(kPosTypeCircleBar);
     circle->calculateCircleBar(500.0);
@@ -143,7 +144,7 @@ TEST_F(ShapeDrawingTest, CircleBarOverlapsAboutItsTop)
     EXPECT_NEAR(4.0 * std::atan(first) + 4.0 * std::atan(second), 2.0 * kPi + 2.0 * half, 1e-12);
 
     // 0 keeps the radius.
-    editLabel(labelAt(shapeId, 2), [](QZTRPosLaenge& label) { label.setStartLength(0.0); });
+    editLabel(overlap, [](QZTRPosLaenge& label) { label.setStartLength(0.0); });
     circle->calculateCircleBar(0.0);
     expectPoint(vertexAt(*circle, 2), 0, 500, "no overlap: the circle starts at its top");
 }

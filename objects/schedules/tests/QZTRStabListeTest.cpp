@@ -17,15 +17,7 @@ protected:
     {
         auto* list = new QZTRStabListe();
         list->setBasePoint(at);
-        list->setLayer(service->getLayerId(9));
-        list->setLayerFrame(service->getLayerId(10));
-        list->setLayerHorizontal(service->getLayerId(11));
-        list->setLayerVertikal(service->getLayerId(12));
-        list->setLayerTitle(service->getLayerId(13));
-        list->setLayerText(service->getLayerId(14));
-        list->setStyleTitle(service->getStyleId(3));
-        list->setStyleText(service->getStyleId(4));
-        list->setStyleNumber(service->getStyleId(17));
+        list->takeSystemLayersAndStyles();
         return appendToModel(list);
     }
 

@@ -54,6 +54,19 @@ void descrAngle()
     acutPrintf(L"\nDESCRANGLE \"%s\" for%s", answer, pickfirstHandles().c_str());
 }
 
+// What a command the menus send tells when it runs, with the keyword it was given.
+void printFor(const wchar_t* name)
+{
+    acutPrintf(L"\n%s for%s", name, pickfirstHandles().c_str());
+}
+
+void printWithKeywordFor(const wchar_t* name)
+{
+    ACHAR answer[256] = L"";
+    if (acedGetString(0, L"\nEdge bars: ", answer, 256) == RTNORM)
+        acutPrintf(L"\n%s \"%s\" for%s", name, answer, pickfirstHandles().c_str());
+}
+
 // The local name in the application's language; the global name without the data module.
 CString localName(const wchar_t* globalName)
 {
@@ -73,4 +86,11 @@ void addContextMenuTestCommands(const ACHAR* group)
     addCommand(group, L"LENGTHORIGIN", lengthOrigin);
     addCommand(group, L"SHOWBENDING", showBending);
     addCommand(group, L"DESCRANGLE", descrAngle);
+    addCommand(group, L"BARSINGLEOFFSET", [] { printFor(L"BARSINGLEOFFSET"); });
+    addCommand(group, L"BORDERCOVER", [] { printFor(L"BORDERCOVER"); });
+    addCommand(group, L"MIRRORVARIANT", [] { printFor(L"MIRRORVARIANT"); });
+    addCommand(group, L"CHANGEVARIANT", [] { printFor(L"CHANGEVARIANT"); });
+    addCommand(group, L"POSCUTSIDE", [] { printFor(L"POSCUTSIDE"); });
+    addCommand(group, L"BORDEROFFSET", [] { printWithKeywordFor(L"BORDEROFFSET"); });
+    addCommand(group, L"RASTERIZEOFFSET", [] { printWithKeywordFor(L"RASTERIZEOFFSET"); });
 }

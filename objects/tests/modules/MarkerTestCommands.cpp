@@ -73,6 +73,7 @@ void placeSection()
     section->setGrid(static_cast<Adesk::UInt16>(spacing));
     section->setTypeStart(QZTRAusSchnitt::kCentred);
     section->setTypeEnd(QZTRAusSchnitt::kCentred);
+    section->setMulti(1);
     const AcDbObjectId id = appendToCurrentSpace(section);
     AcDbObjectPointer<QZTRAusSchnittLinear> placed(id, AcDb::kForWrite);
     if (placed.openStatus() == Acad::eOk)

@@ -3,6 +3,7 @@
 // creation commands live in modules of their own.
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
+#include "DistributionTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "LabelTestCommands.h"
 #include "MarkerTestCommands.h"
@@ -39,6 +40,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addContextMenuTestCommands(kGroup);
         addScheduleTestCommands(kGroup);
         addMeshTestCommands(kGroup);
+        addDistributionTestCommands(kGroup);
         addLabelTestCommands(kGroup);
         addMarkerTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {

@@ -3,6 +3,7 @@
 #include "HerausContainer.h"
 #include "ObjectsService.h"
 #include "PositionLinksRepair.h"
+#include "QZTRAusLinie.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaufmeter.h"
@@ -38,7 +39,7 @@ AcDbObjectId appendLine(const AcGePoint3d& at)
 
 // A running-metre L-bar of 1000 and 500 at the picked point with a placed bar, and a line standing
 // in for each of its other dependants: outline, label, variable-length list, segment labels and, in
-// its link reactor, the label of the placed bar and a distribution.
+// its link reactor, the label of the placed bar; and a line distribution of it.
 void placeLinkedPosition()
 {
     ads_point picked = {0.0, 0.0, 0.0};
@@ -86,19 +87,15 @@ void placeLinkedPosition()
         delete placedBar;
     reactor->addPosVerlegt(placed);
     reactor->addBezVerlegt(dependant());
-    reactor->addPosAus(dependant());
+    auto* distribution = new QZTRAusLinie();
+    distribution->setPosHeraus(shapeId);
+    AcDbObjectId distributionId;
+    if (!appendToModelSpace(distributionId, distribution, true))
+        delete distribution;
+    dependants += L" " + handleOf(distributionId);
+    reactor->addPosAus(distributionId);
     acutPrintf(L"\nPosition %s: placed bar %s, dependants%s", handleOf(shapeId).c_str(), handleOf(placed).c_str(),
                dependants.c_str());
-}
-
-AcDbObjectId askHandle()
-{
-    ACHAR text[64] = L"";
-    if (acedGetString(0, L"\nHandle: ", text, std::size(text)) != RTNORM || text[0] == 0)
-        return AcDbObjectId::kNull;
-    AcDbObjectId id;
-    acdbHostApplicationServices()->workingDatabase()->getAcDbObjectId(id, false, AcDbHandle(text));
-    return id;
 }
 
 bool isErased(AcDbObjectId id)

@@ -2,6 +2,7 @@
 
 #include "QZTRBiegeListe.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRStabListe.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -33,6 +34,19 @@ void placeSchedule()
     printMade(L"Schedule", appendToCurrentSpace(schedule));
 }
 
+// A bar list of every position with its top left corner at the point given, on the system's
+// layers and in its styles, as the list module places it.
+void placeBarList()
+{
+    ads_point point = {0, 0, 0};
+    if (acedGetPoint(nullptr, L"\nTop left corner: ", point) != RTNORM)
+        return;
+    auto* list = new QZTRStabListe();
+    list->setBasePoint(AcGePoint3d(point[0], point[1], 0.0));
+    list->takeSystemLayersAndStyles();
+    printMade(L"Bar list", appendToCurrentSpace(list));
+}
+
 // The picked bar shape takes the diameter typed, as its dialog would set it.
 void setDiameter()
 {
@@ -42,7 +56,7 @@ void setDiameter()
         shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
 }
 
-// "table:" and the texts of the picked schedule's table, separated by "|".
+// The picked schedule's maximum height, then "table:" and the texts of its table, separated by "|".
 void showTable()
 {
     AcDbObjectPointer<QZTRBiegeListe> schedule(pickEntity(L"\nSelect schedule: "), AcDb::kForRead);
@@ -52,6 +66,7 @@ void showTable()
     AcDbBlockTableRecordIterator* iterator = nullptr;
     if (record.openStatus() != Acad::eOk || record->newIterator(iterator) != Acad::eOk)
         return;
+    acutPrintf(L"\nmaximum height: %g", schedule->maxHeight());
     CString texts = L"table:";
     for (; !iterator->done(); iterator->step()) {
         AcDbObjectId id;
@@ -69,6 +84,7 @@ void showTable()
 void addScheduleTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTBENDINGLIST", L"TESTBENDINGLIST", ACRX_CMD_MODAL, placeSchedule);
+    acedRegCmds->addCommand(group, L"TESTBARLIST", L"TESTBARLIST", ACRX_CMD_MODAL, placeBarList);
     acedRegCmds->addCommand(group, L"TESTDIAMETER", L"TESTDIAMETER", ACRX_CMD_MODAL, setDiameter);
     acedRegCmds->addCommand(group, L"TESTSCHEDULETABLE", L"TESTSCHEDULETABLE", ACRX_CMD_MODAL, showTable);
 }

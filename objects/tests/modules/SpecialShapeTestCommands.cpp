@@ -3,6 +3,7 @@
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
+#include "SpecialShapeGeometry.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbDatabase.h"
@@ -15,7 +16,8 @@
 namespace {
 
 // A special shape of a type and five parameters at the picked point, on the current layer and text
-// style, in the drawing's scale and unit, with its link reactor, in the position container.
+// style, in the drawing's scale and unit, offering all three views, with its link reactor, in the
+// position container.
 void placeSpecialShape()
 {
     int type = 0;
@@ -38,6 +40,7 @@ void placeSpecialShape()
     shape->setItem_d(static_cast<Adesk::UInt32>(items[3]));
     shape->setItem_e(static_cast<Adesk::UInt32>(items[4]));
     shape->setBasePoint(AcGePoint3d(base[0], base[1], base[2]));
+    shape->setViewTypes(kViewPlan | kViewFront | kViewSide);
     shape->setLayerLaenge(shape->layerId());
     shape->setLayerAchsen(shape->layerId());
     shape->setLayerTempline(shape->layerId());

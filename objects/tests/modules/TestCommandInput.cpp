@@ -13,6 +13,8 @@
 #include "ed/acedSelection.h"
 #include "ed/acutPrint.h"
 
+#include <iterator>
+
 AcDbObjectId pickEntity(const ACHAR* prompt)
 {
     ads_name picked;
@@ -20,6 +22,16 @@ AcDbObjectId pickEntity(const ACHAR* prompt)
     AcDbObjectId id;
     if (acedEntSel(prompt, picked, where) == RTNORM)
         acdbGetObjectId(id, picked);
+    return id;
+}
+
+AcDbObjectId askHandle()
+{
+    ACHAR text[64] = L"";
+    if (acedGetString(0, L"\nHandle: ", text, std::size(text)) != RTNORM || text[0] == 0)
+        return AcDbObjectId::kNull;
+    AcDbObjectId id;
+    acdbHostApplicationServices()->workingDatabase()->getAcDbObjectId(id, false, AcDbHandle(text));
     return id;
 }
 

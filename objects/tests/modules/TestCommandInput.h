@@ -12,6 +12,8 @@ class QZTRPosHeraus;
 
 // The picked entity's id; null when nothing was picked.
 AcDbObjectId pickEntity(const ACHAR* prompt);
+// The object of the handle typed in hexadecimal, erased ones too; null for none.
+AcDbObjectId askHandle();
 // Points until Enter.
 std::vector<AcGePoint2d> askPoints(const ACHAR* prompt);
 // Appends the entity to the current space (the layout's paper space while a layout is current)

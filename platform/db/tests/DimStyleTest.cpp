@@ -145,6 +145,7 @@ TEST(DimStyle, ANewStyleCopiesAnotherAndTakesItsOwnName)
     AcDbObjectPointer<AcDbDimStyleTable> table(db.dimStyleTableId(), AcDb::kForWrite);
     AcDbObjectId copyId;
     ASSERT_EQ(table->add(copyId, copy.object()), Acad::eOk);
+    table.close();
     EXPECT_EQ(recordIdIn(db.dimStyleTableId(), L"kobar 1-50"), copyId);
     EXPECT_DOUBLE_EQ(copy->dimtxt(), 3.0);
     EXPECT_STREQ(copy->dimblkName(), L"_small");

@@ -19,7 +19,8 @@ TEST_F(OpenCloseTest, SecondOpenFollowsTheHostRules)
     const OpenCase cases[] = {
         {"read while read-open", AcDb::kForRead, AcDb::kForRead, Acad::eOk},
         {"write while read-open", AcDb::kForRead, AcDb::kForWrite, Acad::eWasOpenForRead},
-        {"read while write-open", AcDb::kForWrite, AcDb::kForRead, Acad::eOk},
+        {"read while write-open", AcDb::kForWrite, AcDb::kForRead, Acad::eWasOpenForWrite},
+        {"notify while write-open", AcDb::kForWrite, AcDb::kForNotify, Acad::eOk},
         {"second write", AcDb::kForWrite, AcDb::kForWrite, Acad::eWasOpenForWrite},
     };
     for (const OpenCase& c : cases) {

@@ -7,6 +7,7 @@
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbXrecord.h"
+#include "db/DatabaseCore.h"
 #include "db/resbuf.h"
 
 #include <memory>
@@ -208,6 +209,69 @@ TEST_F(UndoTest, ContainersTakeBackTheirAppendsAndRemovalsBesideTheirOwnChanges)
     EXPECT_EQ(table->recordIds(), layers);
     AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(db_->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForRead);
     EXPECT_EQ(modelSpace->origin(), AcGePoint3d::kOrigin);
+}
+
+AcDbVoidPtrArray reactorsOf(AcDbObjectId id)
+{
+    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    return *object->reactors();
+}
+
+// Attaching and detaching a persistent reactor and renaming a key file the change alone: their
+// undo costs as much in a dictionary of a thousand entries as in an empty one.
+TEST_F(UndoTest, ReactorsAndRenamesFileOnlyTheirChange)
+{
+    const AcDbObjectId dictionaryId = db_->namedObjectsDictionaryId();
+    AcDbObjectId erasedEntry;
+    {
+        AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
+        for (int i = 0; i < 1000; ++i) {
+            auto* record = new AcDbXrecord();
+            AcDbObjectId recordId;
+            ASSERT_EQ(dictionary->setAt((L"K" + std::to_wstring(i)).c_str(), record, recordId), Acad::eOk);
+            if (i == 7) {
+                // Its key is free for a rename.
+                ASSERT_EQ(record->erase(), Acad::eOk);
+                erasedEntry = recordId;
+            }
+            record->close();
+        }
+    }
+    const AcDbObjectId first = addThing(1);
+    const AcDbObjectId second = addThing(2);
+    const AcDbObjectId third = addThing(3);
+    {
+        AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
+        dictionary->addPersistentReactor(first);
+        dictionary->addPersistentReactor(second);
+    }
+    const std::vector<std::wstring> keys = dictionaryKeys(dictionaryId);
+    const AcDbVoidPtrArray reactors = reactorsOf(dictionaryId);
+    const size_t filedBefore = db_->core().undo().filedBytes();
+
+    db_->beginUndoGroup();
+    {
+        AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
+        dictionary->addPersistentReactor(third);
+        EXPECT_EQ(dictionary->removePersistentReactor(first), Acad::eOk);
+        EXPECT_TRUE(dictionary->setName(L"K1", L"One"));
+        EXPECT_TRUE(dictionary->setName(L"K2", L"k7"));
+    }
+    db_->endUndoGroup();
+    EXPECT_LT(db_->core().undo().filedBytes() - filedBefore, 200u);
+    EXPECT_NE(reactorsOf(dictionaryId), reactors);
+
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(dictionaryKeys(dictionaryId), keys);
+    EXPECT_EQ(reactorsOf(dictionaryId), reactors) << "the first back before the second, the third gone";
+    {
+        AcDbObjectPointer<AcDbXrecord> record(erasedEntry, AcDb::kForWrite, true);
+        ASSERT_EQ(record->erase(false), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForRead);
+    AcDbObjectId entry;
+    EXPECT_EQ(dictionary->getAt(L"K7", entry), Acad::eOk);
+    EXPECT_EQ(entry, erasedEntry) << "the erased entry that the rename dropped is back under its key";
 }
 
 TEST_F(UndoTest, UndoRestoresObjectsThatOthersHoldOpen)

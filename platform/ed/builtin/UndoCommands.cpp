@@ -16,7 +16,9 @@ namespace {
 bool undoOneGroup(AcDbDatabase& database)
 {
     if (database.numUndoGroups() == 0) {
-        Transcript::instance().line(L"Everything has been undone");
+        Transcript::instance().line(database.isUndoSequenceOpen()
+                                        ? L"Start of the group reached: UNDO End closes it, then U takes it back."
+                                        : L"Everything has been undone");
         return false;
     }
     std::wstring failedObject;
@@ -38,21 +40,32 @@ void undoCommand()
 }
 
 // UNDO: a number of commands to take back, Mark to set a mark, Back to take back everything
-// since the last mark (everything when there is none).
+// since the last mark (everything when there is none), BEgin and End around commands that U
+// takes back as one.
 void undoOptionsCommand()
 {
     AcDbDatabase* database = working();
     if (database == nullptr)
         return;
     int steps = 1;
-    acedInitGet(RSG_NOZERO | RSG_NONEG, L"Mark Back");
-    const int status = acedGetInt(L"\nEnter the number of operations to undo or [Mark/Back] <1>: ", &steps);
+    acedInitGet(RSG_NOZERO | RSG_NONEG, L"BEgin End Mark Back");
+    const int status =
+        acedGetInt(L"\nEnter the number of operations to undo or [BEgin/End/Mark/Back] <1>: ", &steps);
     if (status == RTCAN || status == RTERROR)
         return;
     if (status == RTKWORD) {
         ACHAR keyword[64] = {};
         acedGetInput(keyword, 64);
-        if (upperCase(keyword) == L"MARK") {
+        const std::wstring option = upperCase(keyword);
+        if (option == L"BEGIN") {
+            database->beginUndoSequence();
+            return;
+        }
+        if (option == L"END") {
+            database->endUndoSequence();
+            return;
+        }
+        if (option == L"MARK") {
             database->addUndoMark();
             return;
         }

@@ -222,14 +222,18 @@ TEST_F(SpecialShapeDrawing, PlacementsOfTheShownShapeAreDrawnInTheirColour)
         return primitives.empty() ? -1 : primitives.front().traits.color.colorIndex();
     };
     const int ownColour = colour();
-    AcDbObjectPointer<QZTRVisible> visible(service->createVisible(), AcDb::kForWrite);
-    ASSERT_EQ(visible.openStatus(), Acad::eOk);
+    const AcDbObjectId visibleId = service->createVisible();
+    const auto show = [&](AcDbObjectId shown) {
+        AcDbObjectPointer<QZTRVisible> visible(visibleId, AcDb::kForWrite);
+        ASSERT_EQ(visible.openStatus(), Acad::eOk);
+        visible->setPosHeraus(shown);
+    };
     // Another shape shown, or the placement's own id given, leave it as it is.
     for (const AcDbObjectId shown : {otherId, placementId}) {
-        visible->setPosHeraus(shown);
+        show(shown);
         EXPECT_EQ(colour(), ownColour);
     }
-    visible->setPosHeraus(shapeId);
+    show(shapeId);
     EXPECT_EQ(colour(), kShownPlacementColour);
 }
 

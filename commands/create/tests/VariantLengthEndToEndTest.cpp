@@ -1,0 +1,115 @@
+// VARIANTLENGTH as the engineer uses it: the bar segment of a straight position gets start and
+// end lengths and the position its variable-length list; "Entfernen" makes it fixed again and
+// removes the list; Cancel and Escape leave the drawing as it was.
+#include "CreateSessionTest.h"
+
+namespace {
+
+class VariantLengthEndToEndTest : public CreateSessionTest {
+protected:
+    void SetUp() override
+    {
+        CreateSessionTest::SetUp();
+        startCreate();
+        // A straight bar 1000 long (drawing units of cm): segment 2 is the bar, 0, 1, 3, 4 the hooks'.
+        ASSERT_TRUE(run(L"LINE\n0,0\n1000,0\n\n_POSMAIN\npick 500,0\ndialog 110\nok\n0,500\n1200,600\n\n"))
+            << session->error() << text();
+    }
+
+    std::wstring segmentLabel(size_t index, size_t position = 0) const
+    {
+        const std::string handle = ShapeRecord(objects("QZTRPosHeraus").at(position)).segmentLabels.at(index);
+        return std::wstring(handle.begin(), handle.end());
+    }
+
+    // Length type, start and end length of the bar segment's label.
+    std::vector<std::string> barSegment(size_t position = 0) const
+    {
+        const std::string handle = ShapeRecord(objects("QZTRPosHeraus").at(position)).segmentLabels.at(2);
+        for (const FiledObject& label : objects("QZTRPosLaenge"))
+            if (label.handle == handle)
+                return {label.fromEnd(10), label.fromEnd(6), label.fromEnd(5)};
+        return {};
+    }
+
+    std::wstring edit(const std::wstring& steps) const
+    {
+        return L"_VARIANTLENGTH\nhandle " + segmentLabel(2) + L"\n" + steps;
+    }
+};
+
+TEST_F(VariantLengthEndToEndTest, StartAndEndLengthsGiveTheListAndEntfernenTakesItAway)
+{
+    ASSERT_TRUE(run(edit(L"0,-500\ndialog 111\nset 300 100\nset 301 200\nok\n"))) << session->error() << text();
+    const std::vector<std::string> variable = {"UInt16 1", "Double 1000", "Double 2000"};
+    EXPECT_EQ(barSegment(), variable) << text();
+    ASSERT_EQ(objects("QZTRDeltaListe").size(), 1u);
+    EXPECT_EQ(ShapeRecord(objects("QZTRPosHeraus").at(0)).field("deltaListe"), objects("QZTRDeltaListe")[0].handle);
+
+    ASSERT_TRUE(saveAndReopen("variable")) << session->error();
+    EXPECT_EQ(barSegment(), variable);
+    ASSERT_EQ(objects("QZTRDeltaListe").size(), 1u);
+
+    // The list exists already: no placing this time.
+    ASSERT_TRUE(run(edit(L"dialog 111\nclick 280\nok\n"))) << session->error() << text();
+    EXPECT_EQ(barSegment()[0], "UInt16 0");
+    EXPECT_EQ(objects("QZTRDeltaListe").size(), 0u);
+    EXPECT_EQ(ShapeRecord(objects("QZTRPosHeraus").at(0)).field("deltaListe"), "null");
+}
+
+TEST_F(VariantLengthEndToEndTest, TheComputedLengthFollowsTheMode)
+{
+    struct Case {
+        const wchar_t* steps;
+        std::vector<std::string> segment;
+    };
+    // One piece steps over one gap: start plus one step. A zero typed becomes 1 cm.
+    const Case cases[] = {
+        {L"click 204\nset 300 100\nset 302 16\n", {"UInt16 2", "Double 1000", "Double 1016"}},
+        {L"click 205\nset 301 100\nset 302 0\n", {"UInt16 3", "Double 1000", "Double 1000"}},
+        {L"set 300 0\nset 301 50\n", {"UInt16 1", "Double 10", "Double 500"}},
+    };
+    const std::string before = dump();
+    for (const Case& example : cases) {
+        SCOPED_TRACE(std::wstring(example.steps).size());
+        ASSERT_TRUE(run(edit(std::wstring(L"0,-500\ndialog 111\n") + example.steps + L"ok\n")))
+            << session->error() << text();
+        EXPECT_EQ(barSegment(), example.segment) << text();
+        ASSERT_TRUE(run(L"_U\n")) << session->error();
+        EXPECT_EQ(changedSince(before), "");
+    }
+}
+
+TEST_F(VariantLengthEndToEndTest, CancelAndEscapeLeaveTheDrawingAsItWas)
+{
+    const std::string before = dump();
+    for (const wchar_t* steps : {L"0,-500\ndialog 111\nset 300 100\ncancel\n", L"*CANCEL*\n"}) {
+        ASSERT_TRUE(run(edit(steps))) << session->error() << text();
+        EXPECT_EQ(changedSince(before), "");
+    }
+}
+
+// "Kopieren" takes the variable lengths of another position's segment.
+TEST_F(VariantLengthEndToEndTest, KopierenTakesAnotherSegmentsLengths)
+{
+    ASSERT_TRUE(run(edit(L"0,-500\ndialog 111\nset 300 100\nset 301 200\nok\n"))) << session->error() << text();
+    ASSERT_TRUE(run(L"LINE\n0,2000\n1000,2000\n\n_POSMAIN\npick 500,2000\ndialog 110\nok\n0,2500\n1200,2600\n\n"))
+        << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosHeraus").size(), 2u) << text();
+    ASSERT_TRUE(run(L"_VARIANTLENGTH\nhandle " + segmentLabel(2, 1) + L"\n0,-900\ndialog 111\nclick 281\nok\nhandle " +
+                    segmentLabel(2) + L"\n"))
+        << session->error() << text();
+    const std::vector<std::string> copied = {"UInt16 1", "Double 1000", "Double 2000"};
+    EXPECT_EQ(barSegment(1), copied) << text();
+    EXPECT_EQ(objects("QZTRDeltaListe").size(), 2u);
+}
+
+TEST_F(VariantLengthEndToEndTest, AHookSegmentIsRefused)
+{
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_VARIANTLENGTH\nhandle " + segmentLabel(0) + L"\n\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Kreisbügel können nicht veränderlich sein."), 1) << text();
+    EXPECT_EQ(changedSince(before), "");
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#include "QZTRAusSchnittContext.h"
+
+#include "ObjectsModuleResources.h"
+
+QZTRAusSchnittContext::QZTRAusSchnittContext()
+    : ObjectContextMenu(kMenuAusSchnitt, {{kItemSectionSide, 11, L"POSCUTSIDE"}})
+{
+}

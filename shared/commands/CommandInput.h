@@ -1,0 +1,39 @@
+#pragma once
+// The pick loops of the module's commands: one entity at a time, the host's ERRNO telling a pick
+// that hit nothing apart from Escape.
+#include "db/AcDbObjectId.h"
+#include "ge/AcGePoint3d.h"
+#include "mfc/CString.h"
+
+#include <initializer_list>
+#include <optional>
+
+class KOBAR_ArxService;
+struct CommandPrompt;
+
+struct EntityPick {
+    // Empty: the user pressed Enter without picking.
+    enum class Result { Picked, Missed, Empty, Keyword, Ended };
+    Result result = Result::Ended;
+    AcDbObjectId id;
+    // World coordinates.
+    AcGePoint3d point;
+    // The global keyword of a keyword answer.
+    CString keyword;
+};
+
+// Asks for one entity with the prompt and its keywords.
+EntityPick pickEntity(const CommandPrompt& prompt);
+// The note of a text group that tells that a pick hit nothing, where the module has it.
+inline constexpr int kMissedPickNote = 2;
+// The same, asking again after the note (the prompt's group, missedNote) that the pick hit
+// nothing; never Missed.
+EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& prompt, int missedNote = kMissedPickNote);
+
+// The ids of a selection set; the set is freed.
+AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2]);
+// The entities of one DXF name that the user selects, or the pick-first set when it holds any;
+// nothing when the selection fails.
+std::optional<AcDbObjectIdArray> selectOfType(const wchar_t* dxfName);
+// The same for entities of any of the DXF names.
+std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar_t*> dxfNames);

@@ -1,0 +1,102 @@
+#include "DrawingSessionTest.h"
+
+#include "db/dumpDatabase.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+std::string DrawingSessionTest::dump() const
+{
+    return dumpDatabase(drawing());
+}
+
+std::string DrawingSessionTest::changedSince(const std::string& before) const
+{
+    std::istringstream was(before);
+    std::istringstream now(dump());
+    std::string changes;
+    std::string object;
+    std::string wasLine;
+    std::string nowLine;
+    for (;;) {
+        const bool moreWas = static_cast<bool>(std::getline(was, wasLine));
+        const bool moreNow = static_cast<bool>(std::getline(now, nowLine));
+        if (!moreWas && !moreNow)
+            break;
+        if (nowLine.rfind("OBJECT", 0) == 0)
+            object = nowLine;
+        if (!moreWas || !moreNow || wasLine != nowLine) {
+            changes += object + ": was \"" + (moreWas ? wasLine : "(end)") + "\", is \"" + (moreNow ? nowLine : "(end)") +
+                       "\"\n";
+            break;
+        }
+    }
+    return changes;
+}
+
+std::vector<FiledObject> DrawingSessionTest::objects(const std::string& className) const
+{
+    std::vector<FiledObject> found;
+    std::istringstream lines(dump());
+    bool inObject = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("OBJECT ", 0) == 0) {
+            std::istringstream words(line.substr(7));
+            FiledObject object;
+            words >> object.handle >> object.className;
+            inObject = object.className == className;
+            if (inObject)
+                found.push_back(object);
+        } else if (inObject && line.rfind("  ", 0) == 0) {
+            found.back().values.push_back(line.substr(2));
+        } else {
+            inObject = false;
+        }
+    }
+    return found;
+}
+
+bool DrawingSessionTest::saveAndReopen(const char* name)
+{
+    const std::wstring file = drawingFile(name);
+    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
+}
+
+std::string pointedHandle(const std::string& value)
+{
+    return value.substr(value.find(' ') + 1);
+}
+
+std::string DrawingSessionTest::picture(const char* name)
+{
+    if (!run(L".svg " + drawingFile(name) + L"\n"))
+        return "";
+    std::ifstream in(folder.root() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ShapeRecord::ShapeRecord(const FiledObject& object)
+{
+    size_t trailing = 0;
+    while (object.fromEnd(trailing).rfind("HardPointerId", 0) == 0)
+        ++trailing;
+    for (size_t i = trailing - 1; i-- > 0;)
+        segmentLabels.push_back(pointedHandle(object.fromEnd(i)));
+    // From the real outline backwards, as the record files them.
+    const char* names[] = {"realPolyId", "laufMeter",   "count",        "posType",     "deltaType",
+                           "deltaListe", "bezHeraus",   "secondMode",   "firstMode",   "secondLength",
+                           "firstLength", "secondDir",  "firstDir",     "secondHook",  "firstHook",
+                           "grid",       "diameter",    "multi",        "number"};
+    size_t index = trailing - 1;
+    for (const char* name : names)
+        fields.emplace_back(name, object.fromEnd(index++));
+}
+
+std::string ShapeRecord::field(const char* name) const
+{
+    for (const auto& [fieldName, value] : fields)
+        if (fieldName == name)
+            return value.substr(value.find(' ') + 1);
+    return "";
+}

@@ -1,6 +1,7 @@
 #include "KOBAR_BezFreeJig.h"
 
 #include "DescrTexts.h"
+#include "JigSample.h"
 
 #include "QZTRBezVerlegt.h"
 
@@ -119,12 +120,7 @@ AcEdJig::DragStatus KOBAR_BezFreeJig::sampler()
     setSpecialCursorType(kCrosshair);
     AcGePoint3d point;
     const DragStatus status = acquirePoint(point);
-    if (status != kNormal)
-        return status;
-    if (point == current_)
-        return kNoChange;
-    current_ = point;
-    return kNormal;
+    return followSampledPoint(status, point, current_);
 }
 
 Adesk::Boolean KOBAR_BezFreeJig::update()

@@ -1,6 +1,7 @@
 #include "KOBAR_BezVerlegtJig.h"
 
 #include "DescrTexts.h"
+#include "JigSample.h"
 #include "MarkerPlacement.h"
 
 #include "QZTRBezVerlegt.h"
@@ -70,12 +71,7 @@ AcEdJig::DragStatus KOBAR_BezVerlegtJig::sampler()
         current_ = start_;
         return kNormal;
     }
-    if (status != kNormal)
-        return status;
-    if (point == current_)
-        return kNoChange;
-    current_ = point;
-    return kNormal;
+    return followSampledPoint(status, point, current_);
 }
 
 Adesk::Boolean KOBAR_BezVerlegtJig::update()

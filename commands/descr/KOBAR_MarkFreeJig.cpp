@@ -1,6 +1,7 @@
 #include "KOBAR_MarkFreeJig.h"
 
 #include "DescrTexts.h"
+#include "JigSample.h"
 
 #include "QZTRMarkFrei.h"
 
@@ -33,12 +34,7 @@ AcEdJig::DragStatus KOBAR_MarkFreeJig::sampler()
                                                         kAccept3dCoordinates));
     AcGePoint3d point;
     const DragStatus status = acquirePoint(point);
-    if (status != kNormal)
-        return status;
-    if (point == current_)
-        return kNoChange;
-    current_ = point;
-    return kNormal;
+    return followSampledPoint(status, point, current_);
 }
 
 Adesk::Boolean KOBAR_MarkFreeJig::update()

@@ -1,6 +1,7 @@
 #include "KOBAR_MarkJig.h"
 
 #include "DescrTexts.h"
+#include "JigSample.h"
 #include "LinkedLabelPick.h"
 
 #include "QZTRBezVerlegt.h"
@@ -44,14 +45,8 @@ AcEdJig::DragStatus KOBAR_MarkJig::sampler()
     setSpecialCursorType(kCrosshair);
     AcGePoint3d point;
     const DragStatus status = acquirePoint(point, jigPoint);
-    if (status == kNormal) {
-        if (point == current_)
-            return kNoChange;
-        current_ = point;
-        return kNormal;
-    }
     if (status != kNull)
-        return status;
+        return followSampledPoint(status, point, current_);
     // Enter: the drawing's distance from the rubber band's start, towards the cursor.
     const double distance = service_.getIntData(setup_.distanceKey) * marker_->getPBF();
     current_ = getPolarPoint(jigPoint, getAngle(jigPoint, current_), distance);

@@ -9,6 +9,8 @@
 #include "QZTRKobarMatte.h"
 #include "QZTRVisible.h"
 
+#include "AppMessageDispatch.h"
+
 #include "ap/AcApDocManager.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
@@ -83,12 +85,5 @@ AcRx::AppRetCode CKOBAR_DataDBApp::On_kUnloadAppMsg(void*)
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
 {
-    switch (msg) {
-    case AcRx::kInitAppMsg:
-        return theApp.On_kInitAppMsg(appId);
-    case AcRx::kUnloadAppMsg:
-        return theApp.On_kUnloadAppMsg(appId);
-    default:
-        return AcRx::kRetOK;
-    }
+    return dispatchAppMessage(theApp, msg, appId);
 }

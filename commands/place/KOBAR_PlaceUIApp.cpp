@@ -5,6 +5,8 @@
 #include "PlaceModuleResources.h"
 #include "PlaceModuleState.h"
 
+#include "AppMessageDispatch.h"
+
 #include "rx/AcRxDynamicLinker.h"
 
 namespace {
@@ -35,12 +37,5 @@ AcRx::AppRetCode CKOBAR_PlaceUIApp::On_kUnloadAppMsg(void*)
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
 {
-    switch (msg) {
-    case AcRx::kInitAppMsg:
-        return theApp.On_kInitAppMsg(appId);
-    case AcRx::kUnloadAppMsg:
-        return theApp.On_kUnloadAppMsg(appId);
-    default:
-        return AcRx::kRetOK;
-    }
+    return dispatchAppMessage(theApp, msg, appId);
 }

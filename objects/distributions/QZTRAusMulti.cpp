@@ -15,6 +15,8 @@
 #include "ge/AcGeLineSeg3d.h"
 #include "rx/AcRxClass.h"
 
+#include <cmath>
+
 ACRX_DXF_DEFINE_MEMBERS(QZTRAusMulti, QZTRAus, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRAUSMULTI, kObjectsDbAppText)
 
@@ -699,6 +701,20 @@ void QZTRAusMulti::stretchPathEnd(const AcGeVector3d&, bool)
 void QZTRAusMulti::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool)
 {
     stretchPathEnd(offset, start);
+}
+
+void QZTRAusMulti::stretchArcEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel,
+                                         const AcGePoint3d& centre, double radius)
+{
+    AcGePoint3d base;
+    const double distance =
+        getMarkType() == kMarkKamm && markBasePoint(mark(), base) ? std::trunc((base - centre).length() - radius) : 0.0;
+    stretchPathEnd(offset, start);
+    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
+    if (!objectId().isNull())
+        recentreCombMark(mark(), *this, translation, distance, withLabel);
+    else if (createTempMark() && tempMark() != nullptr)
+        recentreTempCombMark(*tempMark(), translation, distance, withLabel);
 }
 
 void QZTRAusMulti::stretchStraightEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, int turnMode)

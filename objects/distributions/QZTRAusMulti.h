@@ -123,6 +123,11 @@ protected:
     // For a straight path: the end moved and the comb turned with the path about the staying end
     // by the mode given; with its label stretched too the comb then moves along.
     void stretchStraightEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, int turnMode);
+    // For an arc path about the centre with the radius given (before the stretch): the end moved and
+    // the comb laid anew at its old whole distance beyond the arc, with its label when that is
+    // stretched too.
+    void stretchArcEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, const AcGePoint3d& centre,
+                               double radius);
 
     // The bar lines of calculateLinePoints; nothing for a section distribution.
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,

@@ -739,22 +739,6 @@ void QZTRAusRandRadial::stretchEndPoints(const AcGeVector3d& offset, bool atStar
     setEndAngle(arc.endAngle());
 }
 
-double QZTRAusRandRadial::oldCombDistance() const
-{
-    AcGePoint3d base;
-    if (getMarkType() != kMarkKamm || !markBasePoint(mark(), base))
-        return 0.0;
-    return (base - centerPoint()).length() - radius();
-}
-
-void QZTRAusRandRadial::transformMarkKamm(const AcGeMatrix3d& matrix, double distance, bool moveLabel)
-{
-    if (!objectId().isNull())
-        recentreCombMark(mark(), *this, matrix, distance, moveLabel);
-    else if (createTempMark() && tempMark() != nullptr)
-        recentreTempCombMark(*tempMark(), matrix, distance, moveLabel);
-}
-
 void QZTRAusRandRadial::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
     stretchEndPoints(offset, start);
@@ -762,9 +746,7 @@ void QZTRAusRandRadial::stretchPathEnd(const AcGeVector3d& offset, bool start)
 
 void QZTRAusRandRadial::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
-    const double distance = std::trunc(oldCombDistance());
-    stretchEndPoints(offset, start);
-    transformMarkKamm(AcGeMatrix3d::translation(offset), distance, withLabel);
+    stretchArcEndWithComb(offset, start, withLabel, centerPoint(), radius());
 }
 
 Acad::ErrorStatus QZTRAusRandRadial::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)

@@ -35,8 +35,6 @@ public:
     AcGePoint3d calculateEndPoint() const;
     // The arc length that stands for a distance x from an end on a radius r.
     static double getArcLength(double r, double x);
-    // How far a comb marker stands off the arc; 0 without one.
-    double oldCombDistance() const;
     // Whether the line through the start (0) or end (1) point in the bar direction meets the bar
     // arc once, and where the bar arc's end lies across that line.
     bool hasIntPoint(int end) const;
@@ -82,7 +80,6 @@ public:
     void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
     void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
     // Re-places a comb marker at its old distance from the changed arc.
-    virtual void transformMarkKamm(const AcGeMatrix3d& matrix, double distance, bool moveLabel);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

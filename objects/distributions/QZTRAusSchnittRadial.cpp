@@ -351,22 +351,6 @@ void QZTRAusSchnittRadial::stretchEndPoints(const AcGeVector3d& offset, bool sta
     endAngle_ = arc.endAngle();
 }
 
-double QZTRAusSchnittRadial::oldCombDistance() const
-{
-    AcGePoint3d base;
-    if (getMarkType() != kMarkKamm || !markBasePoint(mark(), base))
-        return 0.0;
-    return (base - centerPoint()).length() - radius();
-}
-
-void QZTRAusSchnittRadial::transformMarkKamm(const AcGeMatrix3d& matrix, double distance, bool withLabel)
-{
-    if (!objectId().isNull())
-        recentreCombMark(mark(), *this, matrix, distance, withLabel);
-    else if (createTempMark() && tempMark() != nullptr)
-        recentreTempCombMark(*tempMark(), matrix, distance, withLabel);
-}
-
 void QZTRAusSchnittRadial::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
     stretchEndPoints(offset, start);
@@ -374,9 +358,7 @@ void QZTRAusSchnittRadial::stretchPathEnd(const AcGeVector3d& offset, bool start
 
 void QZTRAusSchnittRadial::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
-    const double distance = std::trunc(oldCombDistance());
-    stretchEndPoints(offset, start);
-    transformMarkKamm(AcGeMatrix3d::translation(offset), distance, withLabel);
+    stretchArcEndWithComb(offset, start, withLabel, centerPoint(), radius());
 }
 
 Acad::ErrorStatus QZTRAusSchnittRadial::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)

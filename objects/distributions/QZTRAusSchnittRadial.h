@@ -23,8 +23,6 @@ public:
 
     AcGePoint3d calculateStartPoint() const;
     AcGePoint3d calculateEndPoint() const;
-    // How far a comb marker stands off the arc; 0 without one.
-    double oldCombDistance() const;
 
     void transformKobar(const AcGeMatrix3d& matrix, int mode) override;
     void upDateOldVersion() override;
@@ -49,7 +47,6 @@ public:
     virtual void stretchEndPoints(const AcGeVector3d& offset, bool start);
     void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
     void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
-    virtual void transformMarkKamm(const AcGeMatrix3d& matrix, double distance, bool withLabel);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -74,4 +74,29 @@ TEST_F(DescrPlacedMarkerEndToEndTest, EachMarkerKindGetsItsLabel)
     EXPECT_EQ(dump(), labelled);
 }
 
+// The engineer erases a line marker's label and gives the marker a new one: the label is dragged
+// alone, the marker stays at the grid's middle.
+TEST_F(DescrPlacedMarkerEndToEndTest, ALineMarkerWhoseLabelWasErasedGetsANewOne)
+{
+    startDescr();
+    const std::wstring grid = made(L"TESTDISTRIBUTION\nGrid\n0,0\n", L"Distribution");
+    ASSERT_TRUE(run(L"_MARKLINE\nhandle " + grid + L"\n500,-500\n")) << session->error() << text();
+    const std::wstring line = handles("QZTRMarkLinie").at(0);
+    ASSERT_TRUE(run(L"ERASE\nhandles " + handles("QZTRBezVerlegt").at(0) + L"\n\n")) << session->error() << text();
+    ASSERT_EQ(markerLine(line), L"marker base 500,0 object " + grid + L" label none");
+
+    ASSERT_TRUE(run(L"_DESCRPLACED\nhandle " + line + L"\n700,-700\n")) << session->error() << text();
+    const auto check = [&] {
+        const std::vector<std::wstring> labels = handles("QZTRBezVerlegt");
+        ASSERT_EQ(labels.size(), 1u) << text();
+        EXPECT_EQ(markerLine(line), L"marker base 500,0 object " + grid + L" label " + labels[0]);
+        const FiledObject label = objects("QZTRBezVerlegt")[0];
+        EXPECT_EQ(label.fromEnd(2), "HardPointerId " + std::string(line.begin(), line.end()));
+        EXPECT_EQ(label.fromEnd(13), "UInt16 3");
+    };
+    check();
+    ASSERT_TRUE(saveAndReopen("relabelled")) << session->error();
+    check();
+}
+
 } // namespace

@@ -27,8 +27,8 @@
 #include "QZTRMarkStrich.h"
 #include "QZTRPosVerlegt.h"
 
-#include "CommandUndo.h"
 #include "CommandInput.h"
+#include "CommandUndo.h"
 #include "ModelSpace.h"
 
 #include "KOBAR_ArxService.h"

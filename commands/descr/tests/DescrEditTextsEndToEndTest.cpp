@@ -10,20 +10,11 @@ protected:
     // The texts the entity draws, as "a|b|c".
     std::wstring drawnTexts(const std::wstring& handle)
     {
-        EXPECT_TRUE(run(L"TESTTEXTS\nhandle " + handle + L"\n")) << session->error();
-        const std::wstring all = text();
-        const size_t at = all.rfind(L"\ntexts ");
-        return at == std::wstring::npos ? L"" : all.substr(at + 7, all.find(L'\n', at + 7) - at - 7);
+        const std::wstring line = said(L"TESTTEXTS\nhandle " + handle + L"\n", L"texts ");
+        return line.empty() ? line : line.substr(6);
     }
     // The entity's colour index as its record holds it.
-    std::string colourOf(const std::wstring& handle) const
-    {
-        const std::string wanted(handle.begin(), handle.end());
-        for (const FiledObject& object : objects("QZTRBezVerlegt"))
-            if (object.handle == wanted)
-                return object.values.at(6);
-        return "";
-    }
+    std::string colourOf(const std::wstring& handle) const { return filedValue(handle, 6); }
 };
 
 TEST_F(DescrEditTextsEndToEndTest, TheTypedCountsAreDrawnAndCancelKeepsThem)

@@ -5,17 +5,7 @@
 
 namespace {
 
-class DescrPlacedMarkerEndToEndTest : public DescrSessionTest {
-protected:
-    // What TESTMARK tells of the marker: base point, marked object and label.
-    std::wstring markerLine(const std::wstring& marker)
-    {
-        EXPECT_TRUE(run(L"TESTMARK\nhandle " + marker + L"\n")) << session->error();
-        const std::wstring all = text();
-        const size_t at = all.rfind(L"marker base ");
-        return at == std::wstring::npos ? L"" : all.substr(at, all.find(L'\n', at) - at);
-    }
-};
+class DescrPlacedMarkerEndToEndTest : public DescrSessionTest {};
 
 TEST_F(DescrPlacedMarkerEndToEndTest, EachMarkerKindGetsItsLabel)
 {

@@ -9,8 +9,8 @@ class FreeMarkerEndToEndTest : public DescrSessionTest {};
 TEST_F(FreeMarkerEndToEndTest, EachCommandPlacesItsSymbol)
 {
     startDescr();
-    ASSERT_TRUE(run(L"_MARKLINERI\n100,100\n_MARKLINELE\n200,100\n_MARKCIRCLE\n300,100\n")) << session->error()
-                                                                                         << text();
+    ASSERT_TRUE(run(L"_MARKLINERI\n100,100\n_MARKLINELE\n200,100\n_MARKCIRCLE\n300,100\n"))
+        << session->error() << text();
     const auto check = [&] {
         const std::vector<std::wstring> markers = handles("QZTRMarkFrei");
         ASSERT_EQ(markers.size(), 3u);
@@ -35,8 +35,8 @@ TEST_F(FreeMarkerEndToEndTest, EscapeOrAnEmptyAnswerPlacesNothing)
 {
     startDescr();
     const std::string before = dump();
-    ASSERT_TRUE(run(L"_MARKCIRCLE\n\n*CANCEL*\n_MARKLINERI\n*CANCEL*\n_MARKLINELE\n*CANCEL*\n")) << session->error()
-                                                                                           << text();
+    ASSERT_TRUE(run(L"_MARKCIRCLE\n\n*CANCEL*\n_MARKLINERI\n*CANCEL*\n_MARKLINELE\n*CANCEL*\n"))
+        << session->error() << text();
     EXPECT_EQ(handles("QZTRMarkFrei").size(), 0u);
     EXPECT_EQ(dump(), before);
 }

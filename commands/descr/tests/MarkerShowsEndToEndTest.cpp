@@ -11,25 +11,8 @@ protected:
     {
         return made(L"TESTDISTRIBUTION\n" + kind + L"\n" + at + L"\n", L"Distribution");
     }
-    // The last line a test command printed that starts with the text.
-    std::wstring said(const std::wstring& command, const std::wstring& start)
-    {
-        EXPECT_TRUE(run(command)) << session->error();
-        const std::wstring all = text();
-        const size_t at = all.rfind(L"\n" + start);
-        return at == std::wstring::npos ? L"" : all.substr(at + 1, all.find(L'\n', at + 1) - at - 1);
-    }
-    std::wstring markerLine(const std::wstring& marker) { return said(L"TESTMARK\nhandle " + marker + L"\n", L"marker base "); }
     // The distribution's multiplier as its record holds it.
-    std::string multiOf(const std::wstring& distribution) const
-    {
-        const std::string wanted(distribution.begin(), distribution.end());
-        for (const char* className : {"QZTRAusRandLinear", "QZTRAusSchnittLinear", "QZTRAusSchnittSingle", "QZTRAusRasterFrei"})
-            for (const FiledObject& object : objects(className))
-                if (object.handle == wanted)
-                    return object.values.size() > 20 ? object.values[20] : "";
-        return "";
-    }
+    std::string multiOf(const std::wstring& distribution) const { return filedValue(distribution, 20); }
     std::wstring markOf(const std::wstring& distribution)
     {
         const std::wstring line = said(L"TESTSHOWDISTRIBUTION\n" + distribution + L"\n", L"QZTRAus");

@@ -144,4 +144,42 @@ TEST_F(MarkerShowsEndToEndTest, ASpiderJoinsTheLabelOfAnother)
     check();
 }
 
+// A dash on a second bar of the same position joins the first bar's label: the bar takes the
+// pieces and remark the first states, its total is the label's.
+TEST_F(MarkerShowsEndToEndTest, ADashJoinsTheLabelOfAnotherBarOfItsPosition)
+{
+    startDescr();
+    ASSERT_TRUE(addPosition(0)) << session->error() << text();
+    const std::wstring secondBar =
+        made(L"TESTPLACEBAR\nhandle " + handles("QZTRPosHeraus").at(0) + L"\n0,2000\n0\n", L"Placed bar");
+    const std::wstring firstBar = handles("QZTRPosVerlegt").at(0);
+    ASSERT_TRUE(run(L"_MARKDASH\nhandle " + firstBar + L"\n500,-400\n")) << session->error() << text();
+    const std::wstring joined = handles("QZTRBezVerlegt").at(0);
+    ASSERT_TRUE(run(L"_DESCREDIT\nhandle " + joined + L"\ndialog 110\nset 218 7\nset 217 7\nok\n"))
+        << session->error() << text();
+    ASSERT_EQ(fields(secondBar).find("UInt32 7\nUInt32 0\n"), std::string::npos) << fields(secondBar);
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_MARKDASH\nhandle " + secondBar + L"\n_Join\n*CANCEL*\n*CANCEL*\n"))
+        << session->error() << text();
+    EXPECT_EQ(dump(), before);
+
+    ASSERT_TRUE(run(L"_MARKDASH\nhandle " + secondBar + L"\n_Join\nhandle " + joined + L"\n"))
+        << session->error() << text();
+    const auto check = [&] {
+        ASSERT_EQ(handles("QZTRBezVerlegt"), std::vector<std::wstring>{joined});
+        const std::vector<std::wstring> dashes = handles("QZTRMarkStrich");
+        ASSERT_EQ(dashes.size(), 2u);
+        EXPECT_EQ(markerLine(dashes[1]).substr(markerLine(dashes[1]).find(L" object")),
+                  L" object " + secondBar + L" label " + joined);
+        const FiledObject label = objects("QZTRBezVerlegt")[0];
+        EXPECT_EQ(label.fromEnd(3), "HardPointerId " + std::string(dashes[0].begin(), dashes[0].end()));
+        EXPECT_EQ(label.fromEnd(2), "HardPointerId " + std::string(dashes[1].begin(), dashes[1].end()));
+        // Pieces 7, total left to the label.
+        EXPECT_NE(fields(secondBar).find("UInt32 7\nUInt32 0\n"), std::string::npos) << fields(secondBar);
+    };
+    check();
+    ASSERT_TRUE(saveAndReopen("dashes")) << session->error();
+    check();
+}
+
 } // namespace

@@ -24,9 +24,9 @@ namespace {
 
 constexpr int kNoBarMarksMessage = 1;
 constexpr int kPlacedPrompt = 27;
-constexpr int kSourcePrompt = 30;
 constexpr int kHasLabelNote = 28;
 constexpr int kNeitherNote = 29;
+constexpr int kSourcePrompt = 30;
 constexpr const wchar_t* kFreeKeyword = L"Free";
 constexpr const wchar_t* kLinkedKeyword = L"Linked";
 

@@ -34,7 +34,8 @@ void addPlacedLabel(KOBAR_ArxService& service, AcDbObjectId markerId, std::uniqu
     editAfterPlacing(service, labelId);
 }
 
-bool dragged(KOBAR_ArxService& service, QZTRBezVerlegt* label, const AcGePoint3d& start)
+// True when the user put the label down; false after Escape.
+bool dragLabel(KOBAR_ArxService& service, QZTRBezVerlegt* label, const AcGePoint3d& start)
 {
     KOBAR_BezVerlegtJig jig(service, label, start);
     jig.run();
@@ -74,7 +75,7 @@ void placeBezOnMarkDirect(KOBAR_ArxService& service, AcDbObjectId markerId, int 
     if (label == nullptr)
         return;
     label->addMarkId(markerId);
-    if (!dragged(service, label.get(), start)) {
+    if (!dragLabel(service, label.get(), start)) {
         // Takes back the layers and styles the new label asked for.
         undoLastCommand();
         return;
@@ -97,7 +98,7 @@ void placeBezOnMarkCopy(KOBAR_ArxService& service, AcDbObjectId markerId, int ki
     bool accepted = false;
     {
         const HiddenWhileDragged hidden(markerId);
-        accepted = dragged(service, QZTRBezVerlegt::cast(copy->tempBez()), copy->basePoint());
+        accepted = dragLabel(service, QZTRBezVerlegt::cast(copy->tempBez()), copy->basePoint());
     }
     if (!accepted) {
         undoLastCommand();

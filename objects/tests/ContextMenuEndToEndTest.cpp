@@ -53,7 +53,6 @@ protected:
 TEST_F(ContextMenuEndToEndTest, ASegmentLabelsMenuSendsLengthOriginForTheLabel)
 {
     startWithAllModules();
-    ASSERT_TRUE(useMenuStandIns()) << session->error();
     expectMenus({L"Text auf Ursprung"}, {L"ohne Biegeradien", L"mit Biegeradien"});
     const std::wstring label = segmentLabel();
     ASSERT_FALSE(label.empty()) << text();
@@ -66,7 +65,6 @@ TEST_F(ContextMenuEndToEndTest, ASegmentLabelsMenuSendsLengthOriginForTheLabel)
 TEST_F(ContextMenuEndToEndTest, APlacedBarsMenuSendsShowBendingWithTheGlobalKeywordOfEachItem)
 {
     startWithAllModules();
-    ASSERT_TRUE(useMenuStandIns()) << session->error();
     const std::wstring placed = placedBar();
     ASSERT_FALSE(placed.empty()) << text();
     ASSERT_TRUE(run(L"menu handle " + placed + L" 32890\nmenu handle " + placed + L" 32891\n")) << session->error();
@@ -80,7 +78,6 @@ TEST_F(ContextMenuEndToEndTest, APlacedBarsMenuSendsShowBendingWithTheGlobalKeyw
 TEST_F(ContextMenuEndToEndTest, TheDistributionsMenusSendTheirCommandsForTheDistribution)
 {
     startWithAllModules();
-    ASSERT_TRUE(useMenuStandIns()) << session->error();
     EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusRand"), {}),
               (std::vector<std::wstring>{L"Betondeckung", L"", L"Randeisen eingerückt", L"Randeisen normal", L"",
                                          L"Delta spiegeln", L"Delta wechseln"}));
@@ -116,7 +113,6 @@ TEST_F(ContextMenuEndToEndTest, InEnglishTheItemsAreEnglishAndTheCommandsTheSame
 {
     folder.exec("system/kobar.db3", "UPDATE tbl_System SET sysValue = '1' WHERE sysName = 'ApplLang';");
     startWithAllModules();
-    ASSERT_TRUE(useMenuStandIns()) << session->error();
     expectMenus({L"Text back to origin"}, {L"without bending radii", L"with bending radii"});
     EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRAusRand"), {}),
               (std::vector<std::wstring>{L"Concrete cover", L"", L"Edge bars indented", L"Edge bars normal", L"",

@@ -154,7 +154,6 @@ TEST_F(MarkerEndToEndTest, SpiderAndFreeMarkFollowMoveRotateAndMirror)
 TEST_F(MarkerEndToEndTest, CombAndSpiderMenusSendTheirCommandsByGlobalName)
 {
     startWithAllModules();
-    ASSERT_TRUE(useMenuStandIns()) << session->error();
     const std::wstring section = place(L"TESTSECTION\n3\n200\n0,0\n", L"Section");
     const std::wstring comb = place(L"TESTCOMB\nhandle " + section + L"\n0\n0\n200,400\n", L"Comb");
     const std::wstring spider = place(L"TESTSPIDER\nhandle " + section + L"\n0\n200,-400\n", L"Spider");

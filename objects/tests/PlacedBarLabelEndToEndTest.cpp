@@ -133,7 +133,6 @@ TEST_F(PlacedBarLabelEndToEndTest, ACombLabelTouchesItsCombOrSitsOnItsProlongati
 TEST_F(PlacedBarLabelEndToEndTest, TheMenusAngleItemsSendTheirAngle)
 {
     labelPosition();
-    ASSERT_TRUE(useMenuStandIns()) << session->error();
     EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRBezVerlegt"), {}).front(), L"Textrichtung");
     for (const auto& [item, angle] : {std::pair{L"32767", L"90"}, std::pair{L"32768", L"60"},
                                       std::pair{L"32872", L"-60"}}) {

@@ -45,6 +45,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addMarkerTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
+        removeContextMenuTestCommands();
         acedRegCmds->removeGroup(kGroup);
     }
     return AcRx::kRetOK;

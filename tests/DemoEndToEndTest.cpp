@@ -38,14 +38,15 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     ASSERT_EQ(status, 0) << output;
 
     const std::string svg = contentOf(path("out/demo.svg"));
-    // The dash on position 1's bar, the comb on its section, the free label of position 2, and
-    // position 1's label adding up the labelled bars.
-    for (const char* label : {">2&#xD8;12<", ">14&#xD8;12/15.5<", ">4&#xD8;12<", ">16&#xD8;12 lg.=180cm<", ">2+14=16<"})
+    // The dashes on position 1's placed bar and line distribution, the comb on its section, the
+    // free label of position 2, and position 1's label adding up its labelled bars.
+    for (const char* label :
+         {">2&#xD8;12<", ">8&#xD8;12<", ">14&#xD8;12/15.5<", ">4&#xD8;12<", ">24&#xD8;12 lg.=180cm<", ">2+8+14=24<"})
         EXPECT_EQ(occurrences(svg, label), 1) << label;
     const std::string dump = contentOf(path("out/demo.dump"));
-    EXPECT_EQ(occurrences(dump, " QZTRMarkStrich owner"), 1) << dump;
+    EXPECT_EQ(occurrences(dump, " QZTRMarkStrich owner"), 2) << dump;
     EXPECT_EQ(occurrences(dump, " QZTRMarkKamm owner"), 1);
-    EXPECT_EQ(occurrences(dump, " QZTRBezVerlegt owner"), 3);
+    EXPECT_EQ(occurrences(dump, " QZTRBezVerlegt owner"), 4);
 }
 
 } // namespace

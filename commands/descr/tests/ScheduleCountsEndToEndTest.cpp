@@ -1,7 +1,7 @@
 // The bending schedule counts what the labels state: a placed bar marked with a dash and a section
 // marked with a comb give their positions' pieces, each row weighs its running metres, the totals
-// add up the printed rows, and a label changed or a marker erased shows once the drawing is saved,
-// also after it is opened again.
+// add up the printed rows, and a label changed, erased and brought back or a marker erased shows
+// once the drawing is saved, also after it is opened again.
 #include "DescrSessionTest.h"
 
 #include <cmath>
@@ -123,6 +123,13 @@ TEST_F(ScheduleCountsEndToEndTest, RowsFollowTheLabelsOnceTheDrawingIsSaved)
     ASSERT_TRUE(run(L"_DESCREDIT\nhandle " + dashLabel + L"\ndialog 110\nset 218 5\nset 217 5\nok\n"))
         << session->error() << text();
     ASSERT_TRUE(run(L"QSAVE\n" + drawingFile("counted") + L"\n")) << session->error();
+    expectTable(schedule, {{1, 5}, {2, sectionBars}});
+
+    // Without its label the placed bar counts nothing; UNDO (of the look at the table, the save and
+    // the erase) brings the label and its count back.
+    ASSERT_TRUE(run(L"ERASE\nhandles " + dashLabel + L"\n\nQSAVE\n")) << session->error();
+    expectTable(schedule, {{1, 0}, {2, sectionBars}});
+    ASSERT_TRUE(run(L"UNDO\n3\nQSAVE\n")) << session->error();
     expectTable(schedule, {{1, 5}, {2, sectionBars}});
 
     ASSERT_TRUE(run(L"ERASE\nhandles " + handles("QZTRMarkKamm").at(0) + L"\n\nQSAVE\n")) << session->error();

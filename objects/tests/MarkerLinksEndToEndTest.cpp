@@ -8,17 +8,10 @@ namespace {
 
 class MarkerLinksEndToEndTest : public ObjectsSessionTest {
 protected:
-    // The handle of the last object the command printed as made.
-    std::wstring made(const std::wstring& what) const
-    {
-        const std::wstring rest = after(what + L" ");
-        return rest.substr(0, rest.find(L' '));
-    }
-
     std::wstring place(const std::wstring& command, const std::wstring& what)
     {
         EXPECT_TRUE(run(command)) << session->error();
-        return made(what);
+        return madeHandle(what);
     }
 
     std::wstring mark(const std::wstring& handle)

@@ -5,6 +5,8 @@
 #include "QZTRMark.h"
 #include "TestCommandInput.h"
 
+#include "DrawingSelection.h"
+
 #include "db/AcDbObjectPointer.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
@@ -44,9 +46,34 @@ void unlinkMarker()
     }
 }
 
+// The picked marker joins the picked label both ways, as a further comb of a label is added.
+void addMarkerToLabel()
+{
+    const AcDbObjectId markId = pickEntity(L"\nSelect marker: ");
+    const AcDbObjectId labelId = pickEntity(L"\nSelect label: ");
+    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
+    if (mark.openStatus() != Acad::eOk || label.openStatus() != Acad::eOk) {
+        acutPrintf(L"\nNot a marker and a label.");
+        return;
+    }
+    mark->setBezVerlegt(labelId);
+    label->addMarkId(markId);
+}
+
+// How many entities of the class the drawing holds, as "N of <class>": what a copy made.
+void countEntities()
+{
+    ACHAR name[64] = L"";
+    if (acedGetString(0, L"\nClass: ", name, 64) == RTNORM)
+        acutPrintf(L"\n%d of %s", entitiesOfType(name).length(), name);
+}
+
 } // namespace
 
 void addMarkerLinkTestCommands(const ACHAR* group)
 {
+    acedRegCmds->addCommand(group, L"TESTADDMARK", L"TESTADDMARK", ACRX_CMD_MODAL, addMarkerToLabel);
+    acedRegCmds->addCommand(group, L"TESTCOUNT", L"TESTCOUNT", ACRX_CMD_MODAL, countEntities);
     acedRegCmds->addCommand(group, L"TESTUNLINKMARK", L"TESTUNLINKMARK", ACRX_CMD_MODAL, unlinkMarker);
 }

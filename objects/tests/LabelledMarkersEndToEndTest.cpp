@@ -143,4 +143,33 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersMoveRotateAndMirrorWithTheirLabels)
     EXPECT_EQ(texts(lineLabel) + texts(spiderLabel) + texts(singleLabel), countTexts);
 }
 
+// A spider's label moved alone, or with its spider but without the section, takes the spider along:
+// the rays start on the label's circle at its new place and still end on the bars.
+TEST_F(LabelledMarkersEndToEndTest, ASpidersLabelMovedWithoutTheSectionTakesTheSpiderAlong)
+{
+    startWithAllModules();
+    const std::wstring section = place(L"TESTSECTION\n3\n200\n0,0\n", L"Section");
+    const std::wstring spider = place(L"TESTSPIDER\nhandle " + section + L"\n0\n200,400\n", L"Spider");
+    const std::wstring label = place(L"TESTMARKLABEL\nhandle " + spider + L"\n200,400\n", L"Label");
+    ASSERT_FALSE(label.empty()) << text();
+    const std::wstring selections[] = {label, label + L" " + spider};
+    double x = 200.0;
+    for (const std::wstring& selected : selections) {
+        SCOPED_TRACE(selected);
+        ASSERT_TRUE(run(L"MOVE\nhandles " + selected + L"\n\n0,0\n300,0\n")) << session->error();
+        x += 300.0;
+        const std::vector<AcGePoint3d> at = points(labelPlace(label));
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_NEAR(at[0].x, x, 0.01);
+        EXPECT_NEAR(at[0].y, 400.0, 0.01);
+        EXPECT_EQ(points(base(spider)).at(0), at[0]);
+        const std::vector<AcGePoint3d> rays = points(drawn(spider));
+        ASSERT_EQ(rays.size(), 6u) << drawn(spider);
+        for (size_t i = 0; i < rays.size(); i += 2) {
+            EXPECT_NEAR(rays[i].distanceTo(at[0]), 3.5, 0.02) << drawn(spider);
+            EXPECT_NEAR(rays[i + 1].x, 200.0 * static_cast<double>(i / 2), 0.01) << drawn(spider);
+        }
+    }
+}
+
 } // namespace

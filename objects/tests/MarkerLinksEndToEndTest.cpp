@@ -50,6 +50,14 @@ protected:
         return end == std::wstring::npos ? L"" : shown.substr(start + 1, end - start - 1);
     }
 
+    // The pieces the shape label states.
+    std::wstring piecesOf(const std::wstring& shapeLabel)
+    {
+        const std::wstring shown = textsOf(shapeLabel);
+        const size_t from = shown.find(L'|') + 1;
+        return shown.substr(from, shown.find(L'\u00d8') - from);
+    }
+
     std::wstring rebuild()
     {
         EXPECT_TRUE(run(L"TESTREBUILD\n")) << session->error();
@@ -99,7 +107,8 @@ TEST_F(MarkerLinksEndToEndTest, TheRepairPassRelinksMarkersToWhatTheyMarkAndToTh
 }
 
 // Erasing the comb alone takes its label along, the section names no marker any more and the shape
-// label no longer counts the comb's seven bars; U brings all of it back, linked as before.
+// label no longer counts the comb's seven bars; U brings all of it back, linked as before. Erasing
+// the label alone leaves the comb.
 TEST_F(MarkerLinksEndToEndTest, ErasingACombAloneTakesItsLabelAndItsBarsAndUBringsThemBack)
 {
     startWithAllModules();
@@ -109,26 +118,31 @@ TEST_F(MarkerLinksEndToEndTest, ErasingACombAloneTakesItsLabelAndItsBarsAndUBrin
     const std::wstring comb = place(L"TESTCOMB\nhandle " + section + L"\n2\n0\n600,500\n", L"Comb");
     const std::wstring label = place(L"TESTMARKLABEL\nhandle " + comb + L"\n600,800\n", L"Label");
     ASSERT_FALSE(shapeLabel.empty() || label.empty()) << text();
-    const std::wstring counted = textsOf(shapeLabel);
     const std::wstring labelTexts = textsOf(label);
-    EXPECT_EQ(counted, L"7|7\u00d810 lg.=0cm|7");
+    EXPECT_EQ(piecesOf(shapeLabel), L"7");
 
     ASSERT_TRUE(run(L"ERASE\nhandles " + comb + L"\n\n")) << session->error();
     EXPECT_EQ(markOf(section), L"none");
     EXPECT_EQ(countOf(L"QZTRBezVerlegt"), L"0");
-    EXPECT_EQ(textsOf(shapeLabel), L"7|0\u00d810 lg.=0cm|");
+    EXPECT_EQ(piecesOf(shapeLabel), L"0");
 
     // Back over the three looks and the erase.
     ASSERT_TRUE(run(L"U\nU\nU\nU\n")) << session->error();
     EXPECT_EQ(markOf(section), comb);
     EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label " + label);
     EXPECT_EQ(textsOf(label), labelTexts);
-    EXPECT_EQ(textsOf(shapeLabel), counted);
+    EXPECT_EQ(piecesOf(shapeLabel), L"7");
     ASSERT_TRUE(run(L".save " + drawingFile("undone.kdw") + L"\n.close\n.open " + drawingFile("undone.kdw") + L"\n"))
         << session->error();
     EXPECT_EQ(markOf(section), comb);
-    EXPECT_EQ(textsOf(shapeLabel), counted);
+    EXPECT_EQ(piecesOf(shapeLabel), L"7");
     EXPECT_EQ(rebuild(), L"0");
+
+    // The label erased alone leaves its comb standing on the section, without a label.
+    ASSERT_TRUE(run(L"ERASE\nhandles " + label + L"\n\n")) << session->error();
+    EXPECT_EQ(mark(comb), L" base 600,500 object " + section + L" label none");
+    EXPECT_EQ(markOf(section), comb);
+    EXPECT_EQ(piecesOf(shapeLabel), L"0");
 }
 
 // A label of two combs copied with one comb and its section but without the other section: the

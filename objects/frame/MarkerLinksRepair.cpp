@@ -10,18 +10,14 @@
 
 namespace {
 
-bool namesMarker(AcDbObjectId objectId, AcDbObjectId markId)
+// The marker the object names; null when it cannot be opened.
+AcDbObjectId markerNamedBy(AcDbObjectId objectId)
 {
     AcDbObjectPointer<AcDbEntity> object(objectId, AcDb::kForRead);
-    return object.openStatus() == Acad::eOk && markerOf(*object.object()) == markId;
+    return object.openStatus() == Acad::eOk ? markerOf(*object.object()) : AcDbObjectId::kNull;
 }
 
-bool markerMarks(AcDbObjectId markId, AcDbObjectId objectId)
-{
-    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForRead);
-    return mark.openStatus() == Acad::eOk && mark->posAus() == objectId;
-}
-
+// The object the marker marks; null when it cannot be opened.
 AcDbObjectId markedBy(AcDbObjectId markId)
 {
     AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForRead);
@@ -37,14 +33,8 @@ bool setMarkerOf(AcDbObjectId markedId, AcDbObjectId markId)
 // Two markers on one object: the one it names keeps it, so that a second pass finds nothing.
 int nameMarker(AcDbObjectId markedId, AcDbObjectId markId)
 {
-    AcDbObjectId named;
-    {
-        AcDbObjectPointer<AcDbEntity> marked(markedId, AcDb::kForRead);
-        if (marked.openStatus() != Acad::eOk)
-            return 0;
-        named = markerOf(*marked.object());
-    }
-    if (named == markId || markerMarks(named, markedId))
+    const AcDbObjectId named = markerNamedBy(markedId);
+    if (named == markId || markedBy(named) == markedId)
         return 0;
     return setMarkerOf(markedId, markId) ? 1 : 0;
 }
@@ -53,7 +43,8 @@ int nameMarker(AcDbObjectId markedId, AcDbObjectId markId)
 int listInLabel(AcDbObjectId labelId, AcDbObjectId markId)
 {
     AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
-    if (label.openStatus() != Acad::eOk || label->markType() >= QZTRBezVerlegt::kFree || label->getMarkIds().contains(markId))
+    if (label.openStatus() != Acad::eOk || label->markType() >= QZTRBezVerlegt::kFree ||
+        label->getMarkIds().contains(markId))
         return 0;
     label->addMarkId(markId);
     return 1;
@@ -68,7 +59,7 @@ int claimMarker(AcDbObjectId markedId, AcDbObjectId markId)
     const AcDbObjectId former = markedBy(markId);
     if (former == markedId)
         return 0;
-    if (namesMarker(former, markId))
+    if (markerNamedBy(former) == markId)
         return setMarkerOf(markedId, AcDbObjectId::kNull) ? 1 : 0;
     AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
     if (mark.openStatus() != Acad::eOk)

@@ -125,17 +125,20 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersMoveRotateAndMirrorWithTheirLabels)
          AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis))},
     };
     const std::wstring countTexts = texts(lineLabel) + texts(spiderLabel) + texts(singleLabel);
+    // The places and rays that follow; of the line marker its line, whose marks a mirror turns.
+    const auto views = [&] {
+        return std::vector<std::wstring>{
+            lastLine(line),      labelPlace(lineLabel),   drawn(spider), labelPlace(spiderLabel),
+            drawn(singleSpider), labelPlace(singleLabel), base(spider),  base(singleSpider),
+            drawn(free)};
+    };
     for (const auto& transformation : transformations) {
         SCOPED_TRACE(transformation.command);
-        const std::vector<std::wstring> before = {lastLine(line),         labelPlace(lineLabel), drawn(spider),
-                                                  labelPlace(spiderLabel), drawn(singleSpider), labelPlace(singleLabel),
-                                                  base(spider),           base(singleSpider),   drawn(free)};
+        const std::vector<std::wstring> before = views();
         std::wstring command = transformation.command;
         command.replace(command.find(L'%'), 1, all);
         ASSERT_TRUE(run(command)) << session->error();
-        const std::vector<std::wstring> now = {lastLine(line),         labelPlace(lineLabel), drawn(spider),
-                                               labelPlace(spiderLabel), drawn(singleSpider), labelPlace(singleLabel),
-                                               base(spider),           base(singleSpider),   drawn(free)};
+        const std::vector<std::wstring> now = views();
         for (size_t i = 0; i < now.size(); ++i)
             expectTransformed(before[i], now[i], transformation.matrix);
         EXPECT_NE(labelPlace(lineLabel).find(L" on line"), std::wstring::npos);

@@ -73,9 +73,8 @@ TEST_F(MarkerLinksEndToEndTest, TheRepairPassRelinksMarkersToWhatTheyMarkAndToTh
     const std::wstring section = place(L"TESTSECTION\n7\n200\n0,0\n", L"Section");
     const std::wstring comb = place(L"TESTCOMB\nhandle " + section + L"\n2\n0\n600,500\n", L"Comb");
     const std::wstring combLabel = place(L"TESTMARKLABEL\nhandle " + comb + L"\n600,800\n", L"Label");
-    const std::wstring placed =
-        place(L"TESTBARSHAPE\n0\n0,3000\n1000,3000\n1000,3500\n\nTESTPLACEBAR\npick 500,3000\n0,5000\n0\n",
-              L"Placed bar");
+    const std::wstring placed = place(
+        L"TESTBARSHAPE\n0\n0,3000\n1000,3000\n1000,3500\n\nTESTPLACEBAR\npick 500,3000\n0,5000\n0\n", L"Placed bar");
     const std::wstring dash = place(L"TESTDASH\nhandle " + placed + L"\n500,4990\n500,4500\n", L"Dash");
     const std::wstring dashLabel = place(L"TESTMARKLABEL\nhandle " + dash + L"\n500,4500\n", L"Label");
     ASSERT_FALSE(combLabel.empty() || dashLabel.empty()) << text();
@@ -100,7 +99,8 @@ TEST_F(MarkerLinksEndToEndTest, TheRepairPassRelinksMarkersToWhatTheyMarkAndToTh
     EXPECT_EQ(rebuild(), L"0");
     EXPECT_EQ(markOf(section), second);
 
-    ASSERT_TRUE(run(L".save " + drawingFile("relinked.kdw") + L"\n.close\n.open " + drawingFile("relinked.kdw") + L"\n"))
+    ASSERT_TRUE(
+        run(L".save " + drawingFile("relinked.kdw") + L"\n.close\n.open " + drawingFile("relinked.kdw") + L"\n"))
         << session->error();
     EXPECT_EQ(rebuild(), L"0");
     EXPECT_EQ(textsOf(combLabel), combTexts);
@@ -160,8 +160,8 @@ TEST_F(MarkerLinksEndToEndTest, ACopiedLabelListsOnlyTheCombsCopiedWithTheirSect
     const std::wstring both = textsOf(label);
     EXPECT_EQ(both, L"7|7+7\u00d810/20|N14M");
 
-    ASSERT_TRUE(run(L"COPY\nhandles " + first + L" " + firstComb + L" " + secondComb + L" " + label +
-                    L"\n\n0,0\n0,5000\n\n"))
+    ASSERT_TRUE(
+        run(L"COPY\nhandles " + first + L" " + firstComb + L" " + secondComb + L" " + label + L"\n\n0,0\n0,5000\n\n"))
         << session->error();
     EXPECT_EQ(countOf(L"QZTRMarkKamm"), L"3");
     EXPECT_EQ(countOf(L"QZTRBezVerlegt"), L"2");

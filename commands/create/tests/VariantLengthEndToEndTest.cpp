@@ -115,7 +115,8 @@ TEST_F(VariantLengthEndToEndTest, AFirstVariableLengthOfAUsedPositionResetsTheCo
     ASSERT_TRUE(run(edit(L"answer cancel\n"))) << session->error() << text();
     EXPECT_EQ(changedSince(before), "");
 
-    ASSERT_TRUE(run(edit(L"answer ok\n0,-500\ndialog 111\nset 300 100\nset 301 200\nok\n"))) << session->error() << text();
+    ASSERT_TRUE(run(edit(L"answer ok\n0,-500\ndialog 111\nset 300 100\nset 301 200\nok\n")))
+        << session->error() << text();
     EXPECT_EQ(barSegment()[0], "UInt16 1");
     // The free label states no total any more, the linked one no multiplier.
     EXPECT_EQ(textsOf(freeLabel), L"1|3\u00d812|F0");

@@ -175,4 +175,34 @@ TEST_F(LabelledMarkersEndToEndTest, ASpidersLabelMovedWithoutTheSectionTakesTheS
     }
 }
 
+// Every marker copied with its label and its distribution: each copy is linked as its original, so
+// the repair pass finds nothing to set right; the copied labels state what the originals state.
+TEST_F(LabelledMarkersEndToEndTest, MarkersCopiedWithTheirLabelsAndDistributionsAreLinkedAsTheOriginals)
+{
+    startWithAllModules();
+    const std::wstring grid = place(L"TESTDISTRIBUTION\nGrid\n0,0\n", L"Distribution");
+    const std::wstring line = place(L"TESTLINEMARK\nhandle " + grid + L"\n500,0\n", L"Line marker");
+    const std::wstring lineLabel = place(L"TESTMARKLABEL\nhandle " + line + L"\n500,400\n", L"Label");
+    const std::wstring section = place(L"TESTSECTION\n3\n200\n0,-3000\n", L"Section");
+    const std::wstring spider = place(L"TESTSPIDER\nhandle " + section + L"\n0\n200,-2600\n", L"Spider");
+    const std::wstring spiderLabel = place(L"TESTMARKLABEL\nhandle " + spider + L"\n200,-2600\n", L"Label");
+    const std::wstring single = place(L"TESTDISTRIBUTION\nSingle\n3000,0\n", L"Distribution");
+    const std::wstring singleSpider = place(L"TESTSINGLESPIDER\nhandle " + single + L"\n3300,400\n", L"Single spider");
+    const std::wstring singleLabel = place(L"TESTMARKLABEL\nhandle " + singleSpider + L"\n3300,400\n", L"Label");
+    ASSERT_TRUE(run(L"COPY\nhandles " + grid + L" " + line + L" " + lineLabel + L" " + section + L" " + spider + L" " +
+                    spiderLabel + L" " + single + L" " + singleSpider + L" " + singleLabel + L"\n\n0,0\n0,10000\n\n"))
+        << session->error();
+    ASSERT_TRUE(run(L"TESTCOUNT\nQZTRBezVerlegt\nTESTCOUNT\nQZTRMark*\nTESTREBUILD\n")) << session->error();
+    EXPECT_TRUE(shows(L"6 of QZTRBezVerlegt")) << text();
+    EXPECT_TRUE(shows(L"6 of QZTRMark*")) << text();
+    EXPECT_EQ(after(L"Corrected links: "), L"0");
+    for (const auto& [label, at] : {std::pair{lineLabel, L"500,10003.5"}, std::pair{spiderLabel, L"200,7400"},
+                                    std::pair{singleLabel, L"3300,10400"}}) {
+        const std::wstring original = texts(label);
+        EXPECT_FALSE(original.empty());
+        ASSERT_TRUE(run(L"TESTTEXTS\npick " + std::wstring(at) + L"\n")) << session->error();
+        EXPECT_EQ(after(L"texts "), original) << at;
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "DistributionMarkers.h"
 #include "QZTRAusSchnittLinear.h"
 #include "QZTRBezVerlegt.h"
+#include "QZTRDivVerlegt.h"
 #include "QZTRMarkFrei.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkSpinne.h"
@@ -122,7 +123,8 @@ void placeSpider()
     printMade(L"Spider", appendMark(spider, distributionId, base));
 }
 
-// The placed bar, the point to mark on it and the base point: a dash snapped onto the bar.
+// The placed bar (or placed special shape), the point to mark on it and the base point: a dash
+// snapped onto the bar.
 void placeDash()
 {
     const AcDbObjectId barId = pickEntity(L"\nSelect placed bar: ");
@@ -136,9 +138,11 @@ void placeDash()
     dash->setBasePoint(base);
     dash->setClosestPoint();
     const AcDbObjectId id = appendToCurrentSpace(dash);
-    AcDbObjectPointer<QZTRPosVerlegt> bar(barId, AcDb::kForWrite);
-    if (bar.openStatus() == Acad::eOk)
+    AcDbEntityPointer marked(barId, AcDb::kForWrite);
+    if (QZTRPosVerlegt* bar = QZTRPosVerlegt::cast(marked.object()))
         bar->setMark(id);
+    else if (QZTRDivVerlegt* special = QZTRDivVerlegt::cast(marked.object()))
+        special->setMark(id);
     printMade(L"Dash", id);
 }
 

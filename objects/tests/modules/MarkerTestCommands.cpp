@@ -1,6 +1,7 @@
 #include "MarkerTestCommands.h"
 
 #include "DistributionMarkers.h"
+#include "MarkerHolder.h"
 #include "QZTRAusSchnittLinear.h"
 #include "QZTRBezVerlegt.h"
 #include "QZTRMarkFrei.h"
@@ -9,7 +10,6 @@
 #include "QZTRMarkSpinne.h"
 #include "QZTRMarkSpinneSingle.h"
 #include "QZTRMarkStrich.h"
-#include "QZTRPosVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "TestCommandInput.h"
 
@@ -144,7 +144,8 @@ void placeSingleSpider()
     printMade(L"Single spider", appendMark(new QZTRMarkSpinneSingle(), distributionId, base));
 }
 
-// The placed bar, the point to mark on it and the base point: a dash snapped onto the bar.
+// The placed bar (or placed special shape), the point to mark on it and the base point: a dash
+// snapped onto the bar.
 void placeDash()
 {
     const AcDbObjectId barId = pickEntity(L"\nSelect placed bar: ");
@@ -158,9 +159,9 @@ void placeDash()
     dash->setBasePoint(base);
     dash->setClosestPoint();
     const AcDbObjectId id = appendToCurrentSpace(dash);
-    AcDbObjectPointer<QZTRPosVerlegt> bar(barId, AcDb::kForWrite);
-    if (bar.openStatus() == Acad::eOk)
-        bar->setMark(id);
+    AcDbEntityPointer marked(barId, AcDb::kForWrite);
+    if (marked.openStatus() == Acad::eOk)
+        setMarkerOf(*marked.object(), id);
     printMade(L"Dash", id);
 }
 

@@ -12,12 +12,14 @@
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbLinetypeLoader.h"
 #include "db/AcDbLinetypeTableRecord.h"
+#include "db/AcDbObjectPointer.h"
 #include "db/AcDbObjectState.h"
 #include "db/AcDbStub.h"
 #include "db/AcDbSymbolTable.h"
 #include "db/AcDbTextStyleTableRecord.h"
 #include "win/AtomicFile.h"
 #include "db/DatabaseCore.h"
+#include "db/DatabaseDeepClone.h"
 #include "db/DrawingReader.h"
 #include "win/PlatformMessages.h"
 #include "db/DrawingWriter.h"
@@ -114,24 +116,6 @@ std::wstring recordName(AcDbObjectId id)
     return result;
 }
 
-AcDbObjectIdArray modelSpaceEntities(AcDbDatabase* database)
-{
-    AcDbObjectIdArray ids;
-    AcDbBlockTableRecord* modelSpace = nullptr;
-    if (acdbOpenObject(modelSpace, database->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForRead) != Acad::eOk)
-        return ids;
-    AcDbBlockTableRecordIterator* iterator = nullptr;
-    if (modelSpace->newIterator(iterator) == Acad::eOk) {
-        for (; !iterator->done(); iterator->step()) {
-            AcDbObjectId id;
-            iterator->getEntityId(id);
-            ids.append(id);
-        }
-        delete iterator;
-    }
-    modelSpace->close();
-    return ids;
-}
 } // namespace
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : core_(std::make_unique<DatabaseCore>(this))
@@ -565,23 +549,23 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
     blockId.setNull();
     if (source == nullptr || source == this)
         return Acad::eInvalidInput;
-    AcDbBlockTable* blockTable = nullptr;
-    Acad::ErrorStatus status = acdbOpenObject(blockTable, blockTableId(), AcDb::kForWrite);
-    if (status != Acad::eOk)
-        return status;
-    auto* block = new AcDbBlockTableRecord();
-    block->setName(blockName);
-    block->setOrigin(source->insbase());
-    status = blockTable->add(blockId, block);
-    blockTable->close();
-    if (status != Acad::eOk) {
-        delete block;
-        return status;
+    {
+        AcDbObjectPointer<AcDbBlockTable> table(blockTableId(), AcDb::kForWrite);
+        if (table.openStatus() != Acad::eOk)
+            return table.openStatus();
+        auto* block = new AcDbBlockTableRecord();
+        block->setName(blockName);
+        block->setOrigin(source->insbase());
+        const Acad::ErrorStatus status = table->add(blockId, block);
+        if (status != Acad::eOk) {
+            delete block;
+            return status;
+        }
+        block->close();
     }
-    block->close();
     AcDbIdMapping idMap;
     idMap.setDeepCloneContext(AcDb::kDcInsert);
-    return source->wblockCloneObjects(modelSpaceEntities(source), blockId, idMap, AcDb::kDrcIgnore);
+    return deepCloneModelSpace(source, blockId, idMap);
 }
 
 Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool)
@@ -590,8 +574,7 @@ Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* 
         return Acad::eInvalidInput;
     AcDbIdMapping idMap;
     idMap.setDeepCloneContext(AcDb::kDcInsert);
-    Acad::ErrorStatus status =
-        source->wblockCloneObjects(modelSpaceEntities(source), rootObjectId(kModelSpace), idMap, AcDb::kDrcIgnore);
+    const Acad::ErrorStatus status = deepCloneModelSpace(source, rootObjectId(kModelSpace), idMap);
     if (status != Acad::eOk)
         return status;
     for (int i = 0; i < idMap.numPairs(); ++i) {

@@ -184,7 +184,7 @@ Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbO
     for (const MemoryFiler::Reference& reference : filer.references()) {
         if (reference.second == ReferenceKind::kHardOwnership || reference.second == ReferenceKind::kSoftOwnership)
             cloneOwned(reference.first, source, copy, idMap, kind);
-        else if (reference.second == ReferenceKind::kHardPointer && kind == Kind::kWblock)
+        else if (reference.second == ReferenceKind::kHardPointer && destination != source->database())
             idMap.deferReference(reference.first);
     }
     clone = copy;

@@ -39,6 +39,11 @@ void Transcript::append(const std::wstring& text)
     if (text.empty())
         return;
     text_ += text;
+    // Dropped in large pieces, up to a line start, so that each character is moved once or twice.
+    if (text_.size() > 2 * kKeptCharacters) {
+        const size_t lineEnd = text_.rfind(L'\n', text_.size() - kKeptCharacters);
+        text_.erase(0, lineEnd == std::wstring::npos ? text_.size() - kKeptCharacters : lineEnd + 1);
+    }
     atLineStart_ = text.back() == L'\n';
     if (sink_)
         sink_(text);

@@ -3,7 +3,9 @@
 #include <string>
 
 // The command line: prompts, echoed answers, printed notes and the dialog and message box log,
-// in the order they happened. The host shows it (standard output); tests read it back.
+// in the order they happened. The host shows it (standard output); tests read it back. Like a
+// CAD host's command history it keeps only its latest lines (at least kKeptCharacters), so that
+// a long session does not hold every line it ever printed.
 class Transcript {
 public:
     static Transcript& instance();
@@ -18,9 +20,9 @@ public:
     // A whole line of its own (log lines, host messages).
     void line(const std::wstring& text);
 
+    static constexpr size_t kKeptCharacters = size_t{1} << 20;
+
     const std::wstring& text() const { return text_; }
-    // Everything printed since the given length of text().
-    std::wstring since(size_t length) const { return length < text_.size() ? text_.substr(length) : std::wstring(); }
     void clear();
     // Where the text goes as it is printed, besides text(); the host writes it to standard output.
     void setSink(std::function<void(const std::wstring&)> sink) { sink_ = std::move(sink); }

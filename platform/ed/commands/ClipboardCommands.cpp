@@ -9,7 +9,6 @@
 #include "ed/builtin/CommandSupport.h"
 #include "ed/commands/CommandInput.h"
 #include "ed/commands/CommandSelection.h"
-#include "ed/commands/DatabaseDeepClone.h"
 #include "ed/commands/DraggedEdits.h"
 #include "ed/commands/EditingCommands.h"
 #include "ed/commands/HostClipboard.h"
@@ -117,7 +116,7 @@ void EditingCommands::pasteBlock()
     if (working() == nullptr || !clipboardHoldsSomething() || !CommandInput::answered(askInsertionPoint(point)))
         return;
     AcDbObjectId blockId;
-    Acad::ErrorStatus status = insertAsBlock(working(), HostClipboard::instance().database(), L"*U", blockId);
+    Acad::ErrorStatus status = working()->insert(blockId, L"*U", HostClipboard::instance().database());
     if (status == Acad::eOk) {
         auto* reference = new AcDbBlockReference(point, blockId);
         reference->setNormal(CommandInput::ucsNormal());

@@ -6,7 +6,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/BlockEntities.h"
-#include "ed/commands/DatabaseDeepClone.h"
+#include "db/DatabaseDeepClone.h"
 #include "ed/commands/EntityCopies.h"
 #include "rx/AcRxClass.h"
 

@@ -11,7 +11,6 @@
 #include "ed/builtin/CommandSupport.h"
 #include "db/BlockEntities.h"
 #include "ed/commands/CommandInput.h"
-#include "ed/commands/DatabaseDeepClone.h"
 #include "ed/commands/EditingCommands.h"
 #include "win/WindowsPath.h"
 
@@ -72,7 +71,7 @@ AcDbObjectId findOrLoadBlock(AcDbDatabase* database, const std::wstring& name)
         return AcDbObjectId::kNull;
     }
     AcDbObjectId blockId;
-    const Acad::ErrorStatus status = insertAsBlock(database, &source, pathText(file->stem()).c_str(), blockId);
+    const Acad::ErrorStatus status = database->insert(blockId, pathText(file->stem()).c_str(), &source);
     if (status != Acad::eOk) {
         Transcript::instance().line(L"Cannot insert \"" + pathText(*file) + L"\" (error " +
                                     std::to_wstring(static_cast<int>(status)) + L").");

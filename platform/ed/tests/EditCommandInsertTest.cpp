@@ -4,8 +4,11 @@
 #include "db/AcDbAttributeDefinition.h"
 #include "db/AcDbBlockReference.h"
 #include "db/AcDbBlockTable.h"
+#include "db/AcDbDictionary.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectIterator.h"
+#include "db/AcDbXrecord.h"
+#include "db/resbuf.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -112,6 +115,71 @@ TEST_F(EditCommandInsertTest, InsertsADrawingFileAsABlockInTheInsertContext)
     EXPECT_EQ(events.front().what, L"deepClone");
     EXPECT_EQ(events.front().cloneContext, AcDb::kDcInsert);
     EXPECT_EQ(events.front().commandNames, L"INSERT");
+}
+
+// What an inserted entity points to outside the model space (here a record of the part's own
+// dictionary) comes along into the dictionary of the same name, and stays linked after a save.
+TEST_F(EditCommandInsertTest, AnInsertedDrawingBringsWhatItsEntitiesPointToOutsideTheModelSpace)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kobar-edcmd-insert-linked";
+    std::filesystem::create_directories(folder);
+    {
+        AcDbDatabase part;
+        work(&part);
+        AcDbObjectId recordId;
+        {
+            AcDbObjectPointer<AcDbDictionary> named(part.namedObjectsDictionaryId(), AcDb::kForWrite);
+            auto* parts = new AcDbDictionary();
+            AcDbObjectId partsId;
+            ASSERT_EQ(named->setAt(L"KOBAR_PARTS", parts, partsId), Acad::eOk);
+            auto* record = new AcDbXrecord();
+            resbuf* data = acutBuildList(1, L"B500B", 0);
+            record->setFromRbChain(*data);
+            acutRelRb(data);
+            ASSERT_EQ(parts->setAt(L"STEEL", record, recordId), Acad::eOk);
+            record->close();
+            parts->close();
+        }
+        auto* entity = new EditCommandTestEntity(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0));
+        entity->setPartner(recordId);
+        append(entity);
+        ASSERT_EQ(part.saveAs(pathText(folder / "Part.kdw").c_str()), Acad::eOk);
+        work(drawing_.get());
+    }
+    script({L"INSERT", pathText(folder / "Part").c_str(), L"10,0", L"", L"", L""});
+    const std::filesystem::path saved = folder / "Target.kdw";
+    ASSERT_EQ(drawing_->saveAs(pathText(saved).c_str()), Acad::eOk);
+
+    AcDbDatabase reopened(false, true);
+    ASSERT_EQ(reopened.readDwgFile(pathText(saved).c_str()), Acad::eOk);
+    std::filesystem::remove_all(folder);
+    for (AcDbDatabase* database : {drawing_.get(), &reopened}) {
+        AcDbObjectId partsId;
+        AcDbObjectId recordId;
+        {
+            AcDbObjectPointer<AcDbDictionary> named(database->namedObjectsDictionaryId(), AcDb::kForRead);
+            ASSERT_EQ(named->getAt(L"KOBAR_PARTS", partsId), Acad::eOk);
+            AcDbObjectPointer<AcDbDictionary> parts(partsId, AcDb::kForRead);
+            ASSERT_EQ(parts->getAt(L"STEEL", recordId), Acad::eOk);
+        }
+        {
+            AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
+            AcDbObjectId blockId;
+            ASSERT_EQ(table->getAt(L"Part", blockId), Acad::eOk);
+            const AcDbObjectIdArray entities = entitiesOfBlock(blockId);
+            ASSERT_EQ(entities.length(), 1);
+            AcDbObjectPointer<EditCommandTestEntity> entity(entities[0], AcDb::kForRead);
+            ASSERT_EQ(entity.openStatus(), Acad::eOk);
+            EXPECT_EQ(entity->partner(), recordId);
+        }
+        AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForRead);
+        ASSERT_EQ(record.openStatus(), Acad::eOk);
+        resbuf* data = nullptr;
+        ASSERT_EQ(record->rbChain(&data), Acad::eOk);
+        ASSERT_NE(data, nullptr);
+        EXPECT_STREQ(data->resval.rstring, L"B500B");
+        acutRelRb(data);
+    }
 }
 
 TEST_F(EditCommandInsertTest, AnUnknownNameIsReportedAndNothingIsAdded)

@@ -1,4 +1,4 @@
-#include "ed/commands/DatabaseDeepClone.h"
+#include "db/DatabaseDeepClone.h"
 
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbDatabase.h"
@@ -47,29 +47,4 @@ Acad::ErrorStatus deepCloneModelSpace(AcDbDatabase* source, AcDbObjectId ownerId
     if (status == Acad::eOk)
         ObjectCloner::translateIds(idMap);
     return status;
-}
-
-Acad::ErrorStatus insertAsBlock(AcDbDatabase* target, AcDbDatabase* source, const ACHAR* blockName,
-                                AcDbObjectId& blockId)
-{
-    blockId.setNull();
-    if (target == nullptr || source == nullptr || source == target)
-        return Acad::eInvalidInput;
-    {
-        AcDbObjectPointer<AcDbBlockTable> table(target->blockTableId(), AcDb::kForWrite);
-        if (table.openStatus() != Acad::eOk)
-            return table.openStatus();
-        auto* block = new AcDbBlockTableRecord();
-        block->setName(blockName);
-        block->setOrigin(source->insbase());
-        const Acad::ErrorStatus status = table->add(blockId, block);
-        if (status != Acad::eOk) {
-            delete block;
-            return status;
-        }
-        block->close();
-    }
-    AcDbIdMapping idMap;
-    idMap.setDeepCloneContext(AcDb::kDcInsert);
-    return deepCloneModelSpace(source, blockId, idMap);
 }

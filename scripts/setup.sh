@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages the build needs, where they are missing (Debian; run as root or with sudo).
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
+packages=(cmake ninja-build g++ lld ccache pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
           libhpdf-dev libxlsxwriter-dev libfreetype-dev fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do

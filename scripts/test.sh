@@ -11,12 +11,24 @@ export CCACHE_STATSLOG="$PWD/$build/ccache-stats.log"
 rm -f "$test_log" "$CCACHE_STATSLOG"
 
 timings=()
-# step NAME COMMAND...: runs the command and notes how long it took.
+cpu_log="$build/cpu-times"
+# Sets cpu to the CPU seconds (user and system) of every command this script has waited for; in
+# this shell, as a subshell has waited for none.
+children_cpu() {
+    times >"$cpu_log"
+    cpu=$(sed -n 2p "$cpu_log" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }')
+}
+# step NAME COMMAND...: runs the command and notes how long it took, in wall and in CPU time (on a
+# busy machine the CPU time is the steadier figure; the CPU time shared out over the cores is the
+# wall time on an idle machine).
 step() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu_start
+    children_cpu
+    cpu_start=$cpu
     shift
     "$@"
-    timings+=("$(printf '  %-10s %6d s' "$name" $((SECONDS - start)))")
+    children_cpu
+    timings+=("$(printf '  %-10s %6d s   CPU %6d s' "$name" $((SECONDS - start)) $((cpu - cpu_start)))")
 }
 
 # Runs on exit, so it keeps the status of the run: a report is never the reason CI fails.

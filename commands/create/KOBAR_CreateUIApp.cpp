@@ -6,33 +6,33 @@
 #include "CreateModuleState.h"
 
 #include "AppMessageDispatch.h"
-
-#include "rx/AcRxDynamicLinker.h"
+#include "CommandModuleFrame.h"
 
 namespace {
 
 CKOBAR_CreateUIApp theApp;
 
+CommandModuleParts moduleParts()
+{
+    return {.service = createModuleService(),
+            .registerResources = registerCreateModuleResources,
+            .unregisterResources = unregisterCreateModuleResources,
+            .addDoubleClickEditors = addCreateDoubleClickEditors,
+            .removeDoubleClickEditors = removeCreateDoubleClickEditors,
+            .registerCommands = registerCreateCommands,
+            .removeCommands = removeCreateCommands};
+}
+
 } // namespace
 
 AcRx::AppRetCode CKOBAR_CreateUIApp::On_kInitAppMsg(void* appId)
 {
-    acrxDynamicLinker->unlockApplication(appId);
-    acrxDynamicLinker->registerAppMDIAware(appId);
-    registerCreateModuleResources();
-    addCreateDoubleClickEditors();
-    createModuleService().lookUp();
-    registerCreateCommands();
-    return AcRx::kRetOK;
+    return startCommandModule(appId, moduleParts());
 }
 
 AcRx::AppRetCode CKOBAR_CreateUIApp::On_kUnloadAppMsg(void*)
 {
-    removeCreateCommands();
-    removeCreateDoubleClickEditors();
-    createModuleService().forget();
-    unregisterCreateModuleResources();
-    return AcRx::kRetOK;
+    return unloadCommandModule(moduleParts());
 }
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)

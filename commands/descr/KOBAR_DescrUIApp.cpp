@@ -6,33 +6,33 @@
 #include "KOBAR_DblClickBezVerlegt.h"
 
 #include "AppMessageDispatch.h"
-
-#include "rx/AcRxDynamicLinker.h"
+#include "CommandModuleFrame.h"
 
 namespace {
 
 CKOBAR_DescrUIApp theApp;
 
+CommandModuleParts moduleParts()
+{
+    return {.service = descrModuleService(),
+            .registerResources = registerDescrModuleResources,
+            .unregisterResources = unregisterDescrModuleResources,
+            .addDoubleClickEditors = addDescrDoubleClickEditor,
+            .removeDoubleClickEditors = removeDescrDoubleClickEditor,
+            .registerCommands = registerDescrCommands,
+            .removeCommands = removeDescrCommands};
+}
+
 } // namespace
 
 AcRx::AppRetCode CKOBAR_DescrUIApp::On_kInitAppMsg(void* appId)
 {
-    acrxDynamicLinker->unlockApplication(appId);
-    acrxDynamicLinker->registerAppMDIAware(appId);
-    registerDescrModuleResources();
-    addDescrDoubleClickEditor();
-    descrModuleService().lookUp();
-    registerDescrCommands();
-    return AcRx::kRetOK;
+    return startCommandModule(appId, moduleParts());
 }
 
 AcRx::AppRetCode CKOBAR_DescrUIApp::On_kUnloadAppMsg(void*)
 {
-    removeDescrCommands();
-    removeDescrDoubleClickEditor();
-    descrModuleService().forget();
-    unregisterDescrModuleResources();
-    return AcRx::kRetOK;
+    return unloadCommandModule(moduleParts());
 }
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)

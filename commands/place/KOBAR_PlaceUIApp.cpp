@@ -6,33 +6,33 @@
 #include "PlaceModuleState.h"
 
 #include "AppMessageDispatch.h"
-
-#include "rx/AcRxDynamicLinker.h"
+#include "CommandModuleFrame.h"
 
 namespace {
 
 CKOBAR_PlaceUIApp theApp;
 
+CommandModuleParts moduleParts()
+{
+    return {.service = placeModuleService(),
+            .registerResources = registerPlaceModuleResources,
+            .unregisterResources = unregisterPlaceModuleResources,
+            .addDoubleClickEditors = addPlaceDoubleClickEditors,
+            .removeDoubleClickEditors = removePlaceDoubleClickEditors,
+            .registerCommands = registerPlaceCommands,
+            .removeCommands = removePlaceCommands};
+}
+
 } // namespace
 
 AcRx::AppRetCode CKOBAR_PlaceUIApp::On_kInitAppMsg(void* appId)
 {
-    acrxDynamicLinker->unlockApplication(appId);
-    acrxDynamicLinker->registerAppMDIAware(appId);
-    registerPlaceModuleResources();
-    addPlaceDoubleClickEditors();
-    placeModuleService().lookUp();
-    registerPlaceCommands();
-    return AcRx::kRetOK;
+    return startCommandModule(appId, moduleParts());
 }
 
 AcRx::AppRetCode CKOBAR_PlaceUIApp::On_kUnloadAppMsg(void*)
 {
-    removePlaceCommands();
-    removePlaceDoubleClickEditors();
-    placeModuleService().forget();
-    unregisterPlaceModuleResources();
-    return AcRx::kRetOK;
+    return unloadCommandModule(moduleParts());
 }
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)

@@ -53,18 +53,18 @@ TEST_F(PlacedBarLabelEndToEndTest, FreeAndLinkedLabelsStateTheirCountsBeforeAndA
     EXPECT_EQ(textsOf(linkedLabel), L"7|2*Ø14|V0");
 
     // Six pieces and six in all, as the label's dialog writes them. The linked label shows them
-    // with its multiplier and states the free label's total; the shape label counts both.
+    // with its multiplier and states the free label's total; the shape label counts both and
+    // states the bar's length.
     ASSERT_TRUE(run(L"TESTLABELCOUNTS\nhandle " + freeLabel + L"\n6\n6\n")) << session->error();
     EXPECT_EQ(textsOf(freeLabel), L"7|6Ø14|F6");
     EXPECT_EQ(textsOf(linkedLabel), L"7|2*6Ø14|V6");
-    const std::wstring shapeLabel = textsOf(shapeLabelHandle);
-    EXPECT_NE(shapeLabel.find(L"|12Ø14 "), std::wstring::npos) << shapeLabel;
-    EXPECT_NE(shapeLabel.find(L"|6+6=12"), std::wstring::npos) << shapeLabel;
+    EXPECT_EQ(textsOf(shapeLabelHandle), L"7|12Ø14 lg.=100cm|6+6=12");
 
     ASSERT_TRUE(run(L".save " + drawingFile("labels.kdw") + L"\n.close\n.open " + drawingFile("labels.kdw") + L"\n"))
         << session->error();
     EXPECT_EQ(textsOf(freeLabel), L"7|6Ø14|F6");
     EXPECT_EQ(textsOf(linkedLabel), L"7|2*6Ø14|V6");
+    EXPECT_EQ(textsOf(shapeLabelHandle), L"7|12Ø14 lg.=100cm|6+6=12");
 
     // Erasing the source leaves the linked label free, stating nothing of its own.
     ASSERT_TRUE(run(L"ERASE\nhandle " + freeLabel + L"\n\n")) << session->error();

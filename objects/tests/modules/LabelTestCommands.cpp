@@ -7,6 +7,7 @@
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
+#include "SegmentLabelTestCommands.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -55,8 +56,7 @@ void makeNumberedPosition()
         return;
     shape->setNumber(number);
     shape->setScale(static_cast<Adesk::UInt16>(scale));
-    shape->addNewReactor();
-    shape->addToContainer();
+    completePosition(*shape);
     const AcDbObjectId shapeId = shape->objectId();
     const AcDbObjectId labelId = appendShapeLabel(*shape, start + AcGeVector3d(0.0, 500.0, 0.0));
     shape->close();

@@ -11,6 +11,7 @@
 #include "QZTRMarkSpinneSingle.h"
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
+#include "SegmentLabelTestCommands.h"
 #include "TestCommandInput.h"
 
 #include "NumberText.h"
@@ -65,8 +66,8 @@ void placeSection()
     if (shape == nullptr)
         return;
     shape->setNumber(7);
+    completePosition(*shape);
     const AcDbObjectId shapeId = shape->objectId();
-    shape->addNewReactor();
     shape->close();
     auto* section = new QZTRAusSchnittLinear();
     section->setPosHeraus(shapeId);

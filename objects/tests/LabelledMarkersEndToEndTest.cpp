@@ -9,6 +9,7 @@
 #include "ge/AcGePoint3d.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -79,6 +80,26 @@ protected:
             EXPECT_NEAR(shown[i].y, expected[i].y, 0.02) << now << "\nwas " << before;
         }
     }
+
+    struct Transformation {
+        const wchar_t* command; // '%' stands for the handles
+        AcGeMatrix3d matrix;
+    };
+
+    // Runs the transformation on the handles and expects every view to show what it showed before,
+    // transformed; gives the views as they are now.
+    std::vector<std::wstring> expectFollowing(const Transformation& transformation, const std::wstring& handles,
+                                              const std::vector<std::wstring>& before,
+                                              const std::function<std::vector<std::wstring>()>& views)
+    {
+        std::wstring command = transformation.command;
+        command.replace(command.find(L'%'), 1, handles);
+        EXPECT_TRUE(run(command)) << session->error();
+        const std::vector<std::wstring> now = views();
+        for (size_t i = 0; i < now.size(); ++i)
+            expectTransformed(before[i], now[i], transformation.matrix);
+        return now;
+    }
 };
 
 TEST_F(LabelledMarkersEndToEndTest, LineMarkerAndSingleSpiderDrawFromWhatTheyMarkAndComeBackFromTheFile)
@@ -132,10 +153,7 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersMoveRotateAndMirrorWithTheirLabels)
     const std::wstring all = grid + L" " + line + L" " + lineLabel + L" " + section + L" " + spider + L" " +
                              spiderLabel + L" " + single + L" " + singleSpider + L" " + singleLabel + L" " + free;
 
-    const struct {
-        const wchar_t* command;
-        AcGeMatrix3d matrix;
-    } transformations[] = {
+    const Transformation transformations[] = {
         {L"MOVE\nhandles %\n\n0,0\n1000,0\n", AcGeMatrix3d::translation(AcGeVector3d(1000.0, 0.0, 0.0))},
         {L"ROTATE\nhandles %\n\n1000,0\n90\n",
          AcGeMatrix3d::rotation(std::numbers::pi / 2.0, AcGeVector3d::kZAxis, AcGePoint3d(1000.0, 0.0, 0.0))},
@@ -152,13 +170,7 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersMoveRotateAndMirrorWithTheirLabels)
     };
     for (const auto& transformation : transformations) {
         SCOPED_TRACE(transformation.command);
-        const std::vector<std::wstring> before = views();
-        std::wstring command = transformation.command;
-        command.replace(command.find(L'%'), 1, all);
-        ASSERT_TRUE(run(command)) << session->error();
-        const std::vector<std::wstring> now = views();
-        for (size_t i = 0; i < now.size(); ++i)
-            expectTransformed(before[i], now[i], transformation.matrix);
+        expectFollowing(transformation, all, views(), views);
         EXPECT_NE(labelPlace(lineLabel).find(L" on line"), std::wstring::npos);
     }
     EXPECT_EQ(texts(lineLabel) + texts(spiderLabel) + texts(singleLabel), countTexts);
@@ -275,10 +287,7 @@ TEST_F(LabelledMarkersEndToEndTest, LeadersOfPulledAwayLabelsFollowTheWholeThrou
     ASSERT_TRUE(run(L"MOVE\nhandles " + combLabel + L" " + lineLabel + L"\n\n0,0\n300,-100\n")) << session->error();
     const std::wstring all = section + L" " + comb + L" " + combLabel + L" " + grid + L" " + line + L" " + lineLabel;
 
-    const struct {
-        const wchar_t* command;
-        AcGeMatrix3d matrix;
-    } transformations[] = {
+    const Transformation transformations[] = {
         {L"MOVE\nhandles %\n\n0,0\n100,100\n", AcGeMatrix3d::translation(AcGeVector3d(100.0, 100.0, 0.0))},
         {L"ROTATE\nhandles %\n\n0,0\n90\n", AcGeMatrix3d::rotation(std::numbers::pi / 2.0, AcGeVector3d::kZAxis)},
     };
@@ -292,13 +301,7 @@ TEST_F(LabelledMarkersEndToEndTest, LeadersOfPulledAwayLabelsFollowTheWholeThrou
                 << session->error();
         for (const auto& transformation : transformations) {
             SCOPED_TRACE(std::wstring(transformation.command) + (reopened ? L" reopened" : L""));
-            std::wstring command = transformation.command;
-            command.replace(command.find(L'%'), 1, all);
-            ASSERT_TRUE(run(command)) << session->error();
-            const std::vector<std::wstring> now = views();
-            for (size_t i = 0; i < now.size(); ++i)
-                expectTransformed(before[i], now[i], transformation.matrix);
-            before = now;
+            before = expectFollowing(transformation, all, before, views);
         }
     }
 }

@@ -63,7 +63,7 @@ void printFor(const wchar_t* name)
 void printWithKeywordFor(const wchar_t* name)
 {
     ACHAR answer[256] = L"";
-    if (acedGetString(0, L"\nEdge bars: ", answer, 256) == RTNORM)
+    if (acedGetString(0, L"\nOption: ", answer, 256) == RTNORM)
         acutPrintf(L"\n%s \"%s\" for%s", name, answer, pickfirstHandles().c_str());
 }
 
@@ -93,4 +93,7 @@ void addContextMenuTestCommands(const ACHAR* group)
     addCommand(group, L"POSCUTSIDE", [] { printFor(L"POSCUTSIDE"); });
     addCommand(group, L"BORDEROFFSET", [] { printWithKeywordFor(L"BORDEROFFSET"); });
     addCommand(group, L"RASTERIZEOFFSET", [] { printWithKeywordFor(L"RASTERIZEOFFSET"); });
+    addCommand(group, L"DESCRDIRECT", [] { printWithKeywordFor(L"DESCRDIRECT"); });
+    addCommand(group, L"DESCRGRID", [] { printWithKeywordFor(L"DESCRGRID"); });
+    addCommand(group, L"DESCRMEMOPOS", [] { printWithKeywordFor(L"DESCRMEMOPOS"); });
 }

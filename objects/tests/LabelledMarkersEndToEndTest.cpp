@@ -238,14 +238,14 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersCopiedWithTheirLabelsAndDistributions
 // A comb label and a line label moved alone stay where they are put unless that is closer to their
 // line than a circle radius; moved with its comb but not its section, the comb label is laid
 // against the comb's new line; a line marker moves only with its raster, so with its label alone
-// neither moves. All of it comes back from the file as it was.
+// neither moves. All of it comes back from the file as it was; a circle dragged by its grip is laid
+// against its line again.
 TEST_F(LabelledMarkersEndToEndTest, CombAndLineLabelsMovedWithoutTheirDistributionsKeepToTheirLines)
 {
     startWithAllModules();
     const auto [section, comb, combLabel, grid, line, lineLabel] = combAndLineLabels();
     ASSERT_FALSE(combLabel.empty() || lineLabel.empty()) << text();
     EXPECT_EQ(labelPlace(combLabel), L"500.00,-403.50 radius 3.50 on line");
-
     const struct {
         bool withMarker;
         const wchar_t* offset;
@@ -276,6 +276,13 @@ TEST_F(LabelledMarkersEndToEndTest, CombAndLineLabelsMovedWithoutTheirDistributi
         << session->error();
     EXPECT_EQ(labelPlace(combLabel), L"800.00,-503.50 radius 3.50 on line");
     EXPECT_EQ(drawn(lineLabel), L" C800,2008.5r3.5 P P P L800,2000/800,2005");
+
+    // Their circles dragged by the grip are laid against their lines again, the line label on the
+    // side it is dragged to.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 800,-503.5\ngrip 0\n300,-700\n")) << session->error();
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 800,2008.5\ngrip 0\n300,1800\n")) << session->error();
+    EXPECT_EQ(labelPlace(combLabel), L"300.00,-503.50 radius 3.50 on line");
+    EXPECT_EQ(labelPlace(lineLabel), L"300.00,1996.50 radius 3.50 on line");
 }
 
 // Labels pulled away from their comb and line keep their distance when everything is moved or

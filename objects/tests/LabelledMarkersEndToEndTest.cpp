@@ -1,6 +1,7 @@
 // Markers with their labels as a user meets them: the line marker on a free raster and the single
 // spider on a single section drawn from what they mark and kept through saving; spiders, line
-// markers and free markers moved, rotated and mirrored together with their labels.
+// markers and free markers moved, rotated and mirrored together with their labels; comb and line
+// labels moved without their distributions or pulled away from their lines.
 #include "ObjectsSessionTest.h"
 
 #include "ge/AcGeLine3d.h"
@@ -8,6 +9,7 @@
 #include "ge/AcGePoint3d.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -51,6 +53,23 @@ protected:
         return found;
     }
 
+    struct CombAndLine {
+        std::wstring section, comb, combLabel, grid, line, lineLabel;
+    };
+    // A section of five bars from 0,0 to 1000,0 with a comb 400 below, a free raster from 0,2000 to
+    // 1000,2000 with its line marker; each label put down on the bars' side and laid against its line.
+    CombAndLine combAndLineLabels()
+    {
+        CombAndLine made;
+        made.section = place(L"TESTSECTION\n5\n250\n0,0\n", L"Section");
+        made.comb = place(L"TESTCOMB\nhandle " + made.section + L"\n0\n0\n500,-400\n", L"Comb");
+        made.combLabel = place(L"TESTMARKERLABEL\nhandle " + made.comb + L"\n2\n500,-300\n", L"Marker label");
+        made.grid = place(L"TESTDISTRIBUTION\nGrid\n0,2000\n", L"Distribution");
+        made.line = place(L"TESTLINEMARK\nhandle " + made.grid + L"\n500,2000\n", L"Line marker");
+        made.lineLabel = place(L"TESTMARKERLABEL\nhandle " + made.line + L"\n3\n500,2400\n", L"Marker label");
+        return made;
+    }
+
     static void expectTransformed(const std::wstring& before, const std::wstring& now, const AcGeMatrix3d& by)
     {
         const std::vector<AcGePoint3d> expected = points(before, by);
@@ -60,6 +79,26 @@ protected:
             EXPECT_NEAR(shown[i].x, expected[i].x, 0.02) << now << "\nwas " << before;
             EXPECT_NEAR(shown[i].y, expected[i].y, 0.02) << now << "\nwas " << before;
         }
+    }
+
+    struct Transformation {
+        const wchar_t* command; // '%' stands for the handles
+        AcGeMatrix3d matrix;
+    };
+
+    // Runs the transformation on the handles and expects every view to show what it showed before,
+    // transformed; gives the views as they are now.
+    std::vector<std::wstring> expectFollowing(const Transformation& transformation, const std::wstring& handles,
+                                              const std::vector<std::wstring>& before,
+                                              const std::function<std::vector<std::wstring>()>& views)
+    {
+        std::wstring command = transformation.command;
+        command.replace(command.find(L'%'), 1, handles);
+        EXPECT_TRUE(run(command)) << session->error();
+        const std::vector<std::wstring> now = views();
+        for (size_t i = 0; i < now.size(); ++i)
+            expectTransformed(before[i], now[i], transformation.matrix);
+        return now;
     }
 };
 
@@ -114,10 +153,7 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersMoveRotateAndMirrorWithTheirLabels)
     const std::wstring all = grid + L" " + line + L" " + lineLabel + L" " + section + L" " + spider + L" " +
                              spiderLabel + L" " + single + L" " + singleSpider + L" " + singleLabel + L" " + free;
 
-    const struct {
-        const wchar_t* command;
-        AcGeMatrix3d matrix;
-    } transformations[] = {
+    const Transformation transformations[] = {
         {L"MOVE\nhandles %\n\n0,0\n1000,0\n", AcGeMatrix3d::translation(AcGeVector3d(1000.0, 0.0, 0.0))},
         {L"ROTATE\nhandles %\n\n1000,0\n90\n",
          AcGeMatrix3d::rotation(std::numbers::pi / 2.0, AcGeVector3d::kZAxis, AcGePoint3d(1000.0, 0.0, 0.0))},
@@ -134,13 +170,7 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersMoveRotateAndMirrorWithTheirLabels)
     };
     for (const auto& transformation : transformations) {
         SCOPED_TRACE(transformation.command);
-        const std::vector<std::wstring> before = views();
-        std::wstring command = transformation.command;
-        command.replace(command.find(L'%'), 1, all);
-        ASSERT_TRUE(run(command)) << session->error();
-        const std::vector<std::wstring> now = views();
-        for (size_t i = 0; i < now.size(); ++i)
-            expectTransformed(before[i], now[i], transformation.matrix);
+        expectFollowing(transformation, all, views(), views);
         EXPECT_NE(labelPlace(lineLabel).find(L" on line"), std::wstring::npos);
     }
     EXPECT_EQ(texts(lineLabel) + texts(spiderLabel) + texts(singleLabel), countTexts);
@@ -202,6 +232,84 @@ TEST_F(LabelledMarkersEndToEndTest, MarkersCopiedWithTheirLabelsAndDistributions
         EXPECT_FALSE(original.empty());
         ASSERT_TRUE(run(L"TESTTEXTS\npick " + std::wstring(at) + L"\n")) << session->error();
         EXPECT_EQ(after(L"texts "), original) << at;
+    }
+}
+
+// A comb label and a line label moved alone stay where they are put unless that is closer to their
+// line than a circle radius; moved with its comb but not its section, the comb label is laid
+// against the comb's new line; a line marker moves only with its raster, so with its label alone
+// neither moves. All of it comes back from the file as it was; a circle dragged by its grip is laid
+// against its line again.
+TEST_F(LabelledMarkersEndToEndTest, CombAndLineLabelsMovedWithoutTheirDistributionsKeepToTheirLines)
+{
+    startWithAllModules();
+    const auto [section, comb, combLabel, grid, line, lineLabel] = combAndLineLabels();
+    ASSERT_FALSE(combLabel.empty() || lineLabel.empty()) << text();
+    EXPECT_EQ(labelPlace(combLabel), L"500.00,-403.50 radius 3.50 on line");
+    const struct {
+        bool withMarker;
+        const wchar_t* offset;
+        const wchar_t* comb;
+        const wchar_t* line;
+    } moves[] = {
+        // Pulled away from the lines.
+        {false, L"300,-100", L"800.00,-503.50 radius 3.50", L"800.00,1903.50 radius 3.50"},
+        // Put closer than a radius: pushed back to touch the line; the line label is not that close.
+        {false, L"0,105", L"800.00,-403.50 radius 3.50 on line", L"800.00,2008.50 radius 3.50"},
+        // With its marker: the comb moves across only, the line marker not without its raster.
+        {true, L"300,-100", L"800.00,-503.50 radius 3.50 on line", L"800.00,2008.50 radius 3.50"},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(std::wstring(move.offset) + (move.withMarker ? L" with marker" : L""));
+        for (const auto& [label, marker] : {std::pair{combLabel, comb}, std::pair{lineLabel, line}})
+            ASSERT_TRUE(run(L"MOVE\nhandles " + label + (move.withMarker ? L" " + marker : L"") + L"\n\n0,0\n" +
+                            move.offset + L"\n"))
+                << session->error();
+        EXPECT_EQ(labelPlace(combLabel), move.comb);
+        EXPECT_EQ(labelPlace(lineLabel), move.line);
+    }
+    EXPECT_EQ(base(comb), L"500,-500 object " + section + L" label " + combLabel);
+    EXPECT_EQ(base(line), L"500,2000 object " + grid + L" label " + lineLabel);
+    EXPECT_EQ(drawn(lineLabel), L" C800,2008.5r3.5 P P P L800,2000/800,2005");
+
+    ASSERT_TRUE(run(L".save " + drawingFile("moved.kdw") + L"\n.close\n.open " + drawingFile("moved.kdw") + L"\n"))
+        << session->error();
+    EXPECT_EQ(labelPlace(combLabel), L"800.00,-503.50 radius 3.50 on line");
+    EXPECT_EQ(drawn(lineLabel), L" C800,2008.5r3.5 P P P L800,2000/800,2005");
+
+    // Their circles dragged by the grip are laid against their lines again, the line label on the
+    // side it is dragged to.
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 800,-503.5\ngrip 0\n300,-700\n")) << session->error();
+    ASSERT_TRUE(run(L"GRIP_STRETCH\npick 800,2008.5\ngrip 0\n300,1800\n")) << session->error();
+    EXPECT_EQ(labelPlace(combLabel), L"300.00,-503.50 radius 3.50 on line");
+    EXPECT_EQ(labelPlace(lineLabel), L"300.00,1996.50 radius 3.50 on line");
+}
+
+// Labels pulled away from their comb and line keep their distance when everything is moved or
+// rotated: circle and leader follow the transformation, before saving and after opening again.
+TEST_F(LabelledMarkersEndToEndTest, LeadersOfPulledAwayLabelsFollowTheWholeThroughTheFile)
+{
+    startWithAllModules();
+    const auto [section, comb, combLabel, grid, line, lineLabel] = combAndLineLabels();
+    ASSERT_TRUE(run(L"MOVE\nhandles " + combLabel + L" " + lineLabel + L"\n\n0,0\n300,-100\n")) << session->error();
+    const std::wstring all = section + L" " + comb + L" " + combLabel + L" " + grid + L" " + line + L" " + lineLabel;
+
+    const Transformation transformations[] = {
+        {L"MOVE\nhandles %\n\n0,0\n100,100\n", AcGeMatrix3d::translation(AcGeVector3d(100.0, 100.0, 0.0))},
+        {L"ROTATE\nhandles %\n\n0,0\n90\n", AcGeMatrix3d::rotation(std::numbers::pi / 2.0, AcGeVector3d::kZAxis)},
+    };
+    // After opening, the first command runs before anything has looked at the labels.
+    const auto views = [&] { return std::vector<std::wstring>{drawn(combLabel), drawn(lineLabel)}; };
+    std::vector<std::wstring> before = views();
+    for (const bool reopened : {false, true}) {
+        if (reopened)
+            ASSERT_TRUE(
+                run(L".save " + drawingFile("pulled.kdw") + L"\n.close\n.open " + drawingFile("pulled.kdw") + L"\n"))
+                << session->error();
+        for (const auto& transformation : transformations) {
+            SCOPED_TRACE(std::wstring(transformation.command) + (reopened ? L" reopened" : L""));
+            before = expectFollowing(transformation, all, before, views);
+        }
     }
 }
 

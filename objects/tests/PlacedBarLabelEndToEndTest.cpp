@@ -53,18 +53,18 @@ TEST_F(PlacedBarLabelEndToEndTest, FreeAndLinkedLabelsStateTheirCountsBeforeAndA
     EXPECT_EQ(textsOf(linkedLabel), L"7|2*Ø14|V0");
 
     // Six pieces and six in all, as the label's dialog writes them. The linked label shows them
-    // with its multiplier and states the free label's total; the shape label counts both.
+    // with its multiplier and states the free label's total; the shape label counts both and
+    // states the bar's length.
     ASSERT_TRUE(run(L"TESTLABELCOUNTS\nhandle " + freeLabel + L"\n6\n6\n")) << session->error();
     EXPECT_EQ(textsOf(freeLabel), L"7|6Ø14|F6");
     EXPECT_EQ(textsOf(linkedLabel), L"7|2*6Ø14|V6");
-    const std::wstring shapeLabel = textsOf(shapeLabelHandle);
-    EXPECT_NE(shapeLabel.find(L"|12Ø14 "), std::wstring::npos) << shapeLabel;
-    EXPECT_NE(shapeLabel.find(L"|6+6=12"), std::wstring::npos) << shapeLabel;
+    EXPECT_EQ(textsOf(shapeLabelHandle), L"7|12Ø14 lg.=100cm|6+6=12");
 
     ASSERT_TRUE(run(L".save " + drawingFile("labels.kdw") + L"\n.close\n.open " + drawingFile("labels.kdw") + L"\n"))
         << session->error();
     EXPECT_EQ(textsOf(freeLabel), L"7|6Ø14|F6");
     EXPECT_EQ(textsOf(linkedLabel), L"7|2*6Ø14|V6");
+    EXPECT_EQ(textsOf(shapeLabelHandle), L"7|12Ø14 lg.=100cm|6+6=12");
 
     // Erasing the source leaves the linked label free, stating nothing of its own.
     ASSERT_TRUE(run(L"ERASE\nhandle " + freeLabel + L"\n\n")) << session->error();
@@ -129,15 +129,20 @@ TEST_F(PlacedBarLabelEndToEndTest, ACombLabelTouchesItsCombOrSitsOnItsProlongati
     EXPECT_EQ(after(L"label at "), L"5000.00,-400.00 radius " + beside.substr(beside.find(L"radius ") + 7, beside.find(L" on") - beside.find(L"radius ") - 7) + L" on line on extension");
 }
 
-// The angle items send their own angle, 60 included.
-TEST_F(PlacedBarLabelEndToEndTest, TheMenusAngleItemsSendTheirAngle)
+// The angle items send their own angle, 60 included; the direction, spacing and remark items the
+// keyword of their place in the command's list, in the user's language.
+TEST_F(PlacedBarLabelEndToEndTest, TheMenusItemsSendTheirAngleOrKeyword)
 {
     labelPosition();
     EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRBezVerlegt"), {}).front(), L"Textrichtung");
-    for (const auto& [item, angle] : {std::pair{L"32767", L"90"}, std::pair{L"32768", L"60"},
-                                      std::pair{L"32872", L"-60"}}) {
+    for (const auto& [item, sent] :
+         {std::pair{L"32767", L"DESCRANGLE \"90\""}, std::pair{L"32768", L"DESCRANGLE \"60\""},
+          std::pair{L"32872", L"DESCRANGLE \"-60\""}, std::pair{L"32762", L"DESCRDIRECT \"Ausgerichtet\""},
+          std::pair{L"32765", L"DESCRDIRECT \"Vertikal\""}, std::pair{L"32875", L"DESCRGRID \"Ausblenden\""},
+          std::pair{L"32876", L"DESCRMEMOPOS \"Oben\""}, std::pair{L"32878", L"DESCRMEMOPOS \"Unten\""}}) {
+        SCOPED_TRACE(item);
         ASSERT_TRUE(run(L"menu handle " + freeLabel + L" " + item + L"\n")) << session->error();
-        EXPECT_EQ(count(std::wstring(L"DESCRANGLE \"") + angle + L"\" for " + freeLabel + L"\n"), 1) << text();
+        EXPECT_EQ(count(std::wstring(sent) + L" for " + freeLabel + L"\n"), 1) << text();
     }
 }
 

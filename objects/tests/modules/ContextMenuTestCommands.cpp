@@ -73,7 +73,7 @@ void printFor(const wchar_t* name)
 void printWithKeywordFor(const wchar_t* name)
 {
     ACHAR answer[256] = L"";
-    if (acedGetString(0, L"\nEdge bars: ", answer, 256) == RTNORM)
+    if (acedGetString(0, L"\nOption: ", answer, 256) == RTNORM)
         acutPrintf(L"\n%s \"%s\" for%s", name, answer, pickfirstHandles().c_str());
 }
 
@@ -105,6 +105,9 @@ void addStandIns()
     addStandIn(L"POSCUTSIDE", [] { printFor(L"POSCUTSIDE"); });
     addStandIn(L"BORDEROFFSET", [] { printWithKeywordFor(L"BORDEROFFSET"); });
     addStandIn(L"RASTERIZEOFFSET", [] { printWithKeywordFor(L"RASTERIZEOFFSET"); });
+    addStandIn(L"DESCRDIRECT", [] { printWithKeywordFor(L"DESCRDIRECT"); });
+    addStandIn(L"DESCRGRID", [] { printWithKeywordFor(L"DESCRGRID"); });
+    addStandIn(L"DESCRMEMOPOS", [] { printWithKeywordFor(L"DESCRMEMOPOS"); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
+#include "SegmentLabelTestCommands.h"
 #include "TestCommandInput.h"
 
 #include "GeometryHelpers.h"
@@ -140,9 +141,7 @@ AcDbObjectId appendPathShape(const AcGePoint3d& at, AcDbObjectId& segmentLabel)
     if (shape == nullptr)
         return AcDbObjectId::kNull;
     shape->setNumber(1);
-    shape->createPosLaengen();
-    shape->addNewReactor();
-    shape->addToContainer();
+    completePosition(*shape);
     segmentLabel = shape->getPosLaengeIdAt(kBarSegment);
     const AcDbObjectId id = shape->objectId();
     shape->close();

@@ -1,12 +1,13 @@
 #include "LabelTestCommands.h"
 
 #include "BezVerlegtLinks.h"
+#include "MarkerTestCommands.h"
 #include "QZTRBezHeraus.h"
 #include "QZTRBezVerlegt.h"
-#include "QZTRMark.h"
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
+#include "SegmentLabelTestCommands.h"
 #include "TestCommandInput.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -55,8 +56,7 @@ void makeNumberedPosition()
         return;
     shape->setNumber(number);
     shape->setScale(static_cast<Adesk::UInt16>(scale));
-    shape->addNewReactor();
-    shape->addToContainer();
+    completePosition(*shape);
     const AcDbObjectId shapeId = shape->objectId();
     const AcDbObjectId labelId = appendShapeLabel(*shape, start + AcGeVector3d(0.0, 500.0, 0.0));
     shape->close();
@@ -191,14 +191,8 @@ void makeDashLabel()
     dash->setClosestPoint();
     dash->setBasePoint(labelPoint);
     const AcDbObjectId dashId = appendToCurrentSpace(dash);
-    auto* label = new QZTRBezVerlegt();
-    label->setMarkType(QZTRBezVerlegt::kDash);
-    label->setDirectMode(QZTRBezVerlegt::kHorizontal);
-    label->addMarkId(dashId);
-    label->setBasePoint(labelPoint);
-    const AcDbObjectId labelId = appendToCurrentSpace(label);
-    if (AcDbObjectPointer<QZTRMarkStrich> added(dashId, AcDb::kForWrite); added.openStatus() == Acad::eOk)
-        added->setBezVerlegt(labelId);
+    const AcDbObjectId labelId =
+        appendMarkerLabel(dashId, QZTRBezVerlegt::kDash, QZTRBezVerlegt::kHorizontal, labelPoint);
     if (AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
         placed->setMark(dashId);
     printMade(L"Dash label", labelId);
@@ -216,16 +210,8 @@ void makeMarkerLabel()
     const AcGePoint3d at = askPoint(L"\nLabel point: ", ok);
     if (!ok)
         return;
-    auto* label = new QZTRBezVerlegt();
-    label->setMarkType(static_cast<Adesk::UInt16>(kind));
-    label->setDirectMode(QZTRBezVerlegt::kAligned);
-    label->addMarkId(markId);
-    const AcDbObjectId labelId = appendToCurrentSpace(label);
-    if (AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite); mark.openStatus() == Acad::eOk)
-        mark->setBezVerlegt(labelId);
-    if (AcDbObjectPointer<QZTRBezVerlegt> placed(labelId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
-        placed->setBasePoint(at);
-    printMade(L"Marker label", labelId);
+    printMade(L"Marker label",
+              appendMarkerLabel(markId, static_cast<QZTRBezVerlegt::MarkType>(kind), QZTRBezVerlegt::kAligned, at));
 }
 
 // Where the picked label's circle is, its radius, and whether it sits on its marker line.

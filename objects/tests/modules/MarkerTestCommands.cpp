@@ -11,6 +11,7 @@
 #include "QZTRMarkSpinneSingle.h"
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
+#include "SegmentLabelTestCommands.h"
 #include "TestCommandInput.h"
 
 #include "NumberText.h"
@@ -65,8 +66,8 @@ void placeSection()
     if (shape == nullptr)
         return;
     shape->setNumber(7);
+    completePosition(*shape);
     const AcDbObjectId shapeId = shape->objectId();
-    shape->addNewReactor();
     shape->close();
     auto* section = new QZTRAusSchnittLinear();
     section->setPosHeraus(shapeId);
@@ -179,7 +180,7 @@ void placeFreeMark()
     printMade(L"Free mark", appendToCurrentSpace(mark));
 }
 
-// The label of the picked marker at a point, of the marker's kind, linked both ways.
+// The label of the picked marker at a point, of the marker's kind, its text horizontal.
 void placeMarkLabel()
 {
     const AcDbObjectId markId = pickEntity(L"\nSelect marker: ");
@@ -187,20 +188,8 @@ void placeMarkLabel()
     const int kind = markTypeOf(markId);
     if (kind == kMarkNone || !askPoint(L"\nLabel point: ", at))
         return;
-    auto* label = new QZTRBezVerlegt();
-    label->setMarkType(static_cast<Adesk::UInt16>(kind));
-    label->setDirectMode(QZTRBezVerlegt::kHorizontal);
-    label->addMarkId(markId);
-    const AcDbObjectId labelId = appendToCurrentSpace(label);
-    {
-        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
-        if (mark.openStatus() == Acad::eOk)
-            mark->setBezVerlegt(labelId);
-    }
-    AcDbObjectPointer<QZTRBezVerlegt> added(labelId, AcDb::kForWrite);
-    if (added.openStatus() == Acad::eOk)
-        added->setBasePoint(at);
-    printMade(L"Label", labelId);
+    printMade(L"Label",
+              appendMarkerLabel(markId, static_cast<QZTRBezVerlegt::MarkType>(kind), QZTRBezVerlegt::kHorizontal, at));
 }
 
 // What the picked entity draws: each line and arc by its ends, each circle by its centre and radius.
@@ -245,6 +234,22 @@ void showMark()
 }
 
 } // namespace
+
+AcDbObjectId appendMarkerLabel(AcDbObjectId markId, QZTRBezVerlegt::MarkType kind, QZTRBezVerlegt::DirectMode direction,
+                               const AcGePoint3d& at)
+{
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(kind);
+    label->setDirectMode(direction);
+    label->addMarkId(markId);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    if (AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite); mark.openStatus() == Acad::eOk)
+        mark->setBezVerlegt(labelId);
+    // Placed once linked, so that it finds its marker.
+    if (AcDbObjectPointer<QZTRBezVerlegt> placed(labelId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+        placed->setBasePoint(at);
+    return labelId;
+}
 
 void addMarkerTestCommands(const ACHAR* group)
 {

@@ -9,10 +9,15 @@
 #include "ed/acedInput.h"
 #include "ed/acutPrint.h"
 
+bool completePosition(QZTRPosHeraus& shape)
+{
+    return shape.createPosLaengen() == Acad::eOk && shape.addNewReactor() && shape.addToContainer();
+}
+
 void labelShape(QZTRPosHeraus& shape, int scale, const wchar_t* how)
 {
     shape.setScale(static_cast<Adesk::UInt16>(scale));
-    if (shape.createPosLaengen() != Acad::eOk || !shape.addNewReactor() || !shape.addToContainer())
+    if (!completePosition(shape))
         return;
     acutPrintf(L"\nPosition %s %s with segment labels", handleOf(shape.objectId()).c_str(), how);
     const AcDbObjectIdArray labels = shape.getPosLaengeIds();

@@ -27,10 +27,10 @@ protected:
         ASSERT_EQ(barPoint(), L"500,2000");
     }
 
-    // Where the dash's leader meets the bar.
-    std::wstring barPoint()
+    // Where the dash's leader meets the bar; the dash named by handle or picked.
+    std::wstring barPoint(const std::wstring& which = {})
     {
-        EXPECT_TRUE(run(L"TESTDRAWN\nhandle " + dash + L"\n")) << session->error();
+        EXPECT_TRUE(run(L"TESTDRAWN\n" + (which.empty() ? L"handle " + dash : which) + L"\n")) << session->error();
         const std::wstring lines = after(L"drawn");
         std::wsmatch leader;
         if (!std::regex_search(lines, leader, std::wregex(L"^ L[-0-9.]+,[-0-9.]+/([-0-9.]+,[-0-9.]+)")))
@@ -122,6 +122,34 @@ TEST_F(PlacedBarMarkerEndToEndTest, AStretchedBarTakesTheDashAlongOrLetsItFindTh
     EXPECT_EQ(labelPlace(), L"500,2600 500.00,2600.00");
     saveAndOpen();
     EXPECT_EQ(barPoint(), L"300,1900");
+}
+
+// Bar, dash and label copied together: the copy is marked and labelled as the original, its label
+// states the copied bar; the original keeps its own; nothing needs setting right, also after reopening.
+TEST_F(PlacedBarMarkerEndToEndTest, ABarCopiedWithItsDashAndLabelIsLinkedAsTheOriginal)
+{
+    markPlacedBar();
+    ASSERT_TRUE(run(L"TESTTEXTS\nhandle " + label + L"\n")) << session->error();
+    const std::wstring original = after(L"texts ");
+    ASSERT_FALSE(original.empty());
+    ASSERT_TRUE(run(L"COPY\nhandles " + bar + L" " + dash + L" " + label + L"\n\n0,0\n0,-1000\n\n")) << session->error();
+    ASSERT_TRUE(run(L"TESTCOUNT\nQZTRPosVerlegt\nTESTCOUNT\nQZTRMark*\nTESTCOUNT\nQZTRBezVerlegt\n")) << session->error();
+    EXPECT_TRUE(shows(L"2 of QZTRPosVerlegt")) << text();
+    EXPECT_TRUE(shows(L"2 of QZTRMark*")) << text();
+    EXPECT_TRUE(shows(L"2 of QZTRBezVerlegt")) << text();
+    EXPECT_EQ(barPoint(), L"500,2000");
+    EXPECT_EQ(labelPlace(), L"500,2600 500.00,2600.00");
+    ASSERT_TRUE(run(L"TESTTEXTS\npick 500,1600\n")) << session->error();
+    EXPECT_EQ(after(L"texts "), original);
+
+    saveAndOpen();
+    ASSERT_TRUE(run(L"TESTREBUILD\n")) << session->error();
+    EXPECT_EQ(after(L"Corrected links: "), L"0");
+    // The copied bar alone moved: only its own dash follows.
+    EXPECT_EQ(barPoint(L"pick 500,1300"), L"500,1000");
+    ASSERT_TRUE(run(L"MOVE\npick 300,1000\n\n0,0\n0,-100\n")) << session->error();
+    EXPECT_EQ(barPoint(L"pick 500,1300"), L"500,900");
+    EXPECT_EQ(barPoint(), L"500,2000");
 }
 
 // A dash on the seat of a chair's front view: the seat 30 wide at 20 above the base point.

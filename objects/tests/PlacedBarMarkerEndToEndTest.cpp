@@ -157,8 +157,8 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
 {
     startWithAllModules();
     ASSERT_TRUE(run(L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n")) << session->error();
-    ASSERT_TRUE(run(L"TESTPLACESPECIAL\nhandle " + madeHandle(L"Special shape") + L"\n2\n2000,-1000\n"))
-        << session->error();
+    const std::wstring special = madeHandle(L"Special shape");
+    ASSERT_TRUE(run(L"TESTPLACESPECIAL\nhandle " + special + L"\n2\n2000,-1000\n")) << session->error();
     bar = madeHandle(L"Special placement");
     ASSERT_TRUE(run(L"TESTDASH\nhandle " + bar + L"\n2000,-970\n2000,-900\n")) << session->error();
     dash = madeHandle(L"Dash");
@@ -174,9 +174,15 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
     ASSERT_TRUE(run(L"MOVE\nhandle " + bar + L"\n\n0,0\n0,-50\n")) << session->error();
     EXPECT_EQ(barPoint(), L"2100,-1030");
     EXPECT_EQ(labelPlace(), L"2000,-900 2000.00,-900.00");
+    // The chair made taller and wider: the seat rises, the dash finds it again; U takes it back.
+    const std::wstring resize = L"TESTRESIZESPECIAL\nhandle " + special + L"\n400\n500\n";
+    ASSERT_TRUE(run(resize + L"U\n")) << session->error();
+    EXPECT_EQ(barPoint(), L"2100,-1030");
+    ASSERT_TRUE(run(resize)) << session->error();
+    EXPECT_EQ(barPoint(), L"2100,-1010");
 
     saveAndOpen();
-    EXPECT_EQ(barPoint(), L"2100,-1030");
+    EXPECT_EQ(barPoint(), L"2100,-1010");
     EXPECT_EQ(labelPlace(), L"2000,-900 2000.00,-900.00");
 }
 

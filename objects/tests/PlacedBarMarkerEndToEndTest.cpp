@@ -48,6 +48,16 @@ protected:
         return base.substr(0, base.find(L' ')) + L" " + place.substr(0, place.find(L' '));
     }
 
+    // Whether the last drag showed a dash's leader reaching the point.
+    static bool leaderDraggedTo(const AcGePoint3d& point)
+    {
+        for (const RecordedPrimitive& primitive : TransientGraphics::instance().lastDragged())
+            if (primitive.kind == RecordedPrimitive::Kind::kPolyline && primitive.points.size() == 2 &&
+                primitive.points.back().isEqualTo(point))
+                return true;
+        return false;
+    }
+
     void saveAndOpen()
     {
         ASSERT_TRUE(run(L".save " + drawingFile("marked.kdw") + L"\n.close\n.open " + drawingFile("marked.kdw") + L"\n"))
@@ -73,12 +83,7 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsItsBarMovedAloneAndMovesWithBa
     ASSERT_TRUE(run(L"MOVE\nhandle " + bar + L"\n\n0,0\n0,300\n")) << session->error();
     EXPECT_EQ(barPoint(), L"500,2300");
     EXPECT_EQ(labelPlace(), L"500,2600 500.00,2600.00");
-    bool leaderDragged = false;
-    for (const RecordedPrimitive& primitive : TransientGraphics::instance().lastDragged())
-        if (primitive.kind == RecordedPrimitive::Kind::kPolyline && primitive.points.size() == 2 &&
-            primitive.points.back().isEqualTo(AcGePoint3d(500.0, 2300.0, 0.0)))
-            leaderDragged = true;
-    EXPECT_TRUE(leaderDragged);
+    EXPECT_TRUE(leaderDraggedTo(AcGePoint3d(500.0, 2300.0, 0.0)));
 
     // Bar, dash and label moved together: all of it moves once.
     ASSERT_TRUE(run(L"MOVE\nhandles " + bar + L" " + dash + L" " + label + L"\n\n0,0\n1000,0\n")) << session->error();
@@ -152,7 +157,8 @@ TEST_F(PlacedBarMarkerEndToEndTest, ABarCopiedWithItsDashAndLabelIsLinkedAsTheOr
     EXPECT_EQ(barPoint(), L"500,2000");
 }
 
-// A dash on the seat of a chair's front view: the seat 30 wide at 20 above the base point.
+// A dash on the seat of a chair's front view: the seat 30 wide at 20 above the base point. The drag
+// of the view alone shows the dash's leader following it.
 TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
 {
     startWithAllModules();
@@ -171,8 +177,10 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
     // Moved alone, by its grip or by MOVE: the dash's point goes along, the label stays.
     ASSERT_TRUE(run(L"GRIP_STRETCH\nhandle " + bar + L"\ngrip 0\n2100,-1000\n")) << session->error();
     EXPECT_EQ(barPoint(), L"2100,-980");
+    TransientGraphics::instance().reset();
     ASSERT_TRUE(run(L"MOVE\nhandle " + bar + L"\n\n0,0\n0,-50\n")) << session->error();
     EXPECT_EQ(barPoint(), L"2100,-1030");
+    EXPECT_TRUE(leaderDraggedTo(AcGePoint3d(2100.0, -1030.0, 0.0)));
     EXPECT_EQ(labelPlace(), L"2000,-900 2000.00,-900.00");
     // The chair made taller and wider: the seat rises, the dash finds it again; U takes it back.
     const std::wstring resize = L"TESTRESIZESPECIAL\nhandle " + special + L"\n400\n500\n";
@@ -181,9 +189,14 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
     ASSERT_TRUE(run(resize)) << session->error();
     EXPECT_EQ(barPoint(), L"2100,-1010");
 
+    // Only the marker's base in the window: the dash's base and the label move, the seat stays.
+    ASSERT_TRUE(run(L"STRETCH\ncrossing 1990,-910 2010,-890\n\n0,0\n100,100\n")) << session->error();
+    EXPECT_EQ(barPoint(), L"2100,-1010");
+    EXPECT_EQ(labelPlace(), L"2100,-800 2100.00,-800.00");
+
     saveAndOpen();
     EXPECT_EQ(barPoint(), L"2100,-1010");
-    EXPECT_EQ(labelPlace(), L"2000,-900 2000.00,-900.00");
+    EXPECT_EQ(labelPlace(), L"2100,-800 2100.00,-800.00");
 }
 
 } // namespace

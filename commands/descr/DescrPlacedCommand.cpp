@@ -6,9 +6,11 @@
 #include "DescrTexts.h"
 #include "KOBAR_BezFreeJig.h"
 #include "KOBAR_NumberDlg.h"
+#include "MarkerLabelPlacement.h"
 
 #include "KOBAR_SteelBars.h"
 #include "QZTRBezVerlegt.h"
+#include "QZTRMark.h"
 
 #include "CommandInput.h"
 
@@ -22,8 +24,9 @@ namespace {
 
 constexpr int kNoBarMarksMessage = 1;
 constexpr int kPlacedPrompt = 27;
-constexpr int kSourcePrompt = 30;
+constexpr int kHasLabelNote = 28;
 constexpr int kNeitherNote = 29;
+constexpr int kSourcePrompt = 30;
 constexpr const wchar_t* kFreeKeyword = L"Free";
 constexpr const wchar_t* kLinkedKeyword = L"Linked";
 
@@ -102,6 +105,12 @@ PlacedPick pickMarkOrBez(KOBAR_ArxService& service, const KOBAR_SteelBars& barMa
             return {};
         if (entity->isKindOf(QZTRBezVerlegt::desc()))
             return {Choice::Label, pick.id};
+        if (const QZTRMark* marker = QZTRMark::cast(entity.object())) {
+            if (marker->bezVerlegt().isNull())
+                return {Choice::Marker, pick.id};
+            printDescrText(service, kHasLabelNote);
+            continue;
+        }
         printDescrText(service, kNeitherNote);
     }
 }
@@ -177,6 +186,9 @@ void descrPlacedCommand(KOBAR_ArxService& service)
     }
     const PlacedPick picked = pickMarkOrBez(service, barMarks);
     switch (picked.choice) {
+    case Choice::Marker:
+        placeBezOnMark(service, picked.id);
+        break;
     case Choice::Label:
         editBezVerlegt(service, picked.id, barMarks);
         break;

@@ -9,6 +9,7 @@
 #include "KOBAR_MarkDashJig.h"
 #include "KOBAR_MarkSpiderMultiJig.h"
 #include "KOBAR_MarkSpiderSingleJig.h"
+#include "MarkerPlacement.h"
 
 #include "QZTRAus.h"
 #include "QZTRAusLinie.h"
@@ -26,8 +27,8 @@
 #include "QZTRMarkStrich.h"
 #include "QZTRPosVerlegt.h"
 
-#include "CommandUndo.h"
 #include "CommandInput.h"
+#include "CommandUndo.h"
 #include "ModelSpace.h"
 
 #include "KOBAR_ArxService.h"
@@ -207,11 +208,10 @@ void placeMarker(KOBAR_ArxService& service, AcDbObjectId targetId, NewMarker pla
 {
     QZTRMark* marker = plan.marker.get();
     {
-        std::unique_ptr<AcDbEntity> label(createBezVerlegt(service, plan.labelKind, marker));
+        std::unique_ptr<QZTRBezVerlegt> label(createBezVerlegt(service, plan.labelKind, marker));
         if (label == nullptr)
             return;
-        QZTRBezVerlegt::cast(label.get())->setTempMark(marker);
-        marker->setTempBez(std::move(label));
+        pairForDrag(*marker, std::move(label));
     }
     bool accepted = false;
     AcDbObjectId joined;
@@ -227,13 +227,9 @@ void placeMarker(KOBAR_ArxService& service, AcDbObjectId targetId, NewMarker pla
         undoLastCommand();
         return;
     }
-    // The label leaves the marker: a copy of it goes into the drawing (the marker owns its own).
-    QZTRBezVerlegt* dragged = QZTRBezVerlegt::cast(marker->tempBez());
-    dragged->setTempMark(nullptr);
-    auto label = std::make_unique<QZTRBezVerlegt>();
-    if (label->copyFrom(dragged) != Acad::eOk)
+    std::unique_ptr<QZTRBezVerlegt> label = takeDraggedLabel(*marker);
+    if (label == nullptr)
         return;
-    marker->setTempBez(nullptr);
 
     AcDbObjectId markerId;
     AcDbObjectId labelId;

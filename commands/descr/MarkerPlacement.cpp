@@ -12,3 +12,22 @@ void followCursor(KOBAR_ArxService& service, QZTRMark& marker, QZTRBezVerlegt* l
     if (label != nullptr)
         label->setBasePoint(point);
 }
+
+void pairForDrag(QZTRMark& marker, std::unique_ptr<QZTRBezVerlegt> label)
+{
+    label->setTempMark(&marker);
+    marker.setTempBez(std::move(label));
+}
+
+std::unique_ptr<QZTRBezVerlegt> takeDraggedLabel(QZTRMark& marker)
+{
+    QZTRBezVerlegt* dragged = QZTRBezVerlegt::cast(marker.tempBez());
+    if (dragged == nullptr)
+        return nullptr;
+    dragged->setTempMark(nullptr);
+    // The marker owns the dragged label; the drawing gets a copy of it.
+    auto label = std::make_unique<QZTRBezVerlegt>();
+    const bool copied = label->copyFrom(dragged) == Acad::eOk;
+    marker.setTempBez(nullptr);
+    return copied ? std::move(label) : nullptr;
+}

@@ -9,8 +9,8 @@ class FreeMarkerEndToEndTest : public DescrSessionTest {};
 TEST_F(FreeMarkerEndToEndTest, EachCommandPlacesItsSymbol)
 {
     startDescr();
-    ASSERT_TRUE(run(L"_MARKLINERI\n100,100\n_MARKLINELE\n200,100\n_MARKCIRCLE\n300,100\n")) << session->error()
-                                                                                         << text();
+    ASSERT_TRUE(run(L"_MARKLINERI\n100,100\n_MARKLINELE\n200,100\n_MARKCIRCLE\n300,100\n"))
+        << session->error() << text();
     const auto check = [&] {
         const std::vector<std::wstring> markers = handles("QZTRMarkFrei");
         ASSERT_EQ(markers.size(), 3u);
@@ -19,6 +19,11 @@ TEST_F(FreeMarkerEndToEndTest, EachCommandPlacesItsSymbol)
             EXPECT_NE(record.find("Point3d " + std::to_string(100 * (type + 1)) + " 100 0"), std::string::npos)
                 << record;
             EXPECT_NE(record.find("UInt8 " + std::to_string(type)), std::string::npos) << record;
+            // The marker layer's record names it.
+            const std::string layer = pointedHandle(objects("QZTRMarkFrei")[type].values.at(3));
+            EXPECT_NE(fields(std::wstring(layer.begin(), layer.end())).find("String \"KOBAR_Markierung_Quer\""),
+                      std::string::npos)
+                << layer;
         }
     };
     check();
@@ -30,7 +35,8 @@ TEST_F(FreeMarkerEndToEndTest, EscapeOrAnEmptyAnswerPlacesNothing)
 {
     startDescr();
     const std::string before = dump();
-    ASSERT_TRUE(run(L"_MARKCIRCLE\n\n*CANCEL*\n")) << session->error() << text();
+    ASSERT_TRUE(run(L"_MARKCIRCLE\n\n*CANCEL*\n_MARKLINERI\n*CANCEL*\n_MARKLINELE\n*CANCEL*\n"))
+        << session->error() << text();
     EXPECT_EQ(handles("QZTRMarkFrei").size(), 0u);
     EXPECT_EQ(dump(), before);
 }

@@ -233,14 +233,6 @@ void showMark()
                handle(mark->posAus()).c_str(), handle(mark->bezVerlegt()).c_str());
 }
 
-// Stand-ins for the label module's commands that the markers' menus send: each says what it got.
-void sayNumber(const wchar_t* command)
-{
-    int value = 0;
-    if (acedGetInt(L"\nValue: ", &value) == RTNORM)
-        acutPrintf(L"\n%s got %d", command, value);
-}
-
 } // namespace
 
 AcDbObjectId appendMarkerLabel(AcDbObjectId markId, QZTRBezVerlegt::MarkType kind, QZTRBezVerlegt::DirectMode direction,
@@ -271,7 +263,4 @@ void addMarkerTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTMARKLABEL", L"TESTMARKLABEL", ACRX_CMD_MODAL, placeMarkLabel);
     acedRegCmds->addCommand(group, L"TESTDRAWN", L"TESTDRAWN", ACRX_CMD_MODAL, showDrawn);
     acedRegCmds->addCommand(group, L"TESTMARK", L"TESTMARK", ACRX_CMD_MODAL, showMark);
-    acedRegCmds->addCommand(group, L"TYPECOMB", L"TYPECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"TYPECOMB"); });
-    acedRegCmds->addCommand(group, L"MODECOMB", L"MODECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"MODECOMB"); });
-    acedRegCmds->addCommand(group, L"MODESPIDER", L"MODESPIDER", ACRX_CMD_MODAL, [] { sayNumber(L"MODESPIDER"); });
 }

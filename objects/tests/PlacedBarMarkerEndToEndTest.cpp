@@ -27,10 +27,10 @@ protected:
         ASSERT_EQ(barPoint(), L"500,2000");
     }
 
-    // Where the dash's leader meets the bar.
-    std::wstring barPoint()
+    // Where the dash's leader meets the bar; the dash named by handle or picked.
+    std::wstring barPoint(const std::wstring& which = {})
     {
-        EXPECT_TRUE(run(L"TESTDRAWN\nhandle " + dash + L"\n")) << session->error();
+        EXPECT_TRUE(run(L"TESTDRAWN\n" + (which.empty() ? L"handle " + dash : which) + L"\n")) << session->error();
         const std::wstring lines = after(L"drawn");
         std::wsmatch leader;
         if (!std::regex_search(lines, leader, std::wregex(L"^ L[-0-9.]+,[-0-9.]+/([-0-9.]+,[-0-9.]+)")))
@@ -46,6 +46,16 @@ protected:
         const std::wstring base = after(L"marker base ");
         const std::wstring place = after(L"label at ");
         return base.substr(0, base.find(L' ')) + L" " + place.substr(0, place.find(L' '));
+    }
+
+    // Whether the last drag showed a dash's leader reaching the point.
+    static bool leaderDraggedTo(const AcGePoint3d& point)
+    {
+        for (const RecordedPrimitive& primitive : TransientGraphics::instance().lastDragged())
+            if (primitive.kind == RecordedPrimitive::Kind::kPolyline && primitive.points.size() == 2 &&
+                primitive.points.back().isEqualTo(point))
+                return true;
+        return false;
     }
 
     void saveAndOpen()
@@ -73,12 +83,7 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsItsBarMovedAloneAndMovesWithBa
     ASSERT_TRUE(run(L"MOVE\nhandle " + bar + L"\n\n0,0\n0,300\n")) << session->error();
     EXPECT_EQ(barPoint(), L"500,2300");
     EXPECT_EQ(labelPlace(), L"500,2600 500.00,2600.00");
-    bool leaderDragged = false;
-    for (const RecordedPrimitive& primitive : TransientGraphics::instance().lastDragged())
-        if (primitive.kind == RecordedPrimitive::Kind::kPolyline && primitive.points.size() == 2 &&
-            primitive.points.back().isEqualTo(AcGePoint3d(500.0, 2300.0, 0.0)))
-            leaderDragged = true;
-    EXPECT_TRUE(leaderDragged);
+    EXPECT_TRUE(leaderDraggedTo(AcGePoint3d(500.0, 2300.0, 0.0)));
 
     // Bar, dash and label moved together: all of it moves once.
     ASSERT_TRUE(run(L"MOVE\nhandles " + bar + L" " + dash + L" " + label + L"\n\n0,0\n1000,0\n")) << session->error();
@@ -124,13 +129,42 @@ TEST_F(PlacedBarMarkerEndToEndTest, AStretchedBarTakesTheDashAlongOrLetsItFindTh
     EXPECT_EQ(barPoint(), L"300,1900");
 }
 
-// A dash on the seat of a chair's front view: the seat 30 wide at 20 above the base point.
+// Bar, dash and label copied together: the copy is marked and labelled as the original, its label
+// states the copied bar; the original keeps its own; nothing needs setting right, also after reopening.
+TEST_F(PlacedBarMarkerEndToEndTest, ABarCopiedWithItsDashAndLabelIsLinkedAsTheOriginal)
+{
+    markPlacedBar();
+    ASSERT_TRUE(run(L"TESTTEXTS\nhandle " + label + L"\n")) << session->error();
+    const std::wstring original = after(L"texts ");
+    ASSERT_FALSE(original.empty());
+    ASSERT_TRUE(run(L"COPY\nhandles " + bar + L" " + dash + L" " + label + L"\n\n0,0\n0,-1000\n\n")) << session->error();
+    ASSERT_TRUE(run(L"TESTCOUNT\nQZTRPosVerlegt\nTESTCOUNT\nQZTRMark*\nTESTCOUNT\nQZTRBezVerlegt\n")) << session->error();
+    EXPECT_TRUE(shows(L"2 of QZTRPosVerlegt")) << text();
+    EXPECT_TRUE(shows(L"2 of QZTRMark*")) << text();
+    EXPECT_TRUE(shows(L"2 of QZTRBezVerlegt")) << text();
+    EXPECT_EQ(barPoint(), L"500,2000");
+    EXPECT_EQ(labelPlace(), L"500,2600 500.00,2600.00");
+    ASSERT_TRUE(run(L"TESTTEXTS\npick 500,1600\n")) << session->error();
+    EXPECT_EQ(after(L"texts "), original);
+
+    saveAndOpen();
+    ASSERT_TRUE(run(L"TESTREBUILD\n")) << session->error();
+    EXPECT_EQ(after(L"Corrected links: "), L"0");
+    // The copied bar alone moved: only its own dash follows.
+    EXPECT_EQ(barPoint(L"pick 500,1300"), L"500,1000");
+    ASSERT_TRUE(run(L"MOVE\npick 300,1000\n\n0,0\n0,-100\n")) << session->error();
+    EXPECT_EQ(barPoint(L"pick 500,1300"), L"500,900");
+    EXPECT_EQ(barPoint(), L"500,2000");
+}
+
+// A dash on the seat of a chair's front view: the seat 30 wide at 20 above the base point. The drag
+// of the view alone shows the dash's leader following it.
 TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
 {
     startWithAllModules();
     ASSERT_TRUE(run(L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n")) << session->error();
-    ASSERT_TRUE(run(L"TESTPLACESPECIAL\nhandle " + madeHandle(L"Special shape") + L"\n2\n2000,-1000\n"))
-        << session->error();
+    const std::wstring special = madeHandle(L"Special shape");
+    ASSERT_TRUE(run(L"TESTPLACESPECIAL\nhandle " + special + L"\n2\n2000,-1000\n")) << session->error();
     bar = madeHandle(L"Special placement");
     ASSERT_TRUE(run(L"TESTDASH\nhandle " + bar + L"\n2000,-970\n2000,-900\n")) << session->error();
     dash = madeHandle(L"Dash");
@@ -143,13 +177,26 @@ TEST_F(PlacedBarMarkerEndToEndTest, TheDashFollowsAPlacedSpecialShape)
     // Moved alone, by its grip or by MOVE: the dash's point goes along, the label stays.
     ASSERT_TRUE(run(L"GRIP_STRETCH\nhandle " + bar + L"\ngrip 0\n2100,-1000\n")) << session->error();
     EXPECT_EQ(barPoint(), L"2100,-980");
+    TransientGraphics::instance().reset();
     ASSERT_TRUE(run(L"MOVE\nhandle " + bar + L"\n\n0,0\n0,-50\n")) << session->error();
     EXPECT_EQ(barPoint(), L"2100,-1030");
+    EXPECT_TRUE(leaderDraggedTo(AcGePoint3d(2100.0, -1030.0, 0.0)));
     EXPECT_EQ(labelPlace(), L"2000,-900 2000.00,-900.00");
+    // The chair made taller and wider: the seat rises, the dash finds it again; U takes it back.
+    const std::wstring resize = L"TESTRESIZESPECIAL\nhandle " + special + L"\n400\n500\n";
+    ASSERT_TRUE(run(resize + L"U\n")) << session->error();
+    EXPECT_EQ(barPoint(), L"2100,-1030");
+    ASSERT_TRUE(run(resize)) << session->error();
+    EXPECT_EQ(barPoint(), L"2100,-1010");
+
+    // Only the marker's base in the window: the dash's base and the label move, the seat stays.
+    ASSERT_TRUE(run(L"STRETCH\ncrossing 1990,-910 2010,-890\n\n0,0\n100,100\n")) << session->error();
+    EXPECT_EQ(barPoint(), L"2100,-1010");
+    EXPECT_EQ(labelPlace(), L"2100,-800 2100.00,-800.00");
 
     saveAndOpen();
-    EXPECT_EQ(barPoint(), L"2100,-1030");
-    EXPECT_EQ(labelPlace(), L"2000,-900 2000.00,-900.00");
+    EXPECT_EQ(barPoint(), L"2100,-1010");
+    EXPECT_EQ(labelPlace(), L"2100,-800 2100.00,-800.00");
 }
 
 } // namespace

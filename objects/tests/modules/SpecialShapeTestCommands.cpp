@@ -105,6 +105,35 @@ void placeSpecialView()
     printMade(L"Special placement", id);
 }
 
+// The picked special shape given new sizes a and b; its placed views rebuilt from it, as the edit
+// command has them follow.
+void resizeSpecialShape()
+{
+    const AcDbObjectId shapeId = pickEntity(L"\nSelect special shape: ");
+    int a = 0;
+    int b = 0;
+    if (shapeId.isNull() || acedGetInt(L"\na: ", &a) != RTNORM || acedGetInt(L"\nb: ", &b) != RTNORM)
+        return;
+    AcDbObjectIdArray placements;
+    {
+        AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForWrite);
+        if (shape.openStatus() != Acad::eOk) {
+            acutPrintf(L"\nNot a special shape.");
+            return;
+        }
+        shape->setItem_a(static_cast<Adesk::UInt32>(a));
+        shape->setItem_b(static_cast<Adesk::UInt32>(b));
+        AcDbObjectPointer<QZTRDivHerausReact> uses(shape->getReactorId(), AcDb::kForRead);
+        if (uses.openStatus() == Acad::eOk)
+            placements = uses->getDivVerlegt();
+    }
+    for (const AcDbObjectId& id : placements) {
+        AcDbObjectPointer<QZTRDivVerlegt> placed(id, AcDb::kForWrite);
+        if (placed.openStatus() == Acad::eOk)
+            placed->updateGeometry();
+    }
+}
+
 } // namespace
 
 void addSpecialShapeTestCommands(const ACHAR* group)
@@ -112,4 +141,5 @@ void addSpecialShapeTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTSPECIAL", L"TESTSPECIAL", ACRX_CMD_MODAL, placeSpecialShape);
     acedRegCmds->addCommand(group, L"TESTSHOWSPECIAL", L"TESTSHOWSPECIAL", ACRX_CMD_MODAL, showSpecialShape);
     acedRegCmds->addCommand(group, L"TESTPLACESPECIAL", L"TESTPLACESPECIAL", ACRX_CMD_MODAL, placeSpecialView);
+    acedRegCmds->addCommand(group, L"TESTRESIZESPECIAL", L"TESTRESIZESPECIAL", ACRX_CMD_MODAL, resizeSpecialShape);
 }

@@ -6,11 +6,10 @@
 #include "KOBAR_VariantDlg.h"
 #include "KOBAR_VariantListJig.h"
 
-#include "QZTRAusLinie.h"
+#include "ModuleHelpers.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
-#include "QZTRPosVerlegt.h"
 
 #include "CommandUndo.h"
 #include "ModelSpace.h"
@@ -31,19 +30,12 @@ constexpr int kLabelColourRow = 2;
 
 void resetCounts(const QZTRPosHerausReact& uses)
 {
-    for (Adesk::UInt32 i = 0; i < uses.countPosAus(); ++i) {
-        AcDbObjectPointer<QZTRAus> distribution(uses.getPosAusAt(static_cast<int>(i)), AcDb::kForWrite);
-        if (distribution.openStatus() != Acad::eOk)
-            continue;
-        if (QZTRAusLinie* line = QZTRAusLinie::cast(distribution.object()))
-            line->setTotal(0);
-        else
-            distribution->setMulti(0);
-    }
-    for (const AcDbObjectId& id : uses.getPosVerlegt()) {
-        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
-        if (placed.openStatus() == Acad::eOk)
-            placed->setTotal(0);
+    for (const AcDbObjectIdArray& ids : {uses.getPosAus(), uses.getPosVerlegt(), uses.getBezVerlegt()}) {
+        for (const AcDbObjectId& id : ids) {
+            AcDbObjectPointer<AcDbObject> use(id, AcDb::kForWrite);
+            if (use.openStatus() == Acad::eOk)
+                clearOwnCounts(use.object());
+        }
     }
 }
 

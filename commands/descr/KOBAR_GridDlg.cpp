@@ -10,16 +10,22 @@
 #include "mfc/CDataExchange.h"
 #include "mfc/Resources.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int kGridTexts = 23;
 constexpr UINT kTranslatedControls[] = {kFrameGroup, IDOK, IDCANCEL};
 constexpr int kCentimetres = 1;
 
-// Centimetres as typed or shown to millimetres, cut to whole millimetres.
+// Centimetres as typed or shown to millimetres, cut to whole millimetres; a spacing too large for
+// the label to keep stops at the largest it keeps instead of turning into nonsense.
 int centimetresToMillimetres(const CString& text)
 {
-    return static_cast<int>(textToDouble(text) * 10.0);
+    const double millimetres = textToDouble(text) * 10.0;
+    return static_cast<int>(std::clamp(millimetres, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 } // namespace

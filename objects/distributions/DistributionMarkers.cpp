@@ -8,6 +8,10 @@
 #include "QZTRMarkSpinneSingle.h"
 #include "QZTRMarkStrich.h"
 
+#include "ModuleHelpers.h"
+
+#include "CommandNames.h"
+
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
 
@@ -28,10 +32,11 @@ int markTypeOfMark(const QZTRMark& mark)
     return kMarkNone;
 }
 
-// The marker works on the distribution given for the time of the call.
+// The marker works on the object given (a distribution or placed bar, which may be open for write
+// or in no drawing) for the time of the call.
 class MarkOnDistribution {
 public:
-    MarkOnDistribution(QZTRMark& mark, const QZTRAus& distribution) : mark_(mark) { mark_.setTempAus(&distribution); }
+    MarkOnDistribution(QZTRMark& mark, const AcDbEntity& marked) : mark_(mark) { mark_.setTempAus(&marked); }
     ~MarkOnDistribution() { mark_.setTempAus(nullptr); }
     MarkOnDistribution(const MarkOnDistribution&) = delete;
     MarkOnDistribution& operator=(const MarkOnDistribution&) = delete;
@@ -108,12 +113,12 @@ std::unique_ptr<AcDbEntity> createTempMarkCopy(AcDbObjectId markId, const AcDbEn
     return copy;
 }
 
-void transformMarkOf(AcDbObjectId markId, const QZTRAus& distribution, const AcGeMatrix3d& matrix, int mode)
+void transformMarkOf(AcDbObjectId markId, const AcDbEntity& marked, const AcGeMatrix3d& matrix, int mode)
 {
     AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
     if (mark.openStatus() != Acad::eOk)
         return;
-    const MarkOnDistribution on(*mark.object(), distribution);
+    const MarkOnDistribution on(*mark.object(), marked);
     mark->transformKobar(matrix, mode);
 }
 
@@ -128,6 +133,29 @@ void setDashObjectPoint(AcDbObjectId markId, const AcGePoint3d& point)
     AcDbObjectPointer<QZTRMarkStrich> dash(markId, AcDb::kForWrite);
     if (dash.openStatus() == Acad::eOk)
         dash->setObjectPoint(point);
+}
+
+void findDashObjectPoint(AcDbObjectId markId, const AcDbEntity& marked)
+{
+    AcDbObjectPointer<QZTRMarkStrich> dash(markId, AcDb::kForWrite);
+    if (dash.openStatus() != Acad::eOk)
+        return;
+    const MarkOnDistribution on(*dash.object(), marked);
+    dash->findObjectPoint(AcGeMatrix3d::kIdentity);
+}
+
+int markSelectMode(AcDbObjectId selfId, AcDbObjectId markId)
+{
+    constexpr int kNothing = 0;
+    constexpr int kMarkerUnselected = 1;
+    constexpr int kMarkerSelected = 3;
+    const AcDbObjectId label = labelOfMark(markId);
+    if (label.isNull()) {
+        if (markId.isNull())
+            return kNothing;
+        return isInSelectionSet(markId) ? kMarkerSelected : kMarkerUnselected;
+    }
+    return calculateSelectMode(selfId, markId, label);
 }
 
 void recentreCombMark(AcDbObjectId markId, const QZTRAus& distribution, const AcGeMatrix3d& matrix, double distance,

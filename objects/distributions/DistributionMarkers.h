@@ -34,12 +34,18 @@ AcDbObjectId markedObject(AcDbObjectId markId);
 // A copy of the marker that is in no drawing, for the drag copy of a distribution (or placed bar),
 // reading the marked object from the copy given; null for an object that is no marker.
 std::unique_ptr<AcDbEntity> createTempMarkCopy(AcDbObjectId markId, const AcDbEntity* marked = nullptr);
-// The marker follows the distribution; the marker reads the distribution's geometry from the
-// object given, which may be a copy in no drawing.
-void transformMarkOf(AcDbObjectId markId, const QZTRAus& distribution, const AcGeMatrix3d& matrix, int mode);
+// The marker follows the distribution (or placed bar); the marker reads the marked geometry from
+// the object given, which may be a copy in no drawing.
+void transformMarkOf(AcDbObjectId markId, const AcDbEntity& marked, const AcGeMatrix3d& matrix, int mode);
 void transformTempMark(AcDbEntity& tempMark, const AcGeMatrix3d& matrix, int mode);
 // A dash marker crosses the drawn bar of a line distribution at the point; other markers ignore it.
 void setDashObjectPoint(AcDbObjectId markId, const AcGePoint3d& point);
+// A dash marker finds its point on the rebuilt bar again (the bar given, open for write or not).
+void findDashObjectPoint(AcDbObjectId markId, const AcDbEntity& marked);
+// Which of the marked object (its own id, or its source's for a copy in no drawing), its marker and
+// the marker's label the running command selected: 0 no marker; without a label 1, or 3 with the
+// marker selected; else calculateSelectMode of the three.
+int markSelectMode(AcDbObjectId selfId, AcDbObjectId markId);
 // A comb marker is laid anew at the distance beyond the changed arc of the distribution, its
 // label moved along by the matrix when asked; the temporary form works on a drag copy's marker.
 void recentreCombMark(AcDbObjectId markId, const QZTRAus& distribution, const AcGeMatrix3d& matrix, double distance,

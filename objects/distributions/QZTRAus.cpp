@@ -39,11 +39,6 @@ constexpr Adesk::UInt16 kVersionDrawSpace = 5;
 constexpr int kLayerDefinitionPoints = 1;
 constexpr int kLayerPointMarks = 2;
 
-// The select modes of a distribution without a label.
-constexpr int kSelectNothing = 0;
-constexpr int kSelectMarkerUnselected = 1;
-constexpr int kSelectMarkerSelected = 3;
-
 } // namespace
 
 QZTRAus::QZTRAus() = default;
@@ -312,14 +307,7 @@ bool QZTRAus::createTempMark()
 
 int QZTRAus::getSelectMode() const
 {
-    const AcDbObjectId label = getBezVerlegt();
-    if (label.isNull()) {
-        if (mark_.isNull())
-            return kSelectNothing;
-        return isInSelectionSet(mark_) ? kSelectMarkerSelected : kSelectMarkerUnselected;
-    }
-    const AcDbObjectId self = objectId().isNull() ? dragOrigin_.source() : objectId();
-    return calculateSelectMode(self, mark_, label);
+    return markSelectMode(dragOrigin_.selfId(*this), mark_);
 }
 
 void QZTRAus::addToHerausReact()

@@ -85,7 +85,7 @@ public:
     // distribution it was made from.
     virtual void unhighlightOrigin();
     virtual bool createTempMark();
-    // Which of distribution, marker and label the running command selected (see the .cpp).
+    // Which of distribution, marker and label the running command selected (markSelectMode).
     virtual int getSelectMode() const;
     // Enters the distribution in its position's link reactor, or takes it off the shape's.
     virtual void addToHerausReact();

@@ -39,26 +39,31 @@ bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta)
     return !(hasDelta && shape->getPieces() > 0);
 }
 
+void clearOwnCounts(AcDbObject* object)
+{
+    if (QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object))
+        placed->setTotal(0);
+    else if (QZTRBezVerlegt* label = QZTRBezVerlegt::cast(object))
+        label->markType() == QZTRBezVerlegt::kLinked ? label->setMulti(0) : label->setTotal(0);
+    else if (QZTRAusLinie* line = QZTRAusLinie::cast(object))
+        line->setTotal(0);
+    else if (QZTRAus* distribution = QZTRAus::cast(object))
+        distribution->setMulti(0);
+}
+
 void resetDeltaCounts(AcDbObject* object)
 {
+    AcDbObjectId shapeId;
+    if (const QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object))
+        shapeId = placed->posHeraus();
+    else if (const QZTRBezVerlegt* label = QZTRBezVerlegt::cast(object);
+             label != nullptr && label->markType() >= QZTRBezVerlegt::kFree)
+        shapeId = label->getPosHeraus();
+    else if (const QZTRAus* distribution = QZTRAus::cast(object))
+        shapeId = distribution->posHeraus();
     bool hasDelta = false;
-    if (QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object);
-        placed != nullptr && !hasNoDeltaPieces(placed->posHeraus(), hasDelta))
-        placed->setTotal(0);
-    if (QZTRBezVerlegt* label = QZTRBezVerlegt::cast(object);
-        label != nullptr && label->markType() >= QZTRBezVerlegt::kFree && !hasNoDeltaPieces(label->getPosHeraus(), hasDelta)) {
-        if (label->markType() == QZTRBezVerlegt::kFree)
-            label->setTotal(0);
-        else if (label->markType() == QZTRBezVerlegt::kLinked)
-            label->setMulti(0);
-    }
-    QZTRAus* distribution = QZTRAus::cast(object);
-    if (distribution == nullptr || hasNoDeltaPieces(distribution->posHeraus(), hasDelta))
-        return;
-    if (QZTRAusLinie* line = QZTRAusLinie::cast(distribution))
-        line->setTotal(0);
-    else
-        distribution->setMulti(0);
+    if (!shapeId.isNull() && !hasNoDeltaPieces(shapeId, hasDelta))
+        clearOwnCounts(object);
 }
 
 int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId third)

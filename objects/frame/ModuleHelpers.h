@@ -24,6 +24,9 @@ bool isExplodeOrInsertClone(const AcDbIdMapping& idMap);
 // cannot be opened.
 bool hasNoDeltaPieces(AcDbObjectId shapeId, bool& hasDelta);
 
+// A placed bar and a line distribution lose their total, another distribution its multiplier, a
+// linked label its multiplier and any other label its total.
+void clearOwnCounts(AcDbObject* object);
 // After a copy: a placed bar or a distribution copied from a shape with variable lengths that is in
 // use starts without a count of its own, a free label without a total and a linked label without
 // a multiplier. Other objects keep their counts.

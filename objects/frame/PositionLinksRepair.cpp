@@ -3,6 +3,7 @@
 #include "BezVerlegtLinks.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
+#include "MarkerLinksRepair.h"
 #include "MatteContainer.h"
 #include "QZTRAus.h"
 #include "QZTRDivHeraus.h"
@@ -150,11 +151,12 @@ std::unordered_map<AcDbObjectId, AcDbObjectIdArray> listingReactors(const AcDbOb
     return listing;
 }
 
-// Each placement is listed by the reactor of its own shape and by no other.
+// Each placement is listed by the reactor of its own shape and by no other, and its marker marks it.
 template <class Kind>
 void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReactorIds, Repair& repair)
 {
     AcDbObjectId shapeId;
+    AcDbObjectId markId;
     {
         AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForRead);
         if (placed.openStatus() != Acad::eOk) {
@@ -162,6 +164,7 @@ void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReac
             return;
         }
         shapeId = Kind::shapeOf(*placed.object());
+        markId = placed->mark();
     }
     if (Kind::kErasedWithoutShape && shapeId.isNull()) {
         if (AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
@@ -183,6 +186,7 @@ void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReac
             ++repair.count;
         }
     }
+    repair.count += claimMarker(placedId, markId);
 }
 
 void repairBarShape(AcDbObjectId shapeId, Repair& repair)
@@ -259,6 +263,7 @@ RepairReport rebuildReactorsReporting()
     relistPlacements<BarPlacements>(shapes, repair);
     relistPlacements<SpecialPlacements>(shapes, repair);
     relistPlacements<DistributionPlacements>(shapes, repair);
+    repair.count += relinkMarkers();
     repair.count += relinkLabels();
     relistMatten();
     return {repair.count, repair.unopened};

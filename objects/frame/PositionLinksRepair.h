@@ -1,8 +1,8 @@
 #pragma once
 // The consistency repair of the working drawing: the links between the bar shapes and special
-// shapes, their link reactors, segment labels, placements and distributions are set right, and the
-// position and mesh containers are refilled; placed-bar labels are listed by their shapes and their
-// markers.
+// shapes, their link reactors, segment labels, placements, distributions and their markers are set
+// right, and the position and mesh containers are refilled; placed-bar labels are listed by their
+// shapes and their markers.
 
 // Answers how many corrections it made: 0 for a consistent drawing.
 int rebuildReactors();

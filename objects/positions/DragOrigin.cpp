@@ -17,3 +17,8 @@ bool DragOrigin::draws(const AcDbObject& placement) const
 {
     return !placement.objectId().isNull() || drawn_;
 }
+
+AcDbObjectId DragOrigin::selfId(const AcDbObject& placement) const
+{
+    return placement.objectId().isNull() ? sourceId_ : placement.objectId();
+}

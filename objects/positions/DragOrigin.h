@@ -10,6 +10,8 @@ class DragOrigin {
 public:
     void setSource(AcDbObjectId sourceId) { sourceId_ = sourceId; }
     AcDbObjectId source() const { return sourceId_; }
+    // The id the placement answers to: its own in a drawing, its source's for a drag copy.
+    AcDbObjectId selfId(const AcDbObject& placement) const;
     // Nothing for a placement in the drawing.
     void hide(const AcDbObject& placement);
     // False only for a hidden drag copy.

@@ -4,7 +4,9 @@
 
 #include "DrawSpaceData.h"
 #include "ModuleHelpers.h"
+#include "QZTRAus.h"
 #include "QZTRPosHerausReact.h"
+#include "QZTRPosVerlegt.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -26,11 +28,24 @@ void QZTRPosHeraus::updateBezHeraus() const
 void QZTRPosHeraus::updateBezVerlegt() const
 {
     AcDbObjectIdArray labels;
+    AcDbObjectIdArray marked;
     {
         AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
         if (links.openStatus() != Acad::eOk)
             return;
         labels = links->getBezVerlegt();
+        marked = links->getPosVerlegt();
+        marked.append(links->getPosAus());
+    }
+    // Placed bars and distributions are labelled through their markers.
+    for (const AcDbObjectId& id : marked) {
+        AcDbObjectPointer<AcDbEntity> object(id, AcDb::kForRead);
+        if (object.openStatus() != Acad::eOk)
+            continue;
+        if (const QZTRPosVerlegt* placed = QZTRPosVerlegt::cast(object.object()))
+            labels.append(placed->getBezVerlegt());
+        else if (const QZTRAus* distribution = QZTRAus::cast(object.object()))
+            labels.append(distribution->getBezVerlegt());
     }
     for (const AcDbObjectId& label : labels)
         markEntityModified(label);

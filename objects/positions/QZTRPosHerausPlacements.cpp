@@ -2,6 +2,8 @@
 #include "QZTRPosHeraus.h"
 
 #include "BarPolylineGeometry.h"
+#include "DistributionMarkers.h"
+#include "ModuleHelpers.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
 
@@ -23,6 +25,7 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
     bool mirrored = false;
     const AcGeMatrix3d matrix = getPosHerausMatrix(mirrored);
     carryVertices(*this, BarSystem{matrix, mirrored}, *placed, placed->barSystem());
+    findDashObjectPoint(placed->mark(), *placed);
 }
 
 void QZTRPosHeraus::updatePosVerlegt() const
@@ -41,7 +44,19 @@ void QZTRPosHeraus::transformPosVerlegt()
         return;
     updateRealPoly();
     calculatePosLaenge();
-    for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
+    AcDbObjectIdArray placedBars;
+    AcDbObjectIdArray distributions;
+    {
+        AcDbObjectPointer<QZTRPosHerausReact> links(getReactorId(), AcDb::kForRead);
+        if (links.openStatus() == Acad::eOk) {
+            placedBars = links->getPosVerlegt();
+            distributions = links->getPosAus();
+        }
+    }
+    // The placed bars read the shape for their hooks and their markers for the real outline: the
+    // shape is open for read meanwhile, if it can be.
+    const bool downgraded = downgradeOpen() == Acad::eOk;
+    for (const AcDbObjectId& id : placedBars) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() != Acad::eOk)
             continue;
@@ -49,5 +64,10 @@ void QZTRPosHeraus::transformPosVerlegt()
         placed->calculateFirstHook();
         placed->calculateSecondHook();
     }
+    if (downgraded)
+        upgradeOpen();
+    // The distributions draw from the shape: marked changed, they are drawn anew.
+    for (const AcDbObjectId& id : distributions)
+        markEntityModified(id);
     updateBezHeraus();
 }

@@ -21,6 +21,7 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
+#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
 
@@ -261,6 +262,8 @@ Acad::ErrorStatus QZTRPosVerlegt::setShowBending(Adesk::UInt16 showBending)
 {
     assertWriteEnabled();
     showBending_ = showBending;
+    // The bar's outline changes with it.
+    testMarkPoint();
     return Acad::eOk;
 }
 
@@ -496,10 +499,13 @@ void QZTRPosVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType)
 Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
+    placementMarker_.drawTempMark(worldDraw);
     if (!dragOrigin_.draws(*this))
         return Adesk::kFalse;
     const bool inDatabase = !objectId().isNull();
     setPositionTraits(worldDraw, *this, posHeraus_, kShownPlacementColour);
+    PlacementMarker::drawMarkDot(worldDraw, mark_, layerDef_);
+    worldDraw->subEntityTraits().setLayer(layerId());
     if (inDatabase)
         if (const std::unique_ptr<AcDbPolyline> real = shownRealPolyline()) {
             double width = 0.0;

@@ -6,6 +6,7 @@
 // grip and stretch edits of it are written back into the shape.
 #include "BarPolylineGeometry.h"
 #include "DragOrigin.h"
+#include "PlacementMarker.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
@@ -92,6 +93,22 @@ public:
     // Into another placed bar: geometry, entity properties and the data, not the marker layers.
     void copyData(QZTRPosVerlegt* target) const;
 
+    // The label of its marker; null without one.
+    AcDbObjectId getBezVerlegt() const;
+    // The marker's base point; the origin without a marker.
+    AcGePoint3d getMarkPoint() const;
+    // Which of placed bar, marker and label the running command selected (PlacementMarker).
+    int getSelectMode() const;
+    int getTransformMode() const;
+    // The bar has moved already; the marker follows by the mode (-1: by the selection).
+    void transformKobar(const AcGeMatrix3d& matrix, int mode);
+    // The marker, or a drag copy's marker copy, transformed with a PlacementMarkMode.
+    void transformMark(const AcGeMatrix3d& matrix, int markMode);
+    bool createTempMark();
+    // The marker finds its point on the bar again (moved by the matrix first, as after a stretch)
+    // once its base point is off the bar.
+    void testMarkPoint(const AcGeMatrix3d& matrix = AcGeMatrix3d::kIdentity);
+
     // False while a grip move, rotate, mirror or scale runs: the grips edit the bar then.
     bool isMoveAllowed() const;
     bool isPreviewAllowed() const { return isMoveAllowed(); }
@@ -172,8 +189,9 @@ private:
     // The smallest distance between two bar vertices, in drawing units.
     double minimumVertexDistance() const;
 
-    // Not filed: belongs to the drag copy.
+    // Not filed: belong to the drag copy.
     DragOrigin dragOrigin_;
+    PlacementMarker placementMarker_;
     AcDbHardPointerId layerMark_;
     AcDbHardPointerId layerDef_;
     Adesk::UInt16 grid_ = 0;

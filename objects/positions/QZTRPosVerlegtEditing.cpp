@@ -4,6 +4,7 @@
 
 #include "BarShapeValues.h"
 #include "DependantErasure.h"
+#include "DistributionMarkers.h"
 #include "DrawingScale.h"
 #include "LinkReactors.h"
 #include "ModuleHelpers.h"
@@ -50,6 +51,47 @@ double circleLapOf(AcDbObjectId shapeId)
 }
 
 } // namespace
+
+AcDbObjectId QZTRPosVerlegt::getBezVerlegt() const
+{
+    return labelOfMark(mark());
+}
+
+AcGePoint3d QZTRPosVerlegt::getMarkPoint() const
+{
+    return PlacementMarker::getMarkPoint(mark());
+}
+
+int QZTRPosVerlegt::getSelectMode() const
+{
+    return markSelectMode(dragOrigin_.selfId(*this), mark());
+}
+
+int QZTRPosVerlegt::getTransformMode() const
+{
+    return PlacementMarker::getTransformMode(dragOrigin_.selfId(*this), mark());
+}
+
+void QZTRPosVerlegt::transformKobar(const AcGeMatrix3d& matrix, int mode)
+{
+    placementMarker_.transformKobar(*this, dragOrigin_.selfId(*this), mark(), matrix, mode);
+}
+
+void QZTRPosVerlegt::transformMark(const AcGeMatrix3d& matrix, int markMode)
+{
+    placementMarker_.transformMark(*this, mark(), matrix, markMode);
+}
+
+bool QZTRPosVerlegt::createTempMark()
+{
+    return placementMarker_.createTempMark(*this, mark());
+}
+
+void QZTRPosVerlegt::testMarkPoint(const AcGeMatrix3d& matrix)
+{
+    if (!mark().isNull() && !PlacementMarker::markPointLiesOn(*this, mark()))
+        transformMark(matrix, kMarkFinds);
+}
 
 bool QZTRPosVerlegt::isMoveAllowed() const
 {
@@ -150,6 +192,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
         calculateSecondHook();
     }
     transformPosHeraus();
+    testMarkPoint();
     return Acad::eOk;
 }
 
@@ -183,6 +226,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchP
 {
     assertReadEnabled();
     stretchPoints.append(shapeStretchPoints(*this, isCircleBar()));
+    PlacementMarker::appendMarkPoint(stretchPoints, mark_);
     return Acad::eOk;
 }
 
@@ -190,16 +234,19 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveStretchPointsAt(const AcDbIntArray& ind
 {
     assertWriteEnabled();
     const int mode = getStretchMode(indices);
+    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
     if (mode == kStretchMarker) {
         unhighlightOrigin();
+        transformMark(translation, kMarkBaseOnly);
         return Acad::eOk;
     }
     if (mode == kStretchWhole || mode == kStretchWholeAndMarker) {
-        const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
         basePoint_.transformBy(translation);
-        return AcDbPolyline::subTransformBy(translation);
+        const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(translation);
+        transformMark(translation, mode == kStretchWholeAndMarker ? kMarkMovesWhole : kMarkFollowsBar);
+        return status;
     }
-    // Part of the bar: a bar end takes its hook along.
+    // Part of the bar: a bar end takes its hook along; the marker point is no bar point.
     const int n = vertexCount(*this);
     const int barPoints = n - 4;
     AcDbIntArray vertices;
@@ -218,6 +265,10 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveStretchPointsAt(const AcDbIntArray& ind
     }
     if (moveVerticesKeepingApart(vertices, offset))
         transformPosHeraus();
+    if (mode == kStretchPartAndMarker)
+        transformMark(translation, kMarkMovesAndFinds);
+    else
+        testMarkPoint(translation);
     return Acad::eOk;
 }
 
@@ -231,9 +282,13 @@ Acad::ErrorStatus QZTRPosVerlegt::subTransformBy(const AcGeMatrix3d& xform)
     yAxis_.transformBy(xform);
     const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
     if (isCommandCopyClip() || isCommandPaste()) {
-        // A pasted bar belongs to no drawing space; it keeps the turn it was pasted with.
+        // A pasted bar belongs to no drawing space; it keeps the turn it was pasted with. Its
+        // marker comes along as it was copied.
         rotation_ = getTransformedAngle(rotation_, xform);
         drawSpace_ = AcDbObjectId::kNull;
+    } else if (objectId().isNull() || isInSelectionSet(objectId())) {
+        // Moved by the host's selection (or its drag copy): the marker takes its share of it.
+        transformKobar(xform, -1);
     }
     return status;
 }

@@ -127,6 +127,7 @@ TEST_F(ContextMenuEndToEndTest, InEnglishTheItemsAreEnglishAndTheCommandsTheSame
 TEST_F(ContextMenuEndToEndTest, WithoutTheDataModuleTheMenusKeepTheirWordingAndSendTheSameCommands)
 {
     start({L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    ASSERT_TRUE(useMenuStandIns()) << session->error();
     expectMenus({L"Text auf Ursprung"}, {L"ohne Biegeradien", L"mit Biegeradien"});
     const std::wstring label = segmentLabel();
     ASSERT_FALSE(label.empty()) << text();

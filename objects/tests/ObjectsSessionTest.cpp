@@ -12,6 +12,12 @@ void ObjectsSessionTest::SetUp()
     install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE});
 }
 
+void ObjectsSessionTest::startWithAllModules()
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+    EXPECT_TRUE(useMenuStandIns()) << session->error();
+}
+
 std::wstring ObjectsSessionTest::after(const std::wstring& marker) const
 {
     const std::wstring lines = text();

@@ -7,8 +7,10 @@
 class ObjectsSessionTest : public ModuleSessionTest {
 protected:
     void SetUp() override;
-    // The session with all three loaded, as most tests want it.
-    void startWithAllModules() { start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"}); }
+    // The session with all three loaded and the test module's stand-ins for the command modules'
+    // commands that the menus send, as most tests want it.
+    void startWithAllModules();
+    bool useMenuStandIns() { return run(L"TESTMENUCOMMANDS\n"); }
 
     // The bytes of a file in the application folder (drawings, pictures the session wrote).
     std::string fileContent(const char* name) const;

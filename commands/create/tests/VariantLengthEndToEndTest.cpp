@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         CreateSessionTest::SetUp();
-        startCreate();
+        start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_CreateUI"});
         // A straight bar 1000 long (drawing units of cm): segment 2 is the bar, 0, 1, 3, 4 the hooks'.
         ASSERT_TRUE(run(L"LINE\n0,0\n1000,0\n\n_POSMAIN\npick 500,0\ndialog 110\nok\n0,500\n1200,600\n\n"))
             << session->error() << text();
@@ -30,6 +30,14 @@ protected:
             if (label.handle == handle)
                 return {label.fromEnd(10), label.fromEnd(6), label.fromEnd(5)};
         return {};
+    }
+
+    std::wstring textsOf(const std::wstring& handle)
+    {
+        EXPECT_TRUE(run(L"TESTTEXTS\nhandle " + handle + L"\n")) << session->error();
+        const std::wstring shown = text();
+        const size_t at = shown.rfind(L"texts ");
+        return at == std::wstring::npos ? L"" : shown.substr(at + 6, shown.find(L'\n', at) - at - 6);
     }
 
     std::wstring edit(const std::wstring& steps) const
@@ -87,6 +95,35 @@ TEST_F(VariantLengthEndToEndTest, CancelAndEscapeLeaveTheDrawingAsItWas)
         ASSERT_TRUE(run(edit(steps))) << session->error() << text();
         EXPECT_EQ(changedSince(before), "");
     }
+}
+
+// A position used twice asks before it gets a variable length; OK starts every use's count anew,
+// Cancel leaves the drawing as it was.
+TEST_F(VariantLengthEndToEndTest, AFirstVariableLengthOfAUsedPositionResetsTheCountsOfItsUses)
+{
+    const std::string handle = objects("QZTRPosHeraus").at(0).handle;
+    const std::wstring shape(handle.begin(), handle.end());
+    ASSERT_TRUE(run(L"TESTFREELABEL\nhandle " + shape + L"\n0,1000\n3\n3\n0\n")) << session->error();
+    const std::wstring freeLabel = madeHandle(L"Free label");
+    ASSERT_TRUE(run(L"TESTLINKEDLABEL\nhandle " + freeLabel + L"\n0,2000\n2\n")) << session->error();
+    const std::wstring linkedLabel = madeHandle(L"Linked label");
+    ASSERT_FALSE(linkedLabel.empty()) << text();
+    EXPECT_EQ(textsOf(freeLabel), L"1|3\u00d812|F3");
+    EXPECT_EQ(textsOf(linkedLabel), L"1|2*3\u00d812|V3");
+
+    const std::string before = dump();
+    ASSERT_TRUE(run(edit(L"answer cancel\n"))) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+
+    ASSERT_TRUE(run(edit(L"answer ok\n0,-500\ndialog 111\nset 300 100\nset 301 200\nok\n")))
+        << session->error() << text();
+    EXPECT_EQ(barSegment()[0], "UInt16 1");
+    // The free label states no total any more, the linked one no multiplier.
+    EXPECT_EQ(textsOf(freeLabel), L"1|3\u00d812|F0");
+    EXPECT_EQ(textsOf(linkedLabel), L"1|3\u00d812|V0");
+    ASSERT_TRUE(saveAndReopen("reset")) << session->error();
+    EXPECT_EQ(textsOf(freeLabel), L"1|3\u00d812|F0");
+    EXPECT_EQ(textsOf(linkedLabel), L"1|3\u00d812|V0");
 }
 
 // "Kopieren" takes the variable lengths of another position's segment.

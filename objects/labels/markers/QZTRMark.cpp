@@ -2,6 +2,7 @@
 
 #include "DrawingLoadPass.h"
 #include "MarkedObject.h"
+#include "MarkerHolder.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -457,14 +458,8 @@ Acad::ErrorStatus QZTRMark::subErase(Adesk::Boolean erasing)
             service->addErasedId(getPosHeraus());
         leaveLabel();
         AcDbObjectPointer<AcDbEntity> marked(posAus(), AcDb::kForWrite);
-        if (marked.openStatus() == Acad::eOk) {
-            if (QZTRAus* distribution = QZTRAus::cast(marked.object()))
-                distribution->setMark(AcDbObjectId::kNull);
-            else if (QZTRPosVerlegt* bar = QZTRPosVerlegt::cast(marked.object()))
-                bar->setMark(AcDbObjectId::kNull);
-            else if (QZTRDivVerlegt* special = QZTRDivVerlegt::cast(marked.object()))
-                special->setMark(AcDbObjectId::kNull);
-        }
+        if (marked.openStatus() == Acad::eOk)
+            setMarkerOf(*marked.object(), AcDbObjectId::kNull);
     }
     return AcDbEntity::subErase(erasing);
 }

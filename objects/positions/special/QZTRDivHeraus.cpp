@@ -425,8 +425,15 @@ void QZTRDivHeraus::updateBezVerlegt()
     AcDbObjectPointer<QZTRDivHerausReact> reactor(getReactorId(), AcDb::kForRead);
     if (reactor.openStatus() != Acad::eOk)
         return;
-    const AcDbObjectIdArray labels = reactor->getBezVerlegt();
+    AcDbObjectIdArray labels = reactor->getBezVerlegt();
+    const AcDbObjectIdArray placements = reactor->getDivVerlegt();
     reactor.close();
+    // A placement is labelled through its marker.
+    for (const AcDbObjectId& id : placements) {
+        AcDbObjectPointer<QZTRDivVerlegt> placed(id, AcDb::kForRead);
+        if (placed.openStatus() == Acad::eOk)
+            labels.append(placed->getBezVerlegt());
+    }
     for (const AcDbObjectId& label : labels)
         markEntityModified(label);
 }

@@ -1,6 +1,7 @@
 #include "QZTRDivVerlegt.h"
 
 #include "DependantErasure.h"
+#include "DistributionMarkers.h"
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
 #include "LinkReactors.h"
@@ -22,6 +23,7 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/EntityFiling.h"
 #include "db/resbuf.h"
+#include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
 
@@ -39,6 +41,9 @@ constexpr Adesk::UInt16 kVersionTurnedChairPlan = 4;
 // The service's layers that placements of the first version take.
 constexpr int kLayerNumberPlacement = 1;
 constexpr int kLayerNumberMarker = 2;
+
+// What the moved stretch points move.
+enum StretchMode { kStretchBase = 1, kStretchMarker = 2, kStretchBoth = 3 };
 
 } // namespace
 
@@ -282,7 +287,7 @@ void QZTRDivVerlegt::updateGeometry()
         const AcGePoint3d point = AcGePoint3d(points[i]).transformBy(matrix);
         addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(point.x, point.y), bulges[i]);
     }
-    // Finding the marker's point on the new outline comes with the markers.
+    findDashObjectPoint(mark_, *this);
 }
 
 void QZTRDivVerlegt::getDrawSpaceData()
@@ -313,6 +318,41 @@ void QZTRDivVerlegt::unhighlightOrigin()
     dragOrigin_.hide(*this);
 }
 
+AcDbObjectId QZTRDivVerlegt::getBezVerlegt() const
+{
+    return labelOfMark(mark());
+}
+
+AcGePoint3d QZTRDivVerlegt::getMarkPoint() const
+{
+    return PlacementMarker::getMarkPoint(mark());
+}
+
+int QZTRDivVerlegt::getSelectMode() const
+{
+    return markSelectMode(dragOrigin_.selfId(*this), mark());
+}
+
+int QZTRDivVerlegt::getTransformMode() const
+{
+    return PlacementMarker::getTransformMode(dragOrigin_.selfId(*this), mark());
+}
+
+void QZTRDivVerlegt::transformKobar(const AcGeMatrix3d& matrix, int mode)
+{
+    placementMarker_.transformKobar(*this, dragOrigin_.selfId(*this), mark(), matrix, mode);
+}
+
+void QZTRDivVerlegt::transformMark(const AcGeMatrix3d& matrix, int markMode)
+{
+    placementMarker_.transformMark(*this, mark(), matrix, markMode);
+}
+
+bool QZTRDivVerlegt::createTempMark()
+{
+    return placementMarker_.createTempMark(*this, mark());
+}
+
 bool QZTRDivVerlegt::isMoveAllowed() const
 {
     return !isCommandGripScale() && !isCommandGripTransform();
@@ -320,12 +360,9 @@ bool QZTRDivVerlegt::isMoveAllowed() const
 
 int QZTRDivVerlegt::getStretchMode(const AcDbIntArray& indices)
 {
-    constexpr int kMarkerPoint = 2;
-    constexpr int kBasePoint = 1;
-    constexpr int kBoth = 3;
     if (indices.length() == 2)
-        return kBoth;
-    return indices.contains(0) ? kBasePoint : kMarkerPoint;
+        return kStretchBoth;
+    return indices.contains(0) ? kStretchBase : kStretchMarker;
 }
 
 AcDbObjectId QZTRDivVerlegt::shapeReactorId() const
@@ -351,9 +388,12 @@ Acad::ErrorStatus QZTRDivVerlegt::copyFrom(const AcRxObject* other)
 Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
+    placementMarker_.drawTempMark(worldDraw);
     if (!dragOrigin_.draws(*this))
         return Adesk::kFalse;
     setPositionTraits(worldDraw, *this, divHeraus_, kShownPlacementColour);
+    PlacementMarker::drawMarkDot(worldDraw, mark_, layerDef_);
+    worldDraw->subEntityTraits().setLayer(layerId());
     return AcDbPolyline::subWorldDraw(worldDraw);
 }
 
@@ -410,7 +450,8 @@ Acad::ErrorStatus QZTRDivVerlegt::subTransformBy(const AcGeMatrix3d& xform)
     yAxis_.transformBy(xform);
     if (isCommandCopyClip() || isCommandPaste())
         rotation_ = getTransformedAngle(rotation_, xform);
-    // Moving the marker with a selected placement comes with the markers.
+    else if (objectId().isNull() || isInSelectionSet(objectId()))
+        transformKobar(xform, -1);
     return Acad::eOk;
 }
 
@@ -446,25 +487,33 @@ Acad::ErrorStatus QZTRDivVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints,
 
 Acad::ErrorStatus QZTRDivVerlegt::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    if (!indices.isEmpty())
-        moveBy(offset);
-    // The marker's point follows when it falls off the moved outline; that comes with the markers.
+    if (indices.isEmpty())
+        return Acad::eOk;
+    moveBy(offset);
+    // The marker's point follows the placement once it has come off the moved outline.
+    if (!mark_.isNull() && !PlacementMarker::markPointLiesOn(*this, mark_))
+        transformMark(AcGeMatrix3d::translation(offset), kMarkFollowsBar);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRDivVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
 {
-    // The marker's base point joins them with the markers.
     stretchPoints.append(basePoint());
+    PlacementMarker::appendMarkPoint(stretchPoints, mark_);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRDivVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    if (getStretchMode(indices) == 2)
+    const int mode = getStretchMode(indices);
+    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
+    if (mode == kStretchMarker) {
         unhighlightOrigin();
-    else
-        moveBy(offset);
+        transformMark(translation, kMarkBaseOnly);
+        return Acad::eOk;
+    }
+    moveBy(offset);
+    transformMark(translation, mode == kStretchBoth ? kMarkMovesWhole : kMarkFollowsBar);
     return Acad::eOk;
 }
 

@@ -3,6 +3,7 @@
 // view's outline in a coordinate system of its own, with the counts of the bars it stands for.
 // The special shape's link reactor lists it, so that the shape counts it and erases it.
 #include "DragOrigin.h"
+#include "PlacementMarker.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
@@ -69,6 +70,18 @@ public:
     int getElementTypeAtIndex(int index) const;
     // A dragged copy hides the placement it was made from and stops drawing itself.
     void unhighlightOrigin();
+    // The label of its marker; null without one.
+    AcDbObjectId getBezVerlegt() const;
+    // The marker's base point; the origin without a marker.
+    AcGePoint3d getMarkPoint() const;
+    // Which of placement, marker and label the running command selected (PlacementMarker).
+    int getSelectMode() const;
+    int getTransformMode() const;
+    // The placement has moved already; the marker follows by the mode (-1: by the selection).
+    void transformKobar(const AcGeMatrix3d& matrix, int mode);
+    // The marker, or a drag copy's marker copy, transformed with a PlacementMarkMode.
+    void transformMark(const AcGeMatrix3d& matrix, int markMode);
+    bool createTempMark();
 
     // Grip editing goes through the grip and stretch operations, not the transformation.
     bool isMoveAllowed() const;
@@ -139,6 +152,7 @@ private:
     AcDbSoftPointerId mark_;
     AcDbHardPointerId layerMark_;
     AcDbHardPointerId layerDef_;
-    // Not filed: belongs to the drag copy.
+    // Not filed: belong to the drag copy.
     DragOrigin dragOrigin_;
+    PlacementMarker placementMarker_;
 };

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const ACHAR* kStandInGroup = L"KOBAR_ObjectsTestStandIns";
+
 // The handles of the pick-first selection (the right-clicked objects), each after a blank.
 std::wstring pickfirstHandles()
 {
@@ -54,6 +56,14 @@ void descrAngle()
     acutPrintf(L"\nDESCRANGLE \"%s\" for%s", answer, pickfirstHandles().c_str());
 }
 
+// The markers' menus send their values as numbers.
+void sayNumber(const wchar_t* command)
+{
+    int value = 0;
+    if (acedGetInt(L"\nValue: ", &value) == RTNORM)
+        acutPrintf(L"\n%s got %d", command, value);
+}
+
 // What a command the menus send tells when it runs, with the keyword it was given.
 void printFor(const wchar_t* name)
 {
@@ -74,23 +84,37 @@ CString localName(const wchar_t* globalName)
     return service != nullptr ? service->getCmdTranslation(globalName) : CString(globalName);
 }
 
-void addCommand(const ACHAR* group, const wchar_t* globalName, AcRxFunctionPtr function)
+void addStandIn(const wchar_t* globalName, AcRxFunctionPtr function)
 {
-    acedRegCmds->addCommand(group, globalName, localName(globalName), ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET, function);
+    acedRegCmds->addCommand(kStandInGroup, globalName, localName(globalName), ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET,
+                            function);
+}
+
+void addStandIns()
+{
+    addStandIn(L"LENGTHORIGIN", lengthOrigin);
+    addStandIn(L"SHOWBENDING", showBending);
+    addStandIn(L"DESCRANGLE", descrAngle);
+    addStandIn(L"TYPECOMB", [] { sayNumber(L"TYPECOMB"); });
+    addStandIn(L"MODECOMB", [] { sayNumber(L"MODECOMB"); });
+    addStandIn(L"MODESPIDER", [] { sayNumber(L"MODESPIDER"); });
+    addStandIn(L"BARSINGLEOFFSET", [] { printFor(L"BARSINGLEOFFSET"); });
+    addStandIn(L"BORDERCOVER", [] { printFor(L"BORDERCOVER"); });
+    addStandIn(L"MIRRORVARIANT", [] { printFor(L"MIRRORVARIANT"); });
+    addStandIn(L"CHANGEVARIANT", [] { printFor(L"CHANGEVARIANT"); });
+    addStandIn(L"POSCUTSIDE", [] { printFor(L"POSCUTSIDE"); });
+    addStandIn(L"BORDEROFFSET", [] { printWithKeywordFor(L"BORDEROFFSET"); });
+    addStandIn(L"RASTERIZEOFFSET", [] { printWithKeywordFor(L"RASTERIZEOFFSET"); });
 }
 
 } // namespace
 
 void addContextMenuTestCommands(const ACHAR* group)
 {
-    addCommand(group, L"LENGTHORIGIN", lengthOrigin);
-    addCommand(group, L"SHOWBENDING", showBending);
-    addCommand(group, L"DESCRANGLE", descrAngle);
-    addCommand(group, L"BARSINGLEOFFSET", [] { printFor(L"BARSINGLEOFFSET"); });
-    addCommand(group, L"BORDERCOVER", [] { printFor(L"BORDERCOVER"); });
-    addCommand(group, L"MIRRORVARIANT", [] { printFor(L"MIRRORVARIANT"); });
-    addCommand(group, L"CHANGEVARIANT", [] { printFor(L"CHANGEVARIANT"); });
-    addCommand(group, L"POSCUTSIDE", [] { printFor(L"POSCUTSIDE"); });
-    addCommand(group, L"BORDEROFFSET", [] { printWithKeywordFor(L"BORDEROFFSET"); });
-    addCommand(group, L"RASTERIZEOFFSET", [] { printWithKeywordFor(L"RASTERIZEOFFSET"); });
+    acedRegCmds->addCommand(group, L"TESTMENUCOMMANDS", L"TESTMENUCOMMANDS", ACRX_CMD_MODAL, addStandIns);
+}
+
+void removeContextMenuTestCommands()
+{
+    acedRegCmds->removeGroup(kStandInGroup);
 }

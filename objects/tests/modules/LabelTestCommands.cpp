@@ -26,6 +26,17 @@ AcGePoint3d askPoint(const ACHAR* prompt, bool& ok)
     return AcGePoint3d(point[0], point[1], 0.0);
 }
 
+// The shape's label at the point, as the position command gives it one.
+AcDbObjectId appendShapeLabel(QZTRPosHeraus& shape, const AcGePoint3d& at)
+{
+    auto* label = new QZTRBezHeraus();
+    label->setPosHeraus(shape.objectId());
+    label->setBasePoint(at);
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    shape.setBezHeraus(labelId);
+    return labelId;
+}
+
 // A straight bar shape of 1000 from the point with its number, diameter, scale and shape label
 // 500 above its start, as the position command leaves it.
 void makeNumberedPosition()
@@ -47,14 +58,20 @@ void makeNumberedPosition()
     shape->addNewReactor();
     shape->addToContainer();
     const AcDbObjectId shapeId = shape->objectId();
-    auto* label = new QZTRBezHeraus();
-    label->setPosHeraus(shapeId);
-    label->setBasePoint(start + AcGeVector3d(0.0, 500.0, 0.0));
-    const AcDbObjectId labelId = appendToCurrentSpace(label);
-    shape->setBezHeraus(labelId);
+    const AcDbObjectId labelId = appendShapeLabel(*shape, start + AcGeVector3d(0.0, 500.0, 0.0));
     shape->close();
     printMade(L"Position", shapeId);
     printMade(L"Shape label", labelId);
+}
+
+// A shape label of the picked shape at a point.
+void labelShape()
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(pickEntity(L"\nSelect shape: "), AcDb::kForWrite);
+    bool ok = false;
+    const AcGePoint3d at = askPoint(L"\nLabel point: ", ok);
+    if (shape.openStatus() == Acad::eOk && ok)
+        printMade(L"Shape label", appendShapeLabel(*shape.object(), at));
 }
 
 // A free label of the picked shape at a point, stating pieces, total and spacing of its own.
@@ -260,6 +277,7 @@ void addLabelTestCommands(const ACHAR* group)
 {
     acedRegCmds->addCommand(group, L"TESTNUMBEREDPOSITION", L"TESTNUMBEREDPOSITION", ACRX_CMD_MODAL,
                             makeNumberedPosition);
+    acedRegCmds->addCommand(group, L"TESTSHAPELABEL", L"TESTSHAPELABEL", ACRX_CMD_MODAL, labelShape);
     acedRegCmds->addCommand(group, L"TESTFREELABEL", L"TESTFREELABEL", ACRX_CMD_MODAL, makeFreeLabel);
     acedRegCmds->addCommand(group, L"TESTLINKEDLABEL", L"TESTLINKEDLABEL", ACRX_CMD_MODAL, makeLinkedLabel);
     acedRegCmds->addCommand(group, L"TESTLABELCOUNTS", L"TESTLABELCOUNTS", ACRX_CMD_MODAL, editLabelCounts);

@@ -1,13 +1,15 @@
 #include "MarkerTestCommands.h"
 
 #include "DistributionMarkers.h"
+#include "MarkerHolder.h"
 #include "QZTRAusSchnittLinear.h"
 #include "QZTRBezVerlegt.h"
 #include "QZTRMarkFrei.h"
 #include "QZTRMarkKamm.h"
+#include "QZTRMarkLinie.h"
 #include "QZTRMarkSpinne.h"
+#include "QZTRMarkSpinneSingle.h"
 #include "QZTRMarkStrich.h"
-#include "QZTRPosVerlegt.h"
 #include "QZTRPosHeraus.h"
 #include "TestCommandInput.h"
 
@@ -122,7 +124,28 @@ void placeSpider()
     printMade(L"Spider", appendMark(spider, distributionId, base));
 }
 
-// The placed bar, the point to mark on it and the base point: a dash snapped onto the bar.
+// The free raster distribution and the line marker's base point.
+void placeLineMark()
+{
+    const AcDbObjectId distributionId = pickEntity(L"\nSelect distribution: ");
+    AcGePoint3d base;
+    if (distributionId.isNull() || !askPoint(L"\nBase point: ", base))
+        return;
+    printMade(L"Line marker", appendMark(new QZTRMarkLinie(), distributionId, base));
+}
+
+// The single section and the single spider's base point.
+void placeSingleSpider()
+{
+    const AcDbObjectId distributionId = pickEntity(L"\nSelect distribution: ");
+    AcGePoint3d base;
+    if (distributionId.isNull() || !askPoint(L"\nBase point: ", base))
+        return;
+    printMade(L"Single spider", appendMark(new QZTRMarkSpinneSingle(), distributionId, base));
+}
+
+// The placed bar (or placed special shape), the point to mark on it and the base point: a dash
+// snapped onto the bar.
 void placeDash()
 {
     const AcDbObjectId barId = pickEntity(L"\nSelect placed bar: ");
@@ -136,9 +159,9 @@ void placeDash()
     dash->setBasePoint(base);
     dash->setClosestPoint();
     const AcDbObjectId id = appendToCurrentSpace(dash);
-    AcDbObjectPointer<QZTRPosVerlegt> bar(barId, AcDb::kForWrite);
-    if (bar.openStatus() == Acad::eOk)
-        bar->setMark(id);
+    AcDbEntityPointer marked(barId, AcDb::kForWrite);
+    if (marked.openStatus() == Acad::eOk)
+        setMarkerOf(*marked.object(), id);
     printMade(L"Dash", id);
 }
 
@@ -221,14 +244,6 @@ void showMark()
                handle(mark->posAus()).c_str(), handle(mark->bezVerlegt()).c_str());
 }
 
-// Stand-ins for the label module's commands that the markers' menus send: each says what it got.
-void sayNumber(const wchar_t* command)
-{
-    int value = 0;
-    if (acedGetInt(L"\nValue: ", &value) == RTNORM)
-        acutPrintf(L"\n%s got %d", command, value);
-}
-
 } // namespace
 
 void addMarkerTestCommands(const ACHAR* group)
@@ -236,12 +251,11 @@ void addMarkerTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTSECTION", L"TESTSECTION", ACRX_CMD_MODAL, placeSection);
     acedRegCmds->addCommand(group, L"TESTCOMB", L"TESTCOMB", ACRX_CMD_MODAL, placeComb);
     acedRegCmds->addCommand(group, L"TESTDASH", L"TESTDASH", ACRX_CMD_MODAL, placeDash);
+    acedRegCmds->addCommand(group, L"TESTLINEMARK", L"TESTLINEMARK", ACRX_CMD_MODAL, placeLineMark);
+    acedRegCmds->addCommand(group, L"TESTSINGLESPIDER", L"TESTSINGLESPIDER", ACRX_CMD_MODAL, placeSingleSpider);
     acedRegCmds->addCommand(group, L"TESTSPIDER", L"TESTSPIDER", ACRX_CMD_MODAL, placeSpider);
     acedRegCmds->addCommand(group, L"TESTFREEMARK", L"TESTFREEMARK", ACRX_CMD_MODAL, placeFreeMark);
     acedRegCmds->addCommand(group, L"TESTMARKLABEL", L"TESTMARKLABEL", ACRX_CMD_MODAL, placeMarkLabel);
     acedRegCmds->addCommand(group, L"TESTDRAWN", L"TESTDRAWN", ACRX_CMD_MODAL, showDrawn);
     acedRegCmds->addCommand(group, L"TESTMARK", L"TESTMARK", ACRX_CMD_MODAL, showMark);
-    acedRegCmds->addCommand(group, L"TYPECOMB", L"TYPECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"TYPECOMB"); });
-    acedRegCmds->addCommand(group, L"MODECOMB", L"MODECOMB", ACRX_CMD_MODAL, [] { sayNumber(L"MODECOMB"); });
-    acedRegCmds->addCommand(group, L"MODESPIDER", L"MODESPIDER", ACRX_CMD_MODAL, [] { sayNumber(L"MODESPIDER"); });
 }

@@ -6,6 +6,7 @@
 #include "DistributionTestCommands.h"
 #include "DrawSpaceTestCommands.h"
 #include "LabelTestCommands.h"
+#include "MarkerLinkTestCommands.h"
 #include "MarkerTestCommands.h"
 #include "MeshTestCommands.h"
 #include "PlacedBarTestCommands.h"
@@ -43,8 +44,10 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addDistributionTestCommands(kGroup);
         addLabelTestCommands(kGroup);
         addMarkerTestCommands(kGroup);
+        addMarkerLinkTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
+        removeContextMenuTestCommands();
         acedRegCmds->removeGroup(kGroup);
     }
     return AcRx::kRetOK;

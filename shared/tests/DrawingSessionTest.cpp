@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 std::string DrawingSessionTest::dump() const
@@ -74,6 +75,16 @@ std::string DrawingSessionTest::picture(const char* name)
         return "";
     std::ifstream in(folder.root() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::pair<double, double>> DrawingSessionTest::dots(const char* name, const std::string& radius)
+{
+    const std::string svg = picture(name);
+    std::vector<std::pair<double, double>> centres;
+    const std::regex circle("<circle cx=\"([-0-9.]+)\" cy=\"([-0-9.]+)\" r=\"" + radius + "\" fill");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it)
+        centres.emplace_back(std::stod((*it)[1]), -std::stod((*it)[2]));
+    return centres;
 }
 
 ShapeRecord::ShapeRecord(const FiledObject& object)

@@ -42,4 +42,6 @@ protected:
     bool saveAndReopen(const char* name);
     // The drawing as the host draws it, an SVG picture.
     std::string picture(const char* name);
+    // The centres of the dots of that radius (as the picture writes it) in that picture, y upwards.
+    std::vector<std::pair<double, double>> dots(const char* name, const std::string& radius);
 };

@@ -8,6 +8,13 @@ void DescrSessionTest::SetUp()
         {KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_CREATE_MODULE, KOBAR_DESCR_MODULE, KOBAR_OBJECTS_TEST_MODULE});
 }
 
+void DescrSessionTest::startDescrAndPlace()
+{
+    install({KOBAR_PLACE_MODULE});
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_CreateUI", L"KOBAR_PlaceUI",
+           L"KOBAR_DescrUI"});
+}
+
 bool DescrSessionTest::addPosition(int y)
 {
     const std::wstring from = L"0," + std::to_wstring(y);

@@ -14,6 +14,8 @@ protected:
     {
         start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_CreateUI", L"KOBAR_DescrUI"});
     }
+    // With the placing module too, for distributions made as the engineer makes them.
+    void startDescrAndPlace();
 
     // Draws a bar of 1 m at height y and makes it a position of the drawing's next number.
     bool addPosition(int y);

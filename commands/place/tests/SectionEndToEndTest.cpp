@@ -3,8 +3,6 @@
 // drawing as it was.
 #include "PlaceSessionTest.h"
 
-#include <regex>
-
 namespace {
 
 class SectionEndToEndTest : public PlaceSessionTest {
@@ -14,16 +12,6 @@ protected:
     {
         return run(L"LINE\n0,2000\n1000,2000\n\n_POSMAIN\npick 500,2000\ndialog 110\nchoose 271 10\nok\n0,2500\n"
                    L"1200,2600\n\n");
-    }
-    // The centres of the drawn dots of that radius, from the host's picture (y upwards).
-    std::vector<std::pair<double, double>> dots(const char* name, const std::string& radius)
-    {
-        const std::string svg = picture(name);
-        std::vector<std::pair<double, double>> centres;
-        const std::regex circle("<circle cx=\"([-0-9.]+)\" cy=\"([-0-9.]+)\" r=\"" + radius + "\" fill");
-        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it)
-            centres.emplace_back(std::stod((*it)[1]), -std::stod((*it)[2]));
-        return centres;
     }
     static bool allAt(const std::vector<std::pair<double, double>>& centres, double y)
     {

@@ -13,7 +13,16 @@
 #include "ed/acedInput.h"
 #include "ed/acutPrint.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
+
+struct TableText {
+    AcGePoint3d position;
+    CString text;
+};
 
 // A bending schedule of every position at the point given, computed.
 void placeSchedule()
@@ -56,27 +65,63 @@ void setDiameter()
         shape->setDiameter(static_cast<Adesk::UInt16>(diameter));
 }
 
-// The picked schedule's maximum height, then "table:" and the texts of its table, separated by "|".
-void showTable()
+// The texts of the picked schedule's table in drawing order; false when there is no table to read.
+bool readTableTexts(AcDbObjectId scheduleId, double& maxHeight, std::vector<TableText>& texts)
 {
-    AcDbObjectPointer<QZTRBiegeListe> schedule(pickEntity(L"\nSelect schedule: "), AcDb::kForRead);
+    AcDbObjectPointer<QZTRBiegeListe> schedule(scheduleId, AcDb::kForRead);
     if (schedule.openStatus() != Acad::eOk)
-        return;
+        return false;
     AcDbObjectPointer<AcDbBlockTableRecord> record(schedule->blockTableRecord(), AcDb::kForRead);
     AcDbBlockTableRecordIterator* iterator = nullptr;
     if (record.openStatus() != Acad::eOk || record->newIterator(iterator) != Acad::eOk)
-        return;
-    acutPrintf(L"\nmaximum height: %g", schedule->maxHeight());
-    CString texts = L"table:";
+        return false;
+    maxHeight = schedule->maxHeight();
     for (; !iterator->done(); iterator->step()) {
         AcDbObjectId id;
         iterator->getEntityId(id);
         AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
         if (text.openStatus() == Acad::eOk)
-            texts += CString(L"|") + text->textStringConst();
+            texts.push_back({text->position(), text->textStringConst()});
     }
     delete iterator;
-    acutPrintf(L"\n%ls", texts.GetString());
+    return true;
+}
+
+// The picked schedule's maximum height, then "table:" and the texts of its table, separated by "|".
+void showTable()
+{
+    double maxHeight = 0.0;
+    std::vector<TableText> texts;
+    if (!readTableTexts(pickEntity(L"\nSelect schedule: "), maxHeight, texts))
+        return;
+    acutPrintf(L"\nmaximum height: %g", maxHeight);
+    CString line = L"table:";
+    for (const TableText& text : texts)
+        line += CString(L"|") + text.text;
+    acutPrintf(L"\n%ls", line.GetString());
+}
+
+// The picked schedule's table as the user reads it: one "line:" per baseline from the top, its texts
+// from left to right separated by "|".
+void showTableLines()
+{
+    double maxHeight = 0.0;
+    std::vector<TableText> texts;
+    if (!readTableTexts(pickEntity(L"\nSelect schedule: "), maxHeight, texts))
+        return;
+    const auto baseline = [](const TableText& text) { return std::lround(text.position.y * 100.0); };
+    std::stable_sort(texts.begin(), texts.end(), [&](const TableText& a, const TableText& b) {
+        return baseline(a) != baseline(b) ? baseline(a) > baseline(b) : a.position.x < b.position.x;
+    });
+    for (size_t first = 0; first < texts.size();) {
+        CString line = L"line:";
+        size_t next = first;
+        for (; next < texts.size() && baseline(texts[next]) == baseline(texts[first]); ++next)
+            line += CString(next == first ? L"" : L"|") + texts[next].text;
+        acutPrintf(L"\n%ls", line.GetString());
+        first = next;
+    }
+    acutPrintf(L"\nend of table");
 }
 
 } // namespace
@@ -87,4 +132,5 @@ void addScheduleTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTBARLIST", L"TESTBARLIST", ACRX_CMD_MODAL, placeBarList);
     acedRegCmds->addCommand(group, L"TESTDIAMETER", L"TESTDIAMETER", ACRX_CMD_MODAL, setDiameter);
     acedRegCmds->addCommand(group, L"TESTSCHEDULETABLE", L"TESTSCHEDULETABLE", ACRX_CMD_MODAL, showTable);
+    acedRegCmds->addCommand(group, L"TESTSCHEDULELINES", L"TESTSCHEDULELINES", ACRX_CMD_MODAL, showTableLines);
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-
 const DialogControlTemplate kLogo{kDescrLogoControl, ControlKind::Picture, L"Image", SS_BITMAP, kDescrLogoBitmap};
 const DialogControlTemplate kOk{IDOK, ControlKind::PushButton, L"OK"};
 const DialogControlTemplate kCancel{IDCANCEL, ControlKind::PushButton, L"Abbrechen"};
+const DialogControlTemplate kCentimetres{IDC_STATIC, ControlKind::Static, L"cm"};
 
 DialogTemplate labelDialog()
 {
@@ -34,6 +34,7 @@ DialogTemplate labelDialog()
              {kPiecesTextEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
              {kMultiLabel, ControlKind::Static, L"Multiplikator:"},
              {kMultiEdit, ControlKind::Edit, L"", ES_NUMBER},
+             {IDC_STATIC, ControlKind::Static, L"X"},
              {kHideMultiCheck, ControlKind::CheckBox, L"Multiplikator ausblenden", BS_AUTOCHECKBOX},
              {kTotalLabel, ControlKind::Static, L"Gezählte Stück:"},
              {kTotalEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
@@ -44,6 +45,7 @@ DialogTemplate labelDialog()
              {kGridGroup, ControlKind::GroupBox, L"Raster"},
              {kGridButton, ControlKind::PushButton, L"Eingabe"},
              {kGridList, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST},
+             kCentimetres,
              {kHideGridCheck, ControlKind::CheckBox, L"Raster ausblenden", BS_AUTOCHECKBOX},
              {kGridTextLabel, ControlKind::Static, L"Text Raster:"},
              {kGridTextEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
@@ -78,6 +80,7 @@ DialogTemplate gridDialog()
             L"Kobar Raster",
             {{kFrameGroup, ControlKind::GroupBox, L"Raster"},
              {kValueEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+             kCentimetres,
              kLogo,
              kOk,
              kCancel}};

@@ -15,6 +15,9 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
+// The id of a dialog's fixed texts that no code addresses.
+constexpr UINT IDC_STATIC = static_cast<UINT>(-1);
+
 // Message-box buttons, icons and options.
 constexpr UINT MB_OK = 0x0;
 constexpr UINT MB_OKCANCEL = 0x1;

@@ -1,5 +1,5 @@
 // DESCRPLACED on a marker that has no label: the new label is linked both ways and kept in the
-// drawing file; a comb stays where it is, a spider or dash moves with its label; Escape leaves the
+// drawing file; a comb stays where it is, a spider, single spider or dash moves with its label; Escape leaves the
 // drawing as it was, and a marker that has a label already is named.
 #include "DescrSessionTest.h"
 
@@ -14,6 +14,7 @@ TEST_F(DescrPlacedMarkerEndToEndTest, EachMarkerKindGetsItsLabel)
     const std::wstring bar = handles("QZTRPosVerlegt").at(0);
     const std::wstring section = made(L"TESTSECTION\n5\n200\n0,0\n", L"Section");
     const std::wstring other = made(L"TESTSECTION\n3\n200\n0,1000\n", L"Section");
+    const std::wstring single = made(L"TESTDISTRIBUTION\nSingle\n0,2000\n", L"Distribution");
     const struct {
         std::wstring marker;
         std::wstring object;
@@ -25,6 +26,8 @@ TEST_F(DescrPlacedMarkerEndToEndTest, EachMarkerKindGetsItsLabel)
         {made(L"TESTCOMB\nhandle " + section + L"\n0\n0\n400,-400\n", L"Comb"), section, L"400,-800", false, 2},
         {made(L"TESTSPIDER\nhandle " + other + L"\n0\n200,1400\n", L"Spider"), other, L"300,1700", true, 1},
         {made(L"TESTDASH\nhandle " + bar + L"\n500,-3000\n500,-3400\n", L"Dash"), bar, L"700,-3600", true, 0},
+        {made(L"TESTSINGLESPIDER\nhandle " + single + L"\n200,2300\n", L"Single spider"), single, L"300,2600", true,
+         4},
     };
     std::vector<std::wstring> basesAfter;
     for (const auto& placed : cases) {
@@ -40,7 +43,7 @@ TEST_F(DescrPlacedMarkerEndToEndTest, EachMarkerKindGetsItsLabel)
     }
     const auto check = [&] {
         const std::vector<std::wstring> labels = handles("QZTRBezVerlegt");
-        ASSERT_EQ(labels.size(), 3u) << text();
+        ASSERT_EQ(labels.size(), std::size(cases)) << text();
         for (size_t i = 0; i < labels.size(); ++i) {
             const auto& placed = cases[i];
             EXPECT_EQ(markerLine(placed.marker),

@@ -91,4 +91,22 @@ TEST_F(MarkerCommandsEndToEndTest, ADashLabelsCountsAreTheBarsAndCancelKeepsThem
     EXPECT_NE(fields(bar).find("UInt32 7\nUInt32 7\n"), std::string::npos) << fields(bar);
 }
 
+// With the setting on, the label dialog opens as soon as the label is placed: OK keeps what was
+// typed there, Cancel takes the whole placement back.
+TEST_F(MarkerCommandsEndToEndTest, TheLabelDialogOpensAfterPlacingWhenTheSettingAsks)
+{
+    folder.exec("databases/Appldata.db3", "UPDATE tbl_Dwg_Labels SET dataValue = '1' WHERE dataName = 'showDescrDialog'");
+    startDescr();
+    ASSERT_TRUE(addPosition(0)) << session->error() << text();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_MARKDASH\npick 500,0\n500,-400\ndialog 110\ncancel\n")) << session->error() << text();
+    EXPECT_EQ(dump(), before);
+
+    ASSERT_TRUE(run(L"_MARKDASH\npick 500,0\n500,-400\ndialog 110\nset 218 7\nset 217 7\nok\n"))
+        << session->error() << text();
+    ASSERT_EQ(handles("QZTRBezVerlegt").size(), 1u) << text();
+    const std::wstring bar = handles("QZTRPosVerlegt").at(0);
+    EXPECT_NE(fields(bar).find("UInt32 7\nUInt32 7\n"), std::string::npos) << fields(bar);
+}
+
 } // namespace

@@ -1,7 +1,9 @@
-// The spider, single spider and line markers as the engineer places them, and a new spider joining
+// The spider, single spider, comb and line markers as the engineer places them, and a new spider joining
 // the label of another: marker, label and distribution linked both ways and kept in the drawing
 // file; Escape leaving the drawing as it was, the distribution's multiplier included.
 #include "DescrSessionTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,50 +28,52 @@ std::string handleText(const std::wstring& handle)
     return std::string(handle.begin(), handle.end());
 }
 
-TEST_F(MarkerShowsEndToEndTest, SpidersOnAnEdgeASectionAndASingleBar)
+TEST_F(MarkerShowsEndToEndTest, SpidersAndACombOnAnEdgeASectionAndASingleBar)
 {
     startDescr();
     const struct {
+        std::wstring command;
         std::wstring distribution;
         std::wstring placedAt;
+        // Where the marker stands: a comb keeps to the middle of its bars.
+        std::wstring base;
         const char* markerClass;
         int labelKind;
     } cases[] = {
-        {distribution(L"Edge", L"0,0"), L"500,-600", "QZTRMarkSpinne", 1},
-        {distribution(L"Section", L"0,5000"), L"400,4300", "QZTRMarkSpinne", 1},
-        {distribution(L"Single", L"0,10000"), L"300,10300", "QZTRMarkSpinneSingle", 4},
+        {L"_MARKSPIDER", distribution(L"Edge", L"0,0"), L"500,-600", L"500,-600", "QZTRMarkSpinne", 1},
+        {L"_MARKSPIDER", distribution(L"Section", L"0,5000"), L"400,4300", L"400,4300", "QZTRMarkSpinne", 1},
+        {L"_MARKSPIDER", distribution(L"Single", L"0,10000"), L"300,10300", L"300,10300", "QZTRMarkSpinneSingle", 4},
+        {L"_MARKCOMB", distribution(L"Edge", L"0,15000"), L"600,14400", L"500,14400", "QZTRMarkKamm", 2},
     };
     for (const auto& marked : cases) {
         ASSERT_FALSE(marked.distribution.empty()) << text();
         const std::string before = dump();
-        ASSERT_TRUE(run(L"_MARKSPIDER\nhandle " + marked.distribution + L"\n*CANCEL*\n")) << session->error() << text();
+        ASSERT_TRUE(run(marked.command + L"\nhandle " + marked.distribution + L"\n*CANCEL*\n"))
+            << session->error() << text();
         EXPECT_EQ(dump(), before) << handleText(marked.distribution);
-        ASSERT_TRUE(run(L"_MARKSPIDER\nhandle " + marked.distribution + L"\n" + marked.placedAt + L"\n"))
+        ASSERT_TRUE(run(marked.command + L"\nhandle " + marked.distribution + L"\n" + marked.placedAt + L"\n"))
             << session->error() << text();
     }
     const auto check = [&] {
         const std::vector<std::wstring> labels = handles("QZTRBezVerlegt");
-        const std::vector<std::wstring> spiders = handles("QZTRMarkSpinne");
-        const std::vector<std::wstring> singles = handles("QZTRMarkSpinneSingle");
-        ASSERT_EQ(labels.size(), 3u) << text();
-        ASSERT_EQ(spiders.size(), 2u);
-        ASSERT_EQ(singles.size(), 1u);
-        const std::wstring markers[] = {spiders[0], spiders[1], singles[0]};
+        ASSERT_EQ(labels.size(), std::size(cases)) << text();
         for (size_t i = 0; i < std::size(cases); ++i) {
             const auto& marked = cases[i];
             SCOPED_TRACE(handleText(marked.distribution));
-            EXPECT_EQ(markerLine(markers[i]),
-                      L"marker base " + marked.placedAt + L" object " + marked.distribution + L" label " + labels[i]);
-            EXPECT_EQ(markOf(marked.distribution), markers[i]);
+            const std::wstring marker = markOf(marked.distribution);
+            const std::vector<std::wstring> ofClass = handles(marked.markerClass);
+            EXPECT_NE(std::find(ofClass.begin(), ofClass.end(), marker), ofClass.end()) << handleText(marker);
+            EXPECT_EQ(markerLine(marker),
+                      L"marker base " + marked.base + L" object " + marked.distribution + L" label " + labels[i]);
             const FiledObject label = objects("QZTRBezVerlegt")[i];
-            EXPECT_EQ(label.fromEnd(2), "HardPointerId " + handleText(markers[i]));
+            EXPECT_EQ(label.fromEnd(2), "HardPointerId " + handleText(marker));
             EXPECT_EQ(label.fromEnd(13), "UInt16 " + std::to_string(marked.labelKind));
             // The drawing's multiplier, given to the distribution with its marker.
             EXPECT_EQ(multiOf(marked.distribution), "UInt8 1");
         }
     };
     check();
-    ASSERT_TRUE(saveAndReopen("spiders")) << session->error();
+    ASSERT_TRUE(saveAndReopen("markers")) << session->error();
     check();
 }
 

@@ -9,6 +9,7 @@
 #include "KOBAR_MarkDashJig.h"
 #include "KOBAR_MarkSpiderMultiJig.h"
 #include "KOBAR_MarkSpiderSingleJig.h"
+#include "MarkerHolder.h"
 #include "MarkerPlacement.h"
 
 #include "QZTRAus.h"
@@ -64,28 +65,6 @@ struct Target {
     AcGePoint3d point;
 };
 
-// The marker a placed bar, special shape or distribution has; null for none or another object.
-AcDbObjectId markOf(const AcDbEntity& object)
-{
-    if (const QZTRAus* distribution = QZTRAus::cast(&object))
-        return distribution->mark();
-    if (const QZTRPosVerlegt* bar = QZTRPosVerlegt::cast(&object))
-        return bar->mark();
-    if (const QZTRDivVerlegt* special = QZTRDivVerlegt::cast(&object))
-        return special->mark();
-    return AcDbObjectId::kNull;
-}
-
-void setMarkOf(AcDbEntity& object, AcDbObjectId markId)
-{
-    if (QZTRAus* distribution = QZTRAus::cast(&object))
-        distribution->setMark(markId);
-    else if (QZTRPosVerlegt* bar = QZTRPosVerlegt::cast(&object))
-        bar->setMark(markId);
-    else if (QZTRDivVerlegt* special = QZTRDivVerlegt::cast(&object))
-        special->setMark(markId);
-}
-
 // Asks until the user picks an object the marker may mark; one that has a marker already is named
 // and ends the pick. Nothing when the user ends the pick or the object cannot be opened.
 std::optional<Target> pickTarget(KOBAR_ArxService& service, int prompt, int wrongNote,
@@ -103,7 +82,7 @@ std::optional<Target> pickTarget(KOBAR_ArxService& service, int prompt, int wron
             printDescrText(service, wrongNote);
             continue;
         }
-        if (!markOf(*object).isNull()) {
+        if (!markerOf(*object).isNull()) {
             printDescrText(service, kHasMarkerNote);
             return std::nullopt;
         }
@@ -261,7 +240,7 @@ void placeMarker(KOBAR_ArxService& service, AcDbObjectId targetId, NewMarker pla
         labelId = joined;
         AcDbEntityPointer target(targetId, AcDb::kForWrite);
         if (target.openStatus() == Acad::eOk) {
-            setMarkOf(*target, markerId);
+            setMarkerOf(*target, markerId);
             copyLinkedData(joined, *target);
             if (QZTRAus* distribution = QZTRAus::cast(target.object()); distribution && plan.scalingFromJoined) {
                 distribution->setUnit(static_cast<Adesk::UInt16>(unit));
@@ -280,7 +259,7 @@ void placeMarker(KOBAR_ArxService& service, AcDbObjectId targetId, NewMarker pla
     {
         AcDbEntityPointer target(targetId, AcDb::kForWrite);
         if (target.openStatus() == Acad::eOk) {
-            setMarkOf(*target, markerId);
+            setMarkerOf(*target, markerId);
             if (QZTRAus* distribution = QZTRAus::cast(target.object()); distribution && multi)
                 distribution->setMulti(static_cast<Adesk::UInt8>(*multi));
         }
@@ -458,14 +437,8 @@ void markLineGrid(KOBAR_ArxService& service, const Target& target)
         return;
     }
     AcDbObjectId labelId;
-    if (!appendToModelSpace(labelId, label.get(), true))
+    if (!appendMarkerLabel(markerId, std::move(label), labelId))
         return;
-    label.release();
-    {
-        AcDbObjectPointer<QZTRMark> marker(markerId, AcDb::kForWrite);
-        if (marker.openStatus() == Acad::eOk)
-            marker->setBezVerlegt(labelId);
-    }
     {
         AcDbObjectPointer<QZTRAus> grid(target.id, AcDb::kForWrite);
         if (grid.openStatus() == Acad::eOk) {

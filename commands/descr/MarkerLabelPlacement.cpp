@@ -10,7 +10,6 @@
 #include "QZTRMark.h"
 
 #include "CommandUndo.h"
-#include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -22,14 +21,8 @@ namespace {
 void addPlacedLabel(KOBAR_ArxService& service, AcDbObjectId markerId, std::unique_ptr<QZTRBezVerlegt> label)
 {
     AcDbObjectId labelId;
-    if (!appendToModelSpace(labelId, label.get(), true))
+    if (!appendMarkerLabel(markerId, std::move(label), labelId))
         return;
-    label.release();
-    {
-        AcDbObjectPointer<QZTRMark> marker(markerId, AcDb::kForWrite);
-        if (marker.openStatus() == Acad::eOk)
-            marker->setBezVerlegt(labelId);
-    }
     updateBezLinks(labelId);
     editAfterPlacing(service, labelId);
 }

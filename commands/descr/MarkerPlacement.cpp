@@ -4,6 +4,9 @@
 #include "QZTRMark.h"
 
 #include "KOBAR_ArxService.h"
+#include "ModelSpace.h"
+
+#include "db/AcDbObjectPointer.h"
 
 void followCursor(KOBAR_ArxService& service, QZTRMark& marker, QZTRBezVerlegt* label, const AcGePoint3d& point)
 {
@@ -30,4 +33,15 @@ std::unique_ptr<QZTRBezVerlegt> takeDraggedLabel(QZTRMark& marker)
     const bool copied = label->copyFrom(dragged) == Acad::eOk;
     marker.setTempBez(nullptr);
     return copied ? std::move(label) : nullptr;
+}
+
+bool appendMarkerLabel(AcDbObjectId markerId, std::unique_ptr<QZTRBezVerlegt> label, AcDbObjectId& labelId)
+{
+    if (!appendToModelSpace(labelId, label.get(), true))
+        return false;
+    label.release();
+    AcDbObjectPointer<QZTRMark> marker(markerId, AcDb::kForWrite);
+    if (marker.openStatus() == Acad::eOk)
+        marker->setBezVerlegt(labelId);
+    return true;
 }

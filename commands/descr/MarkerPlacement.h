@@ -1,5 +1,6 @@
 #pragma once
 // A marker and its label following the cursor while a jig drags them.
+#include "db/AcDbObjectId.h"
 #include "ge/AcGePoint3d.h"
 
 #include <memory>
@@ -18,3 +19,6 @@ void pairForDrag(QZTRMark& marker, std::unique_ptr<QZTRBezVerlegt> label);
 // Ends the pairing after an accepted drag: the label as the user left it, for the drawing; null
 // when it cannot be copied out of the marker.
 std::unique_ptr<QZTRBezVerlegt> takeDraggedLabel(QZTRMark& marker);
+
+// The label joins the drawing and the marker names it; false, with nothing appended, when it cannot.
+bool appendMarkerLabel(AcDbObjectId markerId, std::unique_ptr<QZTRBezVerlegt> label, AcDbObjectId& labelId);

@@ -302,10 +302,11 @@ TEST_F(LabelledMarkersEndToEndTest, LeadersOfPulledAwayLabelsFollowTheWholeThrou
     const auto views = [&] { return std::vector<std::wstring>{drawn(combLabel), drawn(lineLabel)}; };
     std::vector<std::wstring> before = views();
     for (const bool reopened : {false, true}) {
-        if (reopened)
+        if (reopened) {
             ASSERT_TRUE(
                 run(L".save " + drawingFile("pulled.kdw") + L"\n.close\n.open " + drawingFile("pulled.kdw") + L"\n"))
                 << session->error();
+        }
         for (const auto& transformation : transformations) {
             SCOPED_TRACE(std::wstring(transformation.command) + (reopened ? L" reopened" : L""));
             before = expectFollowing(transformation, all, before, views);

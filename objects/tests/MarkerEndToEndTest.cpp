@@ -12,21 +12,10 @@ namespace {
 
 class MarkerEndToEndTest : public ObjectsSessionTest {
 protected:
-    // The handle of the last object the command printed as made.
-    std::wstring made(const std::wstring& what)
-    {
-        const std::wstring lines = text();
-        const std::wregex pattern(what + L" ([0-9A-F]+) made");
-        std::wstring handle;
-        for (auto it = std::wsregex_iterator(lines.begin(), lines.end(), pattern); it != std::wsregex_iterator(); ++it)
-            handle = (*it)[1].str();
-        return handle;
-    }
-
     std::wstring place(const std::wstring& command, const std::wstring& what)
     {
         EXPECT_TRUE(run(command)) << session->error();
-        return made(what);
+        return madeHandle(what);
     }
 
     static long matches(const std::wstring& text, const std::wstring& pattern)
@@ -102,7 +91,7 @@ TEST_F(MarkerEndToEndTest, DashLeaderOfAPlacedBarEndsOnItsLabelCircle)
     startWithAllModules();
     ASSERT_TRUE(run(L"TESTBARSHAPE\n0\n0,0\n1000,0\n1000,500\n\nTESTPLACEBAR\npick 500,0\n0,2000\n0\n"))
         << session->error();
-    const std::wstring bar = made(L"Placed bar");
+    const std::wstring bar = madeHandle(L"Placed bar");
     const std::wstring dash = place(L"TESTDASH\nhandle " + bar + L"\n500,1990\n500,1500\n", L"Dash");
     ASSERT_FALSE(dash.empty()) << text();
     // Snapped onto the bar; without a label the leader starts at the base point.

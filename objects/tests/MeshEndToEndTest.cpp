@@ -3,8 +3,6 @@
 // and the mesh list adds up the sheets by type.
 #include "ObjectsSessionTest.h"
 
-#include <iostream>
-#include <regex>
 
 namespace {
 
@@ -16,12 +14,7 @@ protected:
     {
         if (!run(L"TESTMESH\n" + answers))
             return {};
-        const std::wstring lines = text();
-        const std::wregex made(L"Mesh ([0-9A-F]+) made");
-        std::wstring handle;
-        for (auto it = std::wsregex_iterator(lines.begin(), lines.end(), made); it != std::wsregex_iterator(); ++it)
-            handle = (*it)[1].str();
-        return handle;
+        return madeHandle(L"Mesh");
     }
 
     // The container's numbers as TESTMESHES shows them last.
@@ -93,10 +86,9 @@ TEST_F(MeshEndToEndTest, TheMeshListAddsUpTheSheetsByType)
 {
     startWithAllModules();
     ASSERT_TRUE(run(L"TESTMESHLIST\n20000,0\n")) << session->error();
-    std::wsmatch made;
-    std::wstring lines = text();
-    ASSERT_TRUE(std::regex_search(lines, made, std::wregex(L"Mesh list ([0-9A-F]+) made"))) << lines;
-    const std::wstring pickList = L"TESTMESHLISTROWS\nhandle " + made[1].str() + L"\n";
+    const std::wstring list = madeHandle(L"Mesh list");
+    ASSERT_FALSE(list.empty()) << text();
+    const std::wstring pickList = L"TESTMESHLISTROWS\nhandle " + list + L"\n";
     // Without meshes the list is its title alone.
     ASSERT_TRUE(run(pickList)) << session->error();
     EXPECT_EQ(after(L"total "), L"0.00 height 7.0");

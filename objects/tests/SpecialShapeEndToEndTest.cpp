@@ -3,24 +3,12 @@
 // a view of a chair placed, shown in the position manager's colour and erased with its chair.
 #include "ObjectsSessionTest.h"
 
-#include <regex>
 #include <vector>
 
 namespace {
 
 class SpecialShapeEndToEndTest : public ObjectsSessionTest {
 protected:
-    // The handles the test module reported for what it made, in order.
-    std::vector<std::wstring> madeHandles(const std::wstring& what = L"Special shape") const
-    {
-        std::vector<std::wstring> handles;
-        const std::wstring lines = text();
-        const std::wregex placed(what + L" ([0-9A-F]+) made\\.");
-        for (std::wsregex_iterator it(lines.begin(), lines.end(), placed), end; it != end; ++it)
-            handles.push_back((*it)[1].str());
-        return handles;
-    }
-
     std::wstring showAll(const std::vector<std::wstring>& handles) const
     {
         std::wstring script;
@@ -41,7 +29,7 @@ TEST_F(SpecialShapeEndToEndTest, HelixChairAndAngleLoopDrawGiveTheirLengthsAndSu
                     L".svg " +
                     drawingFile("special.svg") + L"\n"))
         << session->error();
-    const std::vector<std::wstring> handles = madeHandles();
+    const std::vector<std::wstring> handles = madeHandles(L"Special shape");
     ASSERT_EQ(handles.size(), 4u) << text();
     ASSERT_TRUE(run(showAll(handles))) << session->error();
     const std::vector<std::wstring> lengths = {L"special 0 length 11320 listed", L"special 1 length 1000 listed",
@@ -73,7 +61,7 @@ TEST_F(SpecialShapeEndToEndTest, APlacedViewFollowsItsChair)
 {
     startWithAllModules();
     ASSERT_TRUE(run(L"TESTSPECIAL\n1\n200\n300\n150\n0\n0\n2000,0\n")) << session->error();
-    const std::wstring chair = madeHandles().at(0);
+    const std::wstring chair = madeHandles(L"Special shape").at(0);
     ASSERT_TRUE(run(L"TESTPLACESPECIAL\nhandle " + chair + L"\n2\n2000,-1000\n")) << session->error();
     const std::vector<std::wstring> placed = madeHandles(L"Special placement");
     ASSERT_EQ(placed.size(), 1u) << text();

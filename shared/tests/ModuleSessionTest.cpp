@@ -43,12 +43,18 @@ int ModuleSessionTest::count(const std::wstring& line) const
     return found;
 }
 
-std::wstring ModuleSessionTest::madeHandle(const std::wstring& what) const
+std::vector<std::wstring> ModuleSessionTest::madeHandles(const std::wstring& what) const
 {
     const std::wstring lines = text();
     const std::wregex line(what + L" ([0-9A-F]+) made");
-    std::wstring handle;
+    std::vector<std::wstring> handles;
     for (auto it = std::wsregex_iterator(lines.begin(), lines.end(), line); it != std::wsregex_iterator(); ++it)
-        handle = (*it)[1].str();
-    return handle;
+        handles.push_back((*it)[1].str());
+    return handles;
+}
+
+std::wstring ModuleSessionTest::madeHandle(const std::wstring& what) const
+{
+    const std::vector<std::wstring> handles = madeHandles(what);
+    return handles.empty() ? std::wstring() : handles.back();
 }

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AcDbDatabase;
 
@@ -40,7 +41,9 @@ protected:
     std::wstring drawingFile(const char* name) const { return (folder.root() / name).wstring(); }
     // How often a line occurs in the command line.
     int count(const std::wstring& line) const;
-    // The handle of the last "<what> <handle> made." line; empty when there is none.
+    // The handles of the "<what> <handle> made." lines, in order.
+    std::vector<std::wstring> madeHandles(const std::wstring& what) const;
+    // The handle of the last such line; empty when there is none.
     std::wstring madeHandle(const std::wstring& what) const;
 
     TestAppFolder folder;

@@ -1,5 +1,7 @@
 #include "ModuleSession.h"
 
+#include <initializer_list>
+
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,11 +28,25 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostSession> startWithModules()
+namespace {
+
+std::unique_ptr<HostSession> startLoading(std::initializer_list<const wchar_t*> modules)
 {
     static AppFolder folder;
     auto session = startSession(folder.root());
-    for (const wchar_t* module : {L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"})
+    for (const wchar_t* module : modules)
         session->loadModule(module);
     return session;
+}
+
+} // namespace
+
+std::unique_ptr<HostSession> startWithModules()
+{
+    return startLoading({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"});
+}
+
+std::unique_ptr<HostSession> startWithCommandModules()
+{
+    return startLoading({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI", L"KOBAR_PlaceUI", L"KOBAR_DescrUI"});
 }

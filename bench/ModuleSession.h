@@ -1,6 +1,9 @@
 #pragma once
-// A host session with the system's modules loaded (data, objects and the objects' test module)
-// over a copy of the built application folder.
+// Host sessions with the system's modules loaded over a copy of the built application folder.
 #include "BenchSession.h"
 
+// The data and object modules and the objects' test module.
 std::unique_ptr<HostSession> startWithModules();
+// The data and object modules and the commands an engineer details with: positions, placing,
+// labels and markers.
+std::unique_ptr<HostSession> startWithCommandModules();

@@ -68,6 +68,12 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
     return Acad::eOk;
 }
 
+const std::vector<AcDbObjectId>& AcDbBlockTableRecord::entityIds() const
+{
+    assertReadEnabled();
+    return entities_;
+}
+
 AcGePoint3d AcDbBlockTableRecord::origin() const
 {
     assertReadEnabled();

@@ -25,6 +25,9 @@ public:
     // The caller deletes the iterator; it walks the entities the block had when it was made.
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
+    // The host's own: the entities as they were appended, erased ones among them, without a copy
+    // (valid while the block is open).
+    const std::vector<AcDbObjectId>& entityIds() const;
 
     AcGePoint3d origin() const;
     Acad::ErrorStatus setOrigin(const AcGePoint3d& origin);

@@ -5,21 +5,30 @@
 #include "db/AcDbDictionary.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbObjectState.h"
 #include "db/BlockEntities.h"
 #include "db/DatabaseCore.h"
 #include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbSortentsTable, AcDbObject, ACRX_CONSTRUCTOR(AcDbSortentsTable), L"SORTENTSTABLE")
 
 namespace {
 constexpr Adesk::UInt16 kRecordVersion = 1;
 constexpr const ACHAR* kSortentsKey = L"ACAD_SORTENTS";
+// The partial-undo record of a key given or taken: the entity, whether it had a key, and which.
+constexpr Adesk::UInt8 kKeyChanged = 1;
 
 Adesk::Int64 handleKey(AcDbObjectId id) { return static_cast<Adesk::Int64>(id.handle().value()); }
+
+// The entity is one the block draws: not erased, and still the block's.
+bool isDrawnIn(AcDbObjectId blockId, AcDbObjectId entityId)
+{
+    const AcDbObject* entity = AcDbObjectState::peek(entityId);
+    return entity != nullptr && !entity->isErased() && entity->ownerId() == blockId;
+}
 } // namespace
 
 AcDbSortentsTable::AcDbSortentsTable() = default;
@@ -37,32 +46,107 @@ Acad::ErrorStatus AcDbSortentsTable::setBlockId(AcDbObjectId blockId)
     return Acad::eOk;
 }
 
-std::vector<AcDbSortentsTable::SortKey> AcDbSortentsTable::drawOrder() const
+Adesk::Int64 AcDbSortentsTable::sortKey(AcDbObjectId entityId) const
 {
-    const std::unordered_map<AcDbObjectId, Adesk::Int64> given(keys_.begin(), keys_.end());
-    std::vector<SortKey> order;
-    for (const AcDbObjectId& id : entitiesOfBlock(block_)) {
-        const auto key = given.find(id);
-        order.emplace_back(id, key != given.end() ? key->second : handleKey(id));
-    }
-    std::stable_sort(order.begin(), order.end(), [](const SortKey& a, const SortKey& b) { return a.second < b.second; });
-    return order;
+    assertReadEnabled();
+    const auto given = placeOf_.find(entityId);
+    return given != placeOf_.end() ? keys_[given->second].second : handleKey(entityId);
+}
+
+// Entities the table names count with their keys, the others with their handles; the block lists
+// entities as they were made, so its newest (oldest) entity without a key has the highest (lowest)
+// handle of those. Erased entities count with neither.
+std::optional<Adesk::Int64> AcDbSortentsTable::topKey() const
+{
+    std::optional<Adesk::Int64> top;
+    for (auto given = byKey_.rbegin(); given != byKey_.rend() && !top; ++given)
+        if (isDrawnIn(block_, given->second))
+            top = given->first;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk)
+        return top;
+    const std::vector<AcDbObjectId>& entities = block->entityIds();
+    const auto newest = std::find_if(entities.rbegin(), entities.rend(), [&](const AcDbObjectId& id) {
+        return !id.isErased() && placeOf_.count(id) == 0;
+    });
+    if (newest != entities.rend())
+        top = std::max(top.value_or(handleKey(*newest)), handleKey(*newest));
+    return top;
+}
+
+std::optional<Adesk::Int64> AcDbSortentsTable::bottomKey() const
+{
+    std::optional<Adesk::Int64> bottom;
+    for (auto given = byKey_.begin(); given != byKey_.end() && !bottom; ++given)
+        if (isDrawnIn(block_, given->second))
+            bottom = given->first;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk)
+        return bottom;
+    const std::vector<AcDbObjectId>& entities = block->entityIds();
+    const auto oldest = std::find_if(entities.begin(), entities.end(), [&](const AcDbObjectId& id) {
+        return !id.isErased() && placeOf_.count(id) == 0;
+    });
+    if (oldest != entities.end())
+        bottom = std::min(bottom.value_or(handleKey(*oldest)), handleKey(*oldest));
+    return bottom;
+}
+
+void AcDbSortentsTable::fileKeyOf(AcDbObjectId entityId)
+{
+    AcDbDwgFiler* filer = undoFiler();
+    if (filer == nullptr)
+        return;
+    const auto given = placeOf_.find(entityId);
+    filer->writeAddress(desc());
+    filer->writeUInt8(kKeyChanged);
+    filer->writeSoftPointerId(entityId);
+    filer->writeBool(given != placeOf_.end());
+    filer->writeInt64(given != placeOf_.end() ? keys_[given->second].second : 0);
 }
 
 void AcDbSortentsTable::setKey(AcDbObjectId entityId, Adesk::Int64 key)
 {
-    const auto given = std::find_if(keys_.begin(), keys_.end(), [&](const SortKey& k) { return k.first == entityId; });
-    if (given != keys_.end())
-        given->second = key;
-    else
+    fileKeyOf(entityId);
+    const auto [given, isNew] = placeOf_.try_emplace(entityId, keys_.size());
+    if (isNew) {
         keys_.emplace_back(entityId, key);
+    } else {
+        byKey_.erase({keys_[given->second].second, entityId});
+        keys_[given->second].second = key;
+    }
+    byKey_.emplace(key, entityId);
+}
+
+void AcDbSortentsTable::removeKey(AcDbObjectId entityId)
+{
+    const auto given = placeOf_.find(entityId);
+    if (given == placeOf_.end())
+        return;
+    fileKeyOf(entityId);
+    const std::size_t place = given->second;
+    byKey_.erase({keys_[place].second, entityId});
+    placeOf_.erase(given);
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(place));
+    // Undo takes keys back newest first, so the one taken is the last; the others move up.
+    for (std::size_t i = place; i < keys_.size(); ++i)
+        placeOf_[keys_[i].first] = i;
+}
+
+void AcDbSortentsTable::indexKeys()
+{
+    placeOf_.clear();
+    byKey_.clear();
+    // An entity named twice (a damaged table) is drawn by its first key, as it always was.
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (placeOf_.try_emplace(keys_[i].first, i).second)
+            byKey_.emplace(keys_[i].second, keys_[i].first);
 }
 
 Acad::ErrorStatus AcDbSortentsTable::moveToTop(const AcDbObjectIdArray& entityIds)
 {
-    assertWriteEnabled();
-    const std::vector<SortKey> order = drawOrder();
-    Adesk::Int64 top = order.empty() ? 0 : order.back().second;
+    assertWriteEnabled(false);
+    Adesk::Int64 top = topKey().value_or(0);
     for (const AcDbObjectId& id : entityIds)
         setKey(id, ++top);
     // Handles are given above the keys used, so that entities made later are drawn above these.
@@ -73,9 +157,8 @@ Acad::ErrorStatus AcDbSortentsTable::moveToTop(const AcDbObjectIdArray& entityId
 
 Acad::ErrorStatus AcDbSortentsTable::moveToBottom(const AcDbObjectIdArray& entityIds)
 {
-    assertWriteEnabled();
-    const std::vector<SortKey> order = drawOrder();
-    Adesk::Int64 bottom = (order.empty() ? 0 : order.front().second) - entityIds.length();
+    assertWriteEnabled(false);
+    Adesk::Int64 bottom = bottomKey().value_or(0) - entityIds.length();
     for (const AcDbObjectId& id : entityIds)
         setKey(id, bottom++);
     return Acad::eOk;
@@ -85,8 +168,39 @@ Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& entityI
 {
     assertReadEnabled();
     entityIds.setLogicalLength(0);
-    for (const SortKey& key : drawOrder())
+    AcDbObjectPointer<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk)
+        return Acad::eOk;
+    std::vector<SortKey> order;
+    for (const AcDbObjectId& id : block->entityIds())
+        if (!id.isErased())
+            order.emplace_back(id, sortKey(id));
+    std::stable_sort(order.begin(), order.end(), [](const SortKey& a, const SortKey& b) { return a.second < b.second; });
+    for (const SortKey& key : order)
         entityIds.append(key.first);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj)
+{
+    if (classObj != desc())
+        return AcDbObject::applyPartialUndo(undoFiler, classObj);
+    Adesk::UInt8 change = 0;
+    AcDbSoftPointerId entityId;
+    Adesk::Boolean hadKey = false;
+    Adesk::Int64 key = 0;
+    undoFiler->readUInt8(&change);
+    undoFiler->readSoftPointerId(&entityId);
+    undoFiler->readBool(&hadKey);
+    undoFiler->readInt64(&key);
+    if (undoFiler->filerStatus() != Acad::eOk)
+        return undoFiler->filerStatus();
+    if (change != kKeyChanged)
+        return Acad::eInvalidInput;
+    if (hadKey)
+        setKey(entityId, key);
+    else
+        removeKey(entityId);
     return Acad::eOk;
 }
 
@@ -113,6 +227,7 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer)
         filer->readInt64(&key);
         keys_.emplace_back(entity, key);
     }
+    indexKeys();
     return filer->filerStatus();
 }
 
@@ -132,17 +247,21 @@ Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
+AcDbObjectId drawOrderTableOf(AcDbObjectId blockId)
+{
+    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || block->extensionDictionary().isNull())
+        return AcDbObjectId::kNull;
+    AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForRead);
+    AcDbObjectId tableId;
+    if (dictionary.openStatus() == Acad::eOk)
+        dictionary->getAt(kSortentsKey, tableId);
+    return tableId;
+}
+
 AcDbObjectIdArray drawOrderOfBlock(AcDbObjectId blockId)
 {
-    AcDbObjectId tableId;
-    {
-        AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-        if (block.openStatus() == Acad::eOk && !block->extensionDictionary().isNull()) {
-            AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForRead);
-            if (dictionary.openStatus() == Acad::eOk)
-                dictionary->getAt(kSortentsKey, tableId);
-        }
-    }
+    const AcDbObjectId tableId = drawOrderTableOf(blockId);
     AcDbObjectPointer<AcDbSortentsTable> table(tableId, AcDb::kForRead);
     AcDbObjectIdArray ids;
     if (tableId.isNull() || table.openStatus() != Acad::eOk || table->getFullDrawOrder(ids) != Acad::eOk)

@@ -1,6 +1,9 @@
 #pragma once
 #include "db/AcDbObject.h"
 
+#include <optional>
+#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,25 +20,41 @@ public:
     AcDbObjectId blockId() const;
     Acad::ErrorStatus setBlockId(AcDbObjectId blockId);
 
-    // Draws the entities above (below) every other entity of the block, in the order given.
+    // Draws the entities above (below) every other entity of the block, in the order given. Each
+    // costs the keys it gives (log n each) and files only those into the undo history.
     Acad::ErrorStatus moveToTop(const AcDbObjectIdArray& entityIds);
     Acad::ErrorStatus moveToBottom(const AcDbObjectIdArray& entityIds);
     // Every entity of the block, the one drawn first first.
     Acad::ErrorStatus getFullDrawOrder(AcDbObjectIdArray& entityIds) const;
+    // The key the entity is drawn by (the host's own, for picking among a few entities).
+    Adesk::Int64 sortKey(AcDbObjectId entityId) const;
+
+    // A key given is taken back to the one the entity had, or to none.
+    Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
     using SortKey = std::pair<AcDbObjectId, Adesk::Int64>;
-    // The block's entities with their sort keys, in drawing order.
-    std::vector<SortKey> drawOrder() const;
+    // The highest (lowest) key of an entity the block draws; none when it draws none.
+    std::optional<Adesk::Int64> topKey() const;
+    std::optional<Adesk::Int64> bottomKey() const;
+    // Gives the entity a key, or takes its key away, filing what it had.
     void setKey(AcDbObjectId entityId, Adesk::Int64 key);
+    void removeKey(AcDbObjectId entityId);
+    void fileKeyOf(AcDbObjectId entityId);
+    void indexKeys();
 
     AcDbObjectId block_;
+    // The keys given, in the order the entities first got one: the order they are filed in.
     std::vector<SortKey> keys_;
+    std::unordered_map<AcDbObjectId, std::size_t> placeOf_;
+    std::set<std::pair<Adesk::Int64, AcDbObjectId>> byKey_;
 };
 
+// The block's draw-order table; null when it has none.
+AcDbObjectId drawOrderTableOf(AcDbObjectId blockId);
 // The entities of a block in drawing order: as its draw-order table has them, or as the block
 // lists them when it has none.
 AcDbObjectIdArray drawOrderOfBlock(AcDbObjectId blockId);

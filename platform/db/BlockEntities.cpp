@@ -1,11 +1,8 @@
 #include "db/BlockEntities.h"
 
 #include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbBlockTableRecordIterator.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSortentsTable.h"
-
-#include <memory>
 
 bool forEachBlockEntity(AcDbObjectId blockId, AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& visit)
 {
@@ -26,14 +23,10 @@ AcDbObjectIdArray entitiesOfBlock(AcDbObjectId blockId)
 {
     AcDbObjectIdArray ids;
     AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    if (block.openStatus() != Acad::eOk || block->newIterator(raw) != Acad::eOk)
+    if (block.openStatus() != Acad::eOk)
         return ids;
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    for (; !it->done(); it->step()) {
-        AcDbObjectId id;
-        if (it->getEntityId(id) == Acad::eOk)
+    for (const AcDbObjectId& id : block->entityIds())
+        if (!id.isErased())
             ids.append(id);
-    }
     return ids;
 }

@@ -5,6 +5,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "ed/CommandRunner.h"
+#include "ed/EntityFinder.h"
 #include "ed/SelectionSets.h"
 #include "mfc/Resources.h"
 #include "rx/AcRxClass.h"
@@ -130,6 +131,7 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName)
         return status;
     }
     add(std::make_unique<AcApDocument>(std::move(database), path));
+    EntityFinder::measureCurrentSpace();
     return Acad::eOk;
 }
 

@@ -380,6 +380,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     WriteSession& session = *write_;
     if (session.silent)
         return;
+    stub_->database->core().objectChanged(stub_);
     if (autoUndo)
         fileUndoState();
     if (!session.writeAsserted) {
@@ -642,8 +643,12 @@ void AcDbObject::xmitPropagateModify() const
 
 void AcDbObject::recordGraphicsModified(Adesk::Boolean setModified)
 {
-    if (write_ != nullptr)
-        write_->modifiedGraphics = setModified;
+    if (write_ == nullptr)
+        return;
+    write_->modifiedGraphics = setModified;
+    // The host draws the entity again: what it kept of its graphics is made anew.
+    if (setModified && stub_ != nullptr && !write_->silent)
+        stub_->database->core().objectChanged(stub_);
 }
 
 // ---- extension dictionary and xdata ----
@@ -848,6 +853,7 @@ void AcDbObjectState::attach(AcDbObject* object, AcDbStub* stub)
     object->stub_ = stub;
     stub->object = object;
     stub->database->core().classIndex().add(stub);
+    stub->database->core().objectChanged(stub);
     if (object->write_ == nullptr)
         object->write_ = new AcDbObject::WriteSession();
     object->write_->isNew = true;

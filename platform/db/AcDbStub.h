@@ -21,4 +21,9 @@ public:
     long pendingRecord = -1;
     // The undo group that already holds this object's state (or its append).
     Adesk::UInt64 undoSerial = 0;
+    // Where the entity's extents are in the block's tree of the extents index, and whether it
+    // changed since they were measured.
+    AcDbStub* extentsBlock = nullptr;
+    int extentsLeaf = -1;
+    bool extentsChanged = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/AcDbDatabase.h"
 #include "db/ClassIndex.h"
+#include "db/ExtentsIndex.h"
 #include "db/HeaderVariables.h"
 #include "db/UndoHistory.h"
 
@@ -53,6 +54,12 @@ public:
     ClassIndex& classIndex() { return classIndex_; }
     const ClassIndex& classIndex() const { return classIndex_; }
 
+    // What the host keeps of the objects' graphics: the entities' extents, to find them by place.
+    // An object that changes (appended, modified, erased, unerased, undone) has them made again
+    // when they are next needed.
+    void objectChanged(AcDbStub* stub) { extentsIndex_.changed(stub); }
+    ExtentsIndex& extentsIndex() { return extentsIndex_; }
+
     void addReactor(AcDbDatabaseReactor* reactor);
     void removeReactor(AcDbDatabaseReactor* reactor);
     // Calls each reactor attached now that is still attached when its turn comes, in attach order.
@@ -79,6 +86,7 @@ private:
     HeaderVariables header_;
     UndoHistory undo_;
     ClassIndex classIndex_;
+    ExtentsIndex extentsIndex_;
     std::vector<AcDbDatabaseReactor*> reactors_;
     DrawingReader* reader_ = nullptr;
 };

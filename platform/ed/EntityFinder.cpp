@@ -30,21 +30,61 @@ bool isShown(const AcDbEntity& entity)
     return layer.openStatus() != Acad::eOk || (!layer->isOff() && !layer->isFrozen());
 }
 
-// Visits the shown entities of the current space in drawing order with their outlines.
-void forEachShown(const std::function<void(const AcDbObjectId&, const EntityOutline&)>& visit)
+AcGePoint2d flat(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
+
+ExtentsIndex::Box boxOf(const AcGePoint2d& corner1, const AcGePoint2d& corner2)
 {
-    AcDbDatabase* database = working();
-    if (database == nullptr)
-        return;
-    for (const AcDbObjectId& id : drawOrderOfBlock(database->currentSpaceId())) {
-        AcDbEntityPointer entity(id, AcDb::kForRead);
-        if (entity.openStatus() != Acad::eOk || !isShown(*entity.object()))
-            continue;
-        visit(id, EntityOutline::of(entity.object()));
-    }
+    return {std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y), std::max(corner1.x, corner2.x),
+            std::max(corner1.y, corner2.y)};
 }
 
-AcGePoint2d flat(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
+// An entity covers what it draws, as its outline has it.
+ExtentsIndex::Measured measureOutline(AcDbObjectId entityId, ExtentsIndex::Box& box)
+{
+    AcDbEntityPointer entity(entityId, AcDb::kForRead);
+    if (entity.openStatus() == Acad::eWasErased)
+        return ExtentsIndex::Measured::kNothing;
+    if (entity.openStatus() != Acad::eOk)
+        return ExtentsIndex::Measured::kUnavailable;
+    AcGePoint2d min;
+    AcGePoint2d max;
+    if (!EntityOutline::extentsOf(entity.object(), min, max))
+        return ExtentsIndex::Measured::kNothing;
+    box = boxOf(min, max);
+    return ExtentsIndex::Measured::kBox;
+}
+
+// A shown entity of the current space whose extents meet the area, with its outline and its place
+// in the draw order.
+struct Candidate {
+    AcDbObjectId id;
+    EntityOutline outline;
+    Adesk::Int64 drawnAs;
+};
+
+// The shown entities of the current space whose extents meet the area, in drawing order.
+std::vector<Candidate> candidatesIn(const ExtentsIndex::Box& area)
+{
+    std::vector<Candidate> found;
+    AcDbDatabase* database = working();
+    if (database == nullptr)
+        return found;
+    const AcDbObjectId spaceId = database->currentSpaceId();
+    AcDbObjectPointer<AcDbSortentsTable> order(drawOrderTableOf(spaceId), AcDb::kForRead);
+    database->core().extentsIndex().forEachMeeting(spaceId, area, measureOutline, [&](AcDbObjectId id) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk || !isShown(*entity.object()))
+            return;
+        const Adesk::Int64 drawnAs = order.openStatus() == Acad::eOk ? order->sortKey(id)
+                                                                     : static_cast<Adesk::Int64>(id.handle().value());
+        found.push_back({id, EntityOutline::of(entity.object()), drawnAs});
+    });
+    // Of equal keys (a damaged table) the one made later is drawn later.
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.drawnAs != b.drawnAs ? a.drawnAs < b.drawnAs : a.id.handle().value() < b.id.handle().value();
+    });
+    return found;
+}
 
 } // namespace
 
@@ -55,16 +95,17 @@ AcDbObjectIdArray pickAt(const AcGePoint3d& point, double aperture)
     struct Hit {
         AcDbObjectId id;
         double distance;
-        int order;
+        size_t order;
     };
+    const AcGePoint2d at = flat(point);
+    const std::vector<Candidate> candidates =
+        candidatesIn({at.x - aperture, at.y - aperture, at.x + aperture, at.y + aperture});
     std::vector<Hit> hits;
-    int order = 0;
-    forEachShown([&](const AcDbObjectId& id, const EntityOutline& outline) {
-        const double distance = outline.distanceTo(flat(point));
+    for (size_t order = 0; order < candidates.size(); ++order) {
+        const double distance = candidates[order].outline.distanceTo(at);
         if (distance <= aperture)
-            hits.push_back({id, distance, order});
-        ++order;
-    });
+            hits.push_back({candidates[order].id, distance, order});
+    }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.order > b.order;
     });
@@ -77,10 +118,10 @@ AcDbObjectIdArray pickAt(const AcGePoint3d& point, double aperture)
 AcDbObjectIdArray window(const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing)
 {
     AcDbObjectIdArray ids;
-    forEachShown([&](const AcDbObjectId& id, const EntityOutline& outline) {
-        if (crossing ? outline.crosses(flat(corner1), flat(corner2)) : outline.isInside(flat(corner1), flat(corner2)))
-            ids.append(id);
-    });
+    for (const Candidate& candidate : candidatesIn(boxOf(flat(corner1), flat(corner2))))
+        if (crossing ? candidate.outline.crosses(flat(corner1), flat(corner2))
+                     : candidate.outline.isInside(flat(corner1), flat(corner2)))
+            ids.append(candidate.id);
     return ids;
 }
 
@@ -150,9 +191,21 @@ AcDbObjectIdArray allOfClasses(const std::function<bool(const AcRxClass*)>& acce
 
 AcDbObjectId last()
 {
-    AcDbObjectId found;
-    forEachShown([&](const AcDbObjectId& id, const EntityOutline&) { found = id; });
-    return found;
+    AcDbDatabase* database = working();
+    if (database == nullptr)
+        return AcDbObjectId::kNull;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk)
+        return AcDbObjectId::kNull;
+    const std::vector<AcDbObjectId>& entities = space->entityIds();
+    for (auto id = entities.rbegin(); id != entities.rend(); ++id) {
+        if (id->isErased())
+            continue;
+        AcDbEntityPointer entity(*id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk && isShown(*entity.object()))
+            return *id;
+    }
+    return AcDbObjectId::kNull;
 }
 
 AcDbObjectId byHandle(const std::wstring& handleText)
@@ -168,5 +221,11 @@ AcDbObjectId byHandle(const std::wstring& handleText)
 }
 
 double aperture() { return SystemVariables::instance().intValue(L"PICKBOX"); }
+
+void measureCurrentSpace()
+{
+    if (AcDbDatabase* database = working())
+        database->core().extentsIndex().prepare(database->currentSpaceId(), measureOutline);
+}
 
 } // namespace EntityFinder

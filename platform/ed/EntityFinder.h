@@ -10,7 +10,8 @@ class AcRxClass;
 // Finds the entities of the working database that a selection means: under a pick point, in or
 // across a window, all of them, the last one, one by handle. Picks and windows see what is shown:
 // the current space's visible entities on layers that are on and thawed; "all" takes every entity
-// of model space and of every layout. Points are world coordinates.
+// of model space and of every layout. Points are world coordinates. Picks and windows ask the
+// database's index of extents for the entities near them and draw only those.
 namespace EntityFinder {
 
 // Nearest first; of two as near, the one drawn later (on top) first.
@@ -20,11 +21,14 @@ AcDbObjectIdArray all();
 // What all() takes of the classes accepted, found through the drawing's index of classes: it
 // costs what it finds. In the order of all(), but for entities of one space by handle.
 AcDbObjectIdArray allOfClasses(const std::function<bool(const AcRxClass*)>& acceptsClass);
-// The last visible entity of the current space; null when there is none.
+// The shown entity of the current space appended last; null when there is none. Nothing is drawn.
 AcDbObjectId last();
 // An entity of the working database by its handle text; null when the handle names none.
 AcDbObjectId byHandle(const std::wstring& handleText);
 // The aperture in drawing units (PICKBOX).
 double aperture();
+// Learns where the entities of the current space lie, as the host does when it shows a drawing it
+// opened: the first click costs what any other does.
+void measureCurrentSpace();
 
 } // namespace EntityFinder

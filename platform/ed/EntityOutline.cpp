@@ -4,6 +4,7 @@
 #include "gi/TextMetrics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -72,6 +73,29 @@ template <typename F> void forEachSegment(const EntityOutline::Chain& chain, F f
         f(chain.points[n - 1], chain.points[0]);
 }
 
+// The start direction of an arc or circle in its plane and the direction a quarter turn on.
+std::pair<AcGeVector3d, AcGeVector3d> arcFrame(const RecordedPrimitive& p)
+{
+    const AcGeVector3d normal = p.normal.normal();
+    AcGeVector3d u = p.startVector.normal();
+    if (u.length() == 0.0)
+        u = normal.perpVector().normal();
+    return {u, normal.crossProduct(u)};
+}
+
+// A text as its box, seen from above.
+std::array<AcGePoint2d, 4> textCorners(const RecordedPrimitive& p)
+{
+    const TextMetrics::TextBox box = TextMetrics::textBox(p.text, p.height, p.widthFactor, p.oblique, false);
+    const AcGeVector3d x = p.direction.normal() * (p.isBackward ? -1.0 : 1.0);
+    const AcGeVector3d y = p.normal.normal().crossProduct(p.direction.normal()) * (p.isUpsideDown ? -1.0 : 1.0);
+    const AcGeMatrix3d& m = p.modelTransform;
+    return {seenFromAbove(m, p.position + x * box.min.x + y * box.min.y),
+            seenFromAbove(m, p.position + x * box.max.x + y * box.min.y),
+            seenFromAbove(m, p.position + x * box.max.x + y * box.max.y),
+            seenFromAbove(m, p.position + x * box.min.x + y * box.max.y)};
+}
+
 struct Rectangle {
     double minX, minY, maxX, maxY;
     Rectangle(const AcGePoint2d& a, const AcGePoint2d& b)
@@ -114,11 +138,7 @@ void EntityOutline::add(const RecordedPrimitive& p)
     case Kind::kArc: {
         const bool full = p.kind == Kind::kCircle;
         const double sweep = full ? 2.0 * std::numbers::pi : p.sweepAngle;
-        const AcGeVector3d normal = p.normal.normal();
-        AcGeVector3d u = p.startVector.normal();
-        if (u.length() == 0.0)
-            u = normal.perpVector().normal();
-        const AcGeVector3d v = normal.crossProduct(u);
+        const auto [u, v] = arcFrame(p);
         const double radius = p.radius;
         const double step = radius > kChordTolerance ? 2.0 * std::acos(1.0 - kChordTolerance / radius) : std::numbers::pi / 2.0;
         const int segments = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 4, 4096);
@@ -133,12 +153,8 @@ void EntityOutline::add(const RecordedPrimitive& p)
         break;
     }
     case Kind::kText: {
-        const TextMetrics::TextBox box = TextMetrics::textBox(p.text, p.height, p.widthFactor, p.oblique, false);
-        const AcGeVector3d x = p.direction.normal() * (p.isBackward ? -1.0 : 1.0);
-        const AcGeVector3d y = p.normal.normal().crossProduct(p.direction.normal()) * (p.isUpsideDown ? -1.0 : 1.0);
-        for (const auto& [bx, by] : {std::pair{box.min.x, box.min.y}, std::pair{box.max.x, box.min.y},
-                                     std::pair{box.max.x, box.max.y}, std::pair{box.min.x, box.max.y}})
-            chain.points.push_back(seenFromAbove(m, p.position + x * bx + y * by));
+        const std::array<AcGePoint2d, 4> corners = textCorners(p);
+        chain.points.assign(corners.begin(), corners.end());
         chain.closed = true;
         chain.filled = true;
         break;
@@ -146,6 +162,46 @@ void EntityOutline::add(const RecordedPrimitive& p)
     }
     if (!chain.points.empty())
         chains_.push_back(std::move(chain));
+}
+
+bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max)
+{
+    bool drawn = false;
+    auto add = [&](const AcGePoint2d& point) {
+        min = drawn ? AcGePoint2d(std::min(min.x, point.x), std::min(min.y, point.y)) : point;
+        max = drawn ? AcGePoint2d(std::max(max.x, point.x), std::max(max.y, point.y)) : point;
+        drawn = true;
+    };
+    PrimitiveRecorder recorder([&](const RecordedPrimitive& p) {
+        using Kind = RecordedPrimitive::Kind;
+        const AcGeMatrix3d& m = p.modelTransform;
+        switch (p.kind) {
+        case Kind::kPolyline:
+        case Kind::kPolygon:
+            for (const AcGePoint3d& point : p.points)
+                add(seenFromAbove(m, point));
+            break;
+        case Kind::kCircle:
+        case Kind::kArc: {
+            // The outline's points lie on the circle, which seen from above is an ellipse: its box
+            // holds them (and a sector's centre).
+            const auto [u, v] = arcFrame(p);
+            const AcGePoint2d center = seenFromAbove(m, p.center);
+            const AcGeVector2d alongU = seenFromAbove(m, p.center + u * p.radius) - center;
+            const AcGeVector2d alongV = seenFromAbove(m, p.center + v * p.radius) - center;
+            const AcGeVector2d half(std::hypot(alongU.x, alongV.x), std::hypot(alongU.y, alongV.y));
+            add(center - half);
+            add(center + half);
+            break;
+        }
+        case Kind::kText:
+            for (const AcGePoint2d& corner : textCorners(p))
+                add(corner);
+            break;
+        }
+    });
+    recorder.draw(drawable);
+    return drawn;
 }
 
 double EntityOutline::distanceTo(const AcGePoint2d& point) const

@@ -21,6 +21,9 @@ public:
     explicit EntityOutline(const std::vector<RecordedPrimitive>& primitives);
     // Draws the drawable through a recorder, as the host regenerates it.
     static EntityOutline of(AcGiDrawable* drawable);
+    // A box that holds the outline of the drawable (its arcs and circles whole), found as it is
+    // drawn without making the outline; false when it draws nothing.
+    static bool extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max);
 
     bool empty() const { return chains_.empty(); }
     const std::vector<Chain>& chains() const { return chains_; }

@@ -3,6 +3,7 @@
 #include "db/ClassIndex.h"
 #include "db/ExtentsIndex.h"
 #include "db/HeaderVariables.h"
+#include "db/ProxyGraphics.h"
 #include "db/UndoHistory.h"
 
 #include <deque>
@@ -54,11 +55,16 @@ public:
     ClassIndex& classIndex() { return classIndex_; }
     const ClassIndex& classIndex() const { return classIndex_; }
 
-    // What the host keeps of the objects' graphics: the entities' extents, to find them by place.
-    // An object that changes (appended, modified, erased, unerased, undone) has them made again
-    // when they are next needed.
-    void objectChanged(AcDbStub* stub) { extentsIndex_.changed(stub); }
+    // What the host keeps of the objects' graphics: the entities' extents, to find them by place,
+    // and the proxy graphics of module entities, to save them. An object that changes (appended,
+    // modified, erased, unerased, undone) has both made again when they are next needed.
+    void objectChanged(AcDbStub* stub)
+    {
+        extentsIndex_.changed(stub);
+        proxyGraphics_.forget(stub);
+    }
     ExtentsIndex& extentsIndex() { return extentsIndex_; }
+    ProxyGraphicsCache& proxyGraphics() { return proxyGraphics_; }
 
     void addReactor(AcDbDatabaseReactor* reactor);
     void removeReactor(AcDbDatabaseReactor* reactor);
@@ -87,6 +93,7 @@ private:
     UndoHistory undo_;
     ClassIndex classIndex_;
     ExtentsIndex extentsIndex_;
+    ProxyGraphicsCache proxyGraphics_;
     std::vector<AcDbDatabaseReactor*> reactors_;
     DrawingReader* reader_ = nullptr;
 };

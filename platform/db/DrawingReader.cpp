@@ -267,9 +267,12 @@ void DrawingReader::load(AcDbStub* stub)
         if (readFields(object, record, thrown) == Acad::eMakeMeProxy)
             fail(Acad::eDwgObjectImproperlyRead, describe(record) + L" cannot be read, not even as a proxy");
     }
+    std::vector<Adesk::UInt8> graphics(bytes_ + record.graphicsOffset,
+                                       bytes_ + record.graphicsOffset + record.graphicsLength);
     if (auto* proxy = AcDbProxyEntity::cast(object))
-        proxy->setGraphics(std::vector<Adesk::UInt8>(bytes_ + record.graphicsOffset,
-                                                     bytes_ + record.graphicsOffset + record.graphicsLength));
+        proxy->setGraphics(std::move(graphics));
+    else if (!graphics.empty())
+        core.proxyGraphics().keep(stub, std::move(graphics));
     AcDbObjectState::finishLoad(object);
     core.countObject(1);
 }

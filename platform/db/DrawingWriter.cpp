@@ -43,14 +43,16 @@ DrawingClass classOf(const AcDbObject* object)
     return row;
 }
 
-std::vector<Adesk::UInt8> graphicsOf(AcDbObject* object)
+// What the object files as its graphics: a proxy's own, a module entity's as kept or captured now.
+const std::vector<Adesk::UInt8>& graphicsOf(DatabaseCore& core, AcDbStub* stub, AcDbObject* object)
 {
+    static const std::vector<Adesk::UInt8> kNone;
     if (const auto* proxy = AcDbProxyEntity::cast(object))
         return proxy->record().graphics;
     AcDbEntity* entity = AcDbEntity::cast(object);
     if (entity == nullptr || std::wcscmp(object->isA()->appName(), kPlatformApplication) == 0)
-        return {};
-    return captureProxyGraphics(entity);
+        return kNone;
+    return core.proxyGraphics().of(stub, entity);
 }
 
 void writeClass(DrawingFileFiler& filer, const DrawingClass& row)
@@ -87,9 +89,10 @@ private:
 
 // The record of one object and its proxy graphics; eOk, or the writer's failure (an exception
 // counts as one: it must not escape the save).
-Acad::ErrorStatus writeRecord(DrawingFileFiler& file, AcDbObject* object, std::wstring& failure)
+Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbStub* stub, AcDbObject* object,
+                              std::wstring& failure)
 {
-    std::vector<Adesk::UInt8> graphics;
+    const std::vector<Adesk::UInt8>* graphics = nullptr;
     Acad::ErrorStatus status = Acad::eOk;
     AcDbObjectState::beginFiling(object);
     try {
@@ -98,7 +101,7 @@ Acad::ErrorStatus writeRecord(DrawingFileFiler& file, AcDbObject* object, std::w
             status = object->dwgOut(&file);
         }
         if (status == Acad::eOk)
-            graphics = graphicsOf(object);
+            graphics = &graphicsOf(core, stub, object);
     } catch (const std::exception& error) {
         status = Acad::eInvalidInput;
         failure = L"its writer threw \"" + fromUtf8(error.what()) + L"\"";
@@ -109,8 +112,10 @@ Acad::ErrorStatus writeRecord(DrawingFileFiler& file, AcDbObject* object, std::w
     AcDbObjectState::endFiling(object);
     if (status != Acad::eOk && failure.empty())
         failure = L"its writer failed (status " + std::to_wstring(static_cast<int>(status)) + L")";
-    file.writeUInt32(static_cast<Adesk::UInt32>(graphics.size()));
-    file.writeBytes(graphics.data(), graphics.size());
+    const std::size_t graphicsSize = graphics != nullptr ? graphics->size() : 0;
+    file.writeUInt32(static_cast<Adesk::UInt32>(graphicsSize));
+    if (graphicsSize != 0)
+        file.writeBytes(graphics->data(), graphicsSize);
     return status;
 }
 
@@ -176,7 +181,7 @@ bool writeDrawing(AcDbDatabase* database, const ByteSink& sink, std::wstring& pr
         file.writeUInt64(entry.stub->handle.value());
         file.writeUInt64(ownerId.database() == database ? ownerId.handle().value() : 0);
         std::wstring failure;
-        if (writeRecord(file, entry.object, failure) != Acad::eOk) {
+        if (writeRecord(file, core, entry.stub, entry.object, failure) != Acad::eOk) {
             problem = L"the object of handle " + entry.stub->handle.text() + L" (class " +
                       classes[entry.classIndex].name + L") cannot be written: " + failure;
             return false;

@@ -192,3 +192,16 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
     for (Adesk::UInt32 i = 0; i < count && drawNext(filer, worldDraw); ++i) {
     }
 }
+
+const std::vector<Adesk::UInt8>& ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
+{
+    const auto kept = kept_.find(stub);
+    if (kept != kept_.end())
+        return kept->second;
+    return kept_.emplace(stub, captureProxyGraphics(entity)).first->second;
+}
+
+void ProxyGraphicsCache::keep(AcDbStub* stub, std::vector<Adesk::UInt8> graphics)
+{
+    kept_.insert_or_assign(stub, std::move(graphics));
+}

@@ -188,8 +188,11 @@ Acad::ErrorStatus CoreLine::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
+int CoreLine::drawCount = 0;
+
 Adesk::Boolean CoreLine::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
+    ++drawCount;
     AcGePoint3d points[2] = {start_, end_};
     worldDraw->geometry().polyline(2, points);
     return Adesk::kTrue;

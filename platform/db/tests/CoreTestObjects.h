@@ -86,6 +86,9 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+    // How often a CoreLine drew itself.
+    static int drawCount;
+
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -257,6 +257,57 @@ TEST_F(DrawingFileTest, EntityOfAMissingClassDrawsItsSavedGraphics)
     EXPECT_EQ(line.points[1].y, 6.0);
 }
 
+// A save draws a module entity for its proxy graphics only when it changed since it was read or
+// last saved (undo counts as a change), and files its graphics as the entity is now.
+TEST_F(DrawingFileTest, ASaveDrawsOnlyTheEntitiesThatChangedForTheirGraphics)
+{
+    const AcDbObjectId moved = addLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0));
+    const AcDbHandle movedHandle = moved.handle();
+    addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    const Bytes first = saveBytes(db_.get(), "first.kdw");
+    CoreLine::drawCount = 0;
+    EXPECT_EQ(saveBytes(db_.get(), "unchanged.kdw"), first);
+    EXPECT_EQ(CoreLine::drawCount, 0);
+
+    db_->beginUndoGroup();
+    {
+        AcDbObjectPointer<CoreLine> line(moved, AcDb::kForWrite);
+        line->set(AcGePoint3d(1, 2, 0), AcGePoint3d(7, 9, 0));
+    }
+    db_->endUndoGroup();
+    const Bytes changed = saveBytes(db_.get(), "changed.kdw");
+    EXPECT_EQ(CoreLine::drawCount, 1);
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(saveBytes(db_.get(), "undone.kdw"), first);
+    EXPECT_EQ(CoreLine::drawCount, 2);
+
+    std::unique_ptr<AcDbDatabase> reopened = open(file("changed.kdw"));
+    CoreLine::drawCount = 0;
+    EXPECT_EQ(saveBytes(reopened.get(), "again.kdw"), changed);
+    EXPECT_EQ(CoreLine::drawCount, 0) << "the graphics read with the drawing are kept";
+    reopened.reset();
+    db_.reset();
+
+    // Seen without the class, the line shows where it was moved to.
+    deleteAcRxClass(CoreLine::desc());
+    std::unique_ptr<AcDbDatabase> asProxy = open(file("changed.kdw"));
+    AcDbObjectId proxyId;
+    ASSERT_EQ(asProxy->getAcDbObjectId(proxyId, false, movedHandle), Acad::eOk);
+    PrimitiveRecorder recorder;
+    {
+        AcDbObjectPointer<AcDbProxyEntity> proxy(proxyId, AcDb::kForRead);
+        ASSERT_EQ(proxy.openStatus(), Acad::eOk);
+        recorder.draw(proxy.object());
+    }
+    asProxy.reset();
+    CoreLine::rxInit();
+    acrxBuildClassHierarchy();
+    ASSERT_EQ(recorder.primitives().size(), 1u);
+    ASSERT_EQ(recorder.primitives()[0].points.size(), 2u);
+    EXPECT_EQ(recorder.primitives()[0].points[1].x, 7.0);
+    EXPECT_EQ(recorder.primitives()[0].points[1].y, 9.0);
+}
+
 TEST_F(DrawingFileTest, ReadersOpenAndAppendObjectsWhileTheDrawingIsRead)
 {
     AcDbObjectId first = addThing(1);

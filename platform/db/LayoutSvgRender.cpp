@@ -45,17 +45,22 @@ bool isShown(const AcDbEntity* entity, LayerLookup& layers)
     return entity->visibility() == AcDb::kVisible && layers.style(entity->layerId()).isVisible;
 }
 
-std::vector<RecordedPrimitive> recordShown(AcDbDatabase* database, AcDbObjectId blockId, const AcGeMatrix3d& transform,
-                                           LayerLookup& layers)
+// Draws the block's shown entities, handing each primitive on as it is drawn.
+void drawShown(AcDbDatabase* database, AcDbObjectId blockId, const AcGeMatrix3d& transform, LayerLookup& layers,
+               const PrimitiveRecorder::Sink& sink)
 {
-    PrimitiveRecorder recorder;
+    PrimitiveRecorder recorder(sink);
     recorder.setLayerZeroId(database->layerZero());
     recorder.pushModelTransform(transform);
     forEachBlockEntity(blockId, AcDb::kForRead, [&](AcDbEntity* entity) {
         if (isShown(entity, layers))
             recorder.draw(entity);
     });
-    return recorder.takePrimitives();
+}
+
+PrimitiveRecorder::Sink into(SvgWriter& writer)
+{
+    return [&writer](const RecordedPrimitive& primitive) { writer.add(primitive); };
 }
 
 // Model coordinates to paper coordinates through a viewport: the view target at the origin, the
@@ -109,8 +114,10 @@ void addViewports(AcDbDatabase* database, AcDbObjectId paperId, SvgWriter& write
     const AcDbObjectId modelId = database->rootObjectId(AcDbDatabase::kModelSpace);
     forEachBlockEntity(paperId, AcDb::kForRead, [&](AcDbEntity* entity) {
         const AcDbViewport* viewport = AcDbViewport::cast(entity);
-        if (viewport != nullptr && viewport->isOn() && isShown(viewport, layers))
-            writer.addClipped(recordShown(database, modelId, modelToPaper(viewport), layers), clipBoundary(viewport));
+        if (viewport == nullptr || !viewport->isOn() || !isShown(viewport, layers))
+            return;
+        writer.beginGroup(clipBoundary(viewport));
+        drawShown(database, modelId, modelToPaper(viewport), layers, into(writer));
     });
 }
 } // namespace
@@ -121,7 +128,10 @@ std::vector<RecordedPrimitive> recordBlockPrimitives(AcDbDatabase* database, AcD
     if (database == nullptr)
         return {};
     LayerLookup layers;
-    return recordShown(database, blockId, transform, layers);
+    std::vector<RecordedPrimitive> primitives;
+    drawShown(database, blockId, transform, layers,
+              [&](const RecordedPrimitive& primitive) { primitives.push_back(primitive); });
+    return primitives;
 }
 
 Acad::ErrorStatus renderLayoutToSvg(AcDbDatabase* database, const ACHAR* layoutName, std::ostream& out)
@@ -140,7 +150,8 @@ Acad::ErrorStatus renderLayoutToSvg(AcDbDatabase* database, const ACHAR* layoutN
     SvgWriter writer([&layers](const AcDbObjectId& layerId) { return layers.style(layerId); });
     if (!isModel)
         addViewports(database, blockId, writer, layers);
-    writer.add(recordShown(database, blockId, AcGeMatrix3d::kIdentity, layers));
+    writer.beginGroup();
+    drawShown(database, blockId, AcGeMatrix3d::kIdentity, layers, into(writer));
     out << writer.document();
     return out.good() ? Acad::eOk : Acad::eFileAccessErr;
 }

@@ -30,7 +30,8 @@ void Display::regen()
         return;
     std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
     space.close();
-    PrimitiveRecorder recorder;
+    // Headless there is no screen to draw on: each primitive is dropped as it is drawn.
+    PrimitiveRecorder recorder([](const RecordedPrimitive&) {});
     for (; !it->done(); it->step()) {
         AcDbObjectId id;
         if (it->getEntityId(id) != Acad::eOk)

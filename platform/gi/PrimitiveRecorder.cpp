@@ -179,6 +179,8 @@ public:
 
 PrimitiveRecorder::PrimitiveRecorder() : contexts_(std::make_unique<Contexts>(*this)) {}
 
+PrimitiveRecorder::PrimitiveRecorder(Sink sink) : contexts_(std::make_unique<Contexts>(*this)), sink_(std::move(sink)) {}
+
 PrimitiveRecorder::~PrimitiveRecorder() = default;
 
 AcGiWorldDraw& PrimitiveRecorder::worldDraw() {
@@ -241,7 +243,10 @@ void PrimitiveRecorder::record(RecordedPrimitive primitive) {
     }
     primitive.traits = currentTraits();
     primitive.modelTransform = transforms_.back();
-    primitives_.push_back(std::move(primitive));
+    if (sink_)
+        sink_(primitive);
+    else
+        primitives_.push_back(std::move(primitive));
 }
 
 void PrimitiveRecorder::polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* points,

@@ -4,6 +4,7 @@
 #include "gi/AcGi.h"
 #include "gi/RecordedPrimitive.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,9 +13,12 @@ class AcGiViewportDraw;
 class AcGiWorldDraw;
 
 // A drawing context that keeps every primitive a drawable draws, with its traits and model
-// transform, in a plain list: the regeneration of a space for tests, renders and extents.
+// transform, in a plain list (for tests, extents and outlines), or hands each to a sink as it is
+// drawn (a regeneration of a whole space, which keeps none of them).
 class PrimitiveRecorder {
 public:
+    using Sink = std::function<void(const RecordedPrimitive&)>;
+
     // The view that viewport-dependent drawings are made for.
     struct View {
         AcGeVector3d viewDir = AcGeVector3d::kZAxis;
@@ -22,6 +26,7 @@ public:
     };
 
     PrimitiveRecorder();
+    explicit PrimitiveRecorder(Sink sink);
     ~PrimitiveRecorder();
     PrimitiveRecorder(const PrimitiveRecorder&) = delete;
     PrimitiveRecorder& operator=(const PrimitiveRecorder&) = delete;
@@ -84,6 +89,7 @@ private:
     std::vector<AcGeMatrix3d> transforms_{AcGeMatrix3d::kIdentity};
     // The traits of the drawables that draw the ones being drawn, innermost last.
     std::vector<PrimitiveTraits> blockTraits_;
+    Sink sink_;
     std::vector<RecordedPrimitive> primitives_;
     std::size_t rejectedCount_ = 0;
 };

@@ -74,7 +74,15 @@ std::string escapedText(const std::wstring& text) {
     return out;
 }
 
-struct Box {
+struct Paint {
+    std::string color;
+    std::string strokeWidth;
+    bool fills = false;
+};
+
+} // namespace
+
+struct SvgWriter::Box {
     bool isEmpty = true;
     AcGePoint2d min;
     AcGePoint2d max;
@@ -94,6 +102,12 @@ struct Box {
             add(other.max);
         }
     }
+    static Box around(const std::vector<AcGePoint2d>& points) {
+        Box box;
+        for (const AcGePoint2d& p : points)
+            box.add(p);
+        return box;
+    }
     Box intersection(const Box& other) const {
         Box common;
         if (isEmpty || other.isEmpty)
@@ -108,29 +122,13 @@ struct Box {
     }
 };
 
-struct Paint {
-    std::string color;
-    std::string strokeWidth;
-    bool fills = false;
-};
-
-class Renderer {
+class SvgWriter::Renderer {
 public:
     explicit Renderer(const SvgLayerStyles& layerStyles) : layerStyles_(layerStyles) {}
 
-    // The shapes of a group that show, and the box round them.
-    std::vector<FlatPrimitive> shapes(const std::vector<RecordedPrimitive>& primitives, Box& box) const {
-        std::vector<FlatPrimitive> shown;
-        for (const RecordedPrimitive& primitive : primitives) {
-            if (!layerStyle(primitive.traits.layerId).isVisible)
-                continue;
-            if (std::optional<FlatPrimitive> shape = flatten(primitive)) {
-                for (const AcGePoint2d& p : shape->bounds)
-                    box.add(p);
-                shown.push_back(std::move(*shape));
-            }
-        }
-        return shown;
+    // Whether the primitive shows: its layer is on and thawed.
+    bool shows(const RecordedPrimitive& primitive) const {
+        return layerStyle(primitive.traits.layerId).isVisible;
     }
 
     std::string element(const FlatPrimitive& shape) const {
@@ -228,35 +226,53 @@ private:
     mutable std::map<AcDbObjectId, SvgLayerStyle> layers_;
 };
 
-Box boundaryBox(const std::vector<AcGePoint2d>& boundary) {
+// A group's elements as they were made, and the box round what they draw.
+struct SvgWriter::Group {
+    std::vector<AcGePoint2d> clipBoundary;
+    std::string elements;
     Box box;
-    for (const AcGePoint2d& p : boundary)
-        box.add(p);
-    return box;
+};
+
+SvgWriter::SvgWriter(SvgLayerStyles layerStyles)
+    : layerStyles_(std::move(layerStyles)), renderer_(std::make_unique<Renderer>(layerStyles_)) {}
+
+SvgWriter::~SvgWriter() = default;
+
+void SvgWriter::beginGroup(std::vector<AcGePoint2d> clipBoundary) {
+    groups_.push_back({std::move(clipBoundary), {}, {}});
 }
 
-} // namespace
-
-SvgWriter::SvgWriter(SvgLayerStyles layerStyles) : layerStyles_(std::move(layerStyles)) {}
-
-void SvgWriter::add(std::vector<RecordedPrimitive> primitives) {
-    groups_.push_back({std::move(primitives), {}});
+void SvgWriter::add(const RecordedPrimitive& primitive) {
+    if (groups_.empty())
+        beginGroup();
+    if (!renderer_->shows(primitive))
+        return;
+    const std::optional<FlatPrimitive> shape = flatten(primitive);
+    if (!shape)
+        return;
+    Group& group = groups_.back();
+    for (const AcGePoint2d& p : shape->bounds)
+        group.box.add(p);
+    group.elements += renderer_->element(*shape);
+    group.elements += '\n';
 }
 
-void SvgWriter::addClipped(std::vector<RecordedPrimitive> primitives, std::vector<AcGePoint2d> boundary) {
-    groups_.push_back({std::move(primitives), std::move(boundary)});
+void SvgWriter::add(const std::vector<RecordedPrimitive>& primitives) {
+    beginGroup();
+    for (const RecordedPrimitive& primitive : primitives)
+        add(primitive);
+}
+
+void SvgWriter::addClipped(const std::vector<RecordedPrimitive>& primitives, std::vector<AcGePoint2d> boundary) {
+    beginGroup(std::move(boundary));
+    for (const RecordedPrimitive& primitive : primitives)
+        add(primitive);
 }
 
 std::string SvgWriter::document() const {
-    const Renderer renderer(layerStyles_);
     Box extents;
-    std::vector<std::vector<FlatPrimitive>> shapes;
-    for (const Group& group : groups_) {
-        Box groupBox;
-        shapes.push_back(renderer.shapes(group.primitives, groupBox));
-        extents.add(group.clipBoundary.empty() ? groupBox
-                                               : groupBox.intersection(boundaryBox(group.clipBoundary)));
-    }
+    for (const Group& group : groups_)
+        extents.add(group.clipBoundary.empty() ? group.box : group.box.intersection(Box::around(group.clipBoundary)));
     if (extents.isEmpty)
         extents.add(AcGePoint2d::kOrigin);
 
@@ -295,8 +311,7 @@ std::string SvgWriter::document() const {
             svg += "<clipPath id=\"" + id + "\"><polygon points=\"" + pointList(groups_[i].clipBoundary) +
                    "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
         }
-        for (const FlatPrimitive& shape : shapes[i])
-            svg += renderer.element(shape) + "\n";
+        svg += groups_[i].elements;
         if (isClipped)
             svg += "</g>\n";
     }

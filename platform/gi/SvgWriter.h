@@ -4,6 +4,7 @@
 #include "gi/RecordedPrimitive.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,26 +20,34 @@ using SvgLayerStyles = std::function<SvgLayerStyle(const AcDbObjectId& layerId)>
 // box round everything drawn with a small margin, white paper with colour 7 drawn black, colours
 // from the index table, by-layer colours and lineweights from the drawing's layers, lineweights
 // as line widths on screen, texts in Liberation Sans (Arial) at their measured length. The same
-// primitives give the same bytes.
+// primitives give the same bytes. Each primitive becomes its element as it comes, so that a whole
+// space's primitives are never kept.
 class SvgWriter {
 public:
     // Without layer styles every layer shows, white (drawn black) at the default lineweight.
     explicit SvgWriter(SvgLayerStyles layerStyles = nullptr);
+    ~SvgWriter();
+    SvgWriter(const SvgWriter&) = delete;
+    SvgWriter& operator=(const SvgWriter&) = delete;
 
-    // Primitives on the sheet, drawn in order, each over the ones before.
-    void add(std::vector<RecordedPrimitive> primitives);
-    // Primitives seen through a window of the sheet (a viewport): only what lies inside the
-    // closed boundary shows.
-    void addClipped(std::vector<RecordedPrimitive> primitives, std::vector<AcGePoint2d> boundary);
+    // Starts a group of primitives on the sheet, or seen through a window of it (a viewport) when
+    // a closed boundary is given: only what lies inside it shows.
+    void beginGroup(std::vector<AcGePoint2d> clipBoundary = {});
+    // A primitive of the group begun last (of one on the sheet when none is), drawn over the ones
+    // before.
+    void add(const RecordedPrimitive& primitive);
+    // A group on the sheet, or seen through a window, at once.
+    void add(const std::vector<RecordedPrimitive>& primitives);
+    void addClipped(const std::vector<RecordedPrimitive>& primitives, std::vector<AcGePoint2d> boundary);
 
     std::string document() const;
 
 private:
-    struct Group {
-        std::vector<RecordedPrimitive> primitives;
-        std::vector<AcGePoint2d> clipBoundary;
-    };
+    struct Box;
+    class Renderer;
+    struct Group;
 
     SvgLayerStyles layerStyles_;
+    std::unique_ptr<Renderer> renderer_;
     std::vector<Group> groups_;
 };

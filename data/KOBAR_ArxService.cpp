@@ -11,6 +11,8 @@
 #include "KOBAR_TranslationDB.h"
 #include "KobarMessageBox.h"
 #include "NumberText.h"
+#include "QZTRKobarDwgData.h"
+#include "SettingsTable.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -27,6 +29,28 @@ constexpr int kDefaultUnitPrecision = 4;
 AcDbDatabase* workingDatabase()
 {
     return acdbHostApplicationServices()->workingDatabase();
+}
+
+// The drawing keeps the tables and rows of the set, in its order and of its types: only values
+// can differ.
+bool hasRowsOf(const QZTRKobarDwgData& drawingData, const SettingsTableSet& tables)
+{
+    if (drawingData.getTableCount() != tables.tableCount())
+        return false;
+    for (int table = 0; table < tables.tableCount(); ++table) {
+        const CString& name = tables.nameAt(table);
+        const SettingsTable& rows = tables.tableAt(table);
+        if (drawingData.getTableName(table) != name || drawingData.getDataCount(name) != rows.rowCount())
+            return false;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            CString key, value;
+            int type = 0;
+            drawingData.getTableData(name, row, key, value, type);
+            if (key != rows.dataNames[row] || type != rows.types[row])
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -395,11 +419,22 @@ void KOBAR_ArxService::saveDwgData()
     AcDbObjectPointer<QZTRKobarDwgData> drawingData;
     if (openDrawingData(workingDatabase(), drawingData) != Acad::eOk)
         return;
+    const SettingsTableSet& tables = applData_->drawingSet();
+    const bool sameRows = hasRowsOf(*drawingData.object(), tables);
     const Acad::ErrorStatus upgraded = drawingData->upgradeOpen();
     if (upgraded != Acad::eOk && upgraded != Acad::eWasOpenForWrite)
         return;
+    if (sameRows) {
+        // A setting remembered changes its row alone (and undo files that row, not the settings).
+        for (int table = 0; table < tables.tableCount(); ++table) {
+            const SettingsTable& rows = tables.tableAt(table);
+            for (int row = 0; row < rows.rowCount(); ++row)
+                drawingData->setTableData(tables.nameAt(table), rows.dataNames[row], rows.dataValues[row]);
+        }
+        drawingData->downgradeOpen();
+        return;
+    }
     drawingData->resetTables();
-    const SettingsTableSet& tables = applData_->drawingSet();
     for (int table = 0; table < tables.tableCount(); ++table) {
         const CString& name = tables.nameAt(table);
         const SettingsTable& rows = tables.tableAt(table);

@@ -121,10 +121,30 @@ void QZTRKobarDwgData::setTableData(CString tableName, CString dataName, CString
 {
     const int table = tableIndex(tableName);
     const int row = table >= 0 ? dataNames_[table].find(dataName) : -1;
-    if (row < 0)
+    if (row < 0 || dataValues_[table][row] == dataValue)
         return;
-    assertWriteEnabled();
+    assertWriteEnabled(false);
+    if (AcDbDwgFiler* filer = undoFiler()) {
+        filer->writeAddress(desc());
+        filer->writeString(tableName);
+        filer->writeString(dataName);
+        filer->writeString(dataValues_[table][row]);
+    }
     dataValues_[table][row] = dataValue;
+}
+
+Acad::ErrorStatus QZTRKobarDwgData::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj)
+{
+    if (classObj != desc())
+        return AcDbObject::applyPartialUndo(undoFiler, classObj);
+    CString tableName, dataName, dataValue;
+    undoFiler->readString(tableName);
+    undoFiler->readString(dataName);
+    undoFiler->readString(dataValue);
+    if (undoFiler->filerStatus() != Acad::eOk)
+        return undoFiler->filerStatus();
+    setTableData(tableName, dataName, dataValue);
+    return Acad::eOk;
 }
 
 int QZTRKobarDwgData::getDataCount(CString tableName) const

@@ -21,7 +21,7 @@ public:
     // Row `row` (0 .. getDataCount - 1) of the table; "", "" and 0 when there is none.
     void getTableData(CString tableName, int row, CString& dataName, CString& dataValue, int& dataType) const;
     bool getTableData(CString tableName, CString dataName, CString& dataValue, int& dataType) const;
-    // Replaces the value of an existing row; the type stays.
+    // Replaces the value of an existing row; the type stays. Undo takes back that value alone.
     void setTableData(CString tableName, CString dataName, CString dataValue);
     int getDataCount(CString tableName) const;
     int getTableCount() const;
@@ -38,6 +38,9 @@ public:
     // Null when the number has no entry or its id is not valid.
     AcDbObjectId getStyleIdAt(int number) const;
     void setStyleIdAt(AcDbObjectId id, int number);
+
+    // A value replaced is filed as its row and the value before.
+    Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -6,6 +6,9 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbXrecord.h"
+#include "db/DatabaseCore.h"
+
+#include <functional>
 
 namespace {
 
@@ -50,6 +53,30 @@ TEST_F(SettingsServiceTest, AChangedSettingLivesInTheDrawingAndTheDefaultStays)
     // Another drawing has its own settings.
     newDrawing();
     EXPECT_EQ(service->getDrawingScale(), 50);
+}
+
+// A setting remembered in a command files its row for undo, not the drawing's settings; U gives
+// the drawing its value back, and a save that changes nothing files nothing.
+TEST_F(SettingsServiceTest, ARememberedSettingFilesItsRowAloneAndUndoGivesItBack)
+{
+    service->saveDwgData();
+    const UndoHistory& undo = db->core().undo();
+    const auto filedBy = [&](const std::function<void()>& change) {
+        const size_t before = undo.filedBytes();
+        db->beginUndoGroup();
+        change();
+        db->endUndoGroup();
+        return undo.filedBytes() - before;
+    };
+    EXPECT_EQ(filedBy([&] { service->saveDwgData(); }), 0u);
+    EXPECT_LT(filedBy([&] {
+                  service->setData(L"drawingScale", 25);
+                  service->saveDwgData();
+              }),
+              200u);
+    EXPECT_EQ(storedInDrawing(L"drawingScale"), CString(L"25"));
+    ASSERT_EQ(db->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(storedInDrawing(L"drawingScale"), CString(L"50"));
 }
 
 TEST_F(SettingsServiceTest, TheLanguageSaveMakesTheLanguagesAloneTheDefaultsOfNewDrawings)

@@ -8,6 +8,8 @@
 #include "db/OwnedIdsUndo.h"
 #include "rx/AcRxClass.h"
 
+#include <algorithm>
+
 ACRX_DXF_DEFINE_MEMBERS(QZTRPosHerausContainer, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         kObjectsProxyFlags, QZTRPOSHERAUSCONTAINER, kObjectsDbAppText)
 
@@ -31,17 +33,26 @@ Acad::ErrorStatus QZTRPosHerausContainer::applyPartialUndo(AcDbDwgFiler* undoFil
 {
     if (classObj != desc())
         return AcDbObject::applyPartialUndo(undoFiler, classObj);
-    AcDbObjectId shapeId;
-    const Acad::ErrorStatus status = OwnedIdsUndo::readAppend(undoFiler, shapeId);
-    if (status == Acad::eOk)
-        shapes_.remove(shapeId);
-    return status;
+    OwnedIdsUndo::Change change;
+    const Acad::ErrorStatus status = OwnedIdsUndo::readChange(undoFiler, change);
+    if (status != Acad::eOk)
+        return status;
+    if (change.appended)
+        return removePosHeraus(change.id);
+    OwnedIdsUndo::fileAppend(this, desc(), change.id);
+    shapes_.insertAt(std::clamp(change.index, 0, shapes_.length()), change.id);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRPosHerausContainer::removePosHeraus(AcDbSoftPointerId shapeId)
 {
-    assertWriteEnabled();
-    shapes_.remove(shapeId);
+    // Erasing a shape takes it out: undo files the shape and its place, not the whole list.
+    const int index = shapes_.find(shapeId);
+    if (index < 0)
+        return Acad::eOk;
+    assertWriteEnabled(false);
+    OwnedIdsUndo::fileRemoval(this, desc(), shapeId, index);
+    shapes_.removeAt(index);
     return Acad::eOk;
 }
 

@@ -2,6 +2,8 @@
 
 #include "db/AcDbDwgFiler.h"
 
+#include <unordered_set>
+
 bool appendUniqueId(AcDbObjectIdArray& ids, AcDbObjectId id)
 {
     if (ids.contains(id))
@@ -25,11 +27,13 @@ void writeSoftIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids)
 void readSoftIds(AcDbDwgFiler* filer, Adesk::UInt32 count, AcDbObjectIdArray& ids)
 {
     ids.setLogicalLength(0);
+    // Each id is looked up once, so that a long list reads in the time of its length.
+    std::unordered_set<AcDbObjectId> listed;
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;
         filer->readItem(&id);
-        if (id.isValid())
-            appendUniqueId(ids, id);
+        if (id.isValid() && listed.insert(id).second)
+            ids.append(id);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "KobarDictionary.h"
 
 #include "db/AcDbObjectPointer.h"
+#include "db/DatabaseCore.h"
 #include "db/MemoryFiler.h"
 
 namespace {
@@ -48,6 +49,34 @@ TEST_F(PosHerausContainer, ListsEachShapeOnceInItsOrder)
     AcDbObjectPointer<QZTRPosHerausContainer> container(getHerausContainerId(), AcDb::kForWrite);
     container->resetPosHeraus();
     EXPECT_EQ(container->countPosHeraus(), 0u);
+}
+
+// A shape taken out files its place in the list, not the list: what U files does not grow with the
+// drawing, and U puts the shape back where it was.
+TEST_F(PosHerausContainer, UndoPutsATakenOutShapeBackAtItsPlaceFromARecordOfItsOwn)
+{
+    AcDbObjectIdArray shapes;
+    const auto filedByTakingOut = [&](AcDbObjectId shape) {
+        const size_t before = db_->core().undo().filedBytes();
+        db_->beginUndoGroup();
+        removeFromHerausContainer(shape);
+        db_->endUndoGroup();
+        return db_->core().undo().filedBytes() - before;
+    };
+    for (int i = 0; i < 3; ++i) {
+        shapes.append(appendLine());
+        appendToHerausContainer(shapes.last());
+    }
+    const size_t few = filedByTakingOut(shapes[1]);
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(listed(), shapes);
+    for (int i = 0; i < 500; ++i) {
+        shapes.append(appendLine());
+        appendToHerausContainer(shapes.last());
+    }
+    EXPECT_EQ(filedByTakingOut(shapes[1]), few);
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(listed(), shapes);
 }
 
 // An erased shape keeps its place until it is taken out; one that is gone from the drawing is

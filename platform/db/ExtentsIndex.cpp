@@ -33,7 +33,7 @@ void ExtentsIndex::prepare(AcDbObjectId blockId, const Measure& measure)
     AcDbObjectPointer<AcDbBlockTableRecord> record(blockId, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk)
         return;
-    trees_.emplace(block, BoxTree());
+    trees_[block].reserve(record->entityIds().size());
     for (const AcDbObjectId& id : record->entityIds())
         if (!id.isErased() && !place(id.stub(), measure))
             changed(id.stub());

@@ -26,6 +26,8 @@ public:
     using Leaf = int;
     static constexpr Leaf kNoLeaf = -1;
 
+    // Room for that many boxes (and the branches above them), made at once.
+    void reserve(std::size_t leaves) { nodes_.reserve(2 * leaves); }
     Leaf insert(const Box& box, std::uintptr_t value);
     void remove(Leaf leaf);
     // The leaf keeps its place id; the tree takes it out and puts it back where the new box fits.

@@ -31,12 +31,8 @@ template <class T> T settingAs(KOBAR_ArxService& service, const wchar_t* key)
 
 bool drawingHasBarShapes(KOBAR_ArxService& service)
 {
-    KOBAR_SteelBars barMarks;
-    if (!barMarks.collectPositions(0, 0))
-        return false;
-    for (int index = 0; index < barMarks.getCount(); ++index)
-        if (barMarks.getKindAt(index) == KOBAR_SteelBars::kBarShape)
-            return true;
+    if (KOBAR_SteelBars::drawingHasBarShape())
+        return true;
     showPlaceMessage(service, kNoPositionMessage, MB_OK | MB_ICONINFORMATION);
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "rx/AcRxClass.h"
 
 #include <algorithm>
 
@@ -35,6 +36,20 @@ bool readPosition(AcDbObjectId id, int& number, int& kind)
     return true;
 }
 
+// The shapes the working drawing's position container lists; false when it cannot be opened.
+bool listedShapes(AcDbObjectIdArray& shapes)
+{
+    const AcDbObjectId containerId =
+        kobarEntryId(acdbHostApplicationServices()->workingDatabase(), kPosHerausContainerKey);
+    if (containerId.isNull())
+        return true;
+    AcDbObjectPointer<QZTRPosHerausContainer> container(containerId, AcDb::kForRead);
+    if (container.openStatus() != Acad::eOk)
+        return false;
+    shapes = container->getPosHerausArray();
+    return true;
+}
+
 } // namespace
 
 bool KOBAR_SteelBars::collectPositions(int from, int to)
@@ -44,17 +59,9 @@ bool KOBAR_SteelBars::collectPositions(int from, int to)
         from = kLowestNumber;
         to = kHighestNumber;
     }
-    const AcDbObjectId containerId =
-        kobarEntryId(acdbHostApplicationServices()->workingDatabase(), kPosHerausContainerKey);
-    if (containerId.isNull())
-        return true;
     AcDbObjectIdArray shapes;
-    {
-        AcDbObjectPointer<QZTRPosHerausContainer> container(containerId, AcDb::kForRead);
-        if (container.openStatus() != Acad::eOk)
-            return false;
-        shapes = container->getPosHerausArray();
-    }
+    if (!listedShapes(shapes))
+        return false;
     for (const AcDbObjectId& shapeId : shapes) {
         int number = 0;
         int kind = kBarShape;
@@ -64,6 +71,17 @@ bool KOBAR_SteelBars::collectPositions(int from, int to)
     std::stable_sort(positions_.begin(), positions_.end(),
                      [](const Position& a, const Position& b) { return a.number < b.number; });
     return true;
+}
+
+bool KOBAR_SteelBars::drawingHasBarShape()
+{
+    AcDbObjectIdArray shapes;
+    if (!listedShapes(shapes))
+        return false;
+    return std::any_of(shapes.begin(), shapes.end(), [](const AcDbObjectId& id) {
+        const AcRxClass* shapeClass = id.objectClass();
+        return !id.isErased() && shapeClass != nullptr && shapeClass->isDerivedFrom(QZTRPosHeraus::desc());
+    });
 }
 
 int KOBAR_SteelBars::getNextNumber() const

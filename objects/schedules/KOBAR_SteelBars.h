@@ -15,6 +15,9 @@ public:
     // number, those of one number in container order. A drawing without a position container has
     // none (nothing is created for asking); false when its container cannot be opened.
     bool collectPositions(int from, int to);
+    // Whether the working drawing has a bar shape that is not erased: the first one listed ends
+    // the search, and none is opened.
+    static bool drawingHasBarShape();
     int getCount() const { return static_cast<int>(positions_.size()); }
     int count() const { return getCount(); }
     // The highest number collected plus 1; 1 when none was or the highest is below 1.

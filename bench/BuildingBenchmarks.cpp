@@ -1,11 +1,12 @@
-// A building detailed by command, as an engineer details one: each position made with POSMAIN from
-// a drawn L-shaped bar and placed three times, laid out twice along an edge (POSBORDER), twice in
-// section (POSCUTMULTI) and twice as a free grid (POSRASTERFREE), its placed bars marked with dashes
-// (MARKDASH), its distributions with combs and lines (MARKCOMB, MARKLINE), and one free label each
-// (DESCRPLACED). Measured at 250, 500 and 1 000 positions: building it; a click and `last`; MOVE,
-// COPY, CHANGEPOS, DESCREDIT, POSBORDER, POSCUTMULTI and ERASE of one position, each taken back with
-// U (the U of MOVE and of ERASE timed too); open, QSAVE and REGEN. Every figure is wall time, with
-// the thread's CPU time beside it ("cpu_ms").
+// A building detailed by command, as an engineer details one (BuildingScript.h: positions made
+// with POSMAIN and placed, laid out along edges, in section and as grids, marked and labelled),
+// measured at 250, 500 and 1 000 positions: building it (BM_Build saves it, BM_Load reads it back,
+// so that --benchmark_filter=-BM_Build measures the commands in the drawings of an earlier run); a
+// click, the first click after reading the drawing, and `last`; MOVE, COPY, CHANGEPOS, DESCREDIT,
+// POSBORDER, POSCUTMULTI and ERASE of one position, each taken back with U (the U of MOVE and of
+// ERASE timed too); open, QSAVE and REGEN. Every figure is wall time, with the thread's CPU time
+// beside it ("cpu_ms").
+#include "BuildingScript.h"
 #include "ModuleSession.h"
 
 #include "db/AcDbDatabase.h"
@@ -22,88 +23,7 @@
 
 namespace {
 
-// Each position has a square of the building to itself.
-constexpr int kCell = 5000;
-constexpr int kCellsInARow = 25;
-
-std::wstring at(double x, double y)
-{
-    auto text = [](double value) {
-        std::wstring number = std::to_wstring(value);
-        number.erase(number.find_last_not_of(L'0') + 1);
-        if (number.back() == L'.')
-            number.pop_back();
-        return number;
-    };
-    return text(x) + L"," + text(y);
-}
-
-struct Cell {
-    double x;
-    double y;
-    std::wstring operator()(double dx, double dy) const { return at(x + dx, y + dy); }
-};
-
-Cell cellOf(int position)
-{
-    return {static_cast<double>((position % kCellsInARow) * kCell), static_cast<double>((position / kCellsInARow) * kCell)};
-}
-
-// Where the things of a position are, from its cell's corner: the bar drawn and its two copies
-// along y = 0, the bending shape above them with its label, the distributions in a row further up
-// (each along a line of 1 m), the markers' labels above those.
-constexpr double kShapeY = 1000;
-constexpr double kPlacedX[] = {0, 1500, 3000};
-constexpr double kDistributionY = 2000;
-constexpr double kEdgeX[] = {0, 400};
-constexpr double kSectionX[] = {800, 1200};
-constexpr double kGridX[] = {1600, 2000};
-constexpr double kMarkerLabelY = 3300;
-// Points on things to pick: the straight segment's length label of the shape (what distributions
-// take their length from), an edge distribution's first bar, a section's first dot, a grid's
-// first bar, the free label.
-const Cell kSegmentLabel{500, kShapeY - 12};
-const Cell kEdgeBar{5, kDistributionY + 30};
-const Cell kSectionDot{1.25, kDistributionY + 1.25};
-const Cell kGridBar{5, kDistributionY + 10};
-const Cell kFreeLabel{2000, kShapeY + 300};
-
-// The commands of one position (its number is position + 1): 26 commands, 18 of them placing
-// something.
-std::wstring positionScript(int position)
-{
-    const Cell c = cellOf(position);
-    const std::wstring number = std::to_wstring(position + 1);
-    const double y = kDistributionY;
-    std::wstring script;
-    script += L"PLINE\n" + c(0, 0) + L"\n" + c(1000, 0) + L"\n" + c(1000, 500) + L"\n\n";
-    script += L"_POSMAIN\npick " + c(500, 0) + L"\ndialog 110\nok\n" + c(0, kShapeY) + L"\n" + c(1200, kShapeY + 100) +
-              L"\n\n";
-    for (int copy = 1; copy < 3; ++copy)
-        script += L"_POSPLACED\npick " + c(500, kShapeY) + L"\n" + c(0, kShapeY) + L"\n" + c(kPlacedX[copy], 0) + L"\n";
-    const std::wstring segmentLabel = L"pick " + c(kSegmentLabel.x, kSegmentLabel.y);
-    for (double x : kEdgeX)
-        script += L"LINE\n" + c(x, y) + L"\n" + c(x + 100, y) + L"\n\n_POSBORDER\npick " + c(x + 50, y) + L"\n\n\n" +
-                  c(x + 50, y + 50) + L"\n" + segmentLabel + L"\ndialog 110\nok\n";
-    for (double x : kSectionX)
-        script += L"LINE\n" + c(x, y) + L"\n" + c(x + 100, y) + L"\n\n_POSCUTMULTI\npick " + c(x + 50, y) + L"\n\n\n" +
-                  c(x + 50, y + 10) + L"\ndialog 113\nchoose 249 " + number + L"\nok\n";
-    for (double x : kGridX)
-        script += L"_POSRASTERFREE\n" + c(x, y) + L"\n" + c(x + 100, y) + L"\n" + segmentLabel + L"\ndialog 117\nok\n";
-    for (double x : kPlacedX)
-        script += L"_MARKDASH\npick " + c(x + 500, 0) + L"\n" + c(x + 500, -400) + L"\n";
-    for (double x : kEdgeX)
-        script += L"_MARKCOMB\npick " + c(x + kEdgeBar.x, kEdgeBar.y) + L"\n" + c(x + 50, kMarkerLabelY) + L"\n";
-    for (double x : kSectionX)
-        script += L"_MARKCOMB\npick " + c(x + kSectionDot.x, kSectionDot.y) + L"\n" + c(x + 50, kMarkerLabelY) + L"\n";
-    for (double x : kGridX)
-        script += L"_MARKLINE\npick " + c(x + kGridBar.x, kGridBar.y) + L"\n" + c(x + 50, kMarkerLabelY) + L"\n";
-    script += L"_DESCRPLACED\n_Free\ndialog 111\nchoose 238 " + number + L"\nok\n" + c(kFreeLabel.x, kFreeLabel.y) +
-              L"\n";
-    return script;
-}
-constexpr int kCommandsAPosition = 26;
-constexpr int kPlacingCommandsAPosition = 18;
+using namespace BuildingScript;
 
 double threadCpuSeconds()
 {
@@ -170,21 +90,40 @@ void BM_Build(benchmark::State& state)
         building.file = fileOf(positions);
         std::wstring script;
         for (int i = 0; i < positions; ++i)
-            script += positionScript(i);
+            for (const std::wstring& command : positionCommands(i))
+                script += command;
         const double heapBefore = heapMegabytes();
         double cpuSeconds = 0.0;
         if (!runTimed(state, script, cpuSeconds))
             return;
         AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-        const double commands = static_cast<double>(positions) * kCommandsAPosition;
+        const double commands = static_cast<double>(positions) * static_cast<double>(positionCommands(0).size());
         state.counters["cpu_ms"] = cpuSeconds * 1000.0;
         state.counters["heap_MB"] = heapMegabytes() - heapBefore;
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["undo_B_a_command"] = static_cast<double>(database->core().undo().filedBytes()) / commands;
-        state.counters["placing_commands"] = static_cast<double>(positions) * kPlacingCommandsAPosition;
+        state.counters["placing_commands"] = static_cast<double>(positions) * kPlacingCommands;
         if (!runScript(*building.session, L".save " + building.file + L"\n"))
             state.SkipWithError("the save failed");
         state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(building.file)) / (1024.0 * 1024.0);
+    }
+}
+
+// The building read from the file BM_Build saved, in this run or an earlier one: the commands
+// below are measured in it, also with a build of the host too slow to build it again.
+void BM_Load(benchmark::State& state)
+{
+    const int positions = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        building.session.reset();
+        building.session = startWithCommandModules();
+        building.positions = 0;
+        building.file = fileOf(positions);
+        double cpuSeconds = 0.0;
+        if (!runTimed(state, L".open " + building.file + L"\n", cpuSeconds))
+            return;
+        building.positions = positions;
+        state.counters["cpu_ms"] = cpuSeconds * 1000.0;
     }
 }
 
@@ -216,13 +155,17 @@ void timeCommand(benchmark::State& state, const std::wstring& before, const std:
     state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
-// Times a call of the host in process, per iteration.
-template <class Call> void timeCall(benchmark::State& state, Call call)
+// Per iteration: `before` untimed, then a call of the host in process, timed.
+template <class Call> void timeCall(benchmark::State& state, const std::wstring& before, Call call)
 {
     if (needsBuilding(state))
         return;
     double cpuSeconds = 0.0;
     for (auto _ : state) {
+        if (!before.empty() && !runScript(*building.session, before)) {
+            state.SkipWithError("the script before the call failed");
+            return;
+        }
         const double cpuBefore = threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         const bool found = call();
@@ -235,16 +178,26 @@ template <class Call> void timeCall(benchmark::State& state, Call call)
 }
 
 // A click on a placed bar of the middle position.
-void BM_Click(benchmark::State& state)
+bool clickOnAPlacedBar()
 {
     const Cell c = middle();
-    const AcGePoint3d point(c.x + kPlacedX[1] + 200, c.y, 0.0);
-    timeCall(state, [&] { return !EntityFinder::pickAt(point, EntityFinder::aperture()).isEmpty(); });
+    return !EntityFinder::pickAt(AcGePoint3d(c.x + kPlacedX[1] + 200, c.y, 0.0), EntityFinder::aperture()).isEmpty();
+}
+
+void BM_Click(benchmark::State& state)
+{
+    timeCall(state, L"", clickOnAPlacedBar);
+}
+
+// The first click after the drawing was read again.
+void BM_ClickAfterOpen(benchmark::State& state)
+{
+    timeCall(state, L".save " + building.file + L"\nCLOSE\n.open " + building.file + L"\n", clickOnAPlacedBar);
 }
 
 void BM_Last(benchmark::State& state)
 {
-    timeCall(state, [] { return !EntityFinder::last().isNull(); });
+    timeCall(state, L"", [] { return !EntityFinder::last().isNull(); });
 }
 
 std::wstring moveOfADistribution()
@@ -270,7 +223,7 @@ void BM_Copy(benchmark::State& state)
 
 void BM_ChangePos(benchmark::State& state)
 {
-    timeCommand(state, L"", L"_CHANGEPOS\npick " + middle()(500, kShapeY) + L"\ndialog 110\nchoose 271 16\nok\n",
+    timeCommand(state, L"", L"_CHANGEPOS\npick " + middle()(kShape.x, kShape.y) + L"\ndialog 110\nchoose 271 16\nok\n",
                 L"U\n");
 }
 
@@ -323,7 +276,7 @@ void BM_PosCutMulti(benchmark::State& state)
 std::wstring eraseOfAPosition()
 {
     const Cell c = middle();
-    return L"ERASE\nwindow " + c(-150, -650) + L" " + c(4700, 3850) + L"\n\n";
+    return L"ERASE\nwindow " + c(kWindowFrom.x, kWindowFrom.y) + L" " + c(kWindowTo.x, kWindowTo.y) + L"\n\n";
 }
 
 void BM_ErasePosition(benchmark::State& state)
@@ -389,8 +342,10 @@ int main(int argc, char** argv)
                 ->UseManualTime();
         };
         add("BM_Build", BM_Build, 1);
+        add("BM_Load", BM_Load, 1);
         add("BM_Click", BM_Click, 5);
         add("BM_Last", BM_Last, 5);
+        add("BM_ClickAfterOpen", BM_ClickAfterOpen, 3);
         add("BM_Move", BM_Move, 5);
         add("BM_MoveU", BM_MoveU, 5);
         add("BM_Copy", BM_Copy, 5);

@@ -32,6 +32,12 @@ void markModified(AcDbObjectId labelId)
         label->setLayer(label->layerId());
 }
 
+// The lengths of a variable segment label per variant: per bundle group, or per bar.
+AcGeDoubleArray variantLengths(const QZTRPosLaenge& label, const AcArray<int>& steps, bool bundles)
+{
+    return bundles ? label.getBundleLengths(steps) : label.getSingleLengths(steps.length());
+}
+
 } // namespace
 
 bool QZTRPosHeraus::hasLaengeOnIndex(int index) const
@@ -306,7 +312,7 @@ AcGeDoubleArray QZTRPosHeraus::getDeltaLengths() const
         AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
         if (label.openStatus() != Acad::eOk)
             continue;
-        variableLengths.push_back(bundles ? label->getBundleLengths(steps) : label->getSingleLengths(steps.length()));
+        variableLengths.push_back(variantLengths(*label, steps, bundles));
     }
     return variableBarLengths(fixedSum, variableLengths, steps.length());
 }
@@ -329,7 +335,9 @@ AcDbPolyline* QZTRPosHeraus::getDeltaPoly(int n) const
     std::unique_ptr<AcDbPolyline> bar(AcDbPolyline::cast(clone()));
     if (bar == nullptr)
         return nullptr;
-    const int total = getPieces();
+    // Variant n is a bar, or a bundle group where the shape is cut in bundles, as its length is.
+    const AcArray<int> steps = getDeltaPieces();
+    const bool bundles = hasBundle();
     const AcDbObjectIdArray ids = getPosLaengeIds();
     // The hooks keep their lengths; only bar segments vary.
     constexpr int kFirstBarSegment = 2;
@@ -337,7 +345,7 @@ AcDbPolyline* QZTRPosHeraus::getDeltaPoly(int n) const
         AcDbObjectPointer<QZTRPosLaenge> label(ids[position], AcDb::kForRead);
         if (label.openStatus() != Acad::eOk || !label->isDelta())
             continue;
-        const AcGeDoubleArray lengths = label->getSingleLengths(total);
+        const AcGeDoubleArray lengths = variantLengths(*label, steps, bundles);
         if (n >= 0 && n < lengths.length())
             resizeSegment(*bar, position, lengths[n], shapeValues().unit);
     }

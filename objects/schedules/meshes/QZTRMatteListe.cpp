@@ -18,12 +18,15 @@
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcRxClass.h"
 
+#include <utility>
+
 ACRX_DXF_DEFINE_MEMBERS(QZTRMatteListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRMATTELISTE, kObjectsDbAppText)
 
 namespace {
 
 constexpr Adesk::UInt16 kListeVersion = 1;
+constexpr int kListLayer = 9;
 
 enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
@@ -69,6 +72,21 @@ Acad::ErrorStatus QZTRMatteListe::setUpdateFlag(Adesk::UInt16 flag)
     assertWriteEnabled();
     updateFlag_ = flag;
     return Acad::eOk;
+}
+
+void QZTRMatteListe::takeSystemLayersAndStyles()
+{
+    assertWriteEnabled();
+    KOBAR_ArxService* service = objectsService();
+    if (service == nullptr)
+        return;
+    setLayer(service->getLayerId(kListLayer));
+    const std::pair<AcDbHardPointerId*, int> layers[] = {
+        {&layerFrame_, 10}, {&layerHorizontal_, 11}, {&layerVertikal_, 12}, {&layerTitle_, 13}, {&layerText_, 14}};
+    for (const auto& [member, number] : layers)
+        *member = service->getLayerId(number);
+    styleTitle_ = service->getStyleId(3);
+    styleText_ = service->getStyleId(4);
 }
 
 AcDbObjectId QZTRMatteListe::layerHorizontal() const

@@ -118,6 +118,18 @@ CString record(const wchar_t* type, const ShapeHeader& header, const BarGroup& g
     return text;
 }
 
+// "G", then per element "l" (straight) or "r" (arc), the length or radius in whole mm, "@w" and
+// the angle.
+CString bendingGeometry(const AcGeDoubleArray& values, const AcGeDoubleArray& angles, const AcDbIntArray& arcFlags)
+{
+    CString geometry = L"G";
+    for (int i = 0; i < values.length() && i < angles.length() && i < arcFlags.length(); ++i) {
+        geometry += arcFlags[i] != 0 ? L"r" : L"l";
+        geometry += millimetres(values[i]) + L"@w" + angleText(angles[i]) + L"@";
+    }
+    return geometry;
+}
+
 CString helixGeometry(int radius, int angle, const AcArray<int>& turns, const AcArray<int>& pitches)
 {
     CString geometry = L"Gr" + intToString(radius) + L"@w" + intToString(angle) + L"@";
@@ -149,11 +161,18 @@ CString barShapeRecords(KOBAR_ArxService& service, const QZTRPosHeraus& shape, c
         // pieces: the variants are the pieces.
         const AcArray<int> pieces = shape.getDeltaPieces();
         const AcGeDoubleArray lengths = shape.getDeltaLengths();
-        for (int k = 0; k < pieces.length() && k < lengths.length(); ++k)
+        AcArray<AcGeDoubleArray> values;
+        AcArray<AcGeDoubleArray> angles;
+        AcArray<AcDbIntArray> arcFlags;
+        shape.getAbsGeomDataOfVariants(values, angles, arcFlags);
+        for (int k = 0; k < pieces.length() && k < lengths.length(); ++k) {
+            const CString geometry =
+                k < values.length() ? bendingGeometry(values[k], angles[k], arcFlags[k]) : CString(L"G");
             records += record(kFlatShape, header,
                               {positionOf(header, k + 1), std::llround(lengths[k]),
-                               static_cast<long long>(header.multi) * pieces[k], getAbsPosGeometry(shape, k)},
+                               static_cast<long long>(header.multi) * pieces[k], geometry},
                               noGeometry);
+        }
         return records;
     }
     return record(kFlatShape, header,
@@ -213,12 +232,7 @@ CString getAbsPosGeometry(const QZTRPosHeraus& shape, int variant)
     AcGeDoubleArray angles;
     AcDbIntArray arcFlags;
     shape.getAbsGeomData(values, angles, arcFlags, variant);
-    CString geometry = L"G";
-    for (int i = 0; i < values.length(); ++i) {
-        geometry += arcFlags[i] != 0 ? L"r" : L"l";
-        geometry += millimetres(values[i]) + L"@w" + angleText(angles[i]) + L"@";
-    }
-    return geometry;
+    return bendingGeometry(values, angles, arcFlags);
 }
 
 CString getAbsDivGeometry(const QZTRDivHeraus& shape)

@@ -1,5 +1,6 @@
 #include "QZTRMatteListe.h"
 
+#include "ListTableLayers.h"
 #include "MatteContainer.h"
 #include "MatteListeLayout.h"
 #include "ObjectsModuleClasses.h"
@@ -18,7 +19,6 @@
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcRxClass.h"
 
-#include <utility>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRMatteListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRMATTELISTE, kObjectsDbAppText)
@@ -26,7 +26,6 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRMatteListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kM
 namespace {
 
 constexpr Adesk::UInt16 kListeVersion = 1;
-constexpr int kListLayer = 9;
 
 enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
@@ -77,16 +76,9 @@ Acad::ErrorStatus QZTRMatteListe::setUpdateFlag(Adesk::UInt16 flag)
 void QZTRMatteListe::takeSystemLayersAndStyles()
 {
     assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    if (service == nullptr)
-        return;
-    setLayer(service->getLayerId(kListLayer));
-    const std::pair<AcDbHardPointerId*, int> layers[] = {
-        {&layerFrame_, 10}, {&layerHorizontal_, 11}, {&layerVertikal_, 12}, {&layerTitle_, 13}, {&layerText_, 14}};
-    for (const auto& [member, number] : layers)
-        *member = service->getLayerId(number);
-    styleTitle_ = service->getStyleId(3);
-    styleText_ = service->getStyleId(4);
+    if (KOBAR_ArxService* service = objectsService())
+        takeListTableSymbols(*service, *this,
+                             {layerFrame_, layerHorizontal_, layerVertikal_, layerTitle_, layerText_, styleTitle_, styleText_});
 }
 
 AcDbObjectId QZTRMatteListe::layerHorizontal() const

@@ -13,8 +13,10 @@
 
 #include "db/AcDbObjectPointer.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,14 +30,16 @@ constexpr Adesk::UInt8 kRoundableChairType = 3;
 constexpr int kAngleDecimals = 1;
 constexpr int kWithoutTrailingZeros = 2;
 
-// What every record of one shape carries.
+// What every record of one shape carries: the header fields before the position and those after
+// the weight, each written once.
 struct ShapeHeader {
-    KOBAR_AbsData fields;
     int number = 0;
     int multi = 0;
-    int diameter = 0;
     double weightPerMetre = 0.0;
-    int mandrel = 0;
+    // "@Hj" project "@r" drawing number "@i" index.
+    std::wstring project;
+    // "@d" diameter "@g" steel grade "@s" mandrel "@v@".
+    std::wstring material;
 };
 
 // One bar group: its position text ("1" or "1.2"), the cut length of one bar in whole mm, the
@@ -49,12 +53,24 @@ struct BarGroup {
 
 CString numberText(long long value)
 {
-    return CString(std::to_wstring(value));
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return CString(std::wstring(digits, end));
+}
+
+// The value as the number texts write it with that many decimals; a whole number (most lengths and
+// angles of a bar are) reads the same without the conversion.
+CString decimalText(double value, int decimals, int mode)
+{
+    const double whole = std::round(value);
+    if (std::fabs(value - whole) < 1e-9 && std::fabs(whole) < 1e15 && (decimals == 0 || mode == kWithoutTrailingZeros))
+        return numberText(static_cast<long long>(whole));
+    return doubleToString(value, decimals, mode);
 }
 
 CString millimetres(double value)
 {
-    return doubleToString(value, 0, 0);
+    return decimalText(value, 0, 0);
 }
 
 CString angleText(double degrees)
@@ -62,7 +78,7 @@ CString angleText(double degrees)
     // A tiny negative angle would read "-0".
     if (std::fabs(degrees) < 0.05)
         degrees = 0.0;
-    return doubleToString(degrees, kAngleDecimals, kWithoutTrailingZeros);
+    return decimalText(degrees, kAngleDecimals, kWithoutTrailingZeros);
 }
 
 // The mandrel diameter of the norm's bend of the diameter: m x d for the multiple m at 180 degrees.
@@ -76,13 +92,13 @@ ShapeHeader shapeHeader(KOBAR_ArxService& service, const KOBAR_AbsData& data, co
                         int number, int multi, int diameter)
 {
     ShapeHeader header;
-    header.fields = {absFieldText(data.project), absFieldText(data.drawingNumber), absFieldText(data.drawingIndex),
-                     absFieldText(data.steelGrade)};
     header.number = number;
     header.multi = multi;
-    header.diameter = diameter;
     header.weightPerMetre = diameters.getWeightPerMetre(diameter);
-    header.mandrel = mandrelDiameter(service, diameter);
+    header.project = L"@Hj" + absFieldText(data.project).str() + L"@r" + absFieldText(data.drawingNumber).str() +
+                     L"@i" + absFieldText(data.drawingIndex).str();
+    header.material = L"@d" + intToString(diameter).str() + L"@g" + absFieldText(data.steelGrade).str() + L"@s" +
+                      intToString(mandrelDiameter(service, diameter)).str() + L"@v@";
     return header;
 }
 
@@ -94,28 +110,29 @@ CString positionOf(const ShapeHeader& header, int k)
 
 CString record(const wchar_t* type, const ShapeHeader& header, const BarGroup& group, bool& noGeometry)
 {
-    CString geometry = group.geometry;
-    if (geometry == L"G") {
-        geometry += L"@";
+    std::wstring text;
+    text.reserve(header.project.size() + header.material.size() + group.geometry.GetLength() + 64);
+    text += type;
+    text += header.project;
+    text += L"@p";
+    text += group.position.str();
+    text += L"@l";
+    text += numberText(group.length).str();
+    text += L"@n";
+    text += numberText(group.count).str();
+    text += L"@e";
+    text += doubleToString(static_cast<double>(group.length) / 1000.0 * header.weightPerMetre, 3, 0).str();
+    text += header.material;
+    text += group.geometry.str();
+    if (group.geometry == L"G") {
+        text += L"@";
         noGeometry = true;
     }
-    CString text = type;
-    text += L"@Hj" + header.fields.project;
-    text += L"@r" + header.fields.drawingNumber;
-    text += L"@i" + header.fields.drawingIndex;
-    text += L"@p" + group.position;
-    text += L"@l" + numberText(group.length);
-    text += L"@n" + numberText(group.count);
-    text += L"@e" + doubleToString(static_cast<double>(group.length) / 1000.0 * header.weightPerMetre, 3, 0);
-    text += L"@d" + intToString(header.diameter);
-    text += L"@g" + header.fields.steelGrade;
-    text += L"@s" + intToString(header.mandrel);
-    text += L"@v@";
-    text += geometry;
     text += L"C";
-    text += intToString(getAbsChecksum(text));
-    text += L"@\r\n";
-    return text;
+    CString record(std::move(text));
+    record += intToString(getAbsChecksum(record));
+    record += L"@\r\n";
+    return record;
 }
 
 // "G", then per element "l" (straight) or "r" (arc), the length or radius in whole mm, "@w" and

@@ -305,8 +305,10 @@ AcArray<int> QZTRPosHeraus::getDeltaPieces() const
 {
     if (hasBundle())
         return getBundleArray();
+    // The pieces are counted once: each count reads every label of the position.
+    const int pieces = getPieces();
     AcArray<int> steps;
-    for (int bar = 0; bar < getPieces(); ++bar)
+    for (int bar = 0; bar < pieces; ++bar)
         steps.append(1);
     return steps;
 }

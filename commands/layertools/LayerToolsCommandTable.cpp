@@ -4,7 +4,7 @@
 #include "LayerToolsCommands.h"
 #include "LayerToolsModuleState.h"
 
-#include "KOBAR_ArxService.h"
+#include "ModuleCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 
@@ -12,16 +12,10 @@ namespace {
 
 constexpr const wchar_t* kLayerToolsGroup = L"QZTRKOBAR_LayertoolUI";
 
-struct LayerToolsCommand {
-    const wchar_t* globalName;
-    Adesk::Int32 flags;
-    AcRxFunctionPtr handler;
-};
-
 constexpr Adesk::Int32 kTransparent = ACRX_CMD_TRANSPARENT;
 constexpr Adesk::Int32 kTransparentWithPickfirst = ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET;
 
-const LayerToolsCommand kCommands[] = {
+const ModuleCommand kCommands[] = {
     {L"LAYSTATBEFORE", kTransparent, withLayerToolsService<cmdLayStatBefore>},
     {L"LAYSTATNEXT", kTransparent, withLayerToolsService<cmdLayStatNext>},
     {L"LAYSTATDELETE", kTransparent, withLayerToolsService<cmdLayStatDelete>},
@@ -38,12 +32,7 @@ const LayerToolsCommand kCommands[] = {
 
 void registerLayerToolsCommands()
 {
-    KOBAR_ArxService* service = layerToolsModuleService().found();
-    for (const LayerToolsCommand& command : kCommands) {
-        const CString localName =
-            service != nullptr ? service->getCmdTranslation(command.globalName) : CString(command.globalName);
-        acedRegCmds->addCommand(kLayerToolsGroup, command.globalName, localName, command.flags, command.handler);
-    }
+    registerModuleCommands(kLayerToolsGroup, kCommands, layerToolsModuleService().found());
 }
 
 void removeLayerToolsCommands()

@@ -21,12 +21,7 @@ ACRX_DXF_DEFINE_MEMBERS(KOBAR_EditorReact3, AcEditorReactor, AcDb::kDHL_CURRENT,
 KOBAR_EditorReact3::KOBAR_EditorReact3(bool autoAttach)
 {
     if (autoAttach)
-        attach();
-}
-
-KOBAR_EditorReact3::~KOBAR_EditorReact3()
-{
-    detach();
+        link_.attach();
 }
 
 void KOBAR_EditorReact3::commandWillStart(const ACHAR*)

@@ -16,20 +16,59 @@ AcDbLayerStateManager& statesOf(AcDbDatabase* database)
     return *database->getLayerStateManager();
 }
 
-// Shows the state "QZTR_Layerstatus_Temp" and deletes it; true when that thawed a frozen layer.
-bool showSteppingState(AcDbLayerStateManager& states)
+// Every state one slot up, towards the oldest; what is in the top slot must have gone before.
+void shiftRingUp(AcDbLayerStateManager& states)
 {
+    for (int slot = kHistorySize - 1; slot >= 1; --slot)
+        states.renameLayerState(historyStateName(slot), historyStateName(slot + 1));
+}
+
+// Every state one slot down, towards the newest; what is in slot 1 must have gone before.
+void shiftRingDown(AcDbLayerStateManager& states)
+{
+    for (int slot = 1; slot < kHistorySize; ++slot)
+        states.renameLayerState(historyStateName(slot + 1), historyStateName(slot));
+}
+
+// One step through the ring: the state of one end is shown, the layers as they are now go to
+// the other end, and the ring moves towards the end that was taken.
+struct HistoryStep {
+    int shownSlot;
+    int keptSlot;
+    int stepsBack;
+    void (*shiftRing)(AcDbLayerStateManager&);
+    LayerToolsText nothingThere;
+    LayerToolsText done;
+};
+
+constexpr HistoryStep kStepBack{1, kHistorySize, 1, shiftRingDown, LayerToolsText::kNoEarlierState,
+                                LayerToolsText::kSteppedBack};
+constexpr HistoryStep kStepForward{kHistorySize, 1, -1, shiftRingUp, LayerToolsText::kNoLaterState,
+                                   LayerToolsText::kSteppedForward};
+
+void stepThroughHistory(KOBAR_ArxService& service, const HistoryStep& step)
+{
+    AcDbDatabase* database = workingDrawing();
+    if (database == nullptr)
+        return;
+    AcDbLayerStateManager& states = statesOf(database);
+    const int stepsBack = readBackPosition(database) + step.stepsBack;
+    if (stepsBack < 0 || stepsBack > kHistorySize || !states.hasLayerState(historyStateName(step.shownSlot))) {
+        printLayerToolsText(service, step.nothingThere);
+        return;
+    }
+    // The stepping state of a step that never ended must not stand in the way of this one.
+    states.deleteLayerState(kSteppingStateName);
+    states.renameLayerState(historyStateName(step.shownSlot), kSteppingStateName);
+    step.shiftRing(states);
+    states.saveLayerState(historyStateName(step.keptSlot), kLayerStateMask);
     const bool thaws = stateThawsFrozenLayer(states, kSteppingStateName);
     states.restoreLayerState(kSteppingStateName);
     states.deleteLayerState(kSteppingStateName);
-    return thaws;
-}
-
-// The stepping state of a step that never ended must not stand in the way of this one.
-void takeOutOfRing(AcDbLayerStateManager& states, int slot)
-{
-    states.deleteLayerState(kSteppingStateName);
-    states.renameLayerState(historyStateName(slot), kSteppingStateName);
+    printLayerToolsText(service, step.done);
+    writeBackPosition(database, stepsBack);
+    if (thaws)
+        regenAfterLayerChange(service);
 }
 
 } // namespace
@@ -43,53 +82,18 @@ void pushLayerState(AcDbDatabase* database)
         writeBackPosition(database, 0);
     }
     states.deleteLayerState(historyStateName(kHistorySize));
-    for (int slot = kHistorySize - 1; slot >= 1; --slot)
-        states.renameLayerState(historyStateName(slot), historyStateName(slot + 1));
+    shiftRingUp(states);
     states.saveLayerState(historyStateName(1), kLayerStateMask);
 }
 
 void cmdLayStatBefore(KOBAR_ArxService& service)
 {
-    AcDbDatabase* database = workingDrawing();
-    if (database == nullptr)
-        return;
-    AcDbLayerStateManager& states = statesOf(database);
-    const int steps = readBackPosition(database);
-    if (steps >= kHistorySize || !states.hasLayerState(historyStateName(1))) {
-        printLayerToolsText(service, LayerToolsText::kNoEarlierState);
-        return;
-    }
-    takeOutOfRing(states, 1);
-    for (int slot = 1; slot < kHistorySize; ++slot)
-        states.renameLayerState(historyStateName(slot + 1), historyStateName(slot));
-    states.saveLayerState(historyStateName(kHistorySize), kLayerStateMask);
-    const bool thaws = showSteppingState(states);
-    printLayerToolsText(service, LayerToolsText::kSteppedBack);
-    writeBackPosition(database, steps + 1);
-    if (thaws)
-        regenAfterLayerChange(service);
+    stepThroughHistory(service, kStepBack);
 }
 
 void cmdLayStatNext(KOBAR_ArxService& service)
 {
-    AcDbDatabase* database = workingDrawing();
-    if (database == nullptr)
-        return;
-    AcDbLayerStateManager& states = statesOf(database);
-    const int steps = readBackPosition(database);
-    if (steps == 0 || !states.hasLayerState(historyStateName(kHistorySize))) {
-        printLayerToolsText(service, LayerToolsText::kNoLaterState);
-        return;
-    }
-    takeOutOfRing(states, kHistorySize);
-    for (int slot = kHistorySize - 1; slot >= 1; --slot)
-        states.renameLayerState(historyStateName(slot), historyStateName(slot + 1));
-    states.saveLayerState(historyStateName(1), kLayerStateMask);
-    const bool thaws = showSteppingState(states);
-    printLayerToolsText(service, LayerToolsText::kSteppedForward);
-    writeBackPosition(database, steps - 1);
-    if (thaws)
-        regenAfterLayerChange(service);
+    stepThroughHistory(service, kStepForward);
 }
 
 void cmdLayStatDelete(KOBAR_ArxService& service)

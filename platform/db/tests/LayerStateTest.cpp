@@ -14,17 +14,6 @@ namespace {
 using Manager = AcDbLayerStateManager;
 constexpr Adesk::UInt32 kOnAndFrozen = Manager::kOn | Manager::kFrozen;
 
-AcDbObjectId addLayer(AcDbDatabase& db, const ACHAR* name)
-{
-    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
-    AcDbObjectPointer<AcDbLayerTableRecord> layer;
-    layer.create();
-    layer->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, layer.object()), Acad::eOk);
-    return id;
-}
-
 void setLayer(AcDbObjectId id, bool off, bool frozen)
 {
     AcDbObjectPointer<AcDbLayerTableRecord> layer(id, AcDb::kForWrite);

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/AcDbDatabase.h"
+#include "db/AcDbLayerStateManager.h"
 #include "db/ClassIndex.h"
 #include "db/ExtentsIndex.h"
 #include "db/HeaderVariables.h"
@@ -7,6 +8,7 @@
 #include "db/UndoHistory.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,6 +81,8 @@ public:
 
     std::wstring fileName;
     std::wstring lastFileError;
+    // Made when it is first asked for.
+    std::unique_ptr<AcDbLayerStateManager> layerStateManager;
 
 private:
     bool isAttached(AcDbDatabaseReactor* reactor) const;

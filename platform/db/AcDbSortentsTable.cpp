@@ -53,9 +53,11 @@ Adesk::Int64 AcDbSortentsTable::sortKey(AcDbObjectId entityId) const
     return given != placeOf_.end() ? keys_[given->second].second : handleKey(entityId);
 }
 
-// Entities the table names count with their keys, the others with their handles; the block lists
-// entities as they were made, so its newest (oldest) entity without a key has the highest (lowest)
-// handle of those. Erased entities count with neither.
+// Entities the table names count with their keys, the others with their handles; erased entities
+// count with neither. The block lists entities as they were made, in the order of their handles,
+// and an entity moved to the top (bottom) got a key above (below) every handle of its time: the walk
+// for an entity without a key stops at the first handle the keys already pass, so that it costs the
+// entities made or erased since rather than the block.
 std::optional<Adesk::Int64> AcDbSortentsTable::topKey() const
 {
     std::optional<Adesk::Int64> top;
@@ -66,11 +68,13 @@ std::optional<Adesk::Int64> AcDbSortentsTable::topKey() const
     if (block.openStatus() != Acad::eOk)
         return top;
     const std::vector<AcDbObjectId>& entities = block->entityIds();
-    const auto newest = std::find_if(entities.rbegin(), entities.rend(), [&](const AcDbObjectId& id) {
-        return !id.isErased() && placeOf_.count(id) == 0;
-    });
-    if (newest != entities.rend())
-        top = std::max(top.value_or(handleKey(*newest)), handleKey(*newest));
+    for (auto id = entities.rbegin(); id != entities.rend(); ++id) {
+        const Adesk::Int64 handle = handleKey(*id);
+        if (top && handle <= *top)
+            break;
+        if (!id->isErased() && placeOf_.count(*id) == 0)
+            return handle;
+    }
     return top;
 }
 
@@ -83,12 +87,13 @@ std::optional<Adesk::Int64> AcDbSortentsTable::bottomKey() const
     AcDbObjectPointer<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
     if (block.openStatus() != Acad::eOk)
         return bottom;
-    const std::vector<AcDbObjectId>& entities = block->entityIds();
-    const auto oldest = std::find_if(entities.begin(), entities.end(), [&](const AcDbObjectId& id) {
-        return !id.isErased() && placeOf_.count(id) == 0;
-    });
-    if (oldest != entities.end())
-        bottom = std::min(bottom.value_or(handleKey(*oldest)), handleKey(*oldest));
+    for (const AcDbObjectId& id : block->entityIds()) {
+        const Adesk::Int64 handle = handleKey(id);
+        if (bottom && handle >= *bottom)
+            break;
+        if (!id.isErased() && placeOf_.count(id) == 0)
+            return handle;
+    }
     return bottom;
 }
 

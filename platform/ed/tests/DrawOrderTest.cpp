@@ -3,7 +3,6 @@
 // files only the keys they get, and undo gives back the order before.
 #include "EditCommandFixture.h"
 
-#include "db/AcDbDictionary.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbSortentsTable.h"
 #include "db/DatabaseCore.h"
@@ -14,36 +13,13 @@ namespace {
 
 class DrawOrderTest : public EditCommandFixture {
 protected:
-    // The model space's draw-order table, made as modules make it: in the block's extension
-    // dictionary under "ACAD_SORTENTS".
-    void withTable(const std::function<void(AcDbSortentsTable&)>& change)
-    {
-        const AcDbObjectId modelSpace = working()->rootObjectId(AcDbDatabase::kModelSpace);
-        AcDbObjectId tableId;
-        {
-            AcDbObjectPointer<AcDbBlockTableRecord> block(modelSpace, AcDb::kForWrite);
-            if (block->extensionDictionary().isNull()) {
-                ASSERT_EQ(block->createExtensionDictionary(), Acad::eOk);
-            }
-            AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForWrite);
-            if (dictionary->getAt(L"ACAD_SORTENTS", tableId) != Acad::eOk) {
-                auto* table = new AcDbSortentsTable();
-                table->setBlockId(modelSpace);
-                ASSERT_EQ(dictionary->setAt(L"ACAD_SORTENTS", table, tableId), Acad::eOk);
-                table->close();
-            }
-        }
-        AcDbObjectPointer<AcDbSortentsTable> table(tableId, AcDb::kForWrite);
-        change(*table.object());
-    }
-
     static AcDbObjectId picked() { return EntityFinder::pickAt(AcGePoint3d(5, 0, 0), 1.0).first(); }
 
     AcDbObjectId line() { return append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0))); }
     AcDbObjectIdArray drawOrder()
     {
         AcDbObjectIdArray order;
-        withTable([&](AcDbSortentsTable& table) { table.getFullDrawOrder(order); });
+        withDrawOrderTable([&](AcDbSortentsTable& table) { table.getFullDrawOrder(order); });
         return order;
     }
     // The bytes one undo group of the change files.
@@ -64,19 +40,19 @@ TEST_F(DrawOrderTest, PicksAndRendersFollowTheTable)
     const AcDbObjectId third = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
     EXPECT_EQ(picked(), third) << "without a table, the one made last is on top";
 
-    withTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{first}); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{first}); });
     EXPECT_EQ(picked(), first);
-    withTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{first, third}); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{first, third}); });
     AcDbObjectIdArray order;
-    withTable([&](AcDbSortentsTable& table) { table.getFullDrawOrder(order); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.getFullDrawOrder(order); });
     EXPECT_EQ(handlesOf(order), handlesOf(AcDbObjectIdArray{first, third, second}));
     EXPECT_EQ(picked(), second);
 
     // A line made now is drawn above all.
     const AcDbObjectId fourth = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
-    withTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{second}); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{second}); });
     const AcDbObjectId fifth = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
-    withTable([&](AcDbSortentsTable& table) { table.getFullDrawOrder(order); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.getFullDrawOrder(order); });
     EXPECT_EQ(handlesOf(order), handlesOf(AcDbObjectIdArray{first, third, fourth, second, fifth}));
 
     // The render draws in that order: the coloured line moved to the bottom comes first.
@@ -97,26 +73,46 @@ TEST_F(DrawOrderTest, MovesGiveKeysAboveTheDrawnEntitiesAndUndoTakesThemBack)
     const AcDbObjectId first = line();
     const AcDbObjectId second = line();
     const AcDbObjectId third = line();
-    withTable([](AcDbSortentsTable&) {});
+    withDrawOrderTable([](AcDbSortentsTable&) {});
     {
         AcDbObjectPointer<AcDbLine> erased(third, AcDb::kForWrite);
         erased->erase();
     }
-    withTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{first}); });
-    withTable([&](AcDbSortentsTable& table) {
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{first}); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) {
         EXPECT_EQ(table.sortKey(first), static_cast<Adesk::Int64>(second.handle().value()) + 1);
         EXPECT_EQ(table.sortKey(second), static_cast<Adesk::Int64>(second.handle().value()));
     });
 
     const AcDbObjectIdArray before = drawOrder();
     filedBy([&] {
-        withTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{second, first}); });
-        withTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{first}); });
+        withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{second, first}); });
+        withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{first}); });
     });
     EXPECT_EQ(handlesOf(drawOrder()).front(), handleOf(first));
     ASSERT_EQ(working()->undoLastGroup(), Acad::eOk);
     EXPECT_EQ(handlesOf(drawOrder()), handlesOf(before));
     EXPECT_EQ(picked(), first);
+}
+
+// The top and the bottom are found among the keys given and the entities without one, wherever
+// in the block the entities moved before lie.
+TEST_F(DrawOrderTest, MovesFindTheTopAndTheBottomWhateverWasMovedBefore)
+{
+    const AcDbObjectId first = line();
+    const AcDbObjectId second = line();
+    const AcDbObjectId third = line();
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{third}); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{first}); });
+    EXPECT_EQ(handlesOf(drawOrder()), handlesOf(AcDbObjectIdArray{third, second, first}));
+
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{second, third}); });
+    const AcDbObjectId fourth = line();
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{fourth}); });
+    EXPECT_EQ(handlesOf(drawOrder()), handlesOf(AcDbObjectIdArray{fourth, first, second, third}));
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{fourth}); });
+    EXPECT_EQ(handlesOf(drawOrder()), handlesOf(AcDbObjectIdArray{first, second, third, fourth}));
+    EXPECT_EQ(picked(), fourth);
 }
 
 // What a move files does not grow with the block: the keys it gives, not the table.
@@ -125,15 +121,15 @@ TEST_F(DrawOrderTest, AMoveFilesTheKeysItGivesWhateverTheSizeOfTheBlock)
     AcDbObjectIdArray lines;
     for (int i = 0; i < 10; ++i)
         lines.append(line());
-    withTable([&](AcDbSortentsTable& table) { table.moveToTop(lines); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(lines); });
     const size_t small = filedBy([&] {
-        withTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{lines[3]}); });
+        withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{lines[3]}); });
     });
     for (int i = 0; i < 2000; ++i)
         lines.append(line());
-    withTable([&](AcDbSortentsTable& table) { table.moveToTop(lines); });
+    withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(lines); });
     const size_t large = filedBy([&] {
-        withTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{lines[3]}); });
+        withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{lines[3]}); });
     });
     EXPECT_GT(small, 0u);
     EXPECT_EQ(large, small);

@@ -4,8 +4,10 @@
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbDictionary.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbSortentsTable.h"
 #include "ed/InputParsing.h"
 #include "ed/TransientGraphics.h"
 #include "ed/builtin/HostCommands.h"
@@ -13,6 +15,7 @@
 #include "ed/commands/HostClipboard.h"
 #include "ed/commands/HostEditingCommands.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +87,29 @@ protected:
         ACHAR text[20] = L"";
         id.handle().getIntoAsciiBuffer(text);
         return text;
+    }
+
+    // The model space's draw-order table, made as modules make it (in the block's extension
+    // dictionary under "ACAD_SORTENTS") when it has none, open for write while change runs.
+    static void withDrawOrderTable(const std::function<void(AcDbSortentsTable&)>& change)
+    {
+        const AcDbObjectId modelSpace = working()->rootObjectId(AcDbDatabase::kModelSpace);
+        AcDbObjectId tableId;
+        {
+            AcDbObjectPointer<AcDbBlockTableRecord> block(modelSpace, AcDb::kForWrite);
+            if (block->extensionDictionary().isNull()) {
+                ASSERT_EQ(block->createExtensionDictionary(), Acad::eOk);
+            }
+            AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForWrite);
+            if (dictionary->getAt(L"ACAD_SORTENTS", tableId) != Acad::eOk) {
+                auto* table = new AcDbSortentsTable();
+                table->setBlockId(modelSpace);
+                ASSERT_EQ(dictionary->setAt(L"ACAD_SORTENTS", table, tableId), Acad::eOk);
+                table->close();
+            }
+        }
+        AcDbObjectPointer<AcDbSortentsTable> table(tableId, AcDb::kForWrite);
+        change(*table.object());
     }
 
     static std::vector<std::wstring> handlesOf(const AcDbObjectIdArray& ids)

@@ -6,7 +6,6 @@
 
 #include "db/AcDbArc.h"
 #include "db/AcDbCircle.h"
-#include "db/AcDbDictionary.h"
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbLine.h"
@@ -197,25 +196,9 @@ protected:
         layer->setIsFrozen(frozen);
     }
 
-    void moveToTopOfModelSpace(const AcDbObjectIdArray& moved)
+    static void moveToTopOfModelSpace(const AcDbObjectIdArray& moved)
     {
-        const AcDbObjectId modelSpace = working()->rootObjectId(AcDbDatabase::kModelSpace);
-        AcDbObjectId tableId;
-        {
-            AcDbObjectPointer<AcDbBlockTableRecord> block(modelSpace, AcDb::kForWrite);
-            if (block->extensionDictionary().isNull()) {
-                ASSERT_EQ(block->createExtensionDictionary(), Acad::eOk);
-            }
-            AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForWrite);
-            if (dictionary->getAt(L"ACAD_SORTENTS", tableId) != Acad::eOk) {
-                auto* table = new AcDbSortentsTable();
-                table->setBlockId(modelSpace);
-                ASSERT_EQ(dictionary->setAt(L"ACAD_SORTENTS", table, tableId), Acad::eOk);
-                table->close();
-            }
-        }
-        AcDbObjectPointer<AcDbSortentsTable> table(tableId, AcDb::kForWrite);
-        ASSERT_EQ(table->moveToTop(moved), Acad::eOk);
+        withDrawOrderTable([&](AcDbSortentsTable& table) { ASSERT_EQ(table.moveToTop(moved), Acad::eOk); });
     }
 
     std::vector<AcDbObjectId> ids_;

@@ -3,9 +3,12 @@
 #include "QZTRSlopeLines.h"
 #include "AnnotationFixture.h"
 
+#include "db/AcDbArc.h"
 #include "db/AcDbCircle.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbPolyline.h"
+
+#include <cmath>
 
 namespace {
 
@@ -105,6 +108,40 @@ TEST_F(QZTRSlopeLinesTest, PointEdgesTrimFullLinesAndStartAwayFromTheCentre)
     ASSERT_TRUE(fromPoint.calculateSlopeLines());
     const double distance = fromPoint.lineEnds[0].distanceTo(AcGePoint3d(50, 100, 0)) / 1.0;
     EXPECT_NEAR(fromPoint.lineStarts[0].distanceTo(AcGePoint3d(50, 100, 0)), 0.05 * distance, 1e-9);
+}
+
+TEST_F(QZTRSlopeLinesTest, StationsFollowAnArcEdgeAndAPolylineNormalLine)
+{
+    // A quarter circle of radius 100 about the point edge: every line runs to the centre.
+    QZTRSlopeLines fan;
+    fan.upperEdge = append(new AcDbArc(AcGePoint3d::kOrigin, 100.0, 0.0, std::atan(1.0) * 2.0));
+    fan.lowerType = 0;
+    fan.lowerEdge = circle(AcGePoint3d::kOrigin);
+    fan.normDist = 10.0;
+    ASSERT_TRUE(fan.calculateSlopeLines());
+    // round((157.08 - 10) / 10) + 1 lines on the arc's length.
+    EXPECT_EQ(fan.lineStarts.length(), 16);
+    EXPECT_NEAR(fan.spanLength, 50.0 * std::atan(1.0) * 4.0, 1e-9);
+    for (int i = 0; i < fan.lineStarts.length(); ++i) {
+        EXPECT_NEAR(fan.lineStarts[i].distanceTo(AcGePoint3d::kOrigin), 100.0, 1e-9) << i;
+        const AcGeVector3d along = fan.lineEnds[i] - fan.lineStarts[i];
+        EXPECT_NEAR(along.normal().dotProduct(-fan.lineStarts[i].asVector().normal()), 1.0, 1e-9) << i;
+    }
+
+    // Between an arc and a line, square to a bent normal line the stations still meet both edges.
+    QZTRSlopeLines bent;
+    bent.upperEdge = append(new AcDbArc(AcGePoint3d(50, -40, 0), 60.0, 0.0, std::atan(1.0) * 4.0));
+    bent.lowerEdge = line({0, 0, 0}, {100, 0, 0});
+    auto* normal = new AcDbPolyline();
+    normal->addVertexAt(0, {10, 5});
+    normal->addVertexAt(1, {90, 5});
+    bent.normalLine = append(normal);
+    bent.normDist = 10.0;
+    ASSERT_TRUE(bent.calculateSlopeLines());
+    for (int i = 0; i < bent.lineStarts.length(); ++i) {
+        EXPECT_NEAR(bent.lineStarts[i].distanceTo(AcGePoint3d(50, -40, 0)), 60.0, 1e-9) << i;
+        EXPECT_NEAR(bent.lineStarts[i].x, bent.lineEnds[i].x, 1e-9) << "square to the normal line";
+    }
 }
 
 TEST_F(QZTRSlopeLinesTest, PiecesSetTheSpacingAndEveryDegenerateCaseGivesNoLines)

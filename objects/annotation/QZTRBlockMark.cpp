@@ -23,7 +23,6 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRBlockMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMR
 namespace {
 
 constexpr Adesk::UInt16 kBlockMarkVersion = 1;
-constexpr int kCircleGrip = 0;
 
 } // namespace
 
@@ -317,10 +316,7 @@ Acad::ErrorStatus QZTRBlockMark::subGetStretchPoints(AcGePoint3dArray& stretchPo
 void QZTRBlockMark::movePoint(int index, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    if (index == kCircleGrip)
-        circlePoint_ += offset;
-    else if (index > 0 && index <= linePoints_.length())
-        linePoints_[index - 1] += offset;
+    moveMarkerPoint(circlePoint_, linePoints_, index, offset);
 }
 
 Acad::ErrorStatus QZTRBlockMark::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)

@@ -44,3 +44,11 @@ void removeClosestLeader(AcGePoint3dArray& points, const AcGePoint3d& centre, co
     if (closest >= 0)
         points.removeAt(closest);
 }
+
+void moveMarkerPoint(AcGePoint3d& centre, AcGePoint3dArray& points, int index, const AcGeVector3d& offset)
+{
+    if (index == 0)
+        centre += offset;
+    else if (index > 0 && index <= points.length())
+        points[index - 1] += offset;
+}

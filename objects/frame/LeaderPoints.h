@@ -13,3 +13,5 @@ void removeLeaderPoint(AcGePoint3dArray& points, const AcGePoint3d& point);
 // the picked point (the only one too; of equally close ones the first). A point on the centre has
 // no direction: its distance is the picked point's to the centre.
 void removeClosestLeader(AcGePoint3dArray& points, const AcGePoint3d& centre, const AcGePoint3d& picked);
+// A grip or stretch point of a marker: 0 its centre, k its k-th leader point; others move nothing.
+void moveMarkerPoint(AcGePoint3d& centre, AcGePoint3dArray& points, int index, const AcGeVector3d& offset);

@@ -33,7 +33,6 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRMatteMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMR
 namespace {
 
 constexpr Adesk::UInt16 kMarkVersion = 1;
-constexpr int kSquareGrip = 0;
 
 // A paper size of the "Meshes" geometry table; 0 without the service.
 double meshGeometry(const wchar_t* key)
@@ -351,10 +350,7 @@ Acad::ErrorStatus QZTRMatteMark::subGetStretchPoints(AcGePoint3dArray& stretchPo
 void QZTRMatteMark::movePoint(int index, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    if (index == kSquareGrip)
-        squarePoint_ += offset;
-    else if (index > 0 && index <= linePoints_.length())
-        linePoints_[index - 1] += offset;
+    moveMarkerPoint(squarePoint_, linePoints_, index, offset);
 }
 
 Acad::ErrorStatus QZTRMatteMark::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)

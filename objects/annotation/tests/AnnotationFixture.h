@@ -5,7 +5,6 @@
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
-#include "gi/PrimitiveRecorder.h"
 
 class AnnotationFixture : public ServiceFixture {
 protected:

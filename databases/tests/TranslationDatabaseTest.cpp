@@ -13,7 +13,9 @@ namespace {
 const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
 
 // The item texts of the object module's right-click menus.
-const std::vector<int> kGroupTwoContextTexts = {11, 101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143, 144};
+const std::vector<int> kGroupTwoContextTexts = {11,  101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143,
+                                               144, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163, 164, 165,
+                                               171, 172, 173, 174, 175, 176, 181, 182, 183, 184, 185, 186, 187};
 
 // The command-line texts of the layer tools.
 const std::vector<int> kLayerToolsCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};

@@ -3,6 +3,7 @@
 // by key, reference data, layers and text styles, editor state and paper sizes. One object per host
 // process, owned by the data module and published in the service dictionary under "QZTRDATADB".
 #include "KOBAR_PaperList.h"
+#include "SqliteDatabase.h"
 
 #include "db/AcCmColor.h"
 #include "db/AcDbObjectId.h"
@@ -261,9 +262,10 @@ public:
     CString findClosestPaperFormat(int& width, int& height) const;
     CString findClosestPaper(int& width, int& height, bool& turned);
 
-    // --- The application database for modules that keep their own tables there
-    int executeSqlString(CString sql);
-    bool openApplRecordset(CString sql);
+    // --- The application database for modules that keep their own tables there. The values are
+    // bound to the statement's "?" in order, never pasted into its text.
+    int executeSqlString(CString sql, SqlValues values = {});
+    bool openApplRecordset(CString sql, SqlValues values = {});
     void closeApplRecordSet();
     void getApplTableInfo(int& rows, int& columns) const;
     int getApplIntValue(int row, int column) const;

@@ -283,14 +283,14 @@ CString KOBAR_ArxService::findClosestPaper(int& width, int& height, bool& turned
 
 // --- The application database
 
-int KOBAR_ArxService::executeSqlString(CString sql)
+int KOBAR_ArxService::executeSqlString(CString sql, SqlValues values)
 {
-    return applData_->executeSql(sql);
+    return applData_->executeSql(sql, values);
 }
 
-bool KOBAR_ArxService::openApplRecordset(CString sql)
+bool KOBAR_ArxService::openApplRecordset(CString sql, SqlValues values)
 {
-    return applData_->runQuery(sql);
+    return applData_->runQuery(sql, values);
 }
 
 void KOBAR_ArxService::closeApplRecordSet()

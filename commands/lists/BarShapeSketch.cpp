@@ -3,6 +3,7 @@
 #include "ListPdfPen.h"
 
 #include "BarSketchGeometry.h"
+#include "PolylineSegments.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
@@ -47,16 +48,7 @@ AcGeVector2d quarterTurn(const AcGeVector2d& v)
 
 AcGePoint2d vertex(const AcDbPolyline& outline, int index)
 {
-    AcGePoint2d point;
-    outline.getPointAt(static_cast<unsigned int>(index), point);
-    return point;
-}
-
-double bulge(const AcDbPolyline& outline, int index)
-{
-    double value = 0.0;
-    outline.getBulgeAt(static_cast<unsigned int>(index), value);
-    return value;
+    return convertTo2d(vertexAt(outline, index));
 }
 
 class OutlineSketch {
@@ -75,9 +67,9 @@ public:
         bool afterArc = false;
         for (int j = 0; j + 1 < n; ++j) {
             AcGeCircArc2d arc;
-            if (bulge(outline_, j) != 0.0 && outline_.getArcSegAt(static_cast<unsigned int>(j), arc) == Acad::eOk) {
+            if (bulgeAt(outline_, j) != 0.0 && outline_.getArcSegAt(static_cast<unsigned int>(j), arc) == Acad::eOk) {
                 // Always counter-clockwise: a clockwise arc is drawn from its end.
-                const bool forward = bulge(outline_, j) > 0.0;
+                const bool forward = bulgeAt(outline_, j) > 0.0;
                 const AcGePoint2d from = vertex(outline_, forward ? j : j + 1);
                 const AcGePoint2d to = vertex(outline_, forward ? j + 1 : j);
                 moveTo(from);

@@ -11,9 +11,8 @@ CREATE TABLE tbl_DialogElement_007 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, 
 
 INSERT INTO tbl_MessageText_007 (tid, german, english) VALUES
     ('006', 'Die Biegeliste wurde exportiert:*$', 'The bending schedule was exported:*$'),
-    ('007', 'Die Biegeliste konnte nicht exportiert werden.', 'The bending schedule could not be exported.'),
-    ('012', 'Bitte speichern Sie die Zeichnung zuerst: die Liste wird neben ihr abgelegt.',
-            'Please save the drawing first: the list is written beside it.');
+    ('007', 'Die Biegeliste konnte nicht exportiert werden:*$*Eine frühere Datei dieses Namens ist unverändert.',
+            'The bending schedule could not be exported:*$*An earlier file of that name is unchanged.');
 
 INSERT INTO tbl_DialogElement_007 (tid, german, english) VALUES
     ('000', 'KOBAR Projektdaten', 'KOBAR project data'),

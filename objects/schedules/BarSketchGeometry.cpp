@@ -1,5 +1,6 @@
 #include "BarSketchGeometry.h"
 
+#include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
 
 #include "GeometryHelpers.h"
@@ -25,16 +26,7 @@ AcGeVector2d turned(const AcGeVector2d& v, double angle)
 
 AcGePoint2d vertex(const AcDbPolyline& outline, int index)
 {
-    AcGePoint2d point;
-    outline.getPointAt(static_cast<unsigned int>(index), point);
-    return point;
-}
-
-double bulge(const AcDbPolyline& outline, int index)
-{
-    double value = 0.0;
-    outline.getBulgeAt(static_cast<unsigned int>(index), value);
-    return value;
+    return convertTo2d(vertexAt(outline, index));
 }
 
 bool extents(const AcDbPolyline& outline, double& width, double& height, AcGePoint3d& minimum)
@@ -54,13 +46,13 @@ AcGeVector2d referenceDirection(const QZTRPosHeraus& shape, const AcDbPolyline& 
     const int n = static_cast<int>(outline.numVerts());
     bool allArcs = n > kFirstBarSegment + 3;
     for (int i = kFirstBarSegment; i <= n - 4; ++i)
-        allArcs = allArcs && bulge(outline, i) != 0.0;
+        allArcs = allArcs && bulgeAt(outline, i) != 0.0;
     if (allArcs)
         return vertex(outline, n - 1) - vertex(outline, 0);
     int longest = 0;
     int longestLength = 0;
     for (int i = 0; i < n; ++i) {
-        if (bulge(outline, i) != 0.0)
+        if (bulgeAt(outline, i) != 0.0)
             continue;
         const int length = shape.getLengthAt(i);
         if (length > longestLength) {
@@ -77,7 +69,7 @@ AcGeVector2d arcTangent(const AcDbPolyline& outline, int segment, bool atEnd)
     AcGeCircArc2d arc;
     outline.getArcSegAt(static_cast<unsigned int>(segment), arc);
     const AcGeVector2d radius = (vertex(outline, atEnd ? segment + 1 : segment) - arc.center()).normal();
-    return turned(radius, bulge(outline, segment) > 0.0 ? kKobarPi / 2.0 : -kKobarPi / 2.0);
+    return turned(radius, bulgeAt(outline, segment) > 0.0 ? kKobarPi / 2.0 : -kKobarPi / 2.0);
 }
 
 } // namespace
@@ -89,13 +81,7 @@ FittedOutline fitBarOutline(const QZTRPosHeraus& shape, double boxWidth, double 
     if (n < 2)
         return fitted;
     auto outline = std::make_unique<AcDbPolyline>(static_cast<unsigned int>(n));
-    for (int i = 0; i < n; ++i) {
-        AcGePoint2d point;
-        double b = 0.0;
-        shape.getPointAt(static_cast<unsigned int>(i), point);
-        shape.getBulgeAt(static_cast<unsigned int>(i), b);
-        outline->addVertexAt(static_cast<unsigned int>(i), point, b);
-    }
+    appendVertices(shape, *outline);
     AcGeMatrix3d turn;
     turn.setToRotation(-referenceDirection(shape, *outline).angle(), AcGeVector3d::kZAxis);
     outline->transformBy(turn);
@@ -127,7 +113,7 @@ SegmentLabelPlace segmentLabelPlace(const AcDbPolyline& outline, int j, bool cir
 {
     SegmentLabelPlace place{AcGePoint2d(0.0, 0.0), AcGeVector2d(1.0, 0.0)};
     AcGeCircArc2d arc;
-    if (bulge(outline, j) != 0.0 && outline.getArcSegAt(static_cast<unsigned int>(j), arc) == Acad::eOk) {
+    if (bulgeAt(outline, j) != 0.0 && outline.getArcSegAt(static_cast<unsigned int>(j), arc) == Acad::eOk) {
         const double r = arc.radius() + gap;
         if (circleBar) {
             if (j == kFirstBarSegment)
@@ -136,7 +122,7 @@ SegmentLabelPlace segmentLabelPlace(const AcDbPolyline& outline, int j, bool cir
                 place.point = arc.center() + AcGeVector2d(0.0, r);
         } else {
             const AcGeVector2d chord = (vertex(outline, j + 1) - vertex(outline, j)).normal();
-            const AcGeVector2d out = turned(chord, bulge(outline, j) > 0.0 ? -kKobarPi / 2.0 : kKobarPi / 2.0);
+            const AcGeVector2d out = turned(chord, bulgeAt(outline, j) > 0.0 ? -kKobarPi / 2.0 : kKobarPi / 2.0);
             place.point = arc.center() + out * r;
             place.direction = turned(out, kKobarPi / 2.0);
         }
@@ -154,9 +140,9 @@ std::optional<BendMark> bendMarkAt(const AcDbPolyline& outline, int k)
     const AcGePoint2d u = vertex(outline, k);
     AcGeVector2d in = u - vertex(outline, k - 1);
     AcGeVector2d out = vertex(outline, k + 1) - u;
-    if (bulge(outline, k - 1) != 0.0)
+    if (bulgeAt(outline, k - 1) != 0.0)
         in = arcTangent(outline, k - 1, true);
-    if (bulge(outline, k) != 0.0)
+    if (bulgeAt(outline, k) != 0.0)
         out = arcTangent(outline, k, false);
     double angle = getAngleBetween(in.angle(), out.angle());
     if (angle > kKobarPi) {

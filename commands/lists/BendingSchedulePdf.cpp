@@ -3,7 +3,7 @@
 #include "BarShapeSketch.h"
 #include "DeltaAppendixPdf.h"
 #include "ExportFileName.h"
-#include "ListExportState.h"
+#include "ListModuleState.h"
 #include "ListPdfPen.h"
 #include "PdfPageFrame.h"
 

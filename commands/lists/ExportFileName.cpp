@@ -1,46 +1,58 @@
 #include "ExportFileName.h"
 
-#include "KOBAR_ArxService.h"
 #include "NumberText.h"
+
+#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/resbuf.h"
 #include "ed/acedSysVar.h"
 
-#include <cwchar>
-
 namespace {
 
-// Spaces, and the separators and wildcards that a file name may not hold.
-constexpr const wchar_t* kNotInFileNames = L" \\/:*?\"<>|";
-
-bool isTitled()
+// Blanks, separators of folders and drives, wildcards, quotes, redirections and control
+// characters: nothing of the translated word may lead the file elsewhere or fail its creation.
+CString fileNamePart(const CString& text)
 {
-    resbuf value{};
-    return acedGetVar(L"DWGTITLED", &value) == RTNORM && value.restype == RTSHORT && value.resval.rint != 0;
+    CString part;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c > L' ' && c != 0x7F && CString(L"\\/:*?\"<>|").Find(c) < 0)
+            part += c;
+    }
+    return part;
+}
+
+CString withoutDrawingExtension(const CString& fileName)
+{
+    const int extensionLength = static_cast<int>(std::char_traits<wchar_t>::length(kDrawingFileExtension));
+    if (fileName.GetLength() > extensionLength &&
+        fileName.Right(extensionLength).CompareNoCase(kDrawingFileExtension) == 0)
+        return fileName.Left(fileName.GetLength() - extensionLength);
+    return fileName;
 }
 
 } // namespace
 
+bool isDrawingSaved()
+{
+    resbuf titled{};
+    return acedGetVar(L"DWGTITLED", &titled) == RTNORM && titled.restype == RTSHORT && titled.resval.rint != 0;
+}
+
 std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* germanWord, int first, int last,
                                       const wchar_t* extension)
 {
-    const CString word = service.getTranslation(germanWord, true);
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
     const ACHAR* fileName = nullptr;
-    if (drawing == nullptr || !isTitled() || drawing->getFilename(fileName) != Acad::eOk || fileName == nullptr ||
-        *fileName == 0)
+    if (drawing == nullptr || !isDrawingSaved() || drawing->getFilename(fileName) != Acad::eOk ||
+        fileName == nullptr || *fileName == 0)
         return std::nullopt;
-    CString path = fileName;
-    const CString drawingExtension = kDrawingFileExtension;
-    if (path.Right(drawingExtension.GetLength()).CompareNoCase(drawingExtension) == 0)
-        path = path.Left(path.GetLength() - drawingExtension.GetLength());
-    CString cleaned;
-    for (int i = 0; i < word.GetLength(); ++i)
-        if (std::wcschr(kNotInFileNames, word.GetAt(i)) == nullptr)
-            cleaned += word.GetAt(i);
-    path += L"_" + cleaned;
+    CString word = fileNamePart(service.getTranslation(germanWord, true));
+    if (word.IsEmpty())
+        word = fileNamePart(germanWord);
+    CString path = withoutDrawingExtension(fileName) + L"_" + word;
     if (first != 0 && last != 0)
         path += L"_" + intToString(first) + L"_" + intToString(last);
     return path + extension;

@@ -1,6 +1,7 @@
 #include "KOBAR_ProjectDlg.h"
 
 #include "CompanyRecord.h"
+#include "ListDialogIds.h"
 
 #include "CommandTexts.h"
 
@@ -50,14 +51,14 @@ void KOBAR_ProjectDlg::DoDataExchange(CDataExchange* dx)
     CAcUiDialog::DoDataExchange(dx);
     DDX_Control(dx, kCompanyBox, companies_);
     DDX_Control(dx, kPictureCheck, pictureCheck_);
-    DDX_Control(dx, kLogoControl, logo_);
+    DDX_Control(dx, kListLogoControl, logo_);
 }
 
 BOOL KOBAR_ProjectDlg::OnInitDialog()
 {
     CAcUiDialog::OnInitDialog();
     CenterWindow();
-    logo_.SetBitmap(findBitmapResource(kLogoBitmap));
+    logo_.SetBitmap(findBitmapResource(kListLogoBitmap));
     barListId = AcDbObjectId::kNull;
     SetDlgItemText(kProjectEdit, service_.getStrData(L"drawingProject"));
     SetDlgItemText(kNumberEdit, service_.getStrData(L"drawingNumber"));
@@ -228,7 +229,7 @@ DialogTemplate projectDialogTemplate()
     using D = KOBAR_ProjectDlg;
     return {D::IDD,
             L"KOBAR Projektdaten",
-            {{D::kLogoControl, Kind::Picture, L"Image", SS_BITMAP, D::kLogoBitmap},
+            {{kListLogoControl, Kind::Picture, L"Image", SS_BITMAP, kListLogoBitmap},
              {D::kProjectGroup, Kind::GroupBox, L"Projektdaten"},
              {D::kProjectLabel, Kind::Static, L"Projektname:"},
              {D::kProjectEdit, Kind::Edit, L"", ES_AUTOHSCROLL},

@@ -26,7 +26,6 @@ public:
     enum class Variant { Bending, Meshes };
 
     enum : UINT {
-        kLogoControl = 200,
         kPreviewControl = 201,
         kProjectGroup = 202,
         kCompanyGroup = 203,
@@ -58,7 +57,6 @@ public:
         kFromTableCheck = 262,
         kConcreteCheck = 263,
     };
-    static constexpr UINT kLogoBitmap = 120;
     // The preview frame's size in pixels.
     static constexpr int kPreviewWidth = 165;
     static constexpr int kPreviewHeight = 45;

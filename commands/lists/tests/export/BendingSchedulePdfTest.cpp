@@ -4,7 +4,7 @@
 #include "ListExportFixture.h"
 
 #include "BendingSchedulePdf.h"
-#include "ListExportState.h"
+#include "ListModuleState.h"
 
 #include <cmath>
 #include <cstdio>

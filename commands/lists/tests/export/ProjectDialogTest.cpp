@@ -6,6 +6,7 @@
 
 #include "CompanyRecord.h"
 #include "KOBAR_ProjectDlg.h"
+#include "ListDialogIds.h"
 
 #include "mfc/DialogDriver.h"
 #include "win/HostClock.h"
@@ -68,7 +69,7 @@ protected:
     {
         ListExportTest::SetUp();
         registerDialogTemplate(kModule, projectDialogTemplate());
-        registerBitmapResource(kModule, D::kLogoBitmap);
+        registerBitmapResource(kModule, kListLogoBitmap);
         AfxSetResourceHandle(kModule);
         DialogDriver::instance().clear();
         setHostClock(LocalDateTime{2024, 3, 5});

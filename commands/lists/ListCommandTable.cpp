@@ -3,7 +3,7 @@
 #include "ListCommands.h"
 #include "ListModuleState.h"
 
-#include "KOBAR_ArxService.h"
+#include "ModuleCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 
@@ -11,17 +11,10 @@ namespace {
 
 constexpr const wchar_t* kListGroup = L"QZTRKOBAR_ListsUI";
 
-struct ListCommand {
-    const wchar_t* globalName;
-    Adesk::Int32 flags;
-    // Null for a command whose export is not part of the module yet: it keeps its place in the
-    // table, and nothing is registered for it.
-    AcRxFunctionPtr handler;
-};
-
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
-const ListCommand kCommands[] = {
+// The two PDF exports keep their places without a handler until their exports are built.
+const ModuleCommand kCommands[] = {
     {L"STEELBARLIST", ACRX_CMD_MODAL, withListService<steelBarListCommand>},
     {L"BENDINGLIST", ACRX_CMD_MODAL, withListService<bendingListCommand>},
     {L"BENDINGHEIGHT", ACRX_CMD_MODAL, withListService<bendingHeightCommand>},
@@ -36,14 +29,7 @@ const ListCommand kCommands[] = {
 
 void registerListCommands()
 {
-    KOBAR_ArxService* service = foundListService();
-    for (const ListCommand& command : kCommands) {
-        if (command.handler == nullptr)
-            continue;
-        const CString localName =
-            service != nullptr ? service->getCmdTranslation(command.globalName) : CString(command.globalName);
-        acedRegCmds->addCommand(kListGroup, command.globalName, localName, command.flags, command.handler);
-    }
+    registerModuleCommands(kListGroup, kCommands, foundListService());
 }
 
 void removeListCommands()

@@ -52,21 +52,15 @@ protected:
         return boxes.empty() ? L"" : boxes.back().text;
     }
 
-    // The words on the baseline at y (mm) of page 1, left to right; in a schedule row without the
-    // sketch's texts (x 80 to 160).
-    static std::vector<std::string> line(const std::vector<pdf_readers::Word>& words, double baseline,
-                                         bool scheduleRow = false)
+    // The cells of the schedule row on the baseline at y (mm): the texts of its sketch (x 80 to 160)
+    // left out.
+    static std::vector<std::string> row(const std::vector<pdf_readers::Word>& words, double baseline)
     {
-        std::vector<const pdf_readers::Word*> on;
+        std::vector<pdf_readers::Word> cells;
         for (const pdf_readers::Word& word : words)
-            if (word.bottom < baseline && word.bottom > baseline - 1.5 && word.top > baseline &&
-                (!scheduleRow || word.right < 80.0 || word.left > 160.0))
-                on.push_back(&word);
-        std::sort(on.begin(), on.end(), [](const auto* a, const auto* b) { return a->left < b->left; });
-        std::vector<std::string> texts;
-        for (const pdf_readers::Word* word : on)
-            texts.push_back(word->text);
-        return texts;
+            if (word.right < 80.0 || word.left > 160.0)
+                cells.push_back(word);
+        return pdf_readers::line(cells, baseline);
     }
 };
 
@@ -92,13 +86,14 @@ TEST_F(BendingExportEndToEndTest, TheWorkedExampleWithANewCompanyFromTheTable)
     EXPECT_NE(pdf_readers::uncompressed(pdf).find("(B I E G E L I S T E  -  S T A B S T A H L)"), std::string::npos);
 
     const std::vector<pdf_readers::Word> words = pdf_readers::words(pdf, 1);
-    EXPECT_EQ(line(words, 232, true), (std::vector<std::string>{"1", "10", "12", "2.50", "25.00", "22.20"}));
+    EXPECT_EQ(row(words, 232), (std::vector<std::string>{"1", "10", "12", "2.50", "25.00", "22.20"}));
     // The diameter table 5 mm under the total box, the group table 5 mm under it.
-    EXPECT_EQ(line(words, 198.5), (std::vector<std::string>{"12", "25.00", "0.888", "22.20"}));
-    EXPECT_EQ(line(words, 192 - 18.5), (std::vector<std::string>{"12", "-", "16", "22.20", "36", "-", "40", "0.00"}));
-    EXPECT_EQ(line(words, 172 - 10), (std::vector<std::string>{"Stahlgruppe", ":", "Betonstahl", "B500B", "Anzahl",
-                                                               "Ausführungen:", "1"}));
-    EXPECT_EQ(line(words, 2.5), (std::vector<std::string>{"Seite:", "1/1"}));
+    EXPECT_EQ(pdf_readers::line(words, 198.5), (std::vector<std::string>{"12", "25.00", "0.888", "22.20"}));
+    EXPECT_EQ(pdf_readers::line(words, 192 - 18.5),
+              (std::vector<std::string>{"12", "-", "16", "22.20", "36", "-", "40", "0.00"}));
+    EXPECT_EQ(pdf_readers::line(words, 172 - 10),
+              (std::vector<std::string>{"Stahlgruppe", ":", "Betonstahl", "B500B", "Anzahl", "Ausführungen:", "1"}));
+    EXPECT_EQ(pdf_readers::line(words, 2.5), (std::vector<std::string>{"Seite:", "1/1"}));
     const std::string text = pdf_readers::text(pdf, 1);
     EXPECT_NE(text.find("O'Brien Bau"), std::string::npos) << text;
     EXPECT_NE(text.find("Zeile 1"), std::string::npos);

@@ -2,6 +2,7 @@
 // The PDF files of the tests read back by independent readers: qpdf checks the file's structure,
 // poppler's pdfinfo, pdftotext and pdftoppm read its pages as any PDF reader would. Words come with
 // their boxes in millimetres from the bottom-left corner of their page.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +108,20 @@ inline std::vector<Word> words(const std::filesystem::path& file, int page)
                          height - millimetres((*it)[2])});
     }
     return words;
+}
+
+// The texts of the words on the baseline at y (mm), left to right.
+inline std::vector<std::string> line(const std::vector<Word>& words, double baseline)
+{
+    std::vector<const Word*> on;
+    for (const Word& word : words)
+        if (word.bottom < baseline && word.bottom > baseline - 1.5 && word.top > baseline)
+            on.push_back(&word);
+    std::sort(on.begin(), on.end(), [](const Word* a, const Word* b) { return a->left < b->left; });
+    std::vector<std::string> texts;
+    for (const Word* word : on)
+        texts.push_back(word->text);
+    return texts;
 }
 
 // The text of one page (from 1) as pdftotext lays it out.

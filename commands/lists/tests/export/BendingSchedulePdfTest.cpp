@@ -20,20 +20,6 @@ protected:
         return outputFile(name);
     }
 
-    // The words on the baseline at y (mm) of the page, left to right.
-    static std::vector<std::string> line(const std::vector<pdf_readers::Word>& words, double baseline)
-    {
-        std::vector<const pdf_readers::Word*> on;
-        for (const pdf_readers::Word& word : words)
-            if (word.bottom < baseline && word.bottom > baseline - 1.5 && word.top > baseline)
-                on.push_back(&word);
-        std::sort(on.begin(), on.end(), [](const auto* a, const auto* b) { return a->left < b->left; });
-        std::vector<std::string> texts;
-        for (const pdf_readers::Word* word : on)
-            texts.push_back(word->text);
-        return texts;
-    }
-
     // The cells of schedule row r (from 0) of the page: the texts of its sketch (x 80 to 160) left out.
     static std::vector<std::string> row(const std::vector<pdf_readers::Word>& words, int r)
     {
@@ -41,7 +27,7 @@ protected:
         for (const pdf_readers::Word& word : words)
             if (word.right < 80.0 || word.left > 160.0)
                 cells.push_back(word);
-        return line(cells, 232.0 - 15 * r);
+        return pdf_readers::line(cells, 232.0 - 15 * r);
     }
 };
 
@@ -66,10 +52,12 @@ TEST_F(BendingSchedulePdfTest, ARowReadsItsPiecesLengthsAndWeightAndTheTablesAdd
     ASSERT_NE(weight, nullptr);
     EXPECT_NEAR(weight->right, 201.0, 0.1);
     // The diameter table 5 mm under the total box, the group table under it.
-    EXPECT_EQ(line(words, 241 - 15 - 10 - 5 - 8 - 6 + 1.5), (std::vector<std::string>{"12", "50.00", "0.888", "44.40"}));
+    EXPECT_EQ(pdf_readers::line(words, 241 - 15 - 10 - 5 - 8 - 6 + 1.5),
+              (std::vector<std::string>{"12", "50.00", "0.888", "44.40"}));
     EXPECT_EQ(count(words, "44.40"), 4) << "row, total box, diameter and group 2";
     const double groups = 241 - 15 - 10 - 5 - 8 - 6 - 5;
-    EXPECT_EQ(line(words, groups - 18.5), (std::vector<std::string>{"12", "-", "16", "44.40", "36", "-", "40", "0.00"}));
+    EXPECT_EQ(pdf_readers::line(words, groups - 18.5),
+              (std::vector<std::string>{"12", "-", "16", "44.40", "36", "-", "40", "0.00"}));
     EXPECT_NE(collapsed(pdf_readers::text(pdf, 1)).find("Gesamtgewicht: 44.40 kg"), std::string::npos);
     EXPECT_EQ(pdf_readers::renderedPages(pdf, folder.root() / "render"), 1);
 }
@@ -88,10 +76,10 @@ TEST_F(BendingSchedulePdfTest, FifteenRowsFillAPageAndTheSixteenthCarriesTheWeig
     const std::vector<pdf_readers::Word> page1 = pdf_readers::words(sixteen, 1);
     const std::vector<pdf_readers::Word> page2 = pdf_readers::words(sixteen, 2);
     // The carry-over box closes page 1 and the title band of page 2 opens with the same weight.
-    const std::vector<std::string> carried = line(page1, 9);
+    const std::vector<std::string> carried = pdf_readers::line(page1, 9);
     ASSERT_EQ(carried.size(), 2u);
     EXPECT_EQ(carried[0], "Übertrag");
-    EXPECT_EQ(line(page2, 259), carried);
+    EXPECT_EQ(pdf_readers::line(page2, 259), carried);
     double sum = 0.0;
     for (int r = 0; r < 15; ++r)
         sum += std::stod(row(page1, r).back());
@@ -100,7 +88,7 @@ TEST_F(BendingSchedulePdfTest, FifteenRowsFillAPageAndTheSixteenthCarriesTheWeig
     EXPECT_EQ(count(page2, "B"), 0) << "no title on a later page";
     // Every page shows its number of the whole.
     const int pages = pdf_readers::info(sixteen).pages;
-    EXPECT_EQ(line(page2, 2.5), (std::vector<std::string>{"Seite:", "2/" + std::to_string(pages)}));
+    EXPECT_EQ(pdf_readers::line(page2, 2.5), (std::vector<std::string>{"Seite:", "2/" + std::to_string(pages)}));
 }
 
 TEST_F(BendingSchedulePdfTest, EachDiameterTotalIsTheSumOfItsPrintedRows)
@@ -122,8 +110,8 @@ TEST_F(BendingSchedulePdfTest, EachDiameterTotalIsTheSumOfItsPrintedRows)
     }
     // The diameter table lists 16 before 8.
     const double t = 241 - 4 * 15 - 10 - 5;
-    EXPECT_EQ(line(words, t - 8 - 6 + 1.5).front(), "16");
-    const std::vector<std::string> eight = line(words, t - 8 - 12 + 1.5);
+    EXPECT_EQ(pdf_readers::line(words, t - 8 - 6 + 1.5).front(), "16");
+    const std::vector<std::string> eight = pdf_readers::line(words, t - 8 - 12 + 1.5);
     ASSERT_EQ(eight.size(), 4u);
     EXPECT_EQ(eight[0], "8");
     EXPECT_NEAR(std::stod(eight[1]), metres8, 1e-9);

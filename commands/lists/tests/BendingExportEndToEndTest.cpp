@@ -7,6 +7,8 @@
 #include "PdfReaders.h"
 #include "ShownMessageBoxes.h"
 
+#include "win/Utf8.h"
+
 #include <filesystem>
 
 namespace {
@@ -142,6 +144,22 @@ TEST_F(BendingExportEndToEndTest, AFailedExportLeavesTheEarlierFile)
                                  L"\nEine frühere Datei dieses Namens ist unverändert. (007/007)");
     EXPECT_NE(shownMessageBoxes().back().type & MB_ICONWARNING, 0u);
     EXPECT_EQ(fileText("Slab_Biegeliste_1_25.pdf"), earlier);
+}
+
+// The schedule goes beside the drawing under the drawing's own name, whatever letters its folder
+// and name hold; without a bar list it lists every position and its name has no range.
+TEST_F(BendingExportEndToEndTest, TheFileTakesTheDrawingsNameInItsOwnFolder)
+{
+    startLists();
+    const fs::path street = folder.root() / toUtf8(L"Straße");
+    fs::create_directory(street);
+    ASSERT_TRUE(run(L"SAVEAS\n" + folder.root().wstring() + L"/Straße/Plan_ä\n")) << session->error();
+    ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
+    ASSERT_TRUE(exportSchedule(L"")) << session->error() << text();
+    const fs::path pdf = street / toUtf8(L"Plan_ä_Biegeliste.pdf");
+    std::string report;
+    EXPECT_TRUE(pdf_readers::passesQpdfCheck(pdf, &report)) << report << text();
+    EXPECT_EQ(pdf_readers::info(pdf).pages, 1);
 }
 
 // A drawing without a file has no folder for the schedule: the user is asked to save it first.

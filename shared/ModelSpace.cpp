@@ -18,23 +18,37 @@ AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name)
     return id;
 }
 
-bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+namespace {
+
+bool appendToBlock(const wchar_t* blockName, AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr || entity == nullptr)
         return false;
     AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
-    AcDbBlockTableRecord* modelSpace = nullptr;
-    if (table.openStatus() != Acad::eOk || table->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForWrite) != Acad::eOk)
+    AcDbBlockTableRecord* block = nullptr;
+    if (table.openStatus() != Acad::eOk || table->getAt(blockName, block, AcDb::kForWrite) != Acad::eOk)
         return false;
     table.close();
-    const Acad::ErrorStatus status = modelSpace->appendAcDbEntity(id, entity);
-    modelSpace->close();
+    const Acad::ErrorStatus status = block->appendAcDbEntity(id, entity);
+    block->close();
     if (status != Acad::eOk)
         return false;
     if (close)
         entity->close();
     return true;
+}
+
+} // namespace
+
+bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    return appendToBlock(ACDB_MODEL_SPACE, id, entity, close);
+}
+
+bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    return appendToBlock(ACDB_PAPER_SPACE, id, entity, close);
 }
 
 void updateEntityGraphics(AcDbObjectId id)

@@ -7,6 +7,7 @@
 #include "mfc/CStatic.h"
 
 #include <functional>
+#include <initializer_list>
 
 class KOBAR_ArxService;
 class QZTRPaper;

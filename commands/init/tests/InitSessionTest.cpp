@@ -3,6 +3,7 @@
 #include "win/Registry.h"
 
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -68,12 +69,18 @@ std::string InitSessionTest::storedSetting(const std::string& table, const std::
     return folder.cell("databases/Appldata.db3", "SELECT dataValue FROM " + table + " WHERE dataName = '" + key + "'");
 }
 
-std::string InitSessionTest::sheetOf(const std::string& layout) const
+std::optional<FiledObject> InitSessionTest::layoutRecord(const std::string& layout) const
 {
-    std::string block;
     for (const FiledObject& record : objects("AcDbLayout"))
         if (valueOf(record.fromEnd(2)) == layout)
-            block = pointedHandle(record.fromEnd(0));
+            return record;
+    return std::nullopt;
+}
+
+std::string InitSessionTest::sheetOf(const std::string& layout) const
+{
+    const std::optional<FiledObject> record = layoutRecord(layout);
+    const std::string block = record ? pointedHandle(record->fromEnd(0)) : "";
     const std::string drawing = dump();
     for (const FiledObject& sheet : objects("QZTRPaper")) {
         // The owner stands in the object's header line, which objects() leaves out.
@@ -91,9 +98,8 @@ std::string InitSessionTest::sheetOf(const std::string& layout) const
 
 std::string InitSessionTest::plotSettingsOf(const std::string& layout) const
 {
-    for (const FiledObject& record : objects("AcDbLayout"))
-        if (valueOf(record.fromEnd(2)) == layout)
-            return namedValues(record, {{"device", 21},   {"medium", 20},      {"styleTable", 19},  {"paperWidth", 18},
+    if (const std::optional<FiledObject> record = layoutRecord(layout))
+        return namedValues(*record, {{"device", 21},   {"medium", 20},      {"styleTable", 19},  {"paperWidth", 18},
                                         {"paperHeight", 17}, {"units", 16},    {"rotation", 15},    {"plotType", 14},
                                         {"scale", 13},    {"scaleDenominator", 12}, {"originX", 11}, {"originY", 10},
                                         {"windowXMin", 9}, {"windowYMin", 8}, {"windowXMax", 7},    {"windowYMax", 6},

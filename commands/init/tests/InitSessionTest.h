@@ -3,6 +3,7 @@
 // a host profile that the test prepares as the start program would.
 #include "DrawingSessionTest.h"
 
+#include <optional>
 #include <string>
 
 class InitSessionTest : public DrawingSessionTest {
@@ -21,11 +22,12 @@ protected:
     // The value the drawing's settings object keeps for a key; empty when it keeps none.
     std::string drawingSetting(const std::string& key) const;
 
-    // The values of the current drawing's sheet in that layout's paper space, one name=value a line
+    // The values of the current drawing's sheet in that layout's paper space, one "name value" a line
     // ("name Kobar_A3", "width 420", ...); empty when the layout has none.
     std::string sheetOf(const std::string& layout) const;
-    // The plot settings of a layout, one name=value a line.
+    // The plot settings of a layout, one "name value" a line.
     std::string plotSettingsOf(const std::string& layout) const;
+    std::optional<FiledObject> layoutRecord(const std::string& layout) const;
     // The value of one name in such lines; "<none>" when no line has the name.
     static std::string valueIn(const std::string& lines, const std::string& name);
     // The dialog driver's line, whole, for a control that a look step read.

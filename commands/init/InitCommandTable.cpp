@@ -3,38 +3,35 @@
 #include "InitCommands.h"
 #include "InitModuleState.h"
 
+#include "ModuleCommands.h"
+
 #include "ed/AcEdCommandStack.h"
 
 namespace {
 
 constexpr const wchar_t* kInitGroup = L"QZTRKOBAR_InitUI";
 
-struct InitCommand {
-    const wchar_t* globalName;
-    AcRxFunctionPtr handler;
-};
-
-const InitCommand kCommands[] = {
-    {L"LANGUAGES", withInitService<languagesCommand>},
-    {L"USERSET", withInitService<userSetCommand>},
-    {L"LAYOUTPAPER", withInitService<layoutPaperCommand>},
-    {L"PLOTCONFIGLAYOUT", withInitService<plotConfigLayoutCommand>},
-    // The batch plot of layouts takes its place here.
-    {L"COORDLISTCOL1", withInitService<coordListCol1Command>},
-    {L"COORDLISTCOL2", withInitService<coordListCol2Command>},
-    {L"COORDLISTCOL3", withInitService<coordListCol3Command>},
-    {L"COORDLISTCOL4", withInitService<coordListCol4Command>},
-    {L"DRAWSPACEZOOM", withInitService<drawSpaceZoomCommand>},
-    {L"DRAWSPACEROTATE", withInitService<drawSpaceRotateCommand>},
-    {L"MINPLAITSIZE", withInitService<minPlaitSizeCommand>},
+// Every command keeps its global name in every language.
+const ModuleCommand kCommands[] = {
+    {L"LANGUAGES", ACRX_CMD_MODAL, withInitService<languagesCommand>, false},
+    {L"USERSET", ACRX_CMD_MODAL, withInitService<userSetCommand>, false},
+    {L"LAYOUTPAPER", ACRX_CMD_MODAL, withInitService<layoutPaperCommand>, false},
+    {L"PLOTCONFIGLAYOUT", ACRX_CMD_MODAL, withInitService<plotConfigLayoutCommand>, false},
+    {L"BATCHPLOTLAYOUT", ACRX_CMD_MODAL, nullptr, false},
+    {L"COORDLISTCOL1", ACRX_CMD_MODAL, withInitService<coordListCol1Command>, false},
+    {L"COORDLISTCOL2", ACRX_CMD_MODAL, withInitService<coordListCol2Command>, false},
+    {L"COORDLISTCOL3", ACRX_CMD_MODAL, withInitService<coordListCol3Command>, false},
+    {L"COORDLISTCOL4", ACRX_CMD_MODAL, withInitService<coordListCol4Command>, false},
+    {L"DRAWSPACEZOOM", ACRX_CMD_MODAL, withInitService<drawSpaceZoomCommand>, false},
+    {L"DRAWSPACEROTATE", ACRX_CMD_MODAL, withInitService<drawSpaceRotateCommand>, false},
+    {L"MINPLAITSIZE", ACRX_CMD_MODAL, withInitService<minPlaitSizeCommand>, false},
 };
 
 } // namespace
 
 void registerInitCommands()
 {
-    for (const InitCommand& command : kCommands)
-        acedRegCmds->addCommand(kInitGroup, command.globalName, command.globalName, ACRX_CMD_MODAL, command.handler);
+    registerModuleCommands(kInitGroup, kCommands, foundInitService());
 }
 
 void removeInitCommands()

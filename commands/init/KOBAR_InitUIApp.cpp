@@ -11,16 +11,11 @@ namespace {
 
 CKOBAR_InitUIApp theApp;
 
-// The module edits no object by a double-click.
-void noDoubleClickEditors() {}
-
 CommandModuleParts moduleParts()
 {
     return {.service = initModuleService(),
             .registerResources = registerInitModuleResources,
             .unregisterResources = unregisterInitModuleResources,
-            .addDoubleClickEditors = noDoubleClickEditors,
-            .removeDoubleClickEditors = noDoubleClickEditors,
             .registerCommands = registerInitCommands,
             .removeCommands = removeInitCommands};
 }

@@ -20,18 +20,18 @@ AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name)
 
 namespace {
 
-bool appendToBlock(const wchar_t* blockName, AcDbObjectId& id, AcDbEntity* entity, bool close)
+bool appendToNamedBlock(const wchar_t* name, AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr || entity == nullptr)
         return false;
     AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
-    AcDbBlockTableRecord* block = nullptr;
-    if (table.openStatus() != Acad::eOk || table->getAt(blockName, block, AcDb::kForWrite) != Acad::eOk)
+    AcDbBlockTableRecord* space = nullptr;
+    if (table.openStatus() != Acad::eOk || table->getAt(name, space, AcDb::kForWrite) != Acad::eOk)
         return false;
     table.close();
-    const Acad::ErrorStatus status = block->appendAcDbEntity(id, entity);
-    block->close();
+    const Acad::ErrorStatus status = space->appendAcDbEntity(id, entity);
+    space->close();
     if (status != Acad::eOk)
         return false;
     if (close)
@@ -43,12 +43,12 @@ bool appendToBlock(const wchar_t* blockName, AcDbObjectId& id, AcDbEntity* entit
 
 bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
-    return appendToBlock(ACDB_MODEL_SPACE, id, entity, close);
+    return appendToNamedBlock(ACDB_MODEL_SPACE, id, entity, close);
 }
 
 bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
-    return appendToBlock(ACDB_PAPER_SPACE, id, entity, close);
+    return appendToNamedBlock(ACDB_PAPER_SPACE, id, entity, close);
 }
 
 void updateEntityGraphics(AcDbObjectId id)

@@ -49,11 +49,13 @@ AcDbObjectId placeNewSheet(KOBAR_ArxService& service)
     sheet->setStyleDimension(service.getStyleId(kDimensionStyle));
     applySheetDefaults(service, *sheet);
     KOBAR_PaperJig jig(service, *sheet);
-    if (!jig.doIt(service.getCommandText(kInitTextGroup, kSheetSizePrompt)))
-        return AcDbObjectId::kNull;
     AcDbObjectId sheetId;
-    if (!appendToPaperSpace(sheetId, sheet.get(), true))
+    if (!jig.doIt(service.getCommandText(kInitTextGroup, kSheetSizePrompt)) ||
+        !appendToPaperSpace(sheetId, sheet.get(), true)) {
+        // The service made the sheet's layers in the drawing when the sheet asked for them.
+        undoLastCommand();
         return AcDbObjectId::kNull;
+    }
     sheet.release();
     flushGraphics();
     return sheetId;

@@ -86,6 +86,14 @@ TEST_F(LayoutPaperEndToEndTest, DraggedLeftOfOrBelowTheCornerTheSheetKeepsItsSiz
     EXPECT_EQ(sheetValue("EG", "base"), "100 100 0");
 }
 
+TEST_F(LayoutPaperEndToEndTest, EscapeAtTheCornerOrWhileDraggingMakesNoSheet)
+{
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"LAYOUTPAPER\n*CANCEL*\nLAYOUTPAPER\n0,0\n*CANCEL*\n")) << session->error();
+    EXPECT_FALSE(shows(L"dialog 109")) << text();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 TEST_F(LayoutPaperEndToEndTest, CancelTakesTheNewSheetAndEveryChangeBack)
 {
     const std::string before = dump();

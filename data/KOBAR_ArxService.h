@@ -263,7 +263,8 @@ public:
     CString findClosestPaper(int& width, int& height, bool& turned);
 
     // --- The application database for modules that keep their own tables there. The values are
-    // bound to the statement's "?" in order, never pasted into its text.
+    // bound to the statement's "?" in order, never pasted into its text; the result is the step's
+    // result code (101 when done) or the preparation's error code.
     int executeSqlString(CString sql, SqlValues values = {});
     bool openApplRecordset(CString sql, SqlValues values = {});
     void closeApplRecordSet();

@@ -262,11 +262,12 @@ public:
     CString findClosestPaperFormat(int& width, int& height) const;
     CString findClosestPaper(int& width, int& height, bool& turned);
 
-    // --- The application database for modules that keep their own tables there. The values are
-    // bound to the statement's "?" in order, never pasted into its text; the result is the step's
-    // result code (101 when done) or the preparation's error code.
-    int executeSqlString(CString sql, SqlValues values = {});
-    bool openApplRecordset(CString sql, SqlValues values = {});
+    // --- The application database for modules that keep their own tables there
+    int executeSqlString(CString sql);
+    // With values bound to the statement's "?" placeholders in order, so that a value is only ever
+    // a value: the step's result code (101 when done) or the preparation's error code.
+    int executeSqlString(CString sql, SqlValues values);
+    bool openApplRecordset(CString sql);
     void closeApplRecordSet();
     void getApplTableInfo(int& rows, int& columns) const;
     int getApplIntValue(int row, int column) const;

@@ -283,14 +283,19 @@ CString KOBAR_ArxService::findClosestPaper(int& width, int& height, bool& turned
 
 // --- The application database
 
+int KOBAR_ArxService::executeSqlString(CString sql)
+{
+    return applData_->executeSql(sql);
+}
+
 int KOBAR_ArxService::executeSqlString(CString sql, SqlValues values)
 {
     return applData_->executeSql(sql, values);
 }
 
-bool KOBAR_ArxService::openApplRecordset(CString sql, SqlValues values)
+bool KOBAR_ArxService::openApplRecordset(CString sql)
 {
-    return applData_->runQuery(sql, values);
+    return applData_->runQuery(sql);
 }
 
 void KOBAR_ArxService::closeApplRecordSet()

@@ -1,5 +1,7 @@
 #include "CompanyRecord.h"
 
+#include "NumberText.h"
+
 #include "KOBAR_ArxService.h"
 
 namespace {
@@ -64,7 +66,8 @@ void CompanyRecord::loadDetailsFromSettings()
 
 void CompanyRecord::loadCompanyDetails()
 {
-    if (!service_.openApplRecordset(L"SELECT * FROM tbl_Appl_Companys WHERE Id = ?", {currentId})) {
+    // The Id is a number of ours, never text typed by the user.
+    if (!service_.openApplRecordset(L"SELECT * FROM tbl_Appl_Companys WHERE Id = " + intToString(currentId))) {
         loadDetailsFromSettings();
         return;
     }

@@ -18,14 +18,17 @@
 #include "ed/Transcript.h"
 #include "ed/TransientGraphics.h"
 #include "ed/UserActions.h"
+#include "ed/acedApplication.h"
 #include "ed/builtin/HostCommands.h"
 #include "ed/commands/HostClipboard.h"
 #include "ed/commands/HostEditingCommands.h"
+#include "host/HostInstallation.h"
 #include "host/ScriptReader.h"
 #include "mfc/DialogDriver.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
+#include "win/ProfileFolder.h"
 #include "win/Registry.h"
 #include "win/TextCase.h"
 #include "win/Utf8.h"
@@ -57,6 +60,7 @@ void resetEditorState()
     TransientGraphics::instance().reset();
     Display::instance().reset();
     DialogDriver::instance().clear();
+    unloadMenuGroups();
 }
 
 } // namespace
@@ -87,13 +91,8 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         HostClipboard::instance().forgetClassesOf(isModuleCode);
     });
 
-    if (!options_.profileFolder.empty()) {
-        std::error_code ignored;
-        fs::create_directories(options_.profileFolder, ignored);
-        setDriveRoot(options_.profileFolder / "drives");
-        setPrinterListFile(options_.profileFolder / "printers.txt");
-        setRegistryFile(options_.profileFolder / "registry.txt");
-    }
+    if (!options_.profileFolder.empty())
+        useProfileFolder(options_.profileFolder);
 
     if (options_.drawing.empty()) {
         acDocManager->appContextNewDocument();
@@ -101,6 +100,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         error_ = acDocManager->lastError();
         acDocManager->appContextNewDocument();
     }
+    loadStartupApplications();
 }
 
 HostSession::~HostSession()

@@ -26,6 +26,7 @@
 #include "host/ScriptReader.h"
 #include "mfc/DialogDriver.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
 #include "win/ProfileFolder.h"
@@ -91,8 +92,10 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         HostClipboard::instance().forgetClassesOf(isModuleCode);
     });
 
-    if (!options_.profileFolder.empty())
+    if (!options_.profileFolder.empty()) {
         useProfileFolder(options_.profileFolder);
+        ensureHostProfile(options_.profileFolder);
+    }
 
     if (options_.drawing.empty()) {
         acDocManager->appContextNewDocument();

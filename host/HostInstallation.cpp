@@ -3,7 +3,7 @@
 #include "ed/Transcript.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/HostProfile.h"
-#include "win/RegistryValues.h"
+#include "win/ScopedRegistryKey.h"
 #include "win/WindowsPath.h"
 
 #include <string>
@@ -18,27 +18,18 @@ constexpr DWORD kLoadOnStartup = 2;
 std::vector<std::wstring> startupModules()
 {
     const std::wstring applications = std::wstring(hostRegistryRoot()) + L"\\Applications";
-    HKEY key = nullptr;
+    ScopedRegistryKey key;
     std::vector<std::wstring> modules;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, applications.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (!key.open(HKEY_CURRENT_USER, applications))
         return modules;
-    wchar_t name[256];
-    for (DWORD index = 0;; ++index) {
-        DWORD length = 256;
-        const LONG status = RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
-        if (status == ERROR_MORE_DATA)
+    for (const std::wstring& name : key.subkeyNames()) {
+        ScopedRegistryKey entry;
+        if (!entry.open(HKEY_CURRENT_USER, applications + L"\\" + name))
             continue;
-        if (status != ERROR_SUCCESS)
-            break;
-        HKEY entry = nullptr;
-        if (RegOpenKeyExW(key, name, 0, KEY_READ, &entry) != ERROR_SUCCESS)
-            continue;
-        const std::optional<std::wstring> loader = readRegistryText(entry, L"LOADER");
-        if ((readRegistryNumber(entry, L"LOADCTRLS").value_or(0) & kLoadOnStartup) != 0 && loader && !loader->empty())
-            modules.push_back(*loader);
-        RegCloseKey(entry);
+        const std::wstring loader = entry.text(L"LOADER").value_or(L"");
+        if ((entry.number(L"LOADCTRLS").value_or(0) & kLoadOnStartup) != 0 && !loader.empty())
+            modules.push_back(loader);
     }
-    RegCloseKey(key);
     return modules;
 }
 
@@ -46,13 +37,11 @@ std::vector<std::wstring> startupModules()
 
 void registerHostInstallation(const std::filesystem::path& programFolder)
 {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, hostRegistryRoot(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                        nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return;
-    writeRegistryText(key, L"FullVersion", kHostFullVersion);
-    writeRegistryText(key, L"InstallDir", toWindowsPath(programFolder));
-    RegCloseKey(key);
+    ScopedRegistryKey key;
+    if (key.create(HKEY_LOCAL_MACHINE, hostRegistryRoot())) {
+        key.setText(L"FullVersion", kHostFullVersion);
+        key.setText(L"InstallDir", toWindowsPath(programFolder));
+    }
 }
 
 void loadStartupApplications()

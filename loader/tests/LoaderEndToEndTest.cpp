@@ -153,14 +153,19 @@ TEST_F(LoaderEndToEndTest, WithoutItsTextsItStopsBeforeLoadingAnythingAndSaysSo)
     EXPECT_FALSE(shows(L"CUILOAD")) << text();
 }
 
-// An installation folder with a blank and an apostrophe, as "C:\Program Files\Kobar's".
-class LoaderInAFolderWithBlanksTest : public LoaderEndToEndTest {
+// An installation folder with blanks and an apostrophe, as "C:\Program Files\Kobar's", and a
+// path longer than the 260 characters of a Windows path buffer.
+class LoaderInALongFolderWithBlanksTest : public LoaderEndToEndTest {
 protected:
-    LoaderInAFolderWithBlanksTest() : LoaderEndToEndTest("Program Files/Kobar's") {}
+    LoaderInALongFolderWithBlanksTest()
+        : LoaderEndToEndTest("Program Files/" + std::string(120, 'a') + "/Kobar " + std::string(120, 'b') + "/Kobar's")
+    {
+    }
 };
 
-TEST_F(LoaderInAFolderWithBlanksTest, HandsCuiloadTheWholeMenuPath)
+TEST_F(LoaderInALongFolderWithBlanksTest, HandsCuiloadTheWholeMenuPath)
 {
+    ASSERT_GT(menuArgument().size(), 300u);
     startAsTheStartProgramLeavesIt();
     ASSERT_TRUE(run(L"")) << session->error();
     EXPECT_EQ(acrxDynamicLinker->loadedModules().size(), 4u);

@@ -136,6 +136,20 @@ TEST_F(SetupProgramTest, ACancelOrNoHostKeepsTheHostRegisteredBefore)
     }
 }
 
+TEST_F(SetupProgramTest, AnApplicationLanguageWithoutAWorkLanguageLeavesTheDrawingLanguages)
+{
+    folder.exec("databases/Translation.db3", "INSERT INTO tbl_AppLanguage VALUES (2, 'french', 'Francais');");
+    folder.exec("databases/Appldata.db3", "UPDATE tbl_Dwg_Common SET dataValue = '1' WHERE dataName = 'textLanguage';");
+    registerHost(L"B", L"23.2.00", L"C:\\Hosts\\B");
+    const ProgramRun run = regKobar({"R", "2", "12", "1", "Full"}, "dialog 121\nok\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(setting("ApplLang"), "2");
+    EXPECT_EQ(drawingDefault("textLanguage"), "1");
+    EXPECT_EQ(drawingDefault("tableLanguage"), "0");
+    // No menu files of that language: the menu stays.
+    EXPECT_NE(contentOf(folder.file("Menu/QZTR_Kobar_2012.cui")).find("[Kobar Positionen]"), std::string::npos);
+}
+
 TEST_F(SetupProgramTest, OtherLettersOnlyAskForTheProfileDialogAgain)
 {
     registerHost(L"B", L"23.2.00", L"C:\\Hosts\\B");

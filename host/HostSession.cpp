@@ -18,15 +18,18 @@
 #include "ed/Transcript.h"
 #include "ed/TransientGraphics.h"
 #include "ed/UserActions.h"
+#include "ed/acedApplication.h"
 #include "ed/builtin/HostCommands.h"
 #include "ed/commands/HostClipboard.h"
 #include "ed/commands/HostEditingCommands.h"
+#include "host/HostInstallation.h"
 #include "host/ScriptReader.h"
 #include "mfc/DialogDriver.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
+#include "win/ProfileFolder.h"
 #include "win/Registry.h"
 #include "win/HostClock.h"
 #include "win/TextCase.h"
@@ -73,6 +76,7 @@ void resetEditorState()
     TransientGraphics::instance().reset();
     Display::instance().reset();
     DialogDriver::instance().clear();
+    unloadMenuGroups();
 }
 
 } // namespace
@@ -104,11 +108,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
     });
 
     if (!options_.profileFolder.empty()) {
-        std::error_code ignored;
-        fs::create_directories(options_.profileFolder, ignored);
-        setDriveRoot(options_.profileFolder / "drives");
-        setPrinterListFile(options_.profileFolder / "printers.txt");
-        setRegistryFile(options_.profileFolder / "registry.txt");
+        useProfileFolder(options_.profileFolder);
         ensureHostProfile(options_.profileFolder);
     }
 
@@ -118,6 +118,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         error_ = acDocManager->lastError();
         acDocManager->appContextNewDocument();
     }
+    loadStartupApplications();
 }
 
 HostSession::~HostSession()

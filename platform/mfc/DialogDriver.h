@@ -91,6 +91,9 @@ struct DriverLogEntry {
     std::wstring value;     // other answers: the value given
     bool answered = false;
     std::wstring note;      // why an answer was not used, or an action failed
+    // Dialogs: what the visible controls showed once the dialog had started, one line each (the
+    // id, then the text, the check mark, the list items and the chosen one, or the picture).
+    std::vector<std::wstring> shown;
 
     // One line for a transcript.
     std::wstring describe() const;

@@ -428,6 +428,39 @@ TEST_F(DialogDriverTest, ADialogWithATimerClosesItselfWhenNobodyAnswers)
     EXPECT_EQ(4, splash.ticks);
 }
 
+TEST_F(DialogDriverTest, TheLogTellsWhatTheVisibleControlsShowedOnceTheDialogStarted)
+{
+    registerDialogTemplate(kModule, {IDD_OTHER,
+                                     L"Profil",
+                                     {{IDC_LOGO, ControlKind::Picture, L"", SS_BITMAP, 120},
+                                      {IDC_NAME, ControlKind::Static, L"Starten mit"},
+                                      {IDC_DIAMETERS, ControlKind::ListBox, L"", LBS_SORT},
+                                      {IDC_LAYERS, ControlKind::ListBox, L""},
+                                      {IDC_WITH_HOOKS, ControlKind::CheckBox, L"Nicht mehr fragen", BS_AUTOCHECKBOX},
+                                      {IDC_REMARK, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST, 0, true},
+                                      {IDOK, ControlKind::PushButton, L"OK"}}});
+    struct ProfileDialog : CDialog {
+        ProfileDialog() : CDialog(IDD_OTHER) {}
+        BOOL OnInitDialog() override
+        {
+            auto* profiles = static_cast<CListBox*>(GetDlgItem(IDC_DIAMETERS));
+            profiles->AddString(L"P2");
+            profiles->AddString(L"P1");
+            profiles->SetCurSel(1);
+            static_cast<CComboBox*>(GetDlgItem(IDC_REMARK))->AddString(L"hidden");
+            return TRUE;
+        }
+    };
+    driver().queueDialog({IDD_OTHER, {DialogAction::check(IDC_WITH_HOOKS)}, true});
+    ProfileDialog dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    ASSERT_EQ(driver().log().size(), 1u);
+    EXPECT_EQ((std::vector<std::wstring>{L"200 picture 120", L"240 \"Starten mit\"",
+                                         L"290 list \"P1\", \"P2\"; chosen \"P2\"", L"291 list (empty)",
+                                         L"230 [ ] \"Nicht mehr fragen\"", L"1 \"OK\""}),
+              driver().log().front().shown);
+}
+
 TEST_F(DialogDriverTest, AMissingTemplateIsNoDialog)
 {
     std::vector<std::wstring> messages;

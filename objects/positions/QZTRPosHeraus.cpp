@@ -787,6 +787,10 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
         firstDir_ = static_cast<Adesk::Int16>(-firstDir_);
         secondDir_ = static_cast<Adesk::Int16>(-secondDir_);
     }
+    // The hooks are laid out from the bar as reading the drawing lays them out, not carried along
+    // by the matrix, whose rounding would differ in the last digits.
+    calculateFirstHook();
+    calculateSecondHook();
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted shape belongs to no drawing space yet; its rotation is where its x axis went.
         rotation_ = getTransformedAngle(rotation_, xform);

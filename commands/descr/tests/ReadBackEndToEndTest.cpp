@@ -186,6 +186,7 @@ TEST_F(ReadBackEndToEndTest, EveryEditReadsBackAsTheSessionHeldIt)
         {"meshes-mirrored", [] { return L"MIRROR\nwindow 5000,-6000 13000,-500\n\n0,0\n1000,600\nN\n"; }},
         {"erased-and-back", [this] { return L"ERASE\nhandles " + handleOf("QZTRPosHeraus") + L"\n\nU\n"; }},
         {"section-erased", [this] { return L"ERASE\nhandles " + handleOf("QZTRAusSchnittLinear") + L"\n\n"; }},
+        {"grip-stretched", [] { return L"GRIP_STRETCH\npick 200,500\ngrip 1\n300,800\n"; }},
         {"quick-saved", [] { return L"QSAVE\n"; }},
         {"moved", [] { return L"MOVE\nall\n\n0,0\n100,50\n"; }},
         {"moved-down", [] { return L"MOVE\nall\n\n0,0\n0,0,-3\n"; }},

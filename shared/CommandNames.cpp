@@ -34,6 +34,11 @@ bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t
     return false;
 }
 
+bool isSaveCommand(const CString& command)
+{
+    return isOneOfCommands(command, {L"QSAVE", L"SAVEAS", L"SAVE"});
+}
+
 bool isCommandCopy()
 {
     return innermostCommandIs({L"COPY"});

@@ -11,6 +11,8 @@
 CString getCommandNames();
 // The command name (e.g. one a reactor is told of) is one of the names, compared exactly.
 bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names);
+// The command writes the drawing to its file: QSAVE, SAVEAS or SAVE.
+bool isSaveCommand(const CString& command);
 bool isCommandCopy();
 bool isCommandGripTransform();
 bool isCommandGripScale();

@@ -66,6 +66,10 @@ PickVerdict classifyPick(KOBAR_ArxService& service, AcDbObjectId id, PickedSourc
     AcDbEntityPointer entity(id, AcDb::kForRead);
     if (entity.openStatus() != Acad::eOk)
         return PickVerdict::Refused;
+    if (!isDrawnGeometry(*entity.object())) {
+        printCommandText(service, kNotConvertible);
+        return PickVerdict::AskAgain;
+    }
     source.id = id;
     if (const AcDbPolyline* polyline = AcDbPolyline::cast(entity.object());
         polyline != nullptr && entity->isA() == AcDbPolyline::desc()) {

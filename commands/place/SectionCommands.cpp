@@ -150,6 +150,10 @@ SectionPath pickSectionPath(KOBAR_ArxService& service)
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk)
             return {};
+        if (!isDrawnGeometry(*entity.object())) {
+            printPlaceText(service, kNothingNote);
+            continue;
+        }
         if (const auto* placed = QZTRPosVerlegt::cast(entity.object()))
             return pathOfPlacedBar(service, *placed, pick.point);
         if (const auto* line = AcDbLine::cast(entity.object()))

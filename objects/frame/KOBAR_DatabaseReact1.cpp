@@ -145,7 +145,7 @@ void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDb
 void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject* object)
 {
     const CString command = getCommandNames();
-    if (command == L"QSAVE" || command == L"CLOSE")
+    if (isSaveCommand(command) || command == L"CLOSE")
         return;
     noteChangedLabel(object);
     if (isSystemDimensionKind(object))

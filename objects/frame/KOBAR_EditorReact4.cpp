@@ -136,7 +136,8 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     KOBAR_ArxService* service = objectsService();
     if (service != nullptr)
         service->resetDimensionIds();
-    if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
+    // A save leaves the drawing as it wrote it: work here would change it again at once.
+    if (cmdStr != nullptr && (isSaveCommand(cmdStr) || isCommand(cmdStr, L"CLOSE")))
         return;
     if (bringsPositions(cmdStr))
         renumberPositions();

@@ -177,6 +177,8 @@ void QZTRPosHeraus::transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xfo
     // circle's overlap keep their side.
     if (isMirrorMatrix(xform) && getRadiusOnIndex(label.index()) == 0 && label.lenType() != kLenTypeCircleOverlap)
         label.setTextSide(label.textSide() == 0 ? 1 : 0);
+    // Its place on the moved shape is the one reading the drawing gives it.
+    label.calculatePosition(*this);
 }
 
 void QZTRPosHeraus::updateDeltaLaenge()

@@ -322,7 +322,11 @@ void QZTRPosLaenge::calculatePosition(const QZTRPosHeraus& shape)
 {
     assertWriteEnabled();
     if (onOrigin_ == 0) {
-        basePoint_ = shape.getPointForLength(index_, lenType_, basePoint_);
+        // A point that is on its segment already stays where it is: placed again, as reading a
+        // drawing places it, it must not creep by the last digits.
+        const AcGePoint3d onSegment = shape.getPointForLength(index_, lenType_, basePoint_);
+        if (!isEqualPoint(onSegment, basePoint_))
+            basePoint_ = onSegment;
         return;
     }
     if (lenType_ == kLenTypeCircleOverlap || lenType_ == kLenTypeCircleEntry) {

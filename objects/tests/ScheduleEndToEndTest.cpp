@@ -110,6 +110,8 @@ TEST_F(ScheduleEndToEndTest, ABarListTurnedHalfRoundReadsLeftToRightAlsoWhenReop
                     L"\nSAVEAS\n" + file + L"\nCLOSE\nOPEN\n" + file + L"\n.svg " + drawingFile("reopened.svg") +
                     L"\n"))
         << session->error();
+    // Saving leaves the drawing as it wrote it: CLOSE asks nothing, and the drawing is read again.
+    EXPECT_EQ(count(L"Save changes to"), 0) << text();
 
     const std::string title = "M E N G E N L I S T E  -  S T A B S T A H L";
     auto titleOf = [&](const std::vector<PictureText>& texts) {

@@ -4,6 +4,7 @@
 
 #include "GeometryHelpers.h"
 
+#include "db/AcDbEntity.h"
 #include "db/resbuf.h"
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
@@ -70,6 +71,11 @@ EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& pro
             return pick;
         printCommandText(service, prompt.group, missedNote);
     }
+}
+
+bool isDrawnGeometry(const AcDbEntity& entity)
+{
+    return entity.visibility() == AcDb::kVisible;
 }
 
 AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2])

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+class AcDbEntity;
 class KOBAR_ArxService;
 struct CommandPrompt;
 
@@ -29,6 +30,10 @@ inline constexpr int kMissedPickNote = 2;
 // The same, asking again after the note (the prompt's group, missedNote) that the pick hit
 // nothing; never Missed.
 EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& prompt, int missedNote = kMissedPickNote);
+
+// Geometry the user drew and may hand to a command that takes geometry. What the drawing keeps
+// hidden, such as a position's real outline, is not, even when it is named by its handle.
+bool isDrawnGeometry(const AcDbEntity& entity);
 
 // The ids of a selection set; the set is freed.
 AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2]);

@@ -84,4 +84,22 @@ TEST_F(PositionCommandEndToEndTest, CancelAtAnyStepLeavesTheDrawingAsItWas)
     }
 }
 
+// A position's real outline is the position's own hidden polyline, not geometry the user drew:
+// named by its handle or gathered with everything else, no command takes it for a bar or an edge.
+TEST_F(PositionCommandEndToEndTest, APositionsOutlineIsNoGeometryToMakeABarOf)
+{
+    startCreate();
+    ASSERT_TRUE(run(kLineToPosition)) << session->error() << text();
+    const std::string outline = ShapeRecord(objects("QZTRPosHeraus").at(0)).field("realPolyId");
+    const std::wstring byHandle = L"handle " + std::wstring(outline.begin(), outline.end()) + L"\n";
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_POSMAIN\n" + byHandle + L"*CANCEL*\n")) << session->error();
+    EXPECT_EQ(count(L"Dieses Objekt kann keine Position werden."), 1) << text();
+    ASSERT_TRUE(run(L"_POSMAIN\n_Join\nall\n\n")) << session->error();
+    EXPECT_EQ(count(L"Aus der Auswahl konnte keine Polylinie gebildet werden."), 1) << text();
+    ASSERT_TRUE(run(L"_NEWBAR\n" + byHandle + L"*CANCEL*\n")) << session->error();
+    EXPECT_EQ(count(L"Bitte eine Linie oder Polylinie wählen."), 1) << text();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 } // namespace

@@ -561,13 +561,11 @@ Acad::ErrorStatus QZTRMark::dwgInFields(AcDbDwgFiler* filer)
         const Acad::ErrorStatus old = dwgInOldVersion(filer, version);
         if (old != Acad::eOk)
             return old;
-        basePoint_.z = 0.0;
         return kOldFormatRead;
     }
     filer->readItem(&basePoint_);
     filer->readItem(&bezVerlegt_);
     filer->readItem(&posAus_);
-    basePoint_.z = 0.0;
     return filer->filerStatus();
 }
 

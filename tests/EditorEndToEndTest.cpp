@@ -241,6 +241,10 @@ TEST_F(EditorEndToEndTest, ScriptErrorsNameTheirLine)
     start();
     EXPECT_FALSE(run(L"dialog 100\nset 1001 x\n"));
     EXPECT_EQ(error(), L"test:1: the block of dialog 100 has no ok or cancel");
+    // Input that nothing asked for is left over: an error too, never silence.
+    start();
+    EXPECT_FALSE(run(L"LINE\n0,0\n1,0\n\nanswer ok\n"));
+    EXPECT_EQ(error(), L"test:5: the input ended with the message-box answer \"ok\", for which nothing asked");
 }
 
 TEST_F(EditorEndToEndTest, AnInvalidAnswerIsAskedAgainAndTheScriptGoesOn)

@@ -187,6 +187,26 @@ TEST_F(EditorEndToEndTest, ErasingAScriptOfPolylinesAndTakingItBackGivesTheDrawi
     EXPECT_EQ(readFile(path("after.kdw")), readFile(path("before.kdw")));
 }
 
+TEST_F(EditorEndToEndTest, RedoTakesBackTheUndoRightBeforeIt)
+{
+    start();
+    const std::wstring erased = fromUtf8(path("erased.kdw").string());
+    const std::wstring redone = fromUtf8(path("redone.kdw").string());
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nCIRCLE\n5,5\n2\nERASE\nall\n\n.save " + erased + L"\n")) << toUtf8(error());
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 2);
+    ASSERT_TRUE(run(L"REDO\n.save " + redone + L"\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 0);
+    EXPECT_EQ(readFile(path("redone.kdw")), readFile(path("erased.kdw")));
+
+    // UNDO 2 comes back whole; once another command ran, there is nothing to redo.
+    ASSERT_TRUE(run(L"UNDO\n2\nREDO\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 0);
+    ASSERT_TRUE(run(L"U\nLINE\n0,0\n1,1\n\nREDO\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"Nothing to redo."), 1);
+    EXPECT_EQ(entityCount(), 3);
+}
+
 TEST_F(EditorEndToEndTest, UndoTakesBackANumberOfCommandsOrBackToAMark)
 {
     start();

@@ -425,9 +425,14 @@ void AcDbObject::fileUndoState()
 
 AcDbDwgFiler* AcDbObject::undoFiler()
 {
-    if (stub_ == nullptr || write_ == nullptr || write_->silent || !needsUndoRecord())
+    if (stub_ == nullptr || write_ == nullptr || write_->silent)
         return nullptr;
-    return stub_->database->core().undo().partialFiler(stub_);
+    // While undo or redo applies a partial record, the object files the record of the opposite
+    // change here.
+    UndoHistory& undo = stub_->database->core().undo();
+    if (!undo.isUndoing() && !needsUndoRecord())
+        return nullptr;
+    return undo.partialFiler(stub_);
 }
 
 
@@ -616,15 +621,19 @@ Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClas
         return undoFiler->filerStatus();
     void* entry = persistentEntry(reactorId);
     if (change == static_cast<Adesk::UInt8>(ReactorChange::kAdded)) {
-        if (!reactors_.contains(entry))
+        const int index = reactors_.find(entry);
+        if (index < 0)
             return Acad::eKeyNotFound;
-        reactors_.remove(entry);
+        fileReactorChange(this, ReactorChange::kRemoved, reactorId, persistentPlace(reactors_, index));
+        reactors_.removeAt(index);
         return Acad::eOk;
     }
     if (change != static_cast<Adesk::UInt8>(ReactorChange::kRemoved))
         return Acad::eInvalidInput;
-    if (!reactors_.contains(entry))
+    if (!reactors_.contains(entry)) {
         reactors_.insertAt(indexOfPersistentPlace(reactors_, place), entry);
+        fileReactorChange(this, ReactorChange::kAdded, reactorId, 0);
+    }
     return Acad::eOk;
 }
 
@@ -905,6 +914,13 @@ void AcDbObjectState::notifyUnAppended(AcDbObject* object)
     notifyReactors(
         object, [&](AcDbObjectReactor* r) { r->unappended(object); }, [&](AcDbObject* r) { r->unappended(object); });
     notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectUnAppended(db, object); });
+}
+
+void AcDbObjectState::notifyReAppended(AcDbObject* object)
+{
+    notifyReactors(
+        object, [&](AcDbObjectReactor* r) { r->reappended(object); }, [&](AcDbObject* r) { r->reappended(object); });
+    notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectReAppended(db, object); });
 }
 
 void AcDbObjectState::notifyModifyUndone(AcDbObject* object)

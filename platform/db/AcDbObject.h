@@ -77,7 +77,9 @@ public:
     // items. Undo hands that record to applyPartialUndo with the class read back; a class applies
     // the records of its own class and passes the others to its parent. undoFiler() is nullptr
     // when no record is needed (no undo group, recording off, the whole state already filed in
-    // this group, a new object).
+    // this group, a new object). While applyPartialUndo runs, undoFiler() takes the record of
+    // the opposite change, so that REDO can apply the change again: a class that files none
+    // makes the undo step one that cannot be redone.
     AcDbDwgFiler* undoFiler();
     virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 

@@ -45,6 +45,7 @@ public:
     // Notifications to the object's reactors and the database's, each in attach order.
     static void notifyAppended(AcDbObject* object);
     static void notifyUnAppended(AcDbObject* object);
+    static void notifyReAppended(AcDbObject* object);
     static void notifyModifyUndone(AcDbObject* object);
     static void notifyGoodbye(AcDbObject* object);
 };

@@ -84,4 +84,24 @@ TEST_F(PositionCommandEndToEndTest, CancelAtAnyStepLeavesTheDrawingAsItWas)
     }
 }
 
+// REDO takes back the U of an ERASE: the position, its labels and its placed bar go again, with
+// the container and the links as the ERASE left them; U brings them back once more.
+TEST_F(PositionCommandEndToEndTest, RedoOfAnUndoneEraseGivesTheDrawingWithoutThePosition)
+{
+    startCreate();
+    ASSERT_TRUE(run(kLineToPosition)) << session->error() << text();
+    ASSERT_TRUE(run(L"ERASE\npick 500,500\n\n")) << session->error() << text();
+    const std::string erased = dump();
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    {
+        SCOPED_TRACE("undone");
+        expectPositionOne();
+    }
+    ASSERT_TRUE(run(L"REDO\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(erased), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    SCOPED_TRACE("undone again");
+    expectPositionOne();
+}
+
 } // namespace

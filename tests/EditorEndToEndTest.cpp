@@ -207,6 +207,25 @@ TEST_F(EditorEndToEndTest, RedoTakesBackTheUndoRightBeforeIt)
     EXPECT_EQ(entityCount(), 3);
 }
 
+// What lies on a locked layer is left out of the host's editing commands, and they say so; the
+// same entities are edited once the layer is unlocked. The lock is kept with the drawing.
+TEST_F(EditorEndToEndTest, ALockedLayerKeepsItsEntitiesOutOfEditsUntilItIsUnlocked)
+{
+    start();
+    const std::wstring locked = fromUtf8(path("locked.kdw").string());
+    ASSERT_TRUE(run(L"-LAYER\nNew\nFIXED\nSet\nFIXED\n\nLINE\n0,0\n10,0\n\n-LAYER\nSet\n0\n\nCIRCLE\n50,0\n2\n"))
+        << toUtf8(error());
+    ASSERT_TRUE(run(L"-LAYER\nLOck\nFIXED\n\n.save " + locked + L"\nCLOSE\n.open " + locked + L"\n"))
+        << toUtf8(error());
+    ASSERT_TRUE(run(L"MOVE\nall\n\n0,0\n0,100\nERASE\npick 5,0\n\n")) << toUtf8(error());
+    EXPECT_EQ(count(L" found, 1 was on a locked layer."), 2) << toUtf8(transcript());
+    EXPECT_EQ(entityCount(), 2) << "the line stayed where it was";
+
+    ASSERT_TRUE(run(L"-LAYER\nUnlock\nFIXED\n\nMOVE\npick 5,0\n\n0,0\n0,100\nERASE\npick 5,100\n\n"))
+        << toUtf8(error());
+    EXPECT_EQ(entityCount(), 1);
+}
+
 TEST_F(EditorEndToEndTest, UndoTakesBackANumberOfCommandsOrBackToAMark)
 {
     start();

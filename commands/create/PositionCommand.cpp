@@ -1,5 +1,6 @@
 // POSMAIN: drawn geometry becomes a position; an existing position picked instead opens its
 // properties.
+#include "ChangeableEntities.h"
 #include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
@@ -144,6 +145,9 @@ void createPosition(KOBAR_ArxService& service)
         editPositionProperties(service, source.id);
         return;
     }
+    // The drawn geometry becomes the position: it is erased once the position is made.
+    if (!canChangeEntities(service, AcDbObjectIdArray{source.id}))
+        return;
     KOBAR_SteelBars barMarks;
     bool created = false;
     if (barMarks.collectPositions(0, 0)) {

@@ -15,6 +15,7 @@
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 #include "ModelSpace.h"
 #include "PickfirstSelection.h"
@@ -94,6 +95,8 @@ void followSizes(KOBAR_ArxService& service, AcDbObjectId shapeId)
 
 void editSpecialShape(KOBAR_ArxService& service, AcDbObjectId shapeId)
 {
+    if (!canChangeEntities(service, AcDbObjectIdArray{shapeId}))
+        return;
     // The colour comes back however the edit ends, but for the undo of a Cancel.
     HighlightedEntity highlighted(shapeId, service.getColor(kHighlightColourRow));
     SpecialSizes sizes;

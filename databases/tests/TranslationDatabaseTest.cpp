@@ -10,7 +10,7 @@
 namespace {
 
 // Every message of group 1 that a module shows: start-up chain, data module, shared helpers.
-const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
+const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201, 210};
 
 // The item texts of the object module's right-click menus.
 const std::vector<int> kGroupTwoContextTexts = {11, 101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143, 144};

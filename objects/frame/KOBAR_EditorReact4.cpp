@@ -14,6 +14,7 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
@@ -94,7 +95,7 @@ void updateMovedViewports(const ACHAR* cmdStr)
         return;
     const bool setAxis = !isCommand(cmdStr, L"MIRROR");
     for (const AcDbObjectId& spaceId : spaces) {
-        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (space.openStatus() != Acad::eOk)
             continue;
         space->calculateViewportBasics(setAxis);

@@ -8,6 +8,7 @@
 #include "JoinedSelection.h"
 #include "KOBAR_CreateDlg.h"
 #include "PositionCreation.h"
+#include "PositionLists.h"
 #include "PositionProperties.h"
 
 #include "KOBAR_SteelBars.h"
@@ -150,7 +151,7 @@ void createPosition(KOBAR_ArxService& service)
         return;
     KOBAR_SteelBars barMarks;
     bool created = false;
-    if (barMarks.collectPositions(0, 0)) {
+    if (barMarks.collectPositions(0, 0) && hasNumberForNewPosition(service, barMarks)) {
         ModuleResources resources;
         KOBAR_CreateDlg dialog(service, barMarks, CWnd::FromHandle(adsw_acadMainWnd()));
         dialog.isNew = 1;

@@ -7,6 +7,7 @@
 #include "EntityColours.h"
 #include "KOBAR_SpecialDlg.h"
 #include "KOBAR_SpecialJig.h"
+#include "PositionLists.h"
 #include "ShapeLabelPlacement.h"
 #include "SpecialSizes.h"
 
@@ -145,7 +146,8 @@ void createSpecialShape(KOBAR_ArxService& service, int type)
     SpecialSizes sizes = newSpecialSizes(service, type);
     {
         KOBAR_SteelBars barMarks;
-        if (!barMarks.collectPositions(0, 0) || !runSizeDialog(service, barMarks, type, AcDbObjectId::kNull, sizes))
+        if (!barMarks.collectPositions(0, 0) || !hasNumberForNewPosition(service, barMarks) ||
+            !runSizeDialog(service, barMarks, type, AcDbObjectId::kNull, sizes))
             return;
     }
     std::unique_ptr<QZTRDivHeraus> shape = newSpecialShape(service, type, sizes);

@@ -152,8 +152,12 @@ void createSpecialShape(KOBAR_ArxService& service, int type)
     }
     std::unique_ptr<QZTRDivHeraus> shape = newSpecialShape(service, type, sizes);
     KOBAR_SpecialJig jig(*shape);
-    if (!jig.doIt(commandPrompt(service, kShapePrompt).text))
+    // Ended without a shape, the command takes back what it made for it (its layers and
+    // linetypes, the shape and what hangs on it).
+    if (!jig.doIt(commandPrompt(service, kShapePrompt).text)) {
+        undoLastCommand();
         return;
+    }
     AcDbObjectId shapeId;
     if (!appendToModelSpace(shapeId, shape.get(), false))
         return;
@@ -166,8 +170,8 @@ void createSpecialShape(KOBAR_ArxService& service, int type)
     if (added.openStatus() != Acad::eOk)
         return;
     if (labelId.isNull()) {
-        // Its reactor takes what hangs on it along.
-        added->erase();
+        added.close();
+        undoLastCommand();
         return;
     }
     added->setBezHeraus(labelId);

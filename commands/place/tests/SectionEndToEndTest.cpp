@@ -81,6 +81,21 @@ TEST_F(SectionEndToEndTest, EveryWayOutOfTheCommandAndTheEditLeavesTheDrawingAsI
     EXPECT_EQ(changedSince(before), "");
 }
 
+// Escape at every prompt of POSCUTSINGLE leaves the drawing as it was, without the layer made
+// for the dragged bar.
+TEST_F(SectionEndToEndTest, EscapeAtEveryPromptOfASingleBarLeavesTheDrawingAsItWas)
+{
+    for (const wchar_t* way : {L"*CANCEL*\n", L"\n*CANCEL*\n"}) {
+        SCOPED_TRACE(std::string(way, way + std::wcslen(way)));
+        startPlace();
+        ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+        const std::string before = dump();
+        ASSERT_TRUE(run(std::wstring(L"_POSCUTSINGLE\n") + way)) << session->error() << text();
+        EXPECT_EQ(changedSince(before), "");
+        stop();
+    }
+}
+
 // A trimmed start may not be met by the end: the arc would close into a full circle.
 TEST_F(SectionEndToEndTest, AnArcTrimmedAtItsStartRefusesAnEndOnThatStart)
 {

@@ -216,6 +216,10 @@ Acad::ErrorStatus QZTRBezVerlegt::subTransformBy(const AcGeMatrix3d& xform)
     }
     if (!objectId().isNull() && !isInSelectionSet(objectId())) {
         transformOwnGeometry(xform);
+        // A free label's text direction is fixed by its mode: horizontal and vertical text stay
+        // so (a copy mirrored or turned with the rest), as the drawing reads them back.
+        if (isFreeOrLinked())
+            checkBasePointFree();
         return Acad::eOk;
     }
     if (!objectId().isNull() && !isPreviewAllowed())

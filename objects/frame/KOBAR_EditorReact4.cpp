@@ -1,6 +1,7 @@
 #include "KOBAR_EditorReact4.h"
 
 #include "BezVerlegtLinks.h"
+#include "HiddenLayer.h"
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "ModuleHelpers.h"
@@ -30,9 +31,6 @@ ACRX_DXF_DEFINE_MEMBERS(KOBAR_EditorReact4, AcEditorReactor, AcDb::kDHL_CURRENT,
 
 namespace {
 
-// The hidden layer of the system that holds what only STRETCH may grab.
-constexpr int kStretchLayer = 1;
-
 bool isCommand(const ACHAR* cmdStr, const wchar_t* name)
 {
     return cmdStr != nullptr && std::wcscmp(cmdStr, name) == 0;
@@ -43,7 +41,7 @@ void showStretchLayer(bool show)
     KOBAR_ArxService* service = objectsService();
     if (service == nullptr)
         return;
-    AcDbObjectPointer<AcDbLayerTableRecord> layer(service->getLayerId(kStretchLayer), AcDb::kForWrite);
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(service->getLayerId(kHiddenLayer), AcDb::kForWrite);
     if (layer.openStatus() == Acad::eOk)
         layer->setIsOff(!show);
 }
@@ -164,6 +162,7 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
         service->resetDimensionIds();
     if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
         return;
+    hideNewHiddenLayer();
     if (bringsPositions(cmdStr))
         renumberPositions();
     endStretch(cmdStr);
@@ -186,6 +185,7 @@ void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
     if (service != nullptr)
         updateChangedLabels(*service);
     endStretch(cmdStr);
+    hideNewHiddenLayer();
     if (service != nullptr)
         service->resetErasedIds();
     updateMatteContainer();
@@ -203,5 +203,6 @@ void KOBAR_EditorReact4::commandFailed(const ACHAR* cmdStr)
     if (bringsPositions(cmdStr))
         renumberPositions();
     endStretch(cmdStr);
+    hideNewHiddenLayer();
     updateMatteContainer();
 }

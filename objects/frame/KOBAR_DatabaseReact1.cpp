@@ -109,6 +109,7 @@ void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const Ac
     listNewPosition(object);
     noteChangedLabel(object);
     addToDrawSpace(object);
+    noteSystemObjectChange(object);
     if (AcDbLayerTableRecord::cast(object) != nullptr)
         noteNewLayer(object->objectId());
 }
@@ -121,6 +122,7 @@ void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDb
         removeFromDrawSpace(object);
     else
         noteChangedLabel(object);
+    noteSystemObjectChange(object);
 }
 
 void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject* object)
@@ -129,6 +131,7 @@ void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject*
     if (command == L"QSAVE" || command == L"CLOSE")
         return;
     noteChangedLabel(object);
+    noteSystemObjectChange(object);
     if (isSystemDimensionKind(object))
         adaptOrNoteDimension(object, command);
     guardHiddenLayer(object);

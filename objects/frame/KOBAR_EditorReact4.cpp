@@ -103,6 +103,14 @@ void updateMovedViewports(const ACHAR* cmdStr)
     ads_regen();
 }
 
+// The bending schedules count again after a command that changed the system's objects, so that
+// the change of their tables is part of it (and its U brings the old tables back).
+void recountAfterChanges()
+{
+    if (takeSystemObjectChange())
+        recalculateBendingSchedules();
+}
+
 } // namespace
 
 KOBAR_EditorReact4::KOBAR_EditorReact4(bool autoAttach)
@@ -173,6 +181,7 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     }
     updateMovedViewports(cmdStr);
     updateMatteContainer();
+    recountAfterChanges();
     if (service != nullptr)
         service->updateStabListe();
 }
@@ -189,6 +198,7 @@ void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
     if (service != nullptr)
         service->resetErasedIds();
     updateMatteContainer();
+    recountAfterChanges();
     if (service != nullptr)
         service->updateStabListe();
 }

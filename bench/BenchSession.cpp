@@ -7,6 +7,23 @@
 #include "db/AcDbPolyline.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+ModuleAppFolder::ModuleAppFolder(const fs::path& appFolder, std::initializer_list<const char*> moduleFiles)
+    : root_(fs::temp_directory_path() / ("kobar-module-bench-" + std::to_string(getpid())))
+{
+    fs::remove_all(root_);
+    fs::copy(appFolder, root_, fs::copy_options::recursive);
+    for (const char* module : moduleFiles)
+        fs::copy_file(module, root_ / "system" / fs::path(module).filename(), fs::copy_options::overwrite_existing);
+}
+
+ModuleAppFolder::~ModuleAppFolder()
+{
+    fs::remove_all(root_);
+}
 
 double heapMegabytes()
 {

@@ -7,8 +7,23 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+
+// A copy of the built application folder with module files in its "system" folder, as the loader
+// finds them; removed at the end.
+class ModuleAppFolder {
+public:
+    ModuleAppFolder(const std::filesystem::path& appFolder, std::initializer_list<const char*> moduleFiles);
+    ~ModuleAppFolder();
+    ModuleAppFolder(const ModuleAppFolder&) = delete;
+    ModuleAppFolder& operator=(const ModuleAppFolder&) = delete;
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
 
 // Megabytes the allocator has handed out and not got back.
 double heapMegabytes();

@@ -1,34 +1,9 @@
 #include "ModuleSession.h"
 
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// A copy of the built application folder with the modules in its "system" folder, as the loader
-// finds them; removed at the end.
-class AppFolder {
-public:
-    AppFolder() : root_(fs::temp_directory_path() / ("kobar-module-bench-" + std::to_string(getpid())))
-    {
-        fs::remove_all(root_);
-        fs::copy(KOBAR_APP_DIR, root_, fs::copy_options::recursive);
-        for (const char* module : {KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE})
-            fs::copy_file(module, root_ / "system" / fs::path(module).filename(), fs::copy_options::overwrite_existing);
-    }
-    ~AppFolder() { fs::remove_all(root_); }
-    const fs::path& root() const { return root_; }
-
-private:
-    fs::path root_;
-};
-
-} // namespace
-
 std::unique_ptr<HostSession> startWithModules()
 {
-    static AppFolder folder;
+    static const ModuleAppFolder folder(KOBAR_APP_DIR,
+                                        {KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE});
     auto session = startSession(folder.root());
     for (const wchar_t* module : {L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest"})
         session->loadModule(module);

@@ -4,9 +4,7 @@
 #include "DataModuleService.h"
 #include "KOBAR_ArxService.h"
 
-#include "ed/AcEditor.h"
 #include "rx/AcRxClass.h"
-#include "rx/AcRxDictionary.h"
 
 #include <cwchar>
 
@@ -31,29 +29,6 @@ KOBAR_EditorReact1::KOBAR_EditorReact1(bool autoAttach)
 KOBAR_EditorReact1::~KOBAR_EditorReact1()
 {
     detach();
-}
-
-AcEditor* KOBAR_EditorReact1::subject() const
-{
-    return AcEditor::cast(acrxSysRegistry()->at(L"AcEditor"));
-}
-
-void KOBAR_EditorReact1::attach()
-{
-    detach();
-    if (AcEditor* editor = subject()) {
-        editor->addReactor(this);
-        attached_ = true;
-    }
-}
-
-void KOBAR_EditorReact1::detach()
-{
-    if (!attached_)
-        return;
-    if (AcEditor* editor = subject())
-        editor->removeReactor(this);
-    attached_ = false;
 }
 
 void KOBAR_EditorReact1::commandWillStart(const ACHAR* cmdStr)

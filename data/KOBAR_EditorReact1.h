@@ -3,6 +3,8 @@
 // commands turn it for their input), and drops the cached drawing settings after commands that
 // may have replaced the drawing's settings object behind the cache (U, and any cancelled command
 // except OPEN).
+#include "EditorReactorLink.h"
+
 #include "ed/AcEditorReactor.h"
 
 class AcEditor;
@@ -19,16 +21,16 @@ public:
     void commandFailed(const ACHAR* cmdStr) override;
     void commandWillStart(const ACHAR* cmdStr) override;
 
-    virtual void attach();
-    virtual void detach();
+    virtual void attach() { link_.attach(); }
+    virtual void detach() { link_.detach(); }
     // The host's editor, or null when there is none.
-    virtual AcEditor* subject() const;
-    virtual bool isAttached() const { return attached_; }
+    virtual AcEditor* subject() const { return EditorReactorLink::subject(); }
+    virtual bool isAttached() const { return link_.isAttached(); }
 
 private:
     void restoreSnapAngle(const ACHAR* cmdStr);
 
-    bool attached_ = false;
+    EditorReactorLink link_{*this};
     // Nothing is given back before the first command start this reactor heard.
     bool hasSnapAngle_ = false;
     double snapAngle_ = 0.0;

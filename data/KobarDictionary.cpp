@@ -1,5 +1,7 @@
 #include "KobarDictionary.h"
 
+#include "SubDictionary.h"
+
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDictionary.h"
 #include "db/AcDbObjectPointer.h"
@@ -8,19 +10,7 @@ AcDbObjectId kobarDictionaryId(AcDbDatabase* db, bool create)
 {
     if (db == nullptr)
         return AcDbObjectId::kNull;
-    AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId(), AcDb::kForRead);
-    if (named.openStatus() != Acad::eOk)
-        return AcDbObjectId::kNull;
-    AcDbObjectId id;
-    if (named->getAt(kKobarDictionaryKey, id) == Acad::eOk || !create)
-        return id;
-    if (named->upgradeOpen() != Acad::eOk)
-        return AcDbObjectId::kNull;
-    AcDbObjectPointer<AcDbDictionary> dictionary;
-    dictionary.create();
-    if (named->setAt(kKobarDictionaryKey, dictionary.object(), id) != Acad::eOk)
-        return AcDbObjectId::kNull;
-    return id;
+    return subDictionaryId(db->namedObjectsDictionaryId(), kKobarDictionaryKey, create);
 }
 
 AcDbObjectId kobarEntryId(AcDbDatabase* db, const ACHAR* key)

@@ -208,8 +208,9 @@ void HostSession::runItem(const InputItem& item)
 }
 
 // The lines a script has beside commands and answers: host lines (".open FILE", ".new",
-// ".save FILE", ".svg FILE [LAYOUT]", ".dump FILE", ".load MODULE", ".select SELECTION") and the mouse
-// actions "dblclick PICK", "menu PICK-OR-CLASS ITEM", "pane N click".
+// ".save FILE", ".svg FILE [LAYOUT]", ".dump FILE", ".load MODULE", ".unload MODULE",
+// ".select SELECTION") and the mouse actions "dblclick PICK", "menu PICK-OR-CLASS ITEM",
+// "pane N click".
 bool HostSession::runHostLine(const InputItem& item)
 {
     const std::wstring text = trimmed(item.text);
@@ -264,6 +265,11 @@ bool HostSession::runHostLine(const InputItem& item)
     }
     if (is(verb, L".load")) {
         if (!acrxDynamicLinker->loadModule(argument.c_str(), true))
+            return failedWith(acrxDynamicLinker->lastError());
+        return true;
+    }
+    if (is(verb, L".unload")) {
+        if (!acrxDynamicLinker->unloadModule(argument.c_str(), true))
             return failedWith(acrxDynamicLinker->lastError());
         return true;
     }

@@ -1,19 +1,14 @@
 #include "CommandUndo.h"
 
 #include "NumberText.h"
+#include "ShortSysVar.h"
 
-#include "db/resbuf.h"
 #include "ed/acedCommand.h"
-#include "ed/acedSysVar.h"
 
 void undoLastCommand()
 {
-    resbuf echo;
-    echo.rbnext = nullptr;
-    const int userEcho = acedGetVar(L"CMDECHO", &echo) == RTNORM && echo.restype == RTSHORT ? echo.resval.rint : 1;
-    echo.restype = RTSHORT;
-    echo.resval.rint = 0;
-    acedSetVar(L"CMDECHO", &echo);
+    const int userEcho = shortSysVar(L"CMDECHO", 1);
+    setShortSysVar(L"CMDECHO", 0);
     // The user's echo comes back once the undo has run, so that later commands echo as before.
     const CString expression =
         L"(command \"._u\" \"._setvar\" \"CMDECHO\" \"" + intToString(userEcho) + L"\")";

@@ -20,23 +20,37 @@ AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name)
     return id;
 }
 
-bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+namespace {
+
+bool appendToNamedBlock(const wchar_t* name, AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr || entity == nullptr)
         return false;
     AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
-    AcDbBlockTableRecord* modelSpace = nullptr;
-    if (table.openStatus() != Acad::eOk || table->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForWrite) != Acad::eOk)
+    AcDbBlockTableRecord* space = nullptr;
+    if (table.openStatus() != Acad::eOk || table->getAt(name, space, AcDb::kForWrite) != Acad::eOk)
         return false;
     table.close();
-    const Acad::ErrorStatus status = modelSpace->appendAcDbEntity(id, entity);
-    modelSpace->close();
+    const Acad::ErrorStatus status = space->appendAcDbEntity(id, entity);
+    space->close();
     if (status != Acad::eOk)
         return false;
     if (close)
         entity->close();
     return true;
+}
+
+} // namespace
+
+bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    return appendToNamedBlock(ACDB_MODEL_SPACE, id, entity, close);
+}
+
+bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    return appendToNamedBlock(ACDB_PAPER_SPACE, id, entity, close);
 }
 
 void updateEntityGraphics(AcDbObjectId id)

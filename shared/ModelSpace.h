@@ -13,6 +13,8 @@ AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name);
 // Appends the entity to the working drawing's model space. On success the entity is closed when
 // close is true and left open for the caller otherwise; on failure it stays open and unowned.
 bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
+// The same for the paper space of the current layout.
+bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
 // Marks the entity's graphics as changed and shows them.
 void updateEntityGraphics(AcDbObjectId id);
 void flushGraphics();

@@ -9,7 +9,10 @@
 
 CString intToString(int value)
 {
-    return CString(std::to_wstring(value));
+    // Through to_chars: the wide printf behind to_wstring asks the locale at every call.
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return CString(std::wstring(digits, end));
 }
 
 CString doubleToString(double value, int decimals, int mode)

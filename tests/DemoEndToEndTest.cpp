@@ -1,6 +1,8 @@
 // The example script as a user runs it from the project folder: it draws the frame, turns its bars
-// into positions, lays them out and labels them, and the drawing and picture it writes show the
-// labels with the counts the engineer stated.
+// into positions, lays them out and labels them, lists them, and the drawing and picture it writes
+// show the labels with the counts the engineer stated; the BVBS file beside the drawing holds a
+// record of every position.
+#include "BvbsChecker.h"
 #include "HostFixture.h"
 
 #include <filesystem>
@@ -47,6 +49,18 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     EXPECT_EQ(occurrences(dump, " QZTRMarkStrich owner"), 2) << dump;
     EXPECT_EQ(occurrences(dump, " QZTRMarkKamm owner"), 1);
     EXPECT_EQ(occurrences(dump, " QZTRBezVerlegt owner"), 4);
+    EXPECT_EQ(occurrences(dump, " QZTRStabListe owner"), 1);
+    EXPECT_EQ(occurrences(dump, " QZTRBiegeListe owner"), 1);
+
+    const BvbsFile bvbs = readBvbsFile(path("out/demo_Biegeliste.abs").string());
+    EXPECT_TRUE(bvbs.faults.empty()) << bvbs.faults.front();
+    ASSERT_EQ(bvbs.records.size(), 4u);
+    for (size_t i = 0; i < bvbs.records.size(); ++i) {
+        EXPECT_EQ(bvbs.records[i].value('p'), std::to_string(i + 1));
+        EXPECT_EQ(bvbs.records[i].value('j'), "Kobar demo");
+    }
+    EXPECT_EQ(bvbs.records[0].value('n'), "24");
+    EXPECT_EQ(bvbs.records[3].type, "BFWE");
 }
 
 } // namespace

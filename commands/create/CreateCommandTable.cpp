@@ -3,7 +3,7 @@
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
 
-#include "KOBAR_ArxService.h"
+#include "ModuleCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 
@@ -13,18 +13,10 @@ namespace {
 
 constexpr const wchar_t* kCreateGroup = L"QZTRKOBAR_CreateUI";
 
-struct CreateCommand {
-    const wchar_t* globalName;
-    Adesk::Int32 flags;
-    AcRxFunctionPtr handler;
-    // The repair is called by its global name in every language.
-    bool translated = true;
-};
-
 constexpr Adesk::Int32 kNotInPaperSpace = ACRX_CMD_MODAL | ACRX_CMD_NOPAPERSPACE;
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
-const CreateCommand kCommands[] = {
+const ModuleCommand kCommands[] = {
     {L"COMMON", ACRX_CMD_MODAL, commonCommand},
     {L"POSMAIN", kNotInPaperSpace, createPositionCommand},
     {L"NEWBAR", kNotInPaperSpace, newBarCommand},
@@ -40,6 +32,7 @@ const CreateCommand kCommands[] = {
     {L"LENGTHORIGIN", kUsesPickfirst, textsToOriginCommand},
     {L"SEGMADD", ACRX_CMD_MODAL, addSegmentCommand},
     {L"SEGMREMOVE", ACRX_CMD_MODAL, removeSegmentCommand},
+    // The repair is called by its global name in every language.
     {L"KOBARRECOVER", ACRX_CMD_MODAL, repairDrawingCommand, false},
 };
 
@@ -47,13 +40,7 @@ const CreateCommand kCommands[] = {
 
 void registerCreateCommands()
 {
-    KOBAR_ArxService* service = foundCreateService();
-    for (const CreateCommand& command : kCommands) {
-        const CString localName = command.translated && service != nullptr
-                                      ? service->getCmdTranslation(command.globalName)
-                                      : CString(command.globalName);
-        acedRegCmds->addCommand(kCreateGroup, command.globalName, localName, command.flags, command.handler);
-    }
+    registerModuleCommands(kCreateGroup, kCommands, foundCreateService());
 }
 
 void removeCreateCommands()

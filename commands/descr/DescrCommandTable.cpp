@@ -3,7 +3,7 @@
 #include "DescrCommands.h"
 #include "DescrModuleState.h"
 
-#include "KOBAR_ArxService.h"
+#include "ModuleCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 
@@ -11,15 +11,9 @@ namespace {
 
 constexpr const wchar_t* kDescrGroup = L"QZTRKOBAR_DescrUI";
 
-struct DescrCommand {
-    const wchar_t* globalName;
-    Adesk::Int32 flags;
-    AcRxFunctionPtr handler;
-};
-
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
-const DescrCommand kCommands[] = {
+const ModuleCommand kCommands[] = {
     {L"MARKDASH", ACRX_CMD_MODAL, withDescrService<markDashCommand>},
     {L"MARKSPIDER", ACRX_CMD_MODAL, withDescrService<markSpiderCommand>},
     {L"MARKCOMB", ACRX_CMD_MODAL, withDescrService<markCombCommand>},
@@ -45,12 +39,7 @@ const DescrCommand kCommands[] = {
 
 void registerDescrCommands()
 {
-    KOBAR_ArxService* service = foundDescrService();
-    for (const DescrCommand& command : kCommands) {
-        const CString localName =
-            service != nullptr ? service->getCmdTranslation(command.globalName) : CString(command.globalName);
-        acedRegCmds->addCommand(kDescrGroup, command.globalName, localName, command.flags, command.handler);
-    }
+    registerModuleCommands(kDescrGroup, kCommands, foundDescrService());
 }
 
 void removeDescrCommands()

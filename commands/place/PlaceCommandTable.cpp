@@ -3,7 +3,7 @@
 #include "PlaceCommands.h"
 #include "PlaceModuleState.h"
 
-#include "KOBAR_ArxService.h"
+#include "ModuleCommands.h"
 
 #include "ed/AcEdCommandStack.h"
 
@@ -13,16 +13,9 @@ namespace {
 
 constexpr const wchar_t* kPlaceGroup = L"QZTRKOBAR_PlaceUI";
 
-struct PlaceCommand {
-    const wchar_t* globalName;
-    Adesk::Int32 flags;
-    // Null while the command is not built yet; it is then not registered.
-    AcRxFunctionPtr handler;
-};
-
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
-const PlaceCommand kCommands[] = {
+const ModuleCommand kCommands[] = {
     {L"POSPLACED", ACRX_CMD_MODAL, placeBarCommand},
     {L"POSCUTMULTI", ACRX_CMD_MODAL, cutMultiCommand},
     {L"POSRASTERFREE", ACRX_CMD_MODAL, posRasterFreeCommand},
@@ -48,14 +41,7 @@ const PlaceCommand kCommands[] = {
 
 void registerPlaceCommands()
 {
-    KOBAR_ArxService* service = placeModuleService().found();
-    for (const PlaceCommand& command : kCommands) {
-        if (command.handler == nullptr)
-            continue;
-        const CString localName =
-            service != nullptr ? service->getCmdTranslation(command.globalName) : CString(command.globalName);
-        acedRegCmds->addCommand(kPlaceGroup, command.globalName, localName, command.flags, command.handler);
-    }
+    registerModuleCommands(kPlaceGroup, kCommands, placeModuleService().found());
 }
 
 void removePlaceCommands()
@@ -65,7 +51,7 @@ void removePlaceCommands()
 
 bool isPlaceCommand(const wchar_t* globalName)
 {
-    for (const PlaceCommand& command : kCommands)
+    for (const ModuleCommand& command : kCommands)
         if (command.handler != nullptr && std::wcscmp(command.globalName, globalName) == 0)
             return true;
     return false;

@@ -15,6 +15,9 @@ const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 
 // The item texts of the object module's right-click menus.
 const std::vector<int> kGroupTwoContextTexts = {11, 101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143, 144};
 
+// The command-line texts of the layer tools.
+const std::vector<int> kLayerToolsCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+
 // The address as the reader writes it: at least three digits.
 std::string textNumber(int number)
 {
@@ -80,14 +83,15 @@ TEST_F(TranslationDatabaseTest, EveryTextTableHoldsEveryLanguageUnderThreeDigitA
     }
 }
 
-TEST_F(TranslationDatabaseTest, GroupOneMessagesAndGroupTwoMenuTextsExistInGermanAndEnglish)
+TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuAndLayerToolTextsExistInGermanAndEnglish)
 {
     struct Texts {
         const char* table;
         const std::vector<int>& numbers;
     };
     for (const Texts& texts : {Texts{"tbl_MessageText_001", kGroupOneMessages},
-                               Texts{"tbl_ContextText_002", kGroupTwoContextTexts}}) {
+                               Texts{"tbl_ContextText_002", kGroupTwoContextTexts},
+                               Texts{"tbl_CommandText_014", kLayerToolsCommandTexts}}) {
         for (const int number : texts.numbers) {
             SCOPED_TRACE(std::string(texts.table) + " " + std::to_string(number));
             const auto rows = m_translation.rows(

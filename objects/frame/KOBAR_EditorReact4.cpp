@@ -19,10 +19,8 @@
 
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
-#include "ed/AcEditor.h"
 #include "ed/acedDisplay.h"
 #include "rx/AcRxClass.h"
-#include "rx/AcRxDictionary.h"
 
 #include <cwchar>
 
@@ -122,29 +120,6 @@ KOBAR_EditorReact4::KOBAR_EditorReact4(bool autoAttach)
 KOBAR_EditorReact4::~KOBAR_EditorReact4()
 {
     detach();
-}
-
-AcEditor* KOBAR_EditorReact4::subject() const
-{
-    return AcEditor::cast(acrxSysRegistry()->at(L"AcEditor"));
-}
-
-void KOBAR_EditorReact4::attach()
-{
-    detach();
-    if (AcEditor* editor = subject()) {
-        editor->addReactor(this);
-        attached_ = true;
-    }
-}
-
-void KOBAR_EditorReact4::detach()
-{
-    if (!attached_)
-        return;
-    if (AcEditor* editor = subject())
-        editor->removeReactor(this);
-    attached_ = false;
 }
 
 void KOBAR_EditorReact4::commandWillStart(const ACHAR* cmdStr)

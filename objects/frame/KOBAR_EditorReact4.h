@@ -3,6 +3,8 @@
 // a command starts, computes the bending schedules before the drawing is plotted or saved, shows
 // the layer of system number 1 while STRETCH runs (so that what lies on it
 // can be stretched) and hides it again however STRETCH ends.
+#include "EditorReactorLink.h"
+
 #include "ed/AcEditorReactor.h"
 
 class AcEditor;
@@ -19,12 +21,12 @@ public:
     void commandFailed(const ACHAR* cmdStr) override;
     void commandWillStart(const ACHAR* cmdStr) override;
 
-    void attach();
-    void detach();
+    void attach() { link_.attach(); }
+    void detach() { link_.detach(); }
     // The host's editor, or null when there is none.
-    AcEditor* subject() const;
-    bool isAttached() const { return attached_; }
+    AcEditor* subject() const { return EditorReactorLink::subject(); }
+    bool isAttached() const { return link_.isAttached(); }
 
 private:
-    bool attached_ = false;
+    EditorReactorLink link_{*this};
 };

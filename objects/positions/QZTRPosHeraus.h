@@ -241,6 +241,10 @@ public:
     // The bending elements of the shape (variant -1) or of bar k of a variable-length position;
     // the arrays stay as they are when the variant cannot be built.
     void getAbsGeomData(AcGeDoubleArray& values, AcGeDoubleArray& angles, AcDbIntArray& arcFlags, int variant) const;
+    // The bending elements of every variant of a variable-length position in variant order (bars,
+    // or bundle groups where the shape is cut in bundles), worked out at once: one list each.
+    void getAbsGeomDataOfVariants(AcArray<AcGeDoubleArray>& values, AcArray<AcGeDoubleArray>& angles,
+                                  AcArray<AcDbIntArray>& arcFlags) const;
     void getArcParameter(AcGeCircArc3d arc, AcGeVector3d& startTangent, AcGeVector3d& endTangent, double& radius,
                          double& sweptAngle, int& clockwise) const;
     // The stock bars of a running-metre bar; nothing when its data cannot be opened.

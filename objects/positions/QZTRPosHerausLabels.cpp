@@ -2,6 +2,7 @@
 // the schedule texts, and keeping the labels on the shape.
 #include "QZTRPosHeraus.h"
 
+#include "BendingData.h"
 #include "BendingScheduleText.h"
 #include "ObjectsService.h"
 #include "QZTRPosLaenge.h"
@@ -18,6 +19,10 @@
 
 #include "db/AcDbObjectPointer.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Service numbers of the segment texts' layer and text style.
@@ -31,6 +36,34 @@ void markModified(AcDbObjectId labelId)
     AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() == Acad::eOk)
         label->setLayer(label->layerId());
+}
+
+// The lengths of a variable segment label per variant: per bundle group, or per bar.
+AcGeDoubleArray variantLengths(const QZTRPosLaenge& label, const AcArray<int>& steps, bool bundles)
+{
+    return bundles ? label.getBundleLengths(steps) : label.getSingleLengths(steps.length());
+}
+
+struct VariableSegment {
+    int index;
+    AcGeDoubleArray lengths;
+};
+
+// The bar's variable segments with their lengths per variant: per bar, or per bundle group where
+// the shape is cut in bundles, as its variant lengths are. The hooks keep their lengths.
+std::vector<VariableSegment> variableSegments(const QZTRPosHeraus& shape)
+{
+    const AcArray<int> steps = shape.getDeltaPieces();
+    const bool bundles = shape.hasBundle();
+    const AcDbObjectIdArray ids = shape.getPosLaengeIds();
+    constexpr int kFirstBarSegment = 2;
+    std::vector<VariableSegment> segments;
+    for (int position = kFirstBarSegment; position <= ids.length() - 3; ++position) {
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[position], AcDb::kForRead);
+        if (label.openStatus() == Acad::eOk && label->isDelta())
+            segments.push_back({position, variantLengths(*label, steps, bundles)});
+    }
+    return segments;
 }
 
 } // namespace
@@ -273,8 +306,10 @@ AcArray<int> QZTRPosHeraus::getDeltaPieces() const
 {
     if (hasBundle())
         return getBundleArray();
+    // The pieces are counted once: each count reads every label of the position.
+    const int pieces = getPieces();
     AcArray<int> steps;
-    for (int bar = 0; bar < getPieces(); ++bar)
+    for (int bar = 0; bar < pieces; ++bar)
         steps.append(1);
     return steps;
 }
@@ -307,7 +342,7 @@ AcGeDoubleArray QZTRPosHeraus::getDeltaLengths() const
         AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForRead);
         if (label.openStatus() != Acad::eOk)
             continue;
-        variableLengths.push_back(bundles ? label->getBundleLengths(steps) : label->getSingleLengths(steps.length()));
+        variableLengths.push_back(variantLengths(*label, steps, bundles));
     }
     return variableBarLengths(fixedSum, variableLengths, steps.length());
 }
@@ -330,19 +365,46 @@ AcDbPolyline* QZTRPosHeraus::getDeltaPoly(int n) const
     std::unique_ptr<AcDbPolyline> bar(AcDbPolyline::cast(clone()));
     if (bar == nullptr)
         return nullptr;
-    const int total = getPieces();
-    const AcDbObjectIdArray ids = getPosLaengeIds();
-    // The hooks keep their lengths; only bar segments vary.
-    constexpr int kFirstBarSegment = 2;
-    for (int position = kFirstBarSegment; position <= ids.length() - 3; ++position) {
-        AcDbObjectPointer<QZTRPosLaenge> label(ids[position], AcDb::kForRead);
-        if (label.openStatus() != Acad::eOk || !label->isDelta())
-            continue;
-        const AcGeDoubleArray lengths = label->getSingleLengths(total);
-        if (n >= 0 && n < lengths.length())
-            resizeSegment(*bar, position, lengths[n], shapeValues().unit);
-    }
+    const int unit = shapeValues().unit;
+    for (const VariableSegment& segment : variableSegments(*this))
+        if (n >= 0 && n < segment.lengths.length())
+            resizeSegment(*bar, segment.index, segment.lengths[n], unit);
     return bar.release();
+}
+
+void QZTRPosHeraus::getAbsGeomDataOfVariants(AcArray<AcGeDoubleArray>& values, AcArray<AcGeDoubleArray>& angles,
+                                             AcArray<AcDbIntArray>& arcFlags) const
+{
+    assertReadEnabled();
+    const std::vector<VariableSegment> segments = variableSegments(*this);
+    std::unique_ptr<AcDbPolyline> bar(AcDbPolyline::cast(clone()));
+    if (segments.empty() || bar == nullptr)
+        return;
+    // Each variant starts from the shape as drawn, so that no variant inherits another's rounding.
+    std::vector<std::pair<AcGePoint2d, double>> drawn;
+    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
+        AcGePoint2d point;
+        double bulge = 0.0;
+        bar->getPointAt(i, point);
+        bar->getBulgeAt(i, bulge);
+        drawn.emplace_back(point, bulge);
+    }
+    const BarShapeValues shape = shapeValues();
+    const BendingRadiusLookup bendingRadius = serviceBendingRadius();
+    for (int n = 0; n < segments.front().lengths.length(); ++n) {
+        for (unsigned int i = 0; i < drawn.size(); ++i) {
+            bar->setPointAt(i, drawn[i].first);
+            bar->setBulgeAt(i, drawn[i].second);
+        }
+        for (const VariableSegment& segment : segments)
+            if (n < segment.lengths.length())
+                resizeSegment(*bar, segment.index, segment.lengths[n], shape.unit);
+        BendingElements elements;
+        appendBendingElements(*bar, shape, bendingRadius, elements);
+        values.append(elements.values);
+        angles.append(elements.angles);
+        arcFlags.append(elements.arcFlags);
+    }
 }
 
 int QZTRPosHeraus::getPieces() const

@@ -1,6 +1,7 @@
 #include "QZTRBiegeListe.h"
 
 #include "BendingScheduleTable.h"
+#include "ListTableLayers.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -36,8 +37,6 @@ namespace {
 
 constexpr Adesk::UInt16 kBiegeListeVersion = 1;
 constexpr const wchar_t* kAnonymousScheduleBlock = L"*S";
-// The system layer of the schedule entity itself.
-constexpr int kScheduleLayer = 9;
 
 // A stored height that would leave no room for a row (a damaged or very old drawing) is raised to
 // what one row needs; one that is not a number takes the default.
@@ -236,17 +235,14 @@ void QZTRBiegeListe::takeSystemLayersAndStyles()
     KOBAR_ArxService* service = objectsService();
     if (service == nullptr)
         return;
-    setLayer(service->getLayerId(kScheduleLayer));
-    const std::pair<AcDbHardPointerId*, int> layers[] = {
-        {&layerFrame_, 10},   {&layerHorizontal_, 11}, {&layerVertical_, 12},  {&layerTitle_, 13},
-        {&layerText_, 14},    {&layerBending_, 57},    {&layerConstruct_, 58}, {&layerDimension_, 59},
-    };
-    for (const auto& [member, number] : layers)
+    takeListTableSymbols(*service, *this,
+                         {layerFrame_, layerHorizontal_, layerVertical_, layerTitle_, layerText_, styleTitle_, styleText_});
+    const std::pair<AcDbHardPointerId*, int> sketchLayers[] = {
+        {&layerBending_, 57}, {&layerConstruct_, 58}, {&layerDimension_, 59}};
+    for (const auto& [member, number] : sketchLayers)
         *member = service->getLayerId(number);
-    const std::pair<AcDbHardPointerId*, int> styles[] = {
-        {&styleTitle_, 3}, {&styleText_, 4}, {&styleNumber_, 17}, {&styleDimension_, 24}};
-    for (const auto& [member, number] : styles)
-        *member = service->getStyleId(number);
+    styleNumber_ = service->getStyleId(17);
+    styleDimension_ = service->getStyleId(24);
 }
 
 // --- Fields

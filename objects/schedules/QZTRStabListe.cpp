@@ -3,6 +3,7 @@
 #include "DrawingLoadPass.h"
 #include "KOBAR_Diameters.h"
 #include "KOBAR_SteelBars.h"
+#include "ListTableLayers.h"
 #include "ListTablePen.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -18,7 +19,6 @@
 #include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
-#include <utility>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRStabListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
@@ -31,8 +31,6 @@ constexpr Adesk::UInt16 kStabListeVersion = 3;
 constexpr Adesk::UInt16 kVersionNumberStyle = 2;
 constexpr Adesk::UInt16 kVersionRange = 3;
 constexpr int kNumberStyle = 17;
-// The system layer of the list entity itself.
-constexpr int kListLayer = 9;
 // A drag copy's outline is drawn in white.
 constexpr int kPreviewColour = 7;
 
@@ -94,15 +92,9 @@ void QZTRStabListe::takeSystemLayersAndStyles()
     KOBAR_ArxService* service = objectsService();
     if (service == nullptr)
         return;
-    setLayer(service->getLayerId(kListLayer));
-    const std::pair<AcDbHardPointerId*, int> layers[] = {
-        {&layerFrame_, 10}, {&layerHorizontal_, 11}, {&layerVertikal_, 12}, {&layerTitle_, 13}, {&layerText_, 14}};
-    for (const auto& [member, number] : layers)
-        *member = service->getLayerId(number);
-    const std::pair<AcDbHardPointerId*, int> styles[] = {
-        {&styleTitle_, 3}, {&styleText_, 4}, {&styleNumber_, kNumberStyle}};
-    for (const auto& [member, number] : styles)
-        *member = service->getStyleId(number);
+    takeListTableSymbols(*service, *this,
+                         {layerFrame_, layerHorizontal_, layerVertikal_, layerTitle_, layerText_, styleTitle_, styleText_});
+    styleNumber_ = service->getStyleId(kNumberStyle);
 }
 
 #define KOBAR_STABLISTE_ID(getter, setter, member)                                                                     \

@@ -11,6 +11,7 @@
 
 class AcDbDatabaseReactor;
 class AcDbIdMapping;
+class AcDbLayerStateManager;
 class AcDbObject;
 class DatabaseCore;
 struct resbuf;
@@ -146,6 +147,9 @@ public:
 
     // Loads a linetype by name ("*" for all) from a linetype file of the support folder.
     Acad::ErrorStatus loadLineTypeFile(const ACHAR* linetypeName, const ACHAR* fileName);
+
+    // The drawing's named layer states; the database owns the manager.
+    AcDbLayerStateManager* getLayerStateManager() const;
 
     void addReactor(AcDbDatabaseReactor* reactor) const;
     void removeReactor(AcDbDatabaseReactor* reactor) const;

@@ -1,10 +1,12 @@
 #pragma once
 #include "db/AcDbDatabase.h"
+#include "db/AcDbLayerStateManager.h"
 #include "db/ClassIndex.h"
 #include "db/HeaderVariables.h"
 #include "db/UndoHistory.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +68,8 @@ public:
 
     std::wstring fileName;
     std::wstring lastFileError;
+    // Made when it is first asked for.
+    std::unique_ptr<AcDbLayerStateManager> layerStateManager;
 
 private:
     bool isAttached(AcDbDatabaseReactor* reactor) const;

@@ -21,10 +21,21 @@ void Display::regen()
 {
     ++regens_;
     TransientGraphics::instance().clearVectors();
+    if (AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase())
+        drawSpace(database->currentSpaceId());
+}
+
+void Display::regenAll()
+{
+    regen();
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    if (database == nullptr)
-        return;
-    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
+    if (database != nullptr && !database->tilemode())
+        drawSpace(database->rootObjectId(AcDbDatabase::kModelSpace));
+}
+
+void Display::drawSpace(AcDbObjectId spaceId)
+{
+    AcDbObjectPointer<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
     AcDbBlockTableRecordIterator* raw = nullptr;
     if (space.openStatus() != Acad::eOk || space->newIterator(raw) != Acad::eOk)
         return;

@@ -163,6 +163,16 @@ void bindDrawingVariables(SystemVariables& variables)
                                [](const SysVarValue&) -> Taken {
                                    return working() ? Taken(false) : std::nullopt;
                                }});
+    // 1 once the drawing has a file of its own (opened or saved); a new drawing has only a name.
+    variables.bind(L"DWGTITLED", {[]() -> Owned {
+                                      AcDbDatabase* database = working();
+                                      if (database == nullptr)
+                                          return std::nullopt;
+                                      const ACHAR* fileName = nullptr;
+                                      database->getFilename(fileName);
+                                      return fileName != nullptr && *fileName != 0 ? 1 : 0;
+                                  },
+                                  [](const SysVarValue&) -> Taken { return false; }});
     variables.bind(L"CTAB", {[]() -> Owned {
                                  std::wstring name;
                                  if (working() == nullptr ||

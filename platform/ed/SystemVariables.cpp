@@ -35,6 +35,7 @@ const SystemVariables::Definition kDefinitions[] = {
     {L"DIMSCALE", T::kReal, 1.0, false},
     {L"DIMSTYLE", T::kString, std::wstring(L"ISO-25"), true},
     {L"DIMTOL", T::kShort, 0, false},
+    {L"DWGTITLED", T::kShort, 0, true},
     {L"ERRNO", T::kShort, 0, false},
     {L"INSBASE", T::kPoint3d, AcGePoint3d::kOrigin, false},
     {L"INSUNITS", T::kShort, 4, false},

@@ -48,6 +48,19 @@ std::wstring replaceProblem(const std::filesystem::path& file)
     return {};
 }
 
+// A folder the user may not write in takes no new file, as a CAD host is refused it; root ignores
+// the permission bits, so the owner's write bit is asked as well. A missing folder is named by the
+// open that fails after this.
+std::wstring folderProblem(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return {};
+    if ((status.st_mode & S_IWUSR) == 0 || ::access(folder.c_str(), W_OK) != 0)
+        return L"cannot write in " + shown(folder) + L": the folder is read-only";
+    return {};
+}
+
 // A temporary file that an interrupted save left is removed, never written through: it may be
 // read-only by now, or a link to another file.
 bool removeStrayTemporary(const std::filesystem::path& temporary, std::wstring& problem)
@@ -102,9 +115,11 @@ Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const
     std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary = target;
     temporary += ".tmp";
-    if (std::wstring refusal = replaceProblem(target); !refusal.empty()) {
-        problem = std::move(refusal);
-        return Acad::eFileAccessErr;
+    for (std::wstring refusal : {replaceProblem(target), folderProblem(folder)}) {
+        if (!refusal.empty()) {
+            problem = std::move(refusal);
+            return Acad::eFileAccessErr;
+        }
     }
     if (!removeStrayTemporary(temporary, problem))
         return Acad::eFileAccessErr;

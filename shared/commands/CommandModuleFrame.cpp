@@ -4,12 +4,22 @@
 
 #include "rx/AcRxDynamicLinker.h"
 
+namespace {
+
+void runPart(void (*part)())
+{
+    if (part != nullptr)
+        part();
+}
+
+} // namespace
+
 AcRx::AppRetCode startCommandModule(void* appId, const CommandModuleParts& parts)
 {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
-    parts.registerResources();
-    parts.addDoubleClickEditors();
+    runPart(parts.registerResources);
+    runPart(parts.addDoubleClickEditors);
     parts.service.lookUp();
     parts.registerCommands();
     return AcRx::kRetOK;
@@ -18,8 +28,8 @@ AcRx::AppRetCode startCommandModule(void* appId, const CommandModuleParts& parts
 AcRx::AppRetCode unloadCommandModule(const CommandModuleParts& parts)
 {
     parts.removeCommands();
-    parts.removeDoubleClickEditors();
+    runPart(parts.removeDoubleClickEditors);
     parts.service.forget();
-    parts.unregisterResources();
+    runPart(parts.unregisterResources);
     return AcRx::kRetOK;
 }

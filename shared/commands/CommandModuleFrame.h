@@ -5,12 +5,13 @@
 
 class ModuleService;
 
+// A module without resources or double-click editors leaves those parts null.
 struct CommandModuleParts {
     ModuleService& service;
-    void (*registerResources)();
-    void (*unregisterResources)();
-    void (*addDoubleClickEditors)();
-    void (*removeDoubleClickEditors)();
+    void (*registerResources)() = nullptr;
+    void (*unregisterResources)() = nullptr;
+    void (*addDoubleClickEditors)() = nullptr;
+    void (*removeDoubleClickEditors)() = nullptr;
     void (*registerCommands)();
     void (*removeCommands)();
 };

@@ -1,5 +1,6 @@
 #include "QZTRMatteListe.h"
 
+#include "ListTableLayers.h"
 #include "MatteContainer.h"
 #include "MatteListeLayout.h"
 #include "ObjectsModuleClasses.h"
@@ -17,6 +18,7 @@
 #include "db/EntityFiling.h"
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcRxClass.h"
+
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRMatteListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRMATTELISTE, kObjectsDbAppText)
@@ -69,6 +71,14 @@ Acad::ErrorStatus QZTRMatteListe::setUpdateFlag(Adesk::UInt16 flag)
     assertWriteEnabled();
     updateFlag_ = flag;
     return Acad::eOk;
+}
+
+void QZTRMatteListe::takeSystemLayersAndStyles()
+{
+    assertWriteEnabled();
+    if (KOBAR_ArxService* service = objectsService())
+        takeListTableSymbols(*service, *this,
+                             {layerFrame_, layerHorizontal_, layerVertikal_, layerTitle_, layerText_, styleTitle_, styleText_});
 }
 
 AcDbObjectId QZTRMatteListe::layerHorizontal() const

@@ -37,6 +37,9 @@ public:
     Acad::ErrorStatus setStyleText(AcDbObjectId styleId);
     AcDbObjectId styleTitle() const;
     Acad::ErrorStatus setStyleTitle(AcDbObjectId styleId);
+    // The entity layer and the table's layers and styles of the system, as a new list takes them;
+    // nothing changes without the data module.
+    void takeSystemLayersAndStyles();
 
     // The rows of the drawing's meshes (of the working drawing while the list is in none); empty
     // when the drawing has no mesh container. Never creates one.

@@ -6,6 +6,7 @@
 #include "QZTRBezVerlegt.h"
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHeraus.h"
+#include "QZTRPosLaenge.h"
 #include "QZTRPosVerlegt.h"
 #include "SegmentLabelTestCommands.h"
 #include "TestCommandInput.h"
@@ -100,6 +101,47 @@ void makeFreeLabel()
     }
     addBezVerlegtToReact(labelId);
     printMade(L"Free label", labelId);
+}
+
+// A straight position of 2 m from the point with its number, whose bar runs from 1 m to 2 m over
+// its bars, and a free label stating that many bars: a position of a variable-length list.
+void makeVariablePosition()
+{
+    bool ok = false;
+    const AcGePoint3d start = askPoint(L"\nStart point: ", ok);
+    int number = 0;
+    FreeBezVerlegtData data;
+    if (!ok || acedGetInt(L"\nNumber: ", &number) != RTNORM || acedGetInt(L"\nBars: ", &data.total) != RTNORM)
+        return;
+    data.pieces = data.total;
+    constexpr int kDiameter = 12;
+    constexpr int kBarSegment = 2;
+    const AcGePoint2d at(start.x, start.y);
+    QZTRPosHeraus* shape = appendBarShape({at, at + AcGeVector2d(200.0, 0.0)}, kDiameter);
+    if (shape == nullptr)
+        return;
+    shape->setNumber(number);
+    const bool complete = completePosition(*shape);
+    const AcDbObjectId shapeId = shape->objectId();
+    const AcDbObjectIdArray segments = shape->getPosLaengeIds();
+    shape->close();
+    if (!complete || segments.length() <= kBarSegment)
+        return;
+    if (AcDbObjectPointer<QZTRPosLaenge> bar(segments[kBarSegment], AcDb::kForWrite); bar.openStatus() == Acad::eOk) {
+        bar->setLenType(1);
+        bar->setStartLength(1000.0);
+        bar->setEndLength(2000.0);
+    }
+    auto* label = new QZTRBezVerlegt();
+    label->setMarkType(QZTRBezVerlegt::kFree);
+    label->addMarkId(shapeId);
+    label->setBasePoint(start + AcGeVector3d(0.0, -50.0, 0.0));
+    const AcDbObjectId labelId = appendToCurrentSpace(label);
+    if (AcDbObjectPointer<QZTRBezVerlegt> added(labelId, AcDb::kForWrite);
+        added.openStatus() != Acad::eOk || added->setFreeBezVerlegt(data) != Acad::eOk)
+        return;
+    addBezVerlegtToReact(labelId);
+    printMade(L"Variable position", shapeId);
 }
 
 // A label of the picked label's counts at a point, with a multiplier of its own.
@@ -265,6 +307,8 @@ void addLabelTestCommands(const ACHAR* group)
                             makeNumberedPosition);
     acedRegCmds->addCommand(group, L"TESTSHAPELABEL", L"TESTSHAPELABEL", ACRX_CMD_MODAL, labelShape);
     acedRegCmds->addCommand(group, L"TESTFREELABEL", L"TESTFREELABEL", ACRX_CMD_MODAL, makeFreeLabel);
+    acedRegCmds->addCommand(group, L"TESTVARIABLEPOSITION", L"TESTVARIABLEPOSITION", ACRX_CMD_MODAL,
+                            makeVariablePosition);
     acedRegCmds->addCommand(group, L"TESTLINKEDLABEL", L"TESTLINKEDLABEL", ACRX_CMD_MODAL, makeLinkedLabel);
     acedRegCmds->addCommand(group, L"TESTLABELCOUNTS", L"TESTLABELCOUNTS", ACRX_CMD_MODAL, editLabelCounts);
     acedRegCmds->addCommand(group, L"TESTMISDIRECTLABEL", L"TESTMISDIRECTLABEL", ACRX_CMD_MODAL, misdirectLabel);

@@ -4,21 +4,6 @@
 #include "db/AcDbLinetypeTable.h"
 #include "db/resbuf.h"
 
-namespace {
-
-AcDbObjectId addLayer(AcDbDatabase& db, const ACHAR* name)
-{
-    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
-    AcDbObjectPointer<AcDbLayerTableRecord> layer;
-    layer.create();
-    layer->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, layer.object()), Acad::eOk);
-    return id;
-}
-
-} // namespace
-
 TEST(Layer, KeepsItsPropertiesThroughSaveAndOpen)
 {
     DrawingRoundTrip files;

@@ -3,6 +3,7 @@
 // and read back, and the working database set for the calls that use it.
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLayerTable.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSymbolTable.h"
 
@@ -79,4 +80,16 @@ inline std::wstring recordName(AcDbObjectId recordId)
     if (record.openStatus() != Acad::eOk || record->getName(name) != Acad::eOk)
         return {};
     return name;
+}
+
+// A new layer of that name in the database.
+inline AcDbObjectId addLayer(AcDbDatabase& db, const ACHAR* name)
+{
+    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
+    AcDbObjectPointer<AcDbLayerTableRecord> layer;
+    layer.create();
+    layer->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, layer.object()), Acad::eOk);
+    return id;
 }

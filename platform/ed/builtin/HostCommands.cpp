@@ -24,7 +24,7 @@ const HostCommand kHostCommands[] = {
     {L"SAVEAS", ACRX_CMD_MODAL, saveasCommand},
     {L"CLOSE", ACRX_CMD_MODAL, closeCommand},
     {L"REGEN", ACRX_CMD_MODAL, regenCommand},
-    {L"REGENALL", ACRX_CMD_MODAL, regenCommand},
+    {L"REGENALL", ACRX_CMD_MODAL, regenAllCommand},
     {L"ZOOM", ACRX_CMD_TRANSPARENT, zoomCommand},
     {L"PAN", ACRX_CMD_TRANSPARENT, panCommand},
     {L"LAYOUT", ACRX_CMD_MODAL, layoutCommand},

@@ -19,6 +19,7 @@ void saveasCommand();
 void closeCommand();
 // What is shown.
 void regenCommand();
+void regenAllCommand();
 void zoomCommand();
 void panCommand();
 void layoutCommand();

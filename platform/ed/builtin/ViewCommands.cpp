@@ -1,5 +1,7 @@
 // REGEN, REGENALL, ZOOM, PAN and LAYOUT: what the host shows. Headless there is no view: ZOOM and
 // PAN take their answers and change nothing.
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayoutManager.h"
 #include "db/resbuf.h"
 #include "ed/CommandRunner.h"
@@ -10,10 +12,31 @@
 #include "ed/builtin/CommandSupport.h"
 #include "ed/builtin/HostCommands.h"
 
+namespace {
+
+bool isLayoutCurrent()
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    return database != nullptr && !database->tilemode();
+}
+
+} // namespace
+
 void regenCommand()
 {
-    Transcript::instance().line(L"Regenerating model.");
+    Transcript::instance().line(isLayoutCurrent() ? L"Regenerating layout." : L"Regenerating model.");
     Display::instance().regen();
+}
+
+void regenAllCommand()
+{
+    if (isLayoutCurrent()) {
+        Transcript::instance().line(L"Regenerating layout.");
+        Transcript::instance().line(L"Regenerating model - caching viewports.");
+    } else {
+        Transcript::instance().line(L"Regenerating model.");
+    }
+    Display::instance().regenAll();
 }
 
 void zoomCommand()

@@ -1,10 +1,11 @@
-// Host commands and services the modules name: the plotting commands, BLOCKERASE, nested picks and
-// keywords typed while selecting.
+// Host commands and services the modules name: the plotting commands, BLOCKERASE, REGEN and
+// REGENALL, nested picks and keywords typed while selecting.
 #include "EditCommandFixture.h"
 
 #include "db/AcDbBlockReference.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbLine.h"
+#include "ed/Display.h"
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
 
@@ -37,6 +38,30 @@ TEST_F(HostServicesTest, BlockEraseErasesWhatDoesNotRefuseItByName)
     EXPECT_FALSE(kept.isErased());
     ASSERT_FALSE(EditCommandTestEntity::events().empty());
     EXPECT_EQ(EditCommandTestEntity::events().back().commandNames, L"BLOCKERASE");
+}
+
+// In a layout REGEN regenerates the layout alone; REGENALL also the model space its viewports show.
+TEST_F(HostServicesTest, RegenInALayoutLeavesTheModelToRegenAll)
+{
+    const struct {
+        bool layout;
+        const wchar_t* command;
+        std::wstring said;
+    } cases[] = {
+        {false, L"REGEN", L"Regenerating model.\n"},
+        {false, L"REGENALL", L"Regenerating model.\n"},
+        {true, L"REGEN", L"Regenerating layout.\n"},
+        {true, L"REGENALL", L"Regenerating layout.\nRegenerating model - caching viewports.\n"},
+    };
+    for (const auto& regen : cases) {
+        SCOPED_TRACE(std::wstring(regen.command) + (regen.layout ? L" in a layout" : L" in the model"));
+        ASSERT_EQ(working()->setTilemode(!regen.layout), Acad::eOk);
+        Transcript::instance().clear();
+        const int regens = Display::instance().regenCount();
+        script({regen.command});
+        EXPECT_EQ(transcript(), regen.said);
+        EXPECT_EQ(Display::instance().regenCount(), regens + 1);
+    }
 }
 
 // A line in a block placed at (100, 100) turned a quarter: the pick on it gives the line, the

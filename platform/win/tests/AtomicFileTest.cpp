@@ -63,4 +63,20 @@ TEST(AtomicFileTest, ContentThatGivesUpOrAMissingFolderLeavesTheFileAsItWas)
     EXPECT_NE(problem.find(L"missing"), std::wstring::npos);
 }
 
+// Root may write anywhere; a folder without its owner's write bit still takes no new file.
+TEST(AtomicFileTest, AReadOnlyFolderKeepsItsFile)
+{
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "notes.txt";
+    std::wstring problem;
+    ASSERT_EQ(writeFileAtomically(target, textContent("kept"), problem), Acad::eOk);
+    const auto writable = std::filesystem::status(folder.path()).permissions();
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(writeFileAtomically(target, textContent("new"), problem), Acad::eFileAccessErr);
+    std::filesystem::permissions(folder.path(), writable);
+    EXPECT_NE(problem.find(L"read-only"), std::wstring::npos);
+    EXPECT_EQ(readText(target), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
+}
+
 } // namespace

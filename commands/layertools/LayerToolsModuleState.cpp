@@ -1,0 +1,7 @@
+#include "LayerToolsModuleState.h"
+
+ModuleService& layerToolsModuleService()
+{
+    static ModuleService service(L"KOBAR_LayerToolsUI");
+    return service;
+}

@@ -1,0 +1,59 @@
+#include "ExportFileName.h"
+
+#include "NumberText.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/resbuf.h"
+#include "ed/acedSysVar.h"
+
+namespace {
+
+// Blanks, separators of folders and drives, wildcards, quotes, redirections and control
+// characters: nothing of the translated word may lead the file elsewhere or fail its creation.
+CString fileNamePart(const CString& text)
+{
+    CString part;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c > L' ' && c != 0x7F && CString(L"\\/:*?\"<>|").Find(c) < 0)
+            part += c;
+    }
+    return part;
+}
+
+CString withoutDrawingExtension(const CString& fileName)
+{
+    const int extensionLength = static_cast<int>(std::char_traits<wchar_t>::length(kDrawingFileExtension));
+    if (fileName.GetLength() > extensionLength &&
+        fileName.Right(extensionLength).CompareNoCase(kDrawingFileExtension) == 0)
+        return fileName.Left(fileName.GetLength() - extensionLength);
+    return fileName;
+}
+
+} // namespace
+
+bool isDrawingSaved()
+{
+    resbuf titled{};
+    return acedGetVar(L"DWGTITLED", &titled) == RTNORM && titled.restype == RTSHORT && titled.resval.rint != 0;
+}
+
+std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* germanWord, int first, int last,
+                                      const wchar_t* extension)
+{
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    const ACHAR* fileName = nullptr;
+    if (drawing == nullptr || !isDrawingSaved() || drawing->getFilename(fileName) != Acad::eOk ||
+        fileName == nullptr || *fileName == 0)
+        return std::nullopt;
+    CString word = fileNamePart(service.getTranslation(germanWord, true));
+    if (word.IsEmpty())
+        word = fileNamePart(germanWord);
+    CString path = withoutDrawingExtension(fileName) + L"_" + word;
+    if (first != 0 && last != 0)
+        path += L"_" + intToString(first) + L"_" + intToString(last);
+    return path + extension;
+}

@@ -1,0 +1,59 @@
+// The list module as the host loads it: its commands in their group, in table order, with their
+// local names and flags, what it does without the data module, and unloading it.
+#include "ListSessionTest.h"
+
+#include "ed/AcEdCommand.h"
+#include "ed/AcEdCommandIterator.h"
+#include "ed/AcEdCommandStack.h"
+#include "rx/AcRxDynamicLinker.h"
+
+namespace {
+
+class ListModuleEndToEndTest : public ListSessionTest {};
+
+TEST_F(ListModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOrder)
+{
+    startLists();
+    const struct {
+        const wchar_t* global;
+        const wchar_t* local;
+        Adesk::Int32 flags;
+    } table[] = {{L"STEELBARLIST", L"STABSTAHLLISTE", ACRX_CMD_MODAL},
+                 {L"BENDINGLIST", L"BIEGELISTE", ACRX_CMD_MODAL},
+                 {L"BENDINGHEIGHT", L"BIEGELISTEHOEHE", ACRX_CMD_MODAL},
+                 {L"MESHLIST", L"MATTENLISTE", ACRX_CMD_MODAL},
+                 {L"STEELBARRANGE", L"STABSTAHLBEREICH", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                 {L"ABSBENDINGLIST", L"ABSBIEGELISTE", ACRX_CMD_MODAL}};
+    std::vector<std::wstring> registered;
+    AcEdCommandIterator* commands = acedRegCmds->iterator();
+    for (; !commands->done(); commands->next())
+        if (std::wstring(commands->commandGroup()) == L"QZTRKOBAR_ListsUI")
+            registered.emplace_back(commands->command()->globalName());
+    delete commands;
+    ASSERT_EQ(registered.size(), std::size(table));
+    for (size_t i = 0; i < registered.size(); ++i) {
+        SCOPED_TRACE(CString(table[i].global));
+        EXPECT_EQ(registered[i], table[i].global);
+        const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(table[i].global);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->localName(), std::wstring(table[i].local));
+        EXPECT_EQ(command->commandFlags(), table[i].flags);
+    }
+}
+
+TEST_F(ListModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)
+{
+    startLists();
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"KOBAR_ListUI", false)) << acrxDynamicLinker->lastError();
+    EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"STEELBARLIST"), nullptr);
+    EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"ABSBENDINGLIST"), nullptr);
+}
+
+TEST_F(ListModuleEndToEndTest, WithoutTheDataModuleEachCommandSaysWhyItCannotRun)
+{
+    start({L"KOBAR_ObjectsDB", L"KOBAR_ListUI"});
+    ASSERT_TRUE(run(L"_STEELBARLIST\n_STEELBARRANGE\n_ABSBENDINGLIST\n")) << session->error();
+    EXPECT_EQ(count(L"KOBAR_DataDB is not running"), 3) << text();
+}
+
+} // namespace

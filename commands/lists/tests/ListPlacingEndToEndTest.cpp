@@ -1,0 +1,157 @@
+// STEELBARLIST, BENDINGLIST, BENDINGHEIGHT and MESHLIST as the engineer uses them: the texts the
+// lists print, new lists dragged into place on the list layer, in paper space while a layout is
+// current, a schedule's maximum height, and Escape leaving the drawing as it was.
+#include "ListSessionTest.h"
+
+#include "ShownMessageBoxes.h"
+
+#include <sstream>
+
+namespace {
+
+class ListPlacingEndToEndTest : public ListSessionTest {
+protected:
+    // The name of the layer the last object of the class lies on.
+    std::string layerOf(const std::string& className) const
+    {
+        const std::vector<std::string> entity = lastObject(className);
+        if (entity.size() < 4)
+            return "";
+        for (const FiledObject& layer : objects("AcDbLayerTableRecord"))
+            if (layer.handle == pointedHandle(entity[3]) && layer.values.size() > 4)
+                return layer.values[4];
+        return "";
+    }
+
+    // The name of the block (model or paper space) that owns the last object of the class.
+    std::string spaceOf(const std::string& className) const
+    {
+        std::istringstream lines(dump());
+        std::string owner;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string object, handle, name, ownerWord, ownerHandle;
+            if (words >> object >> handle >> name >> ownerWord >> ownerHandle && object == "OBJECT" && name == className)
+                owner = ownerHandle;
+        }
+        for (const FiledObject& block : objects("AcDbBlockTableRecord"))
+            if (block.handle == owner)
+                for (const std::string& value : block.values)
+                    if (value.rfind("String \"*", 0) == 0)
+                        return value;
+        return "";
+    }
+
+    // The drawing setting's value as the drawing data files it.
+    std::string setting(const std::string& key) const
+    {
+        const std::string all = dump();
+        const size_t at = all.find("String \"" + key + "\"");
+        if (at == std::string::npos)
+            return "";
+        const size_t value = all.find('\n', at) + 1;
+        const std::string line = all.substr(value, all.find('\n', value) - value);
+        return line.substr(line.find_first_not_of(' '));
+    }
+};
+
+TEST_F(ListPlacingEndToEndTest, WithoutPositionsTheListCommandsSaySoAndOpenNothing)
+{
+    startLists();
+    for (const wchar_t* command : {L"_STEELBARLIST\n", L"_BENDINGLIST\n", L"_ABSBENDINGLIST\n"}) {
+        DialogDriver::instance().clear();
+        ASSERT_TRUE(run(command)) << session->error();
+        const std::vector<DriverLogEntry> log = DialogDriver::instance().log();
+        ASSERT_EQ(log.size(), 1u) << CString(command);
+        EXPECT_EQ(log[0].text, L"Die Zeichnung enthält keine Positionen. (007/003)");
+        EXPECT_NE(log[0].type & MB_ICONINFORMATION, 0u);
+    }
+    DialogDriver::instance().clear();
+    ASSERT_TRUE(run(L"_MESHLIST\n")) << session->error();
+    ASSERT_EQ(shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(shownMessageBoxes()[0].text, L"Die Zeichnung enthält keine Matten. (007/001)");
+}
+
+TEST_F(ListPlacingEndToEndTest, ABendingScheduleTakesItsTextsHeightAndPlace)
+{
+    startLists();
+    ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
+    // Escape at the drag takes back the schedule, its block and the texts the dialog stored.
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_BENDINGLIST\ndialog 110\nset 220 Stahl <>\nclick 240\nok\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "") << text();
+    EXPECT_EQ(objects("QZTRBiegeListe").size(), 0u);
+
+    ASSERT_TRUE(run(L"_BENDINGLIST\ndialog 110\nset 220 Stahl <>\nclick 240\nok\n_Height\n286\n300\n2000,0\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Die Höhe muss mindestens 287 mm betragen."), 1) << text();
+    ASSERT_EQ(objects("QZTRBiegeListe").size(), 1u) << text();
+    EXPECT_EQ(layerOf("QZTRBiegeListe"), "String \"KOBAR_Listen\"");
+    EXPECT_EQ(setting("listSteelText"), "String \"Stahl <>\"");
+    const std::string scheduleHandle = objects("QZTRBiegeListe")[0].handle;
+    const std::wstring schedule(scheduleHandle.begin(), scheduleHandle.end());
+    ASSERT_TRUE(run(L"TESTSCHEDULETABLE\nhandle " + schedule + L"\n")) << session->error();
+    EXPECT_TRUE(shows(L"maximum height: 300")) << text();
+
+    ASSERT_TRUE(run(L"_BENDINGHEIGHT\n5000,5000\nhandle " + handles("AcDbLine").at(0) + L"\nhandle " + schedule +
+                    L"\n287\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Das gewählte Objekt ist keine Biegeliste."), 1) << text();
+    ASSERT_TRUE(run(L"TESTSCHEDULETABLE\nhandle " + schedule + L"\n")) << session->error();
+    EXPECT_TRUE(shows(L"maximum height: 287")) << text();
+
+    const std::string placed = dump();
+    ASSERT_TRUE(saveAndReopen("schedule")) << session->error();
+    EXPECT_EQ(dump(), placed);
+}
+
+// Update recalculates the lists and makes nothing; Insert drags a new bar list onto the list
+// layer, into paper space while a layout is current; Escape at the drag leaves the drawing as it was.
+TEST_F(ListPlacingEndToEndTest, ABarListIsInsertedWhereTheUserWorks)
+{
+    startLists();
+    ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
+    ASSERT_TRUE(run(L"_STEELBARLIST\ndialog 110\nset 221 C25/30\nok\n")) << session->error() << text();
+    EXPECT_EQ(objects("QZTRStabListe").size(), 0u);
+    EXPECT_EQ(setting("listConcreteText1"), "String \"C25/30\"");
+    ASSERT_TRUE(run(L"_STEELBARLIST\ndialog 110\nset 221 C30/37\ncancel\n")) << session->error() << text();
+    EXPECT_EQ(setting("listConcreteText1"), "String \"C25/30\"");
+
+    // Escape at the drag takes the command back, the texts the dialog stored with it.
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_STEELBARLIST\ndialog 110\nset 221 C30/37\nclick 240\nok\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"_STEELBARLIST\ndialog 110\nclick 240\nok\n0,-500\n")) << session->error() << text();
+    ASSERT_EQ(objects("QZTRStabListe").size(), 1u) << text();
+    EXPECT_EQ(layerOf("QZTRStabListe"), "String \"KOBAR_Listen\"");
+    EXPECT_EQ(spaceOf("QZTRStabListe"), "String \"*Model_Space\"");
+
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\n_STEELBARLIST\ndialog 110\nclick 240\nok\n20,20\n")) << session->error() << text();
+    ASSERT_EQ(objects("QZTRStabListe").size(), 2u) << text();
+    EXPECT_EQ(spaceOf("QZTRStabListe"), "String \"*Paper_Space\"");
+    ASSERT_TRUE(run(L"_BENDINGLIST\ndialog 110\nclick 240\nok\n100,20\n")) << session->error() << text();
+    EXPECT_EQ(spaceOf("QZTRBiegeListe"), "String \"*Paper_Space\"");
+
+    const std::string placed = dump();
+    ASSERT_TRUE(saveAndReopen("lists")) << session->error();
+    EXPECT_EQ(dump(), placed);
+}
+
+TEST_F(ListPlacingEndToEndTest, AMeshListIsPlacedOnceTheDrawingHasMeshes)
+{
+    startLists();
+    ASSERT_TRUE(run(L"TESTMESH\nAQ\nAQ50\n5000\n2000\n2\n3.5\n0,0\n")) << session->error() << text();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_MESHLIST\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"_MESHLIST\n1000,0\n")) << session->error() << text();
+    ASSERT_EQ(objects("QZTRMatteListe").size(), 1u) << text();
+    EXPECT_EQ(layerOf("QZTRMatteListe"), "String \"KOBAR_Listen\"");
+    EXPECT_EQ(spaceOf("QZTRMatteListe"), "String \"*Model_Space\"");
+    EXPECT_TRUE(shownMessageBoxes().empty());
+    const std::string placed = dump();
+    ASSERT_TRUE(saveAndReopen("meshes")) << session->error();
+    EXPECT_EQ(dump(), placed);
+}
+
+} // namespace

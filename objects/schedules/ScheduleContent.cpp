@@ -3,9 +3,9 @@
 #include "LockedLayers.h"
 
 #include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbBlockTableRecordIterator.h"
 #include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/BlockEntities.h"
 #include "db/MemoryFiler.h"
 #include "rx/AcRxClass.h"
 
@@ -17,21 +17,6 @@ std::vector<Adesk::UInt8> filedFields(const AcDbEntity& entity)
     MemoryFiler filer(AcDb::kCopyFiler, entity.database());
     entity.dwgOutFields(&filer);
     return filer.takeBytes();
-}
-
-AcDbObjectIdArray entitiesOf(const AcDbBlockTableRecord& record)
-{
-    AcDbObjectIdArray ids;
-    AcDbBlockTableRecordIterator* iterator = nullptr;
-    if (record.newIterator(iterator) != Acad::eOk)
-        return ids;
-    for (; !iterator->done(); iterator->step()) {
-        AcDbObjectId id;
-        if (iterator->getEntityId(id) == Acad::eOk)
-            ids.append(id);
-    }
-    delete iterator;
-    return ids;
 }
 
 } // namespace
@@ -89,7 +74,7 @@ bool ScheduleContent::storeIn(AcDbObjectId recordId)
     AcDbObjectPointer<AcDbBlockTableRecord> record(recordId, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk)
         return false;
-    const AcDbObjectIdArray held = entitiesOf(*record.object());
+    const AcDbObjectIdArray held = entitiesOfBlock(recordId);
     if (matches(held) || record->upgradeOpen() != Acad::eOk)
         return false;
     // The table follows the counts: on a locked layer too.

@@ -146,7 +146,8 @@ public:
     double getBendingRadius(int diameter, double angle);
     int getHookLength(int diameter, int hookType, int lengthMode, int givenLength, double& offset, double& leg);
     int getAnchorageLength(double concreteValue, int steelValue, int diameter, double factor1, double factor2);
-    // With the drawing's concrete class and steel grade.
+    // With the named concrete class and steel grade; a name the tables do not hold counts as the
+    // first of its table.
     int getAnchorageLength(CString concrete, CString steel, int diameter, double factor1, double factor2);
 
     // --- Layers, linetypes and text styles of the working drawing

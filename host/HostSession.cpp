@@ -186,8 +186,23 @@ bool HostSession::run()
         }
         runItem(*item);
     }
+    if (error_.empty())
+        reportUnusedAnswers();
     Transcript::instance().endLine();
     return error_.empty();
+}
+
+// An answer for a dialog or message box that never opened: the script and the session went
+// different ways, which the run must not pass over in silence.
+void HostSession::reportUnusedAnswers()
+{
+    const std::optional<std::pair<std::wstring, int>> unused = DialogDriver::instance().dropUnused();
+    if (!unused)
+        return;
+    const std::wstring& lastOrigin = InputQueue::instance().lastTaken().origin;
+    const std::wstring script = lastOrigin.substr(0, lastOrigin.rfind(L':'));
+    fail(script + L":" + std::to_wstring(unused->second),
+         L"the input ended with " + unused->first + L", for which nothing asked");
 }
 
 void HostSession::runItem(const InputItem& item)

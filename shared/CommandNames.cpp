@@ -1,5 +1,7 @@
 #include "CommandNames.h"
 
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/resbuf.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
@@ -62,7 +64,8 @@ bool isCommandGripStretch()
 
 bool isCommandUndo()
 {
-    return innermostCommandIs({L"U"});
+    const AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    return innermostCommandIs({L"U"}) || (drawing != nullptr && drawing->isUndoing());
 }
 
 bool isCommandCopyClip()

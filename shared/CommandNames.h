@@ -17,6 +17,8 @@ bool isCommandCopy();
 bool isCommandGripTransform();
 bool isCommandGripScale();
 bool isCommandGripStretch();
+// The innermost command is U, or the drawing's history is taking back or redoing commands
+// (UNDO n, REDO): what an erase or a change does then is the history's, never a cascade of its own.
 bool isCommandUndo();
 bool isCommandCopyClip();
 bool isCommandPaste();

@@ -185,10 +185,12 @@ TEST_F(SettingsServiceTest, HookAndAnchorageLengthsOfTheDrawingsNormAndMaterials
     EXPECT_NEAR(leg, 213.168, 1e-3);
     EXPECT_EQ(service->getHookLength(12, 1, 1, 0, offset, leg), 120);
     // C25/30 (fctk,0.05 1.8) and B550B (fyd 478): fbd 2.7, 478 · 4 / 2.7 = 708 mm.
-    EXPECT_EQ(service->getAnchorageLength(L"", L"", 16, 1.0, 1.0), 710);
-    service->setData(L"dwgConcrete", CString(L"unknown"));
+    EXPECT_EQ(service->getAnchorageLength(L"C25/30", L"B550B", 16, 1.0, 1.0), 710);
+    // The grades named count, not the drawing's.
+    service->setData(L"dwgConcrete", CString(L"C12/15"));
+    EXPECT_EQ(service->getAnchorageLength(L"C25/30", L"B550B", 16, 1.0, 1.0), 710);
     // An unknown class takes the first of the table, C12/15 (1.1): fbd 1.65.
-    EXPECT_EQ(service->getAnchorageLength(L"", L"", 16, 1.0, 1.0), 1160);
+    EXPECT_EQ(service->getAnchorageLength(L"unknown", L"B550B", 16, 1.0, 1.0), 1160);
 }
 
 TEST_F(SettingsServiceTest, ModulesRunStatementsOnTheApplicationDatabaseWithBoundValues)

@@ -10,7 +10,7 @@
 namespace {
 
 // Every message of group 1 that a module shows: start-up chain, data module, shared helpers.
-const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
+const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201, 210};
 
 // The command-line texts and messages of the settings module.
 const std::vector<int> kGroupEightCommandTexts = {1, 2, 3, 4, 5, 6, 7};

@@ -31,11 +31,7 @@ Acad::ErrorStatus QZTRPosHerausContainer::applyPartialUndo(AcDbDwgFiler* undoFil
 {
     if (classObj != desc())
         return AcDbObject::applyPartialUndo(undoFiler, classObj);
-    AcDbObjectId shapeId;
-    const Acad::ErrorStatus status = OwnedIdsUndo::readAppend(undoFiler, shapeId);
-    if (status == Acad::eOk)
-        shapes_.remove(shapeId);
-    return status;
+    return OwnedIdsUndo::apply(this, desc(), undoFiler, shapes_);
 }
 
 Acad::ErrorStatus QZTRPosHerausContainer::removePosHeraus(AcDbSoftPointerId shapeId)

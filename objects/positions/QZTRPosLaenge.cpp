@@ -17,6 +17,7 @@
 #include "RealComparisons.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -490,7 +491,7 @@ void QZTRPosLaenge::drawText(AcGiWorldDraw* worldDraw, const QZTRPosHeraus& shap
 Acad::ErrorStatus QZTRPosLaenge::subErase(Adesk::Boolean erasing)
 {
     const CString command = getCommandNames();
-    if (command == L"U" || command == L"SEGMREMOVE")
+    if (isCommandUndo() || command == L"SEGMREMOVE")
         return AcDbEntity::subErase(erasing);
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
@@ -499,7 +500,7 @@ Acad::ErrorStatus QZTRPosLaenge::subErase(Adesk::Boolean erasing)
         return AcDbEntity::subErase(erasing);
     // A label does not stand alone: the user means its position. An erased shape is opened to
     // bring it back.
-    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite, !erasing);
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite, !erasing, kFollowOnLockedLayer);
     if (shape.openStatus() == Acad::eOk)
         shape->erase(erasing);
     return AcDbEntity::subErase(erasing);

@@ -8,6 +8,7 @@
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 #include "ScheduleBlocks.h"
+#include "ScheduleContent.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -15,7 +16,6 @@
 #include "RealComparisons.h"
 
 #include "db/AcDbArc.h"
-#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
@@ -69,12 +69,11 @@ double readableAngle(const AcGeVector2d& direction)
 
 class SketchPen {
 public:
-    SketchPen(const QZTRBiegeListe& schedule, AcDbBlockTableRecord* record) : schedule_(schedule), record_(record) {}
+    SketchPen(const QZTRBiegeListe& schedule, ScheduleContent& content) : schedule_(schedule), content_(content) {}
 
     void line(const AcGePoint2d& from, const AcGePoint2d& to, AcDbObjectId layer) const
     {
-        if (AcDbLine* appended = appendLine(record_, at3d(from), at3d(to), layer))
-            appended->close();
+        content_.add(makeLine(at3d(from), at3d(to), layer));
     }
     void chain(const AcGePoint2d& origin, std::initializer_list<AcGePoint2d> points, AcDbObjectId layer) const
     {
@@ -87,22 +86,16 @@ public:
     }
     void arc(const AcGePoint2d& centre, double radius, double start, double end, AcDbObjectId layer) const
     {
-        auto* entity = new AcDbArc(at3d(centre), radius, start, end);
+        auto entity = std::make_unique<AcDbArc>(at3d(centre), radius, start, end);
         entity->setLayer(layer, Adesk::kTrue, false);
         entity->setColorIndex(256);
-        if (record_->appendAcDbEntity(entity) == Acad::eOk)
-            entity->close();
-        else
-            delete entity;
+        content_.add(std::move(entity));
     }
     void text(const CString& content, const AcGePoint2d& point, AcDbObjectId layer, AcDbObjectId style, double height,
               int horizontal, int vertical, double rotation = 0.0) const
     {
-        if (AcDbText* appended =
-                appendText(record_, at3d(point), content, layer, style, height,
-                           static_cast<AcDb::TextHorzMode>(horizontal), static_cast<AcDb::TextVertMode>(vertical),
-                           rotation))
-            appended->close();
+        content_.add(makeText(at3d(point), content, layer, style, height, static_cast<AcDb::TextHorzMode>(horizontal),
+                              static_cast<AcDb::TextVertMode>(vertical), rotation));
     }
     CString tr(const wchar_t* term) const
     {
@@ -116,11 +109,11 @@ public:
         return text;
     }
     const QZTRBiegeListe& schedule() const { return schedule_; }
-    AcDbBlockTableRecord* record() const { return record_; }
+    void add(std::unique_ptr<AcDbEntity> entity) const { content_.add(std::move(entity)); }
 
 private:
     const QZTRBiegeListe& schedule_;
-    AcDbBlockTableRecord* record_;
+    ScheduleContent& content_;
 };
 
 void drawAngleMarks(const SketchPen& pen, const AcDbPolyline& sketch)
@@ -154,9 +147,7 @@ void drawBarShape(const SketchPen& pen, const QZTRPosHeraus& shape, const AcGePo
     sketch->setLayer(pen.schedule().layerBending(), Adesk::kTrue, false);
     sketch->setColorIndex(256);
     AcDbPolyline* drawn = sketch.get();
-    if (pen.record()->appendAcDbEntity(sketch.get()) != Acad::eOk)
-        return;
-    sketch.release();
+    pen.add(std::move(sketch));
 
     // Segment texts beside their segments of the sketch.
     const int n = static_cast<int>(drawn->numVerts());
@@ -178,7 +169,6 @@ void drawBarShape(const SketchPen& pen, const QZTRPosHeraus& shape, const AcGePo
     for (int i = static_cast<int>(drawn->numVerts()) - 1; i > 0; --i)
         if (vertex(*drawn, i).distanceTo(vertex(*drawn, i - 1)) < kKobarTolerance)
             drawn->removeVertexAt(static_cast<unsigned int>(i));
-    drawn->close();
 }
 
 // --- Special shapes: parameter lines on the left, a pictogram on the right.
@@ -354,13 +344,13 @@ void drawAngleLoop(const SpecialSketch& s, const QZTRDivHeraus& shape)
 } // namespace
 
 void QZTRBiegeListe::drawBarBending(const AcGePoint3d& cellCorner, double rowHeight, AcDbObjectId shapeId,
-                                    AcDbBlockTableRecord* record) const
+                                    ScheduleContent& content) const
 {
     assertReadEnabled();
     AcDbEntityPointer entity(shapeId, AcDb::kForRead);
     if (entity.openStatus() != Acad::eOk)
         return;
-    const SketchPen pen(*this, record);
+    const SketchPen pen(*this, content);
     if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
         drawBarShape(pen, *shape, cellCorner, rowHeight);
         return;

@@ -228,6 +228,17 @@ void DialogDriver::queueAnswer(std::wstring kind, std::wstring value, int script
 
 void DialogDriver::setLogSink(std::function<void(const std::wstring&)> sink) { sink_ = std::move(sink); }
 
+std::optional<std::pair<std::wstring, int>> DialogDriver::dropUnused()
+{
+    if (queue_.empty())
+        return std::nullopt;
+    const DriverAnswer& first = queue_.front();
+    const int line = std::visit([](const auto& answer) { return answer.scriptLine; }, first);
+    std::pair<std::wstring, int> unused{describeAnswer(first), line};
+    queue_.clear();
+    return unused;
+}
+
 void DialogDriver::clear()
 {
     queue_.clear();

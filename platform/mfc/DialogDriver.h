@@ -113,6 +113,8 @@ public:
     void queueAnswer(std::wstring kind, std::wstring value, int scriptLine = 0);
     size_t pending() const { return queue_.size(); }
     const std::deque<DriverAnswer>& queued() const { return queue_; }
+    // Drops the answers that nothing asked for; what the first one was and its script line.
+    std::optional<std::pair<std::wstring, int>> dropUnused();
 
     const std::vector<DriverLogEntry>& log() const { return log_; }
     void setLogSink(std::function<void(const std::wstring&)> sink);

@@ -109,7 +109,9 @@ std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar
     }
     last->rbnext = acutBuildList(kFilterLogic, L"OR>", 0);
     ads_name set;
-    const int selected = acedSSGet(nullptr, nullptr, nullptr, filter, set);
+    // What these commands select they change: as the host's own editing commands, the selection
+    // leaves out what lies on locked layers and says so.
+    const int selected = acedSSGet(L":L", nullptr, nullptr, filter, set);
     acutRelRb(filter);
     if (selected != RTNORM)
         return std::nullopt;

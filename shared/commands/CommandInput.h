@@ -37,8 +37,8 @@ bool isDrawnGeometry(const AcDbEntity& entity);
 
 // The ids of a selection set; the set is freed.
 AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2]);
-// The entities of one DXF name that the user selects, or the pick-first set when it holds any;
-// nothing when the selection fails.
+// The entities of one DXF name that the user selects to change, or the pick-first set when it
+// holds any, those on locked layers left out (the user is told); nothing when the selection fails.
 std::optional<AcDbObjectIdArray> selectOfType(const wchar_t* dxfName);
 // The same for entities of any of the DXF names.
 std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar_t*> dxfNames);

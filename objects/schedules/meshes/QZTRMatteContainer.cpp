@@ -1,6 +1,7 @@
 #include "QZTRMatteContainer.h"
 
 #include "DrawingLoadPass.h"
+#include "LockedLayers.h"
 #include "MatteContainer.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRMatte.h"
@@ -187,7 +188,7 @@ void QZTRMatteContainer::setNumber(int from, int to)
         return;
     const Adesk::UInt32 number = source->number();
     source.close();
-    AcDbObjectPointer<QZTRMatte> target(idAtIndex(meshes_, to), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMatte> target(idAtIndex(meshes_, to), AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (target.openStatus() == Acad::eOk && target->number() != number)
         target->setNumber(number);
 }

@@ -3,6 +3,7 @@
 // by key, reference data, layers and text styles, editor state and paper sizes. One object per host
 // process, owned by the data module and published in the service dictionary under "QZTRDATADB".
 #include "KOBAR_PaperList.h"
+#include "SqliteDatabase.h"
 
 #include "db/AcCmColor.h"
 #include "db/AcDbObjectId.h"
@@ -145,7 +146,8 @@ public:
     double getBendingRadius(int diameter, double angle);
     int getHookLength(int diameter, int hookType, int lengthMode, int givenLength, double& offset, double& leg);
     int getAnchorageLength(double concreteValue, int steelValue, int diameter, double factor1, double factor2);
-    // With the drawing's concrete class and steel grade.
+    // With the named concrete class and steel grade; a name the tables do not hold counts as the
+    // first of its table.
     int getAnchorageLength(CString concrete, CString steel, int diameter, double factor1, double factor2);
 
     // --- Layers, linetypes and text styles of the working drawing
@@ -263,6 +265,9 @@ public:
 
     // --- The application database for modules that keep their own tables there
     int executeSqlString(CString sql);
+    // With values bound to the statement's "?" placeholders in order, so that a value is only ever
+    // a value: the step's result code (101 when done) or the preparation's error code.
+    int executeSqlString(CString sql, SqlValues values);
     bool openApplRecordset(CString sql);
     void closeApplRecordSet();
     void getApplTableInfo(int& rows, int& columns) const;

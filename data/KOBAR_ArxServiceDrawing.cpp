@@ -8,6 +8,7 @@
 #include "KOBAR_SymbolRecords.h"
 #include "KobarDictionary.h"
 #include "KobarMessageBox.h"
+#include "LockedLayers.h"
 #include "ModelSpace.h"
 #include "QZTRVisible.h"
 #include "RealComparisons.h"
@@ -563,7 +564,7 @@ void KOBAR_ArxService::updateStabListe()
     if (lists.isEmpty())
         return;
     for (const AcDbObjectId& id : lists) {
-        AcDbEntityPointer list(id, AcDb::kForWrite);
+        AcDbEntityPointer list(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (list.openStatus() == Acad::eOk)
             list->recordGraphicsModified();
     }

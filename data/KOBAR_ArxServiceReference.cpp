@@ -208,7 +208,8 @@ int KOBAR_ArxService::getAnchorageLength(double concreteValue, int steelValue, i
     return anchorageLength(concreteValue, steelValue, diameter, factor1, factor2);
 }
 
-int KOBAR_ArxService::getAnchorageLength(CString, CString, int diameter, double factor1, double factor2)
+int KOBAR_ArxService::getAnchorageLength(CString concreteName, CString steelName, int diameter, double factor1,
+                                         double factor2)
 {
     AcArray<CString> concretes, steels;
     AcArray<double> concreteValues;
@@ -217,8 +218,9 @@ int KOBAR_ArxService::getAnchorageLength(CString, CString, int diameter, double 
     getSteelPropertys(steels, steelValues);
     if (concreteValues.isEmpty() || steelValues.isEmpty())
         return 0;
-    const int concrete = std::max(concretes.find(getStrData(L"dwgConcrete", -1)), 0);
-    const int steel = std::max(steels.find(getStrData(L"dwgSteel", -1)), 0);
+    // A grade the tables do not name counts as their first.
+    const int concrete = std::max(concretes.find(concreteName), 0);
+    const int steel = std::max(steels.find(steelName), 0);
     return anchorageLength(concreteValues[concrete], steelValues[steel], diameter, factor1, factor2);
 }
 
@@ -286,6 +288,11 @@ CString KOBAR_ArxService::findClosestPaper(int& width, int& height, bool& turned
 int KOBAR_ArxService::executeSqlString(CString sql)
 {
     return applData_->executeSql(sql);
+}
+
+int KOBAR_ArxService::executeSqlString(CString sql, SqlValues values)
+{
+    return applData_->executeSql(sql, values);
 }
 
 bool KOBAR_ArxService::openApplRecordset(CString sql)

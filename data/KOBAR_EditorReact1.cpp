@@ -51,7 +51,8 @@ void KOBAR_EditorReact1::commandEnded(const ACHAR* cmdStr)
 {
     restoreSnapAngle(cmdStr);
     KOBAR_ArxService* service = kobarDataService();
-    if (service != nullptr && isCommand(cmdStr, L"U"))
+    // The history put back the drawing's settings object: its cache is read again.
+    if (service != nullptr && (isCommand(cmdStr, L"U") || isCommand(cmdStr, L"UNDO") || isCommand(cmdStr, L"REDO")))
         service->clearDwgData();
 }
 

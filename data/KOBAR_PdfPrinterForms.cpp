@@ -2,8 +2,9 @@
 
 #include "KOBAR_PaperList.h"
 
+#include "RegistryKeyHandle.h"
+
 #include "mfc/CString.h"
-#include "win/Registry.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,52 +19,10 @@ const wchar_t* const kPrinterKey6 = L"Software\\Tracker Software\\PDF-XChange 6\
 // The driver reads a form name from a buffer of this many characters, terminator included.
 constexpr int kFormNameBuffer = 260;
 
-class RegistryKey {
-public:
-    RegistryKey() = default;
-    ~RegistryKey()
-    {
-        if (key_ != nullptr)
-            RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-
-    bool open(HKEY parent, const wchar_t* path, REGSAM access)
-    {
-        return RegOpenKeyExW(parent, path, 0, access, &key_) == ERROR_SUCCESS;
-    }
-    bool create(HKEY parent, const wchar_t* path, REGSAM access)
-    {
-        DWORD disposition = 0;
-        return RegCreateKeyExW(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key_,
-                               &disposition) == ERROR_SUCCESS;
-    }
-    bool openOrCreate(HKEY parent, const wchar_t* path, REGSAM openAccess, REGSAM createAccess)
-    {
-        return open(parent, path, openAccess) || create(parent, path, createAccess);
-    }
-    bool setText(const wchar_t* name, const CString& text)
-    {
-        // The length in bytes without the terminator.
-        return RegSetValueExW(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
-                              static_cast<DWORD>(text.GetLength() * sizeof(wchar_t))) == ERROR_SUCCESS;
-    }
-    bool setNumber(const wchar_t* name, DWORD value)
-    {
-        return RegSetValueExW(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value)) ==
-               ERROR_SUCCESS;
-    }
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
-
 bool keyExists(const wchar_t* path)
 {
-    RegistryKey key;
-    return key.open(HKEY_CURRENT_USER, path, KEY_READ);
+    RegistryKeyHandle key;
+    return key.open(HKEY_CURRENT_USER, path, KEY_READ) == ERROR_SUCCESS;
 }
 
 CString formName(int position)
@@ -75,8 +34,8 @@ CString formName(int position)
 
 bool writeForm(HKEY forms, int position, const CString& name, int width, int height)
 {
-    RegistryKey form;
-    return form.create(forms, formName(position), KEY_WRITE) && form.setText(nullptr, L"ParamItem") &&
+    RegistryKeyHandle form;
+    return form.create(forms, formName(position), KEY_WRITE) == ERROR_SUCCESS && form.setText(nullptr, L"ParamItem") &&
            form.setText(L"Name", name.Left(kFormNameBuffer - 1)) &&
            form.setNumber(L"Width", static_cast<DWORD>(width)) && form.setNumber(L"Height", static_cast<DWORD>(height));
 }
@@ -87,16 +46,16 @@ bool writeForms(const wchar_t* driverKey, std::initializer_list<std::wstring> ke
     if (!keyExists(driverKey))
         return false;
     for (const std::wstring& path : keys) {
-        RegistryKey key;
+        RegistryKeyHandle key;
         if (!key.openOrCreate(HKEY_CURRENT_USER, path.c_str(), KEY_READ, KEY_WRITE))
             return false;
     }
     const std::wstring formsPath = std::wstring(*(keys.end() - 1)) + L"\\CustomForms";
-    RegistryKey forms;
-    if (forms.open(HKEY_CURRENT_USER, formsPath.c_str(), KEY_ALL_ACCESS)) {
+    RegistryKeyHandle forms;
+    if (forms.open(HKEY_CURRENT_USER, formsPath.c_str(), KEY_ALL_ACCESS) == ERROR_SUCCESS) {
         for (int position = 1; RegDeleteKeyW(forms.get(), formName(position)) == ERROR_SUCCESS; ++position) {
         }
-    } else if (!forms.create(HKEY_CURRENT_USER, formsPath.c_str(), KEY_ALL_ACCESS)) {
+    } else if (forms.create(HKEY_CURRENT_USER, formsPath.c_str(), KEY_ALL_ACCESS) != ERROR_SUCCESS) {
         return false;
     }
     for (int i = 0; i < papers.count(); ++i)
@@ -125,9 +84,8 @@ bool writePdfPaperSizes5(const KOBAR_PaperList& papers)
     const std::wstring printer = profile.substr(0, profile.rfind(L"\\Profiles"));
     if (!writeForms(kDriverKey5, {printer, printer + L"\\Profiles", profile}, papers))
         return false;
-    RegistryKey save;
-    return save.open(HKEY_CURRENT_USER, (profile + L"\\Save").c_str(), KEY_READ) ||
-           save.create(HKEY_CURRENT_USER, (profile + L"\\Save").c_str(), KEY_WRITE);
+    RegistryKeyHandle save;
+    return save.openOrCreate(HKEY_CURRENT_USER, (profile + L"\\Save").c_str(), KEY_READ, KEY_WRITE);
 }
 
 bool writePdfPaperSizes6(const KOBAR_PaperList& papers)

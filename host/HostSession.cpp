@@ -18,21 +18,27 @@
 #include "ed/Transcript.h"
 #include "ed/TransientGraphics.h"
 #include "ed/UserActions.h"
+#include "ed/acedApplication.h"
 #include "ed/builtin/HostCommands.h"
 #include "ed/commands/HostClipboard.h"
 #include "ed/commands/HostEditingCommands.h"
+#include "host/HostInstallation.h"
 #include "host/ScriptReader.h"
 #include "mfc/DialogDriver.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
+#include "win/ProfileFolder.h"
 #include "win/Registry.h"
+#include "win/HostClock.h"
 #include "win/TextCase.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -47,8 +53,21 @@ std::wstring argumentOf(const std::wstring& line)
     return blank == std::wstring::npos ? std::wstring() : trimmed(line.substr(blank + 1));
 }
 
+// "2024-03-05" or "2024-03-05 14:30:00": a real day and a time of day.
+std::optional<LocalDateTime> parseClockTime(const std::wstring& text)
+{
+    static const std::wregex kClock(LR"((\d{4})-(\d{2})-(\d{2})(?:\s+(\d{2}):(\d{2}):(\d{2}))?)");
+    std::wsmatch parts;
+    if (!std::regex_match(text, parts, kClock))
+        return std::nullopt;
+    auto number = [&](size_t index) { return parts[index].matched ? std::stoi(parts[index].str()) : 0; };
+    const LocalDateTime time{number(1), number(2), number(3), number(4), number(5), number(6)};
+    return isValidDateTime(time) ? std::optional<LocalDateTime>(time) : std::nullopt;
+}
+
 void resetEditorState()
 {
+    setHostClock(std::nullopt);
     CommandRunner::instance().reset();
     InputQueue::instance().clear();
     Prompter::instance().clearDry();
@@ -57,6 +76,7 @@ void resetEditorState()
     TransientGraphics::instance().reset();
     Display::instance().reset();
     DialogDriver::instance().clear();
+    unloadMenuGroups();
 }
 
 } // namespace
@@ -88,11 +108,8 @@ HostSession::HostSession(Options options) : options_(std::move(options))
     });
 
     if (!options_.profileFolder.empty()) {
-        std::error_code ignored;
-        fs::create_directories(options_.profileFolder, ignored);
-        setDriveRoot(options_.profileFolder / "drives");
-        setPrinterListFile(options_.profileFolder / "printers.txt");
-        setRegistryFile(options_.profileFolder / "registry.txt");
+        useProfileFolder(options_.profileFolder);
+        ensureHostProfile(options_.profileFolder);
     }
 
     if (options_.drawing.empty()) {
@@ -101,6 +118,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         error_ = acDocManager->lastError();
         acDocManager->appContextNewDocument();
     }
+    loadStartupApplications();
 }
 
 HostSession::~HostSession()
@@ -168,8 +186,23 @@ bool HostSession::run()
         }
         runItem(*item);
     }
+    if (error_.empty())
+        reportUnusedAnswers();
     Transcript::instance().endLine();
     return error_.empty();
+}
+
+// An answer for a dialog or message box that never opened: the script and the session went
+// different ways, which the run must not pass over in silence.
+void HostSession::reportUnusedAnswers()
+{
+    const std::optional<std::pair<std::wstring, int>> unused = DialogDriver::instance().dropUnused();
+    if (!unused)
+        return;
+    const std::wstring& lastOrigin = InputQueue::instance().lastTaken().origin;
+    const std::wstring script = lastOrigin.substr(0, lastOrigin.rfind(L':'));
+    fail(script + L":" + std::to_wstring(unused->second),
+         L"the input ended with " + unused->first + L", for which nothing asked");
 }
 
 void HostSession::runItem(const InputItem& item)
@@ -194,8 +227,8 @@ void HostSession::runItem(const InputItem& item)
 
 // The lines a script has beside commands and answers: host lines (".open FILE", ".new",
 // ".save FILE", ".svg FILE [LAYOUT]", ".dump FILE", ".load MODULE", ".unload MODULE",
-// ".select SELECTION") and the mouse actions "dblclick PICK", "menu PICK-OR-CLASS ITEM",
-// "pane N click".
+// ".select SELECTION", ".clock YYYY-MM-DD [HH:MM:SS]" or ".clock system") and the mouse actions
+// "dblclick PICK", "menu PICK-OR-CLASS ITEM", "pane N click".
 bool HostSession::runHostLine(const InputItem& item)
 {
     const std::wstring text = trimmed(item.text);
@@ -263,6 +296,17 @@ bool HostSession::runHostLine(const InputItem& item)
         if (!selected)
             return failedWith(L"not a selection: " + argument);
         SelectionSets::instance().setPickfirst(*selected);
+        return true;
+    }
+    if (is(verb, L".clock")) {
+        if (words.size() == 2 && is(words[1], L"system")) {
+            setHostClock(std::nullopt);
+            return true;
+        }
+        std::optional<LocalDateTime> time = words.size() == 2 || words.size() == 3 ? parseClockTime(argument) : std::nullopt;
+        if (!time)
+            return failedWith(L".clock takes a date YYYY-MM-DD and maybe a time HH:MM:SS, or system");
+        setHostClock(time);
         return true;
     }
     if (is(verb, L"dblclick")) {

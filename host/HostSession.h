@@ -35,13 +35,15 @@ public:
     void queue(InputItem item);
 
     // Runs the queued input. False when a script error stopped it: an unknown command, a host
-    // line that failed, a script that ended while a command waited for input.
+    // line that failed, a script that ended while a command waited for input or with answers for
+    // dialogs or message boxes that never opened.
     bool run();
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;
 
 private:
     void runItem(const InputItem& item);
+    void reportUnusedAnswers();
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
 

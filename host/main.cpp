@@ -5,10 +5,15 @@
 //   cadhost dump FILE
 //   cadhost render FILE --svg OUT [--layout NAME]
 //
-// Without --script the script is read from standard input. The command line goes to standard
-// output; a script error ends the run with exit status 1 and its message on standard error.
+// Options not given take their value from the environment (CADHOST_APP, CADHOST_PROFILE,
+// CADHOST_SCRIPT), as they are for a host that another program starts. Without a script the
+// script is read from standard input. The command line goes to standard output; a script error
+// ends the run with exit status 1 and its message on standard error. Each start registers the
+// installation (the folder of the program) in the profile's registry.
 #include "host/DrawingTools.h"
+#include "host/HostInstallation.h"
 #include "host/HostSession.h"
+#include "win/ProfileFolder.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
@@ -33,20 +38,27 @@ int usage(const std::string& problem)
     return kUsage;
 }
 
-// The application folder laid out next to the program's folder (bin/../app), as the build does.
-fs::path defaultAppFolder()
+fs::path programFolder()
 {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path("app") : program.parent_path().parent_path() / "app";
+    return error ? fs::path() : program.parent_path();
+}
+
+// The application folder laid out next to the program's folder (bin/../app), as the build does.
+fs::path defaultAppFolder()
+{
+    const fs::path folder = programFolder();
+    return folder.empty() ? fs::path("app") : folder.parent_path() / "app";
 }
 
 int runSession(const std::vector<std::string>& args)
 {
     HostSession::Options options;
-    options.appFolder = defaultAppFolder();
+    options.appFolder = environmentPath(kAppFolderVariable).value_or(defaultAppFolder());
+    options.profileFolder = environmentPath(kProfileVariable).value_or(fs::path());
     std::vector<std::string> modules;
-    std::string script;
+    std::string script = environmentPath(kScriptVariable).value_or(fs::path()).string();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -68,6 +80,7 @@ int runSession(const std::vector<std::string>& args)
             return usage("more than one drawing: " + arg);
     }
     HostSession session(options);
+    registerHostInstallation(programFolder());
     bool ok = session.started();
     for (const std::string& module : modules)
         ok = ok && session.loadModule(fromUtf8(module));

@@ -1,5 +1,7 @@
 #include "CommandNames.h"
 
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/resbuf.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
@@ -34,6 +36,11 @@ bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t
     return false;
 }
 
+bool isSaveCommand(const CString& command)
+{
+    return isOneOfCommands(command, {L"QSAVE", L"SAVEAS", L"SAVE"});
+}
+
 bool isCommandCopy()
 {
     return innermostCommandIs({L"COPY"});
@@ -57,7 +64,8 @@ bool isCommandGripStretch()
 
 bool isCommandUndo()
 {
-    return innermostCommandIs({L"U"});
+    const AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    return innermostCommandIs({L"U"}) || (drawing != nullptr && drawing->isUndoing());
 }
 
 bool isCommandCopyClip()

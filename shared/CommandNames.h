@@ -11,10 +11,14 @@
 CString getCommandNames();
 // The command name (e.g. one a reactor is told of) is one of the names, compared exactly.
 bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names);
+// The command writes the drawing to its file: QSAVE, SAVEAS or SAVE.
+bool isSaveCommand(const CString& command);
 bool isCommandCopy();
 bool isCommandGripTransform();
 bool isCommandGripScale();
 bool isCommandGripStretch();
+// The innermost command is U, or the drawing's history is taking back or redoing commands
+// (UNDO n, REDO): what an erase or a change does then is the history's, never a cascade of its own.
 bool isCommandUndo();
 bool isCommandCopyClip();
 bool isCommandPaste();

@@ -41,6 +41,16 @@ int KOBAR_SystemDB::getIntValue(const CString& name) const
 
 bool KOBAR_SystemDB::setValue(const CString& name, const CString& value)
 {
+    return writeValue(name, value);
+}
+
+bool KOBAR_SystemDB::setIntValue(const CString& name, int value, bool quoted)
+{
+    return quoted ? writeValue(name, intToString(value)) : writeValue(name, value);
+}
+
+bool KOBAR_SystemDB::writeValue(const CString& name, const SqlValue& value)
+{
     // The column names are the table's own, read with its rows.
     auto column = [this](int index) {
         return index < rows_.columnNames.GetSize() ? rows_.columnNames[index] : CString();

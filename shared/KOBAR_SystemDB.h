@@ -17,11 +17,16 @@ public:
     // Writes the value of the setting into the database; the loaded rows keep their old value
     // until the table is loaded again. A name without a row is refused like a failed statement.
     bool setValue(const CString& name, const CString& value);
+    // The same for a number: stored as its decimal text when quoted, as an integer otherwise (the
+    // drawing defaults keep their numbers as integers).
+    bool setIntValue(const CString& name, int value, bool quoted);
 
     // One statement, stepped once: SQLite's result code.
     int executeSql(const CString& sql, SqlValues values = {});
 
 private:
+    bool writeValue(const CString& name, const SqlValue& value);
+
     SqliteDatabase db_;
     CString table_;
     SqlTableResult rows_;

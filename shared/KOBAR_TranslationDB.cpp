@@ -53,6 +53,19 @@ CString KOBAR_TranslationDB::applLanguageName() const
     return nameAt(applLanguages_, applLanguage_);
 }
 
+void KOBAR_TranslationDB::setApplLanguage(int index)
+{
+    if (index == applLanguage_)
+        return;
+    applLanguage_ = index;
+    applTranslations_ = Translations();
+}
+
+CString KOBAR_TranslationDB::getApplLanguageName() const
+{
+    return nameAt(applLanguageTexts_, applLanguage_);
+}
+
 void KOBAR_TranslationDB::setWorkLanguage(int index)
 {
     if (index == workLanguage_)

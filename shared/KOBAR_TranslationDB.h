@@ -13,8 +13,15 @@ public:
     bool openDatabase(const CString& folder, int applLanguage);
 
     int applLanguageIndex() const { return applLanguage_; }
+    // Another application language; the translations loaded in the one before are dropped.
+    void setApplLanguage(int index);
+    // The application languages' column names, in the order of their index.
+    const CStringArray& applLanguageNames() const { return applLanguages_; }
     // The application language's column name; empty when the index lies outside the list.
     CString applLanguageName() const;
+    // The application language's own name (the suffix of its menu files); empty when the index lies
+    // outside the list.
+    CString getApplLanguageName() const;
     const CStringArray& workLanguageNames() const { return workLanguages_; }
     // The work language of the drawing texts; a change drops the loaded work translations.
     void setWorkLanguage(int index);

@@ -1,5 +1,7 @@
 #include "ModelSpace.h"
 
+#include "LockedLayers.h"
+
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
@@ -53,7 +55,7 @@ bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 
 void updateEntityGraphics(AcDbObjectId id)
 {
-    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    AcDbEntityPointer entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (entity.openStatus() != Acad::eOk)
         return;
     entity->recordGraphicsModified();

@@ -2,6 +2,9 @@
 
 #include "ed/TransientGraphics.h"
 #include "ed/acedSelection.h"
+#include "ed/acedSysVar.h"
+#include "mfc/CTime.h"
+#include "win/HostClock.h"
 #include "win/Utf8.h"
 
 #include <fstream>
@@ -187,6 +190,45 @@ TEST_F(EditorEndToEndTest, ErasingAScriptOfPolylinesAndTakingItBackGivesTheDrawi
     EXPECT_EQ(readFile(path("after.kdw")), readFile(path("before.kdw")));
 }
 
+TEST_F(EditorEndToEndTest, RedoTakesBackTheUndoRightBeforeIt)
+{
+    start();
+    const std::wstring erased = fromUtf8(path("erased.kdw").string());
+    const std::wstring redone = fromUtf8(path("redone.kdw").string());
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nCIRCLE\n5,5\n2\nERASE\nall\n\n.save " + erased + L"\n")) << toUtf8(error());
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 2);
+    ASSERT_TRUE(run(L"REDO\n.save " + redone + L"\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 0);
+    EXPECT_EQ(readFile(path("redone.kdw")), readFile(path("erased.kdw")));
+
+    // UNDO 2 comes back whole; once another command ran, there is nothing to redo.
+    ASSERT_TRUE(run(L"UNDO\n2\nREDO\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(), 0);
+    ASSERT_TRUE(run(L"U\nLINE\n0,0\n1,1\n\nREDO\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"Nothing to redo."), 1);
+    EXPECT_EQ(entityCount(), 3);
+}
+
+// What lies on a locked layer is left out of the host's editing commands, and they say so; the
+// same entities are edited once the layer is unlocked. The lock is kept with the drawing.
+TEST_F(EditorEndToEndTest, ALockedLayerKeepsItsEntitiesOutOfEditsUntilItIsUnlocked)
+{
+    start();
+    const std::wstring locked = fromUtf8(path("locked.kdw").string());
+    ASSERT_TRUE(run(L"-LAYER\nNew\nFIXED\nSet\nFIXED\n\nLINE\n0,0\n10,0\n\n-LAYER\nSet\n0\n\nCIRCLE\n50,0\n2\n"))
+        << toUtf8(error());
+    ASSERT_TRUE(run(L"-LAYER\nLOck\nFIXED\n\n.save " + locked + L"\nCLOSE\n.open " + locked + L"\n"))
+        << toUtf8(error());
+    ASSERT_TRUE(run(L"MOVE\nall\n\n0,0\n0,100\nERASE\npick 5,0\n\n")) << toUtf8(error());
+    EXPECT_EQ(count(L" found, 1 was on a locked layer."), 2) << toUtf8(transcript());
+    EXPECT_EQ(entityCount(), 2) << "the line stayed where it was";
+
+    ASSERT_TRUE(run(L"-LAYER\nUnlock\nFIXED\n\nMOVE\npick 5,0\n\n0,0\n0,100\nERASE\npick 5,100\n\n"))
+        << toUtf8(error());
+    EXPECT_EQ(entityCount(), 1);
+}
+
 TEST_F(EditorEndToEndTest, UndoTakesBackANumberOfCommandsOrBackToAMark)
 {
     start();
@@ -241,6 +283,10 @@ TEST_F(EditorEndToEndTest, ScriptErrorsNameTheirLine)
     start();
     EXPECT_FALSE(run(L"dialog 100\nset 1001 x\n"));
     EXPECT_EQ(error(), L"test:1: the block of dialog 100 has no ok or cancel");
+    // Input that nothing asked for is left over: an error too, never silence.
+    start();
+    EXPECT_FALSE(run(L"LINE\n0,0\n1,0\n\nanswer ok\n"));
+    EXPECT_EQ(error(), L"test:5: the input ended with the message-box answer \"ok\", for which nothing asked");
 }
 
 TEST_F(EditorEndToEndTest, AnInvalidAnswerIsAskedAgainAndTheScriptGoesOn)
@@ -262,4 +308,32 @@ TEST_F(EditorEndToEndTest, PanesAndTheColourDialogAreDrivenFromTheScript)
     EXPECT_EQ(count(L"colour chosen=0 color=1"), 1);
     EXPECT_FALSE(run(L"pane 9 click\n"));
     EXPECT_EQ(error(), L"test:1: the status bar has no pane 9 that can be clicked");
+}
+
+TEST_F(EditorEndToEndTest, AScriptSetsTheHostsClockForTheSession)
+{
+    start();
+    ASSERT_TRUE(run(L".clock 2024-03-05 14:30:00\n")) << toUtf8(error());
+    const LocalDateTime set = hostLocalTime();
+    EXPECT_EQ(CTime::GetCurrentTime().Format(L"%d.%m.%Y %H:%M"), L"05.03.2024 14:30");
+    EXPECT_EQ(set.second, 0);
+    ASSERT_TRUE(run(L".clock 2024-03-06\n")) << toUtf8(error());
+    EXPECT_EQ(CTime::GetCurrentTime().Format(L"%d.%m.%Y %H:%M"), L"06.03.2024 00:00");
+    EXPECT_FALSE(run(L".clock 2023-02-29\n"));
+    EXPECT_NE(error().find(L".clock takes a date"), std::wstring::npos) << toUtf8(error());
+    stop();
+    // A new session starts on the system's clock.
+    start();
+    EXPECT_GE(hostLocalTime().year, 2024);
+}
+
+TEST_F(EditorEndToEndTest, DrawingsAreTitledOnceTheyHaveAFile)
+{
+    start();
+    resbuf titled{};
+    ASSERT_EQ(acedGetVar(L"DWGTITLED", &titled), RTNORM);
+    EXPECT_EQ(titled.resval.rint, 0);
+    ASSERT_TRUE(run(L".save " + wide(path("titled.kdw")) + L"\n")) << toUtf8(error());
+    ASSERT_EQ(acedGetVar(L"DWGTITLED", &titled), RTNORM);
+    EXPECT_EQ(titled.resval.rint, 1);
 }

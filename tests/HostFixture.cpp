@@ -1,12 +1,11 @@
 #include "HostFixture.h"
 
 #include "GoldenFile.h"
+#include "ProgramRun.h"
 
 #include "ed/Transcript.h"
 #include "win/Utf8.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,14 +19,6 @@ fs::path folder(const char* variable, const char* built)
 {
     const char* value = std::getenv(variable);
     return value != nullptr ? fs::path(value) : fs::path(built);
-}
-
-std::string quoted(const std::string& arg)
-{
-    std::string result = "'";
-    for (char c : arg)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
 }
 
 } // namespace
@@ -104,18 +95,9 @@ std::wstring HostFixture::wide(const fs::path& path) { return fromUtf8(path.stri
 
 int HostFixture::cadhost(const std::vector<std::string>& args, std::string& out)
 {
-    std::string command = quoted((buildDir() / "bin" / "cadhost").string());
-    for (const std::string& arg : args)
-        command += " " + quoted(arg);
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return -1;
-    std::array<char, 4096> buffer;
-    out.clear();
-    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ProgramRun run = runProgram(buildDir() / "bin" / "cadhost", args);
+    out = run.out + run.err;
+    return run.status;
 }
 
 void expectMatchesGolden(const std::string& name, const std::string& actual)

@@ -50,7 +50,8 @@ protected:
     static std::string contentOf(const std::filesystem::path& file);
     static std::wstring wide(const std::filesystem::path& path);
 
-    // Runs build/bin/cadhost with the arguments; its exit status, with standard output in out.
+    // Runs build/bin/cadhost with the arguments; its exit status, with standard output and then
+    // standard error in out.
     static int cadhost(const std::vector<std::string>& args, std::string& out);
 
 private:

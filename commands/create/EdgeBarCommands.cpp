@@ -6,6 +6,7 @@
 #include "KOBAR_CreateDlg.h"
 #include "KOBAR_TrimDlg.h"
 #include "PositionCreation.h"
+#include "PositionLists.h"
 
 #include "DependantErasure.h"
 #include "KOBAR_SteelBars.h"
@@ -93,7 +94,7 @@ void trimAndCreate(KOBAR_ArxService& service, AcDbObjectId bar, int trimKind)
         return;
     }
     KOBAR_SteelBars barMarks;
-    if (barMarks.collectPositions(0, 0)) {
+    if (barMarks.collectPositions(0, 0) && hasNumberForNewPosition(service, barMarks)) {
         ModuleResources resources;
         KOBAR_CreateDlg dialog(service, barMarks, CWnd::FromHandle(adsw_acadMainWnd()));
         dialog.isNew = 1;

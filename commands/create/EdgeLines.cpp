@@ -46,7 +46,7 @@ enum class EdgeVerdict { Copied, ArcSegment, NotAnEdge };
 EdgeVerdict copyEdge(AcDbObjectId picked, AcGePoint3d& point, AcDbObjectId& edge)
 {
     AcDbEntityPointer entity(picked, AcDb::kForRead);
-    if (entity.openStatus() != Acad::eOk)
+    if (entity.openStatus() != Acad::eOk || !isDrawnGeometry(*entity.object()))
         return EdgeVerdict::NotAnEdge;
     if (const AcDbLine* line = AcDbLine::cast(entity.object())) {
         line->getClosestPointTo(point, point, false);

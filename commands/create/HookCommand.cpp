@@ -10,6 +10,7 @@
 
 #include "QZTRPosHeraus.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 
 #include "KOBAR_ArxService.h"
@@ -126,7 +127,7 @@ void editHook(KOBAR_ArxService& service)
     const AcDbObjectId positionId = pickHookedPosition(service, point, recalculate);
     if (recalculate)
         recalculateHooks(service);
-    if (positionId.isNull())
+    if (positionId.isNull() || !canChangeEntities(service, AcDbObjectIdArray{positionId}))
         return;
     HighlightedEntity highlighted(positionId, service.getColor(kHighlightColourRow));
     INT_PTR result = IDCANCEL;

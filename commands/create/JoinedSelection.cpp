@@ -31,7 +31,7 @@ AcDbObjectId joinSelectionToPolyline(double tolerance)
     AcDbObjectIdArray curves;
     for (const AcDbObjectId& id : selectCurves()) {
         AcDbEntityPointer entity(id, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk)
+        if (entity.openStatus() != Acad::eOk || !isDrawnGeometry(*entity.object()))
             continue;
         if (!entity->isKindOf(AcDbPolyline::desc())) {
             flattenCurve(entity.object());

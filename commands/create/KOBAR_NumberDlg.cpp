@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kNumberTexts = 13;
-constexpr int kHighestNumber = 1000;
 constexpr UINT kTranslatedControls[] = {kNumberGroup, IDOK, IDCANCEL};
 
 } // namespace
@@ -61,7 +60,7 @@ void KOBAR_NumberDlg::OnOK()
             return refuse(5);
         if (typed <= 0)
             return refuse(6);
-        if (typed > kHighestNumber)
+        if (typed > KOBAR_SteelBars::kHighestNumber)
             return refuse(7);
     }
     number = typed;

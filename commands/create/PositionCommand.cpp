@@ -1,5 +1,6 @@
 // POSMAIN: drawn geometry becomes a position; an existing position picked instead opens its
 // properties.
+#include "ChangeableEntities.h"
 #include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
@@ -7,6 +8,7 @@
 #include "JoinedSelection.h"
 #include "KOBAR_CreateDlg.h"
 #include "PositionCreation.h"
+#include "PositionLists.h"
 #include "PositionProperties.h"
 
 #include "KOBAR_SteelBars.h"
@@ -66,6 +68,10 @@ PickVerdict classifyPick(KOBAR_ArxService& service, AcDbObjectId id, PickedSourc
     AcDbEntityPointer entity(id, AcDb::kForRead);
     if (entity.openStatus() != Acad::eOk)
         return PickVerdict::Refused;
+    if (!isDrawnGeometry(*entity.object())) {
+        printCommandText(service, kNotConvertible);
+        return PickVerdict::AskAgain;
+    }
     source.id = id;
     if (const AcDbPolyline* polyline = AcDbPolyline::cast(entity.object());
         polyline != nullptr && entity->isA() == AcDbPolyline::desc()) {
@@ -144,9 +150,12 @@ void createPosition(KOBAR_ArxService& service)
         editPositionProperties(service, source.id);
         return;
     }
+    // The drawn geometry becomes the position: it is erased once the position is made.
+    if (!canChangeEntities(service, AcDbObjectIdArray{source.id}))
+        return;
     KOBAR_SteelBars barMarks;
     bool created = false;
-    if (barMarks.collectPositions(0, 0)) {
+    if (barMarks.collectPositions(0, 0) && hasNumberForNewPosition(service, barMarks)) {
         ModuleResources resources;
         KOBAR_CreateDlg dialog(service, barMarks, CWnd::FromHandle(adsw_acadMainWnd()));
         dialog.isNew = 1;

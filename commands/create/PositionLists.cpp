@@ -1,10 +1,28 @@
 #include "PositionLists.h"
 
+#include "CreateTexts.h"
+
 #include "KOBAR_SteelBars.h"
 
 #include "NumberText.h"
 
 #include "mfc/CListBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNumbersTakenMessage = 18;
+
+} // namespace
+
+bool hasNumberForNewPosition(KOBAR_ArxService& service, const KOBAR_SteelBars& barMarks)
+{
+    if (barMarks.getNextNumber() != 0)
+        return true;
+    showCreateMessage(service, kNumbersTakenMessage, MB_OK | MB_ICONWARNING);
+    return false;
+}
 
 void fillNumberList(CListBox& list, const KOBAR_SteelBars& barMarks, int& number, int ownNumber)
 {
@@ -12,7 +30,7 @@ void fillNumberList(CListBox& list, const KOBAR_SteelBars& barMarks, int& number
     const int next = barMarks.getNextNumber();
     if (number == 0)
         number = next;
-    const int top = number > next ? number : next;
+    const int top = std::min(std::max(number, next), KOBAR_SteelBars::kHighestNumber);
     for (int i = 1; i <= top; ++i)
         if (!barMarks.hasNumber(i) || i == ownNumber)
             list.AddString(intToString(i));

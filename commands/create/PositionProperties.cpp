@@ -9,6 +9,7 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 
 #include "KOBAR_ArxService.h"
@@ -34,6 +35,8 @@ int ringOverlapOf(const QZTRPosHeraus& position)
 
 void editPositionProperties(KOBAR_ArxService& service, AcDbObjectId positionId)
 {
+    if (!canChangeEntities(service, AcDbObjectIdArray{positionId}))
+        return;
     KOBAR_SteelBars barMarks;
     ModuleResources resources;
     KOBAR_CreateDlg dialog(service, barMarks, CWnd::FromHandle(adsw_acadMainWnd()));

@@ -12,6 +12,7 @@
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 
 #include "KOBAR_ArxService.h"
@@ -85,6 +86,8 @@ void editRunningMeter(KOBAR_ArxService& service, AcDbObjectId segmentLabelId)
         positionId = label->posHeraus();
         segment = label->index();
     }
+    if (!canChangeEntities(service, AcDbObjectIdArray{positionId, segmentLabelId}))
+        return;
     HighlightedEntity highlightedPosition(positionId, service.getColor(kHighlightColourRow));
     HighlightedEntity highlightedLabel(segmentLabelId, service.getColor(kLabelHighlightColourRow));
     INT_PTR result = IDCANCEL;

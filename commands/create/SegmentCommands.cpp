@@ -1,5 +1,6 @@
 // SEGMADD and SEGMREMOVE: a drawn line or arc becomes a new end segment of a position, or the
 // first or last bar segment of a position goes.
+#include "ChangeableEntities.h"
 #include "CommandInput.h"
 #include "CreateCommands.h"
 #include "CreateModuleState.h"
@@ -73,6 +74,8 @@ AcDbObjectId pickPosition(KOBAR_ArxService& service, int promptNumber, AcGePoint
             printCommandText(service, kRingStirrup);
             return AcDbObjectId::kNull;
         }
+        if (!canChangeEntities(service, AcDbObjectIdArray{pick.id}))
+            return AcDbObjectId::kNull;
         point = pick.point;
         return pick.id;
     }
@@ -171,6 +174,9 @@ void addSegment(KOBAR_ArxService& service)
         const CommandPrompt prompt = commandPrompt(service, kAddElementPrompt);
         const EntityPick pick = pickEntityOrRetry(service, prompt);
         if (pick.result != EntityPick::Result::Picked)
+            return;
+        // The picked element becomes part of the bar: it is erased.
+        if (!canChangeEntities(service, AcDbObjectIdArray{pick.id}))
             return;
         elementId = pick.id;
         AcDbEntityPointer element(elementId, AcDb::kForRead);

@@ -7,6 +7,7 @@
 #include "EntityColours.h"
 #include "KOBAR_SpecialDlg.h"
 #include "KOBAR_SpecialJig.h"
+#include "PositionLists.h"
 #include "ShapeLabelPlacement.h"
 #include "SpecialSizes.h"
 
@@ -15,6 +16,7 @@
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 #include "ModelSpace.h"
 #include "PickfirstSelection.h"
@@ -94,6 +96,8 @@ void followSizes(KOBAR_ArxService& service, AcDbObjectId shapeId)
 
 void editSpecialShape(KOBAR_ArxService& service, AcDbObjectId shapeId)
 {
+    if (!canChangeEntities(service, AcDbObjectIdArray{shapeId}))
+        return;
     // The colour comes back however the edit ends, but for the undo of a Cancel.
     HighlightedEntity highlighted(shapeId, service.getColor(kHighlightColourRow));
     SpecialSizes sizes;
@@ -142,13 +146,18 @@ void createSpecialShape(KOBAR_ArxService& service, int type)
     SpecialSizes sizes = newSpecialSizes(service, type);
     {
         KOBAR_SteelBars barMarks;
-        if (!barMarks.collectPositions(0, 0) || !runSizeDialog(service, barMarks, type, AcDbObjectId::kNull, sizes))
+        if (!barMarks.collectPositions(0, 0) || !hasNumberForNewPosition(service, barMarks) ||
+            !runSizeDialog(service, barMarks, type, AcDbObjectId::kNull, sizes))
             return;
     }
     std::unique_ptr<QZTRDivHeraus> shape = newSpecialShape(service, type, sizes);
     KOBAR_SpecialJig jig(*shape);
-    if (!jig.doIt(commandPrompt(service, kShapePrompt).text))
+    // Ended without a shape, the command takes back what it made for it (its layers and
+    // linetypes, the shape and what hangs on it).
+    if (!jig.doIt(commandPrompt(service, kShapePrompt).text)) {
+        undoLastCommand();
         return;
+    }
     AcDbObjectId shapeId;
     if (!appendToModelSpace(shapeId, shape.get(), false))
         return;
@@ -161,8 +170,8 @@ void createSpecialShape(KOBAR_ArxService& service, int type)
     if (added.openStatus() != Acad::eOk)
         return;
     if (labelId.isNull()) {
-        // Its reactor takes what hangs on it along.
-        added->erase();
+        added.close();
+        undoLastCommand();
         return;
     }
     added->setBezHeraus(labelId);

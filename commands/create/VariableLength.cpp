@@ -11,6 +11,7 @@
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosLaenge.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 #include "ModelSpace.h"
 
@@ -121,6 +122,8 @@ void editVariableLength(KOBAR_ArxService& service, AcDbObjectId labelId)
     } else {
         return;
     }
+    if (!canChangeEntities(service, AcDbObjectIdArray{positionId, labelId}))
+        return;
     bool hasDelta = false;
     bool hasBundle = false;
     bool hasArc = false;

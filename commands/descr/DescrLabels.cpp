@@ -10,6 +10,7 @@
 #include "QZTRMarkStrich.h"
 #include "QZTRPosHerausReact.h"
 
+#include "ChangeableEntities.h"
 #include "CommandUndo.h"
 #include "DrawOrder.h"
 #include "EntityColours.h"
@@ -195,6 +196,12 @@ Acad::ErrorStatus removeBezFromShapeReactor(KOBAR_ArxService& service, AcDbObjec
 
 void editBezVerlegt(KOBAR_ArxService& service, AcDbObjectId labelId, const KOBAR_SteelBars& barMarks)
 {
+    // The dialog writes into the label and into what it marks.
+    AcDbObjectIdArray changed{labelId};
+    if (AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForRead); label.openStatus() == Acad::eOk)
+        changed.append(label->getPosAusIds());
+    if (!canChangeEntities(service, changed))
+        return;
     HighlightedEntity highlighted(labelId, service.getColor(kHighlightColourRow));
     bringToFront(labelId);
     INT_PTR result = IDCANCEL;

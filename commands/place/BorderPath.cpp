@@ -104,6 +104,10 @@ PathSource sourceOf(AcDbObjectId picked, const AcGePoint3d& point)
         source.outcome = PickOutcome::Ended;
         return source;
     }
+    if (!isDrawnGeometry(*entity.object())) {
+        source.outcome = PickOutcome::AskAgain;
+        return source;
+    }
     source.outcome = PickOutcome::Path;
     if (const AcDbLine* line = AcDbLine::cast(entity.object()))
         source.line = AcGeLineSeg3d(line->startPoint(), line->endPoint());

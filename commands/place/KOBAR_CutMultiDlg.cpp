@@ -56,6 +56,7 @@ void KOBAR_CutMultiDlg::DoDataExchange(CDataExchange* dx)
 {
     CAcUiDialog::DoDataExchange(dx);
     DDX_Control(dx, kCutNumberList, numbers_);
+    DDX_Control(dx, kCutManualEdit, manualDiameter_);
     DDX_Control(dx, kPlaceLogoControl, logo_);
 }
 
@@ -162,10 +163,8 @@ void KOBAR_CutMultiDlg::OnChangeManualDiameter()
 {
     if (busy_)
         return;
-    CString text;
-    GetDlgItemText(kCutManualEdit, text);
-    const double diameter = typedSectionDiameter(service_, text);
-    if (change([&](QZTRAusSchnitt& d) { d.setDiameter(diameter); }))
+    const std::optional<double> diameter = takeManualDiameter(*this, service_, manualDiameter_);
+    if (diameter && change([&](QZTRAusSchnitt& d) { d.setDiameter(*diameter); }))
         showCount();
 }
 
@@ -241,10 +240,12 @@ void KOBAR_CutMultiDlg::OnAutomaticDiameter()
 
 void KOBAR_CutMultiDlg::OnManualDiameter()
 {
-    CString typed;
-    GetDlgItemText(kCutManualEdit, typed);
-    const double diameter = textToDouble(typed);
-    if (change([&](QZTRAusSchnitt& d) { d.setDiameter(diameter); })) {
+    const std::optional<double> diameter = takeManualDiameter(*this, service_, manualDiameter_);
+    if (!diameter) {
+        showDiameter();
+        return;
+    }
+    if (change([&](QZTRAusSchnitt& d) { d.setDiameter(*diameter); })) {
         showDiameter();
         showCount();
     }

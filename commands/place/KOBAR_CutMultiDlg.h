@@ -3,6 +3,7 @@
 // bars, the count by spacing or by number, the drawn dot diameter and the edge offset. Every change
 // goes into the distribution at once; the command takes them back on Cancel.
 #include "mfc/CAcUiDialog.h"
+#include "mfc/CEdit.h"
 #include "mfc/CListBox.h"
 #include "mfc/CStatic.h"
 
@@ -56,6 +57,7 @@ private:
     AcDbObjectId distributionId_;
     bool busy_ = false;
     CListBox numbers_;
+    CEdit manualDiameter_;
     CStatic logo_;
 };
 

@@ -72,6 +72,7 @@ void KOBAR_CutSingleDlg::DoDataExchange(CDataExchange* dx)
 {
     CAcUiDialog::DoDataExchange(dx);
     DDX_Control(dx, kCutSingleNumberList, numbers_);
+    DDX_Control(dx, kCutSingleManualEdit, manualDiameter_);
     DDX_Control(dx, kPlaceLogoControl, logo_);
 }
 
@@ -143,9 +144,8 @@ void KOBAR_CutSingleDlg::OnChangeManualDiameter()
 {
     if (busy_)
         return;
-    CString text;
-    GetDlgItemText(kCutSingleManualEdit, text);
-    setDiameter(typedSectionDiameter(service_, text));
+    if (const std::optional<double> diameter = takeManualDiameter(*this, service_, manualDiameter_))
+        setDiameter(*diameter);
 }
 
 void KOBAR_CutSingleDlg::OnAutomaticDiameter()
@@ -156,8 +156,7 @@ void KOBAR_CutSingleDlg::OnAutomaticDiameter()
 
 void KOBAR_CutSingleDlg::OnManualDiameter()
 {
-    CString text;
-    GetDlgItemText(kCutSingleManualEdit, text);
-    setDiameter(textToDouble(text));
+    if (const std::optional<double> diameter = takeManualDiameter(*this, service_, manualDiameter_))
+        setDiameter(*diameter);
     showDiameter();
 }

@@ -3,6 +3,7 @@
 // insertion point and the drawn dot diameter. Every change goes into the bar at once; the command
 // takes them back on Cancel.
 #include "mfc/CAcUiDialog.h"
+#include "mfc/CEdit.h"
 #include "mfc/CListBox.h"
 #include "mfc/CStatic.h"
 
@@ -39,6 +40,7 @@ private:
     AcDbObjectId barId_;
     bool busy_ = false;
     CListBox numbers_;
+    CEdit manualDiameter_;
     CStatic logo_;
 };
 

@@ -48,6 +48,10 @@ struct LinePick {
 // The straight segment under the pick; nullopt with the note why not.
 std::optional<AcGeLineSeg3d> segmentOf(KOBAR_ArxService& service, const AcDbEntity& entity, AcGePoint3d& point)
 {
+    if (!isDrawnGeometry(entity)) {
+        printPlaceText(service, kNotALineNote);
+        return std::nullopt;
+    }
     if (const AcDbLine* line = AcDbLine::cast(&entity))
         return AcGeLineSeg3d(line->startPoint(), line->endPoint());
     const AcDbPolyline* polyline = AcDbPolyline::cast(&entity);

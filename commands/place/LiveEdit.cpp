@@ -3,6 +3,7 @@
 #include "PlaceTexts.h"
 #include "PlacingRoutines.h"
 
+#include "ChangeableEntities.h"
 #include "CommandInput.h"
 #include "CommandUndo.h"
 #include "EntityColours.h"
@@ -76,6 +77,8 @@ void runEditCommand(KOBAR_ArxService& service, const EditCommand& command)
         if (id.isNull())
             return;
     }
+    if (!canChangeEntities(service, AcDbObjectIdArray{id}))
+        return;
     KOBAR_SteelBars barMarks;
     if (barMarks.collectPositions(0, 0))
         command.edit(service, id, barMarks, true);

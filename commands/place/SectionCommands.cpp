@@ -12,6 +12,7 @@
 #include "SideHints.h"
 
 #include "CommandInput.h"
+#include "CommandUndo.h"
 #include "KOBAR_SteelBars.h"
 #include "ModelSpace.h"
 #include "PolylineSegments.h"
@@ -150,6 +151,10 @@ SectionPath pickSectionPath(KOBAR_ArxService& service)
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk)
             return {};
+        if (!isDrawnGeometry(*entity.object())) {
+            printPlaceText(service, kNothingNote);
+            continue;
+        }
         if (const auto* placed = QZTRPosVerlegt::cast(entity.object()))
             return pathOfPlacedBar(service, *placed, pick.point);
         if (const auto* line = AcDbLine::cast(entity.object()))
@@ -312,12 +317,17 @@ void placeSectionBar(KOBAR_ArxService& service)
     KOBAR_CutSingleJig jig(bar.get());
     // Centre, left, right, top, bottom, top left, top right, bottom left, bottom right.
     jig.run(placePrompt(service, kSingleJigPrompt, {L"C", L"L", L"R", L"T", L"B", L"TL", L"TR", L"BL", L"BR"}));
-    if (!jig.accepted())
+    // Ended without a bar, the command takes back what it made for the jig (its layers).
+    if (!jig.accepted()) {
+        undoLastCommand();
         return;
+    }
     if (!jig.newPoint()) {
         bar.reset();
         const AcDbObjectId existing = pickCutSingle(service);
-        if (!existing.isNull())
+        if (existing.isNull())
+            undoLastCommand();
+        else
             editCutSingle(service, existing, barMarks, true);
         return;
     }

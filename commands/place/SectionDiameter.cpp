@@ -1,9 +1,12 @@
 #include "SectionDiameter.h"
 
+#include "PlaceTexts.h"
+
 #include "NumberText.h"
 
 #include "KOBAR_ArxService.h"
 
+#include "mfc/CEdit.h"
 #include "mfc/CWnd.h"
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 namespace {
 
 constexpr double kLargestDiameter = 100.0;
+constexpr int kDiameterNotPositiveMessage = 8;
 
 } // namespace
 
@@ -28,10 +32,17 @@ void showSectionDiameter(CWnd& dialog, KOBAR_ArxService& service, const SectionD
                           manual ? doubleToString(stored, 1, 0) : service.getStrData(L"cutDiameter"));
 }
 
-double typedSectionDiameter(KOBAR_ArxService& service, const CString& text)
+std::optional<double> takeManualDiameter(CWnd& dialog, KOBAR_ArxService& service, CEdit& manualEdit)
 {
+    CString text;
+    manualEdit.GetWindowText(text);
+    if (text.Trim().IsEmpty())
+        return std::nullopt;
     const double typed = textToDouble(text);
-    if (typed == 0.0)
-        return service.getDblData(L"minDiameter");
-    return std::min(typed, kLargestDiameter);
+    if (typed > 0.0)
+        return std::min(typed, kLargestDiameter);
+    showPlaceMessage(service, kDiameterNotPositiveMessage, MB_OK | MB_ICONWARNING, &dialog);
+    manualEdit.SetSel(0, -1);
+    manualEdit.SetFocus();
+    return std::nullopt;
 }

@@ -310,7 +310,9 @@ TEST_F(LegacyConversionTest, AnOldDrawingOf25_30And550OpensWithTheirRowsAndTheir
     EXPECT_EQ(service->getStrData(L"dwgSteel"), CString(L"B550B"));
     EXPECT_EQ(service->getStrData(L"listSteelText"), CString(L"BSt B550B"));
     // fbd = 2.25 x 1.8 / 1.5 = 2.7 N/mm2; 478 N/mm2 x 12 mm / 4 / 2.7 = 531 mm
-    EXPECT_EQ(service->getAnchorageLength(CString(), CString(), 12, 1.0, 1.0), 530);
+    EXPECT_EQ(service->getAnchorageLength(service->getStrData(L"dwgConcrete"), service->getStrData(L"dwgSteel"), 12,
+                                          1.0, 1.0),
+              530);
     EXPECT_TRUE(shownMessageBoxes().empty());
 }
 

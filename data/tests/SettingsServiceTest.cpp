@@ -56,7 +56,7 @@ TEST_F(SettingsServiceTest, AChangedSettingLivesInTheDrawingAndTheDefaultStays)
 }
 
 // A setting remembered in a command files its row for undo, not the drawing's settings; U gives
-// the drawing its value back, and a save that changes nothing files nothing.
+// the drawing its value back, REDO the new one, and a save that changes nothing files nothing.
 TEST_F(SettingsServiceTest, ARememberedSettingFilesItsRowAloneAndUndoGivesItBack)
 {
     service->saveDwgData();
@@ -74,6 +74,11 @@ TEST_F(SettingsServiceTest, ARememberedSettingFilesItsRowAloneAndUndoGivesItBack
                   service->saveDwgData();
               }),
               200u);
+    EXPECT_EQ(storedInDrawing(L"drawingScale"), CString(L"25"));
+    ASSERT_EQ(db->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(storedInDrawing(L"drawingScale"), CString(L"50"));
+    // REDO sets the row again, and U takes it back again.
+    ASSERT_EQ(db->redoLastGroup(), Acad::eOk);
     EXPECT_EQ(storedInDrawing(L"drawingScale"), CString(L"25"));
     ASSERT_EQ(db->undoLastGroup(), Acad::eOk);
     EXPECT_EQ(storedInDrawing(L"drawingScale"), CString(L"50"));
@@ -212,8 +217,21 @@ TEST_F(SettingsServiceTest, HookAndAnchorageLengthsOfTheDrawingsNormAndMaterials
     EXPECT_NEAR(leg, 213.168, 1e-3);
     EXPECT_EQ(service->getHookLength(12, 1, 1, 0, offset, leg), 120);
     // C25/30 (fctk,0.05 1.8) and B550B (fyd 478): fbd 2.7, 478 · 4 / 2.7 = 708 mm.
-    EXPECT_EQ(service->getAnchorageLength(L"", L"", 16, 1.0, 1.0), 710);
-    service->setData(L"dwgConcrete", CString(L"unknown"));
+    EXPECT_EQ(service->getAnchorageLength(L"C25/30", L"B550B", 16, 1.0, 1.0), 710);
+    // The grades named count, not the drawing's.
+    service->setData(L"dwgConcrete", CString(L"C12/15"));
+    EXPECT_EQ(service->getAnchorageLength(L"C25/30", L"B550B", 16, 1.0, 1.0), 710);
     // An unknown class takes the first of the table, C12/15 (1.1): fbd 1.65.
-    EXPECT_EQ(service->getAnchorageLength(L"", L"", 16, 1.0, 1.0), 1160);
+    EXPECT_EQ(service->getAnchorageLength(L"unknown", L"B550B", 16, 1.0, 1.0), 1160);
+}
+
+TEST_F(SettingsServiceTest, ModulesRunStatementsOnTheApplicationDatabaseWithBoundValues)
+{
+    // A value is only ever a value: the quote is stored as typed, the statement around it stays.
+    EXPECT_EQ(service->executeSqlString(L"UPDATE tbl_Dwg_Paper SET dataValue = ? WHERE dataName = ?",
+                                        {L"5' OR dataName <> '", L"leftBorder"}),
+              101);
+    EXPECT_EQ(databaseDefault("tbl_Dwg_Paper", "leftBorder"), "5' OR dataName <> '");
+    EXPECT_EQ(databaseDefault("tbl_Dwg_Paper", "rightBorder"), "5");
+    EXPECT_NE(service->executeSqlString(L"UPDATE tbl_Dwg_Missing SET dataValue = ?", {L"1"}), 101);
 }

@@ -11,6 +11,7 @@
 #include "ModuleHelpers.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -115,7 +116,7 @@ std::unique_ptr<AcDbEntity> createTempMarkCopy(AcDbObjectId markId, const AcDbEn
 
 void transformMarkOf(AcDbObjectId markId, const AcDbEntity& marked, const AcGeMatrix3d& matrix, int mode)
 {
-    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (mark.openStatus() != Acad::eOk)
         return;
     const MarkOnDistribution on(*mark.object(), marked);
@@ -130,14 +131,14 @@ void transformTempMark(AcDbEntity& tempMark, const AcGeMatrix3d& matrix, int mod
 
 void setDashObjectPoint(AcDbObjectId markId, const AcGePoint3d& point)
 {
-    AcDbObjectPointer<QZTRMarkStrich> dash(markId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMarkStrich> dash(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (dash.openStatus() == Acad::eOk)
         dash->setObjectPoint(point);
 }
 
 void findDashObjectPoint(AcDbObjectId markId, const AcDbEntity& marked)
 {
-    AcDbObjectPointer<QZTRMarkStrich> dash(markId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMarkStrich> dash(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (dash.openStatus() != Acad::eOk)
         return;
     const MarkOnDistribution on(*dash.object(), marked);
@@ -161,7 +162,7 @@ int markSelectMode(AcDbObjectId selfId, AcDbObjectId markId)
 void recentreCombMark(AcDbObjectId markId, const QZTRAus& distribution, const AcGeMatrix3d& matrix, double distance,
                       bool moveLabel)
 {
-    AcDbObjectPointer<QZTRMarkKamm> comb(markId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMarkKamm> comb(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (comb.openStatus() != Acad::eOk)
         return;
     const MarkOnDistribution on(*comb.object(), distribution);
@@ -176,7 +177,7 @@ void recentreTempCombMark(AcDbEntity& tempMark, const AcGeMatrix3d& matrix, doub
 
 void moveMarkLabel(AcDbObjectId markId, const AcGeMatrix3d& matrix)
 {
-    AcDbObjectPointer<QZTRBezVerlegt> label(labelOfMark(markId), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelOfMark(markId), AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() == Acad::eOk)
         label->transformKobar(matrix, 2);
 }
@@ -195,7 +196,7 @@ void refreshMarkAndLabel(AcDbObjectId markId, const QZTRAus& distribution)
     AcDbObjectId labelId;
     int kind = kMarkNone;
     {
-        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (mark.openStatus() != Acad::eOk)
             return;
         const MarkOnDistribution on(*mark.object(), distribution);
@@ -206,7 +207,7 @@ void refreshMarkAndLabel(AcDbObjectId markId, const QZTRAus& distribution)
         labelId = mark->bezVerlegt();
         kind = markTypeOfMark(*mark.object());
     }
-    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() != Acad::eOk)
         return;
     label->setMarkType(static_cast<Adesk::UInt16>(kind));

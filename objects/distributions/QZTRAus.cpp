@@ -17,6 +17,7 @@
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
 #include "KobarMessageBox.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -336,7 +337,7 @@ void QZTRAus::relinkLabelledOthers(const AcRxClass* kind, const std::function<vo
     const AcDbObjectIdArray marks = marksOfLabel(getBezVerlegt());
     for (const AcDbObjectId& markId : marks) {
         // This distribution is open already and does not open again.
-        AcDbObjectPointer<QZTRAus> other(markedObject(markId), AcDb::kForWrite);
+        AcDbObjectPointer<QZTRAus> other(markedObject(markId), AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (other.openStatus() != Acad::eOk || !other->isKindOf(kind))
             continue;
         const AcDbObjectId oldShape = other->posHeraus();
@@ -385,7 +386,7 @@ Acad::ErrorStatus QZTRAus::subErase(Adesk::Boolean erasing)
     const CString command = getCommandNames();
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
-    if (erasing && command != L"U") {
+    if (erasing && !isCommandUndo()) {
         eraseUnlessSelected(mark_);
         AcDbObjectPointer<QZTRPosHerausReact> links(getLinkReactorId(posHeraus_, QZTRPosHerausReact::desc()),
                                                     AcDb::kForWrite);

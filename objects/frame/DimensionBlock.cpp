@@ -5,6 +5,7 @@
 #include "ExactClass.h"
 
 #include "GeometryHelpers.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbAlignedDimension.h"
 #include "db/AcDbBlockTableRecord.h"
@@ -94,22 +95,25 @@ AcDbObjectIdArray reworkHostEntities(const AcGeVector3d& along)
 {
     const DimensionState& state = dimensionState();
     AcDbObjectIdArray texts;
-    forEachBlockEntity(state.dimBlock, AcDb::kForWrite, [&](AcDbEntity* entity) {
-        if (isExactClass(entity, L"AcDbLine")) {
-            if (state.keepExtLines == 0 && isExtensionLine(AcDbLine::cast(entity), along))
-                entity->erase();
-        } else if (isExactClass(entity, L"AcDbBlockReference") || isExactClass(entity, L"AcDbSolid")) {
-            entity->setColorIndex(static_cast<Adesk::UInt16>(state.arrowColor));
-        } else if (isExactClass(entity, L"AcDbMText")) {
-            texts.append(entity->objectId());
-        }
-    });
+    forEachBlockEntity(
+        state.dimBlock, AcDb::kForWrite,
+        [&](AcDbEntity* entity) {
+            if (isExactClass(entity, L"AcDbLine")) {
+                if (state.keepExtLines == 0 && isExtensionLine(AcDbLine::cast(entity), along))
+                    entity->erase();
+            } else if (isExactClass(entity, L"AcDbBlockReference") || isExactClass(entity, L"AcDbSolid")) {
+                entity->setColorIndex(static_cast<Adesk::UInt16>(state.arrowColor));
+            } else if (isExactClass(entity, L"AcDbMText")) {
+                texts.append(entity->objectId());
+            }
+        },
+        kFollowOnLockedLayer);
     return texts;
 }
 
 void setContents(AcDbObjectId textId, const CString& contents)
 {
-    AcDbObjectPointer<AcDbMText> text(textId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbMText> text(textId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (text.openStatus() == Acad::eOk)
         text->setContents(contents.GetString());
 }

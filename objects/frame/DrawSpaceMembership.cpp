@@ -10,6 +10,7 @@
 #include "QZTRPosVerlegt.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbBlockReference.h"
 #include "db/AcDbDimension.h"
@@ -53,7 +54,7 @@ const OwnMemberClass* ownMemberClass(const AcDbObject* object)
 
 template <class Change> void changeMembers(AcDbObjectId drawSpaceId, Change change)
 {
-    AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (space.openStatus() == Acad::eOk)
         change(*space);
 }
@@ -89,7 +90,7 @@ void removeFromDrawSpace(const AcDbObject* object)
 
 void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId)
 {
-    AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (entity.openStatus() != Acad::eOk)
         return;
     if (const OwnMemberClass* own = ownMemberClass(entity.object())) {

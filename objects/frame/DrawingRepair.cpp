@@ -3,6 +3,7 @@
 #include "PositionLinksRepair.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 #include "ModelSpace.h"
 #include "NumberText.h"
 
@@ -26,7 +27,7 @@ void releaseReactors(AcDbObject& faulty)
 
 void replaceByCopy(AcDbObjectId id)
 {
-    AcDbEntityPointer faulty(id, AcDb::kForWrite);
+    AcDbEntityPointer faulty(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (faulty.openStatus() != Acad::eOk)
         return;
     AcDbEntity* copy = AcDbEntity::cast(faulty->clone());
@@ -37,7 +38,7 @@ void replaceByCopy(AcDbObjectId id)
     }
     // From here on the copy carries the faulty object's id and every reference to it.
     if (faulty->swapIdWith(copyId) != Acad::eOk) {
-        AcDbEntityPointer unused(copyId, AcDb::kForWrite);
+        AcDbEntityPointer unused(copyId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (unused.openStatus() == Acad::eOk)
             unused->erase();
         return;

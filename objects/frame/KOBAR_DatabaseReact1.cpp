@@ -4,17 +4,16 @@
 #include "DrawSpaceMembership.h"
 #include "ExactClass.h"
 #include "HerausContainer.h"
+#include "HiddenLayer.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
 #include "QZTRBezVerlegt.h"
-#include "WriteAccess.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
 #include "ModelSpace.h"
 
-#include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbDimension.h"
@@ -26,20 +25,6 @@ ACRX_DXF_DEFINE_MEMBERS(KOBAR_DatabaseReact1, AcDbDatabaseReactor, AcDb::kDHL_CU
                         kObjectsReactorProxyFlags, , nullptr)
 
 namespace {
-
-// The system layer that only STRETCH may show.
-constexpr int kHiddenLayer = 1;
-
-// Thaws and hides the layer; true when it had to be thawed (the drawing then needs a regeneration).
-bool keepHidden(AcDbLayerTableRecord* layer)
-{
-    bool thawed = false;
-    if (layer->isFrozen())
-        thawed = changeForWrite(layer, [&] { layer->setIsFrozen(false); });
-    if (!layer->isOff())
-        changeForWrite(layer, [&] { layer->setIsOff(true); });
-    return thawed;
-}
 
 // A bar or special shape that comes into model space (drawn, pasted, inserted) is one of the
 // drawing's positions; in paper space or a block definition it is not.
@@ -61,12 +46,6 @@ void noteChangedLabel(const AcDbObject* object)
         return;
     if (KOBAR_ArxService* service = objectsService())
         service->addBezVerlegtId(object->objectId());
-}
-
-void regenerateCurrentDrawing()
-{
-    if (AcApDocManager* documents = acDocManager)
-        documents->sendStringToExecute(documents->curDocument(), L"._regen ", true, false, false);
 }
 
 // The host's linear dimensions, by their exact class: the system draws no other kind.
@@ -130,6 +109,9 @@ void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const Ac
     listNewPosition(object);
     noteChangedLabel(object);
     addToDrawSpace(object);
+    noteSystemObjectChange(object);
+    if (AcDbLayerTableRecord::cast(object) != nullptr)
+        noteNewLayer(object->objectId());
 }
 
 void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased)
@@ -140,25 +122,17 @@ void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDb
         removeFromDrawSpace(object);
     else
         noteChangedLabel(object);
+    noteSystemObjectChange(object);
 }
 
 void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject* object)
 {
     const CString command = getCommandNames();
-    if (command == L"QSAVE" || command == L"CLOSE")
+    if (isSaveCommand(command) || command == L"CLOSE")
         return;
     noteChangedLabel(object);
+    noteSystemObjectChange(object);
     if (isSystemDimensionKind(object))
         adaptOrNoteDimension(object, command);
-    KOBAR_ArxService* service = objectsService();
-    auto* layer = AcDbLayerTableRecord::cast(object);
-    if (layer == nullptr || service == nullptr || isStretchActive())
-        return;
-    const CString hiddenName = service->getLayerName(kHiddenLayer);
-    const ACHAR* name = nullptr;
-    layer->getName(name);
-    if (hiddenName == L"0" || name == nullptr || hiddenName.CompareNoCase(name) != 0)
-        return;
-    if (keepHidden(layer))
-        regenerateCurrentDrawing();
+    guardHiddenLayer(object);
 }

@@ -1,6 +1,7 @@
 #include "KOBAR_EditorReact4.h"
 
 #include "BezVerlegtLinks.h"
+#include "HiddenLayer.h"
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "ModuleHelpers.h"
@@ -14,6 +15,7 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
@@ -27,9 +29,6 @@ ACRX_DXF_DEFINE_MEMBERS(KOBAR_EditorReact4, AcEditorReactor, AcDb::kDHL_CURRENT,
 
 namespace {
 
-// The hidden layer of the system that holds what only STRETCH may grab.
-constexpr int kStretchLayer = 1;
-
 bool isCommand(const ACHAR* cmdStr, const wchar_t* name)
 {
     return cmdStr != nullptr && std::wcscmp(cmdStr, name) == 0;
@@ -40,7 +39,7 @@ void showStretchLayer(bool show)
     KOBAR_ArxService* service = objectsService();
     if (service == nullptr)
         return;
-    AcDbObjectPointer<AcDbLayerTableRecord> layer(service->getLayerId(kStretchLayer), AcDb::kForWrite);
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(service->getLayerId(kHiddenLayer), AcDb::kForWrite);
     if (layer.openStatus() == Acad::eOk)
         layer->setIsOff(!show);
 }
@@ -92,7 +91,7 @@ void updateMovedViewports(const ACHAR* cmdStr)
         return;
     const bool setAxis = !isCommand(cmdStr, L"MIRROR");
     for (const AcDbObjectId& spaceId : spaces) {
-        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (space.openStatus() != Acad::eOk)
             continue;
         space->calculateViewportBasics(setAxis);
@@ -100,6 +99,14 @@ void updateMovedViewports(const ACHAR* cmdStr)
     }
     clearViewportUpdateList();
     ads_regen();
+}
+
+// The bending schedules count again after a command that changed the system's objects, so that
+// the change of their tables is part of it (and its U brings the old tables back).
+void recountAfterChanges()
+{
+    if (takeSystemObjectChange())
+        recalculateBendingSchedules();
 }
 
 } // namespace
@@ -136,8 +143,10 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     KOBAR_ArxService* service = objectsService();
     if (service != nullptr)
         service->resetDimensionIds();
-    if (isCommand(cmdStr, L"QSAVE") || isCommand(cmdStr, L"CLOSE"))
+    // A save leaves the drawing as it wrote it: work here would change it again at once.
+    if (cmdStr != nullptr && (isSaveCommand(cmdStr) || isCommand(cmdStr, L"CLOSE")))
         return;
+    hideNewHiddenLayer();
     if (bringsPositions(cmdStr))
         renumberPositions();
     endStretch(cmdStr);
@@ -148,6 +157,7 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     }
     updateMovedViewports(cmdStr);
     updateMatteContainer();
+    recountAfterChanges();
     if (service != nullptr)
         service->updateStabListe();
 }
@@ -160,9 +170,11 @@ void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
     if (service != nullptr)
         updateChangedLabels(*service);
     endStretch(cmdStr);
+    hideNewHiddenLayer();
     if (service != nullptr)
         service->resetErasedIds();
     updateMatteContainer();
+    recountAfterChanges();
     if (service != nullptr)
         service->updateStabListe();
 }
@@ -177,5 +189,6 @@ void KOBAR_EditorReact4::commandFailed(const ACHAR* cmdStr)
     if (bringsPositions(cmdStr))
         renumberPositions();
     endStretch(cmdStr);
+    hideNewHiddenLayer();
     updateMatteContainer();
 }

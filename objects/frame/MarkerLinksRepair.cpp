@@ -5,6 +5,7 @@
 #include "QZTRMark.h"
 
 #include "DrawingSelection.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -26,7 +27,7 @@ AcDbObjectId markedBy(AcDbObjectId markId)
 
 bool setMarkerOf(AcDbObjectId markedId, AcDbObjectId markId)
 {
-    AcDbObjectPointer<AcDbEntity> marked(markedId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbEntity> marked(markedId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     return marked.openStatus() == Acad::eOk && setMarkerOf(*marked.object(), markId);
 }
 
@@ -42,7 +43,7 @@ int nameMarker(AcDbObjectId markedId, AcDbObjectId markId)
 // Only the labels of markers list markers; free and linked labels list the shape they label.
 int listInLabel(AcDbObjectId labelId, AcDbObjectId markId)
 {
-    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() != Acad::eOk || label->markType() >= QZTRBezVerlegt::kFree ||
         label->getMarkIds().contains(markId))
         return 0;
@@ -61,7 +62,7 @@ int claimMarker(AcDbObjectId markedId, AcDbObjectId markId)
         return 0;
     if (markerNamedBy(former) == markId)
         return setMarkerOf(markedId, AcDbObjectId::kNull) ? 1 : 0;
-    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (mark.openStatus() != Acad::eOk)
         return 0;
     mark->setPosAus(markedId);

@@ -9,6 +9,7 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbIdMapping.h"
@@ -81,7 +82,7 @@ int calculateSelectMode(AcDbObjectId first, AcDbObjectId second, AcDbObjectId th
 
 void markEntityModified(AcDbObjectId entityId)
 {
-    AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (entity.openStatus() == Acad::eOk)
         entity->setLayer(entity->layerId());
 }

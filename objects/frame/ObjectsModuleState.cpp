@@ -1,8 +1,14 @@
 #include "ObjectsModuleState.h"
 
+#include "db/AcDbObject.h"
+#include "rx/AcRxClass.h"
+
+#include <cwchar>
+
 namespace {
 bool stretchActive = false;
 AcDbObjectIdArray viewportUpdates;
+bool systemObjectChanged = false;
 } // namespace
 
 bool isStretchActive()
@@ -29,4 +35,19 @@ AcDbObjectIdArray viewportUpdateList()
 void clearViewportUpdateList()
 {
     viewportUpdates.removeAll();
+}
+
+void noteSystemObjectChange(const AcDbObject* object)
+{
+    // The system's drawing classes carry its prefix.
+    const AcRxClass* objectClass = object != nullptr ? object->isA() : nullptr;
+    if (objectClass != nullptr && std::wcsncmp(objectClass->name(), L"QZTR", 4) == 0)
+        systemObjectChanged = true;
+}
+
+bool takeSystemObjectChange()
+{
+    const bool changed = systemObjectChanged;
+    systemObjectChanged = false;
+    return changed;
 }

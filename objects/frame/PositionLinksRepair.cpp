@@ -16,6 +16,7 @@
 #include "SoftIdLists.h"
 
 #include "DrawingSelection.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -113,7 +114,7 @@ template <class Kind> void repairPlacedList(AcDbObjectId shapeId, AcDbObjectId r
     if (reactor.openStatus() != Acad::eOk)
         return;
     for (const AcDbObjectId& placedId : Kind::listed(*reactor.object())) {
-        AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite);
+        AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (placed.openStatus() != Acad::eOk) {
             Kind::remove(*reactor.object(), placedId);
             ++repair.count;
@@ -167,7 +168,8 @@ void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReac
         markId = placed->mark();
     }
     if (Kind::kErasedWithoutShape && shapeId.isNull()) {
-        if (AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite); placed.openStatus() == Acad::eOk)
+        if (AcDbObjectPointer<typename Kind::Placed> placed(placedId, AcDb::kForWrite, false, kFollowOnLockedLayer);
+            placed.openStatus() == Acad::eOk)
             placed->erase();
         return;
     }
@@ -191,7 +193,7 @@ void relistPlacement(AcDbObjectId placedId, const AcDbObjectIdArray& listingReac
 
 void repairBarShape(AcDbObjectId shapeId, Repair& repair)
 {
-    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (shape.openStatus() != Acad::eOk) {
         ++repair.unopened;
         return;
@@ -211,7 +213,7 @@ void repairBarShape(AcDbObjectId shapeId, Repair& repair)
 
 void repairSpecialShape(AcDbObjectId shapeId, Repair& repair)
 {
-    AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (shape.openStatus() != Acad::eOk) {
         ++repair.unopened;
         return;

@@ -6,15 +6,18 @@
 #include "QZTRPosHeraus.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
+
+#include <vector>
 
 namespace {
 
 // The shape's labels (and a bar shape's variable-length list) show its new number.
 void numberShape(AcDbObjectId shapeId, int number)
 {
-    AcDbEntityPointer entity(shapeId, AcDb::kForWrite);
+    AcDbEntityPointer entity(shapeId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (entity.openStatus() != Acad::eOk)
         return;
     if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
@@ -36,14 +39,15 @@ void renumberPositions()
     KOBAR_SteelBars positions;
     if (!positions.collectPositions(0, 0) || positions.count() == 0)
         return;
-    int next = positions.getNextNumber();
-    // Highest first: -3 comes before -7, so that the former order of the numbers is kept.
+    const std::vector<int> numbers = positions.getFreeNumbers(positions.count());
+    // Highest first: -3 comes before -7, so that the former order of the numbers is kept. Once
+    // every number is taken, the rest keep theirs.
     positions.reverseOrder();
-    for (int i = 0; i < positions.count(); ++i) {
+    size_t next = 0;
+    for (int i = 0; i < positions.count() && next < numbers.size(); ++i) {
         if (positions.getNumberAt(i) > 0)
             continue;
-        numberShape(positions.getIdAt(i), next);
-        ++next;
+        numberShape(positions.getIdAt(i), numbers[next++]);
     }
     if (KOBAR_ArxService* service = objectsService())
         service->updateStabListe();

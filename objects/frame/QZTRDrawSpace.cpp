@@ -12,6 +12,7 @@
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
 #include "TextWidth.h"
@@ -425,7 +426,7 @@ void QZTRDrawSpace::modifyViewport()
         clip->close();
     }
     {
-        AcDbObjectPointer<AcDbViewport> viewport(viewport_, AcDb::kForWrite);
+        AcDbObjectPointer<AcDbViewport> viewport(viewport_, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (viewport.openStatus() != Acad::eOk)
             return;
         const AcGePoint3d low = extents.minPoint();
@@ -444,7 +445,7 @@ void QZTRDrawSpace::modifyViewport()
         viewport->setLocked();
         viewport->updateDisplay();
     }
-    AcDbObjectPointer<AcDbEntity> previous(oldClip, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbEntity> previous(oldClip, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (previous.openStatus() == Acad::eOk)
         previous->erase();
     previous.close();

@@ -6,6 +6,7 @@
 #include "QZTRDrawSpace.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbViewport.h"
@@ -30,7 +31,8 @@ AcDbObjectId findClipDrawSpace(AcDbObjectId clipId)
 // The clip outline was stretched on the sheet: the region takes its new shape.
 void reshapeFromClip(const AcDbPolyline* clip)
 {
-    AcDbObjectPointer<QZTRDrawSpace> space(findClipDrawSpace(clip->objectId()), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRDrawSpace> space(findClipDrawSpace(clip->objectId()), AcDb::kForWrite, false,
+                                           kFollowOnLockedLayer);
     if (space.openStatus() != Acad::eOk)
         return;
     space->getViewportChanges(clip);
@@ -43,7 +45,8 @@ void QZTRViewportReactor::erased(const AcDbObject* object, Adesk::Boolean erasin
 {
     if (!erasing || isCommandUndo() || !object->isKindOf(AcDbViewport::desc()))
         return;
-    AcDbObjectPointer<QZTRDrawSpace> space(findViewportDrawSpace(object->objectId()), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRDrawSpace> space(findViewportDrawSpace(object->objectId()), AcDb::kForWrite, false,
+                                           kFollowOnLockedLayer);
     if (space.openStatus() != Acad::eOk)
         return;
     space->setViewport(AcDbObjectId::kNull);
@@ -54,7 +57,7 @@ void QZTRViewportReactor::erased(const AcDbObject* object, Adesk::Boolean erasin
 void QZTRViewportReactor::modifiedGraphics(const AcDbEntity* entity)
 {
     const CString command = getCommandNames();
-    if (command.IsEmpty() || isOneOfCommands(command, {L"LAYOUT_CONTROL", L"ERASE", L"U"}))
+    if (command.IsEmpty() || isCommandUndo() || isOneOfCommands(command, {L"LAYOUT_CONTROL", L"ERASE"}))
         return;
     if (entity->isKindOf(AcDbViewport::desc())) {
         if (isOneOfCommands(command, {L"ROTATE", L"MOVE", L"MIRROR"}))

@@ -16,6 +16,7 @@
 #include "DrawingSelection.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -25,7 +26,7 @@ template <class Reactor> int repairLabelList(Reactor& reactor, AcDbObjectId shap
 {
     int count = 0;
     for (const AcDbObjectId& labelId : reactor.getBezVerlegt()) {
-        AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (label.openStatus() != Acad::eOk) {
             reactor.removeBezVerlegt(labelId);
             continue;
@@ -43,7 +44,7 @@ template <class Reactor> int repairLabelList(Reactor& reactor, AcDbObjectId shap
 void relinkMarkers(const QZTRBezVerlegt& label, int& count)
 {
     for (const AcDbObjectId& markId : label.getMarkIds()) {
-        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (mark.openStatus() != Acad::eOk)
             continue;
         if (mark->bezVerlegt() != label.objectId()) {
@@ -125,7 +126,7 @@ void updateChangedLabels(KOBAR_ArxService& service)
     for (const AcDbObjectId& labelId : service.getBezVerlegtIds()) {
         AcDbObjectId shapeId;
         {
-            AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite);
+            AcDbObjectPointer<QZTRBezVerlegt> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
             if (label.openStatus() != Acad::eOk)
                 continue;
             shapeId = label->getPosHeraus();

@@ -12,6 +12,7 @@
 #include "TextWidth.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbCircle.h"
 #include "db/AcDbDwgFiler.h"
@@ -369,7 +370,7 @@ Acad::ErrorStatus QZTRBezHeraus::subErase(Adesk::Boolean erasing)
         return AcDbEntity::subErase(erasing);
     // A label does not stand alone: the user means its shape. An erased shape is opened to bring
     // it back.
-    AcDbEntityPointer shape(shapeId, AcDb::kForWrite, !erasing);
+    AcDbEntityPointer shape(shapeId, AcDb::kForWrite, !erasing, kFollowOnLockedLayer);
     if (shape.openStatus() == Acad::eOk)
         shape->erase(erasing);
     shape.close();

@@ -469,7 +469,6 @@ Acad::ErrorStatus QZTRBezVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (version < kFirstListedVersion) {
         if (dwgInOldVersion(filer, version) == Acad::eOk && filer->filerStatus() == Acad::eOk)
             afterDrawingRead(this, &QZTRBezVerlegt::upDateOldVersion);
-        basePoint_.z = 0.0;
         return filer->filerStatus();
     }
     filer->readItem(&basePoint_);
@@ -535,7 +534,6 @@ Acad::ErrorStatus QZTRBezVerlegt::dwgInFields(AcDbDwgFiler* filer)
         if (directMode_ == kFreeAngle)
             sideMode_ = 0;
     }
-    basePoint_.z = 0.0;
     return filer->filerStatus();
 }
 

@@ -20,6 +20,7 @@
 #include "NumberText.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
@@ -168,7 +169,7 @@ void QZTRBezVerlegt::updateHeraus() const
 void QZTRBezVerlegt::updateLinked() const
 {
     for (const AcDbObjectId& linkedId : getBezLinkIds()) {
-        AcDbObjectPointer<QZTRBezVerlegt> linked(linkedId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRBezVerlegt> linked(linkedId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (linked.openStatus() != Acad::eOk)
             continue;
         linked->setLayer(linked->layerId());
@@ -271,6 +272,7 @@ Acad::ErrorStatus QZTRBezVerlegt::setBezVerlegtInfo(int pieces, int multi, int t
     }
     const AcDbObjectIdArray marked = getPosAusIds();
     for (int i = 0; i < marked.length(); ++i) {
+        // The user's own values: a command checks first that it may change the marked objects.
         AcDbEntityPointer object(marked[i], AcDb::kForWrite);
         if (object.openStatus() != Acad::eOk)
             continue;

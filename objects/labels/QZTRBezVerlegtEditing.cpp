@@ -12,6 +12,7 @@
 #include "GeometryHelpers.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
@@ -172,7 +173,7 @@ void QZTRBezVerlegt::transformMark(int index, const AcGeMatrix3d& matrix, int mo
             copy->transformKobar(matrix, mode);
         return;
     }
-    AcDbObjectPointer<QZTRMark> mark(markIds_[index], AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMark> mark(markIds_[index], AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (mark.openStatus() == Acad::eOk)
         mark->transformKobar(matrix, mode);
 }
@@ -215,6 +216,10 @@ Acad::ErrorStatus QZTRBezVerlegt::subTransformBy(const AcGeMatrix3d& xform)
     }
     if (!objectId().isNull() && !isInSelectionSet(objectId())) {
         transformOwnGeometry(xform);
+        // A free label's text direction is fixed by its mode: horizontal and vertical text stay
+        // so (a copy mirrored or turned with the rest), as the drawing reads them back.
+        if (isFreeOrLinked())
+            checkBasePointFree();
         return Acad::eOk;
     }
     if (!objectId().isNull() && !isPreviewAllowed())
@@ -235,14 +240,14 @@ Acad::ErrorStatus QZTRBezVerlegt::subErase(Adesk::Boolean erasing)
             service->addErasedId(shape);
         if (!isFreeOrLinked()) {
             for (const AcDbObjectId& markId : getMarkIds()) {
-                AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite);
+                AcDbObjectPointer<QZTRMark> mark(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
                 if (mark.openStatus() == Acad::eOk)
                     mark->setBezVerlegt(AcDbObjectId::kNull);
             }
         } else {
             listInShapeReactor(shape, objectId(), false);
             if (markType() == kLinked) {
-                AcDbObjectPointer<QZTRBezVerlegt> source(bezVerlegt(), AcDb::kForWrite);
+                AcDbObjectPointer<QZTRBezVerlegt> source(bezVerlegt(), AcDb::kForWrite, false, kFollowOnLockedLayer);
                 if (source.openStatus() == Acad::eOk)
                     source->removeBezLinkId(objectId());
             }
@@ -250,7 +255,7 @@ Acad::ErrorStatus QZTRBezVerlegt::subErase(Adesk::Boolean erasing)
         // Labels that repeated this one's counts keep their own remark and multiplier but count
         // nothing any more.
         for (const AcDbObjectId& linkedId : getBezLinkIds()) {
-            AcDbObjectPointer<QZTRBezVerlegt> linked(linkedId, AcDb::kForWrite);
+            AcDbObjectPointer<QZTRBezVerlegt> linked(linkedId, AcDb::kForWrite, false, kFollowOnLockedLayer);
             if (linked.openStatus() != Acad::eOk)
                 continue;
             FreeBezVerlegtData data = linked->getFreeBezVerlegt();
@@ -299,7 +304,7 @@ Acad::ErrorStatus QZTRBezVerlegt::subDeepClone(AcDbObject* owner, AcDbObject*& c
             if (!isInSelectionSet(linkedId))
                 copy->removeBezLinkId(linkedId);
     } else if (!isInSelectionSet(bezVerlegt())) {
-        AcDbObjectPointer<QZTRBezVerlegt> source(bezVerlegt(), AcDb::kForWrite);
+        AcDbObjectPointer<QZTRBezVerlegt> source(bezVerlegt(), AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (source.openStatus() == Acad::eOk)
             source->addBezLinkId(copy->objectId());
     }

@@ -2,6 +2,8 @@
 // free-label record. Writing always uses the current layouts.
 #include "QZTRBezVerlegt.h"
 
+#include "LockedLayers.h"
+
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
 
@@ -80,7 +82,7 @@ void QZTRBezVerlegt::upDateOldVersion()
 {
     if (markType_ != kLinked)
         return;
-    AcDbObjectPointer<QZTRBezVerlegt> source(bezVerlegt_, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> source(bezVerlegt_, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (source.openStatus() != Acad::eOk)
         return;
     // Only labels of one placed bar or of their own counts hand their counts on this way.

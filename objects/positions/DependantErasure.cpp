@@ -5,6 +5,7 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
@@ -18,7 +19,7 @@ void releaseErasedShape(AcDbObjectId shapeId)
 
 void eraseEntity(AcDbObjectId id)
 {
-    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    AcDbEntityPointer entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (entity.openStatus() == Acad::eOk)
         entity->erase(true);
 }

@@ -1,6 +1,7 @@
 #include "PreviewLabel.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "gi/AcGiWorldDraw.h"
@@ -11,7 +12,7 @@ void PreviewLabel::moveWith(const AcDbObject& shape, AcDbObjectId labelId, const
     if (isInSelectionSet(labelId))
         return;
     if (!shape.objectId().isNull()) {
-        AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForWrite);
+        AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (label.openStatus() == Acad::eOk)
             label->transformBy(xform);
         return;

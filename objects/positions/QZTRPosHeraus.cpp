@@ -787,6 +787,13 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
         firstDir_ = static_cast<Adesk::Int16>(-firstDir_);
         secondDir_ = static_cast<Adesk::Int16>(-secondDir_);
     }
+    // A shape of the drawing lays its hooks out from the bar as reading the drawing does, rather
+    // than carrying them with the matrix, whose rounding differs in the last digits. A drag copy
+    // is never read back: it spares the hook table its every step.
+    if (!objectId().isNull()) {
+        calculateFirstHook();
+        calculateSecondHook();
+    }
     if (isCommandCopyClip() || isCommandPaste()) {
         // A pasted shape belongs to no drawing space yet; its rotation is where its x axis went.
         rotation_ = getTransformedAngle(rotation_, xform);

@@ -8,8 +8,6 @@
 #include "db/OwnedIdsUndo.h"
 #include "rx/AcRxClass.h"
 
-#include <algorithm>
-
 ACRX_DXF_DEFINE_MEMBERS(QZTRPosHerausContainer, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         kObjectsProxyFlags, QZTRPOSHERAUSCONTAINER, kObjectsDbAppText)
 
@@ -33,15 +31,7 @@ Acad::ErrorStatus QZTRPosHerausContainer::applyPartialUndo(AcDbDwgFiler* undoFil
 {
     if (classObj != desc())
         return AcDbObject::applyPartialUndo(undoFiler, classObj);
-    OwnedIdsUndo::Change change;
-    const Acad::ErrorStatus status = OwnedIdsUndo::readChange(undoFiler, change);
-    if (status != Acad::eOk)
-        return status;
-    if (change.appended)
-        return removePosHeraus(change.id);
-    OwnedIdsUndo::fileAppend(this, desc(), change.id);
-    shapes_.insertAt(std::clamp(change.index, 0, shapes_.length()), change.id);
-    return Acad::eOk;
+    return OwnedIdsUndo::apply(this, desc(), undoFiler, shapes_);
 }
 
 Acad::ErrorStatus QZTRPosHerausContainer::removePosHeraus(AcDbSoftPointerId shapeId)

@@ -10,6 +10,7 @@
 #include "SegmentLengthTypes.h"
 
 #include "GeometryHelpers.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -49,7 +50,7 @@ void QZTRPosHeraus::repairAfterReading(bool earlyRecord)
 void QZTRPosHeraus::repairOnceRead(bool earlyRecord)
 {
     const bool deferred = deferToDrawingLoad(this, [earlyRecord](AcDbObjectId id) {
-        AcDbObjectPointer<QZTRPosHeraus> shape(id, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosHeraus> shape(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (shape.openStatus() == Acad::eOk)
             shape->repairAfterReading(earlyRecord);
     });
@@ -97,14 +98,16 @@ void QZTRPosHeraus::convertCirclePos()
     posLaengeIds_.swap(kCircleOverlapSegment, kCircleEntrySegment);
     double overlap = 0.0;
     {
-        AcDbObjectPointer<QZTRPosLaenge> label(posLaengeIds_[kCircleOverlapSegment], AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosLaenge> label(posLaengeIds_[kCircleOverlapSegment], AcDb::kForWrite, false,
+                                               kFollowOnLockedLayer);
         if (label.openStatus() == Acad::eOk) {
             label->setIndex(kCircleOverlapSegment);
             overlap = label->startLength();
         }
     }
     {
-        AcDbObjectPointer<QZTRPosLaenge> label(posLaengeIds_[kCircleEntrySegment], AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosLaenge> label(posLaengeIds_[kCircleEntrySegment], AcDb::kForWrite, false,
+                                               kFollowOnLockedLayer);
         if (label.openStatus() == Acad::eOk) {
             label->setLenType(kLenTypeCircleEntry);
             label->setIndex(kCircleEntrySegment);

@@ -15,6 +15,7 @@
 #include "RealComparisons.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -32,7 +33,7 @@ constexpr Adesk::UInt16 kColourByLayer = 256;
 // Opening and closing a label for write with an unchanged layer makes it redraw.
 void markModified(AcDbObjectId labelId)
 {
-    AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() == Acad::eOk)
         label->setLayer(label->layerId());
 }
@@ -86,7 +87,7 @@ int QZTRPosHeraus::getSideAtIndex(int k) const
 
 void QZTRPosHeraus::flipTextSide(AcDbObjectId labelId)
 {
-    AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() == Acad::eOk)
         label->setTextSide(label->textSide() == 0 ? 1 : 0);
 }
@@ -132,7 +133,7 @@ void QZTRPosHeraus::calculatePosLaenge() const
 {
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {
-        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (label.openStatus() == Acad::eOk)
             label->calculatePosition(*this);
     }
@@ -150,7 +151,7 @@ void QZTRPosHeraus::transformPosLaenge(const AcGeMatrix3d& xform)
     }
     const AcDbObjectIdArray ids = getPosLaengeIds();
     for (int k = 0; k < ids.length(); ++k) {
-        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosLaenge> label(ids[k], AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (label.openStatus() == Acad::eOk)
             transformLabel(*label.object(), xform);
     }
@@ -177,6 +178,8 @@ void QZTRPosHeraus::transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xfo
     // circle's overlap keep their side.
     if (isMirrorMatrix(xform) && getRadiusOnIndex(label.index()) == 0 && label.lenType() != kLenTypeCircleOverlap)
         label.setTextSide(label.textSide() == 0 ? 1 : 0);
+    // Its place on the moved shape is the one reading the drawing gives it.
+    label.calculatePosition(*this);
 }
 
 void QZTRPosHeraus::updateDeltaLaenge()

@@ -3,6 +3,7 @@
 
 #include "BarPolylineGeometry.h"
 #include "DistributionMarkers.h"
+#include "LockedLayers.h"
 #include "ModuleHelpers.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
@@ -31,7 +32,7 @@ void QZTRPosHeraus::calculatePosVerlegt(QZTRPosVerlegt* placed) const
 void QZTRPosHeraus::updatePosVerlegt() const
 {
     for (const AcDbObjectId& id : placedBarsOf(getReactorId())) {
-        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         // The same layer again: the placed bar is marked changed and redraws.
         if (placed.openStatus() == Acad::eOk)
             placed->setLayer(placed->layerId());
@@ -57,7 +58,7 @@ void QZTRPosHeraus::transformPosVerlegt()
     // shape is open for read meanwhile, if it can be.
     const bool downgraded = downgradeOpen() == Acad::eOk;
     for (const AcDbObjectId& id : placedBars) {
-        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosVerlegt> placed(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (placed.openStatus() != Acad::eOk)
             continue;
         calculatePosVerlegt(placed.object());

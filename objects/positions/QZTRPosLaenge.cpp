@@ -17,6 +17,7 @@
 #include "RealComparisons.h"
 
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -322,7 +323,11 @@ void QZTRPosLaenge::calculatePosition(const QZTRPosHeraus& shape)
 {
     assertWriteEnabled();
     if (onOrigin_ == 0) {
-        basePoint_ = shape.getPointForLength(index_, lenType_, basePoint_);
+        // A point that is on its segment already stays where it is: placed again, as reading a
+        // drawing places it, it must not creep by the last digits.
+        const AcGePoint3d onSegment = shape.getPointForLength(index_, lenType_, basePoint_);
+        if (!isEqualPoint(onSegment, basePoint_))
+            basePoint_ = onSegment;
         return;
     }
     if (lenType_ == kLenTypeCircleOverlap || lenType_ == kLenTypeCircleEntry) {
@@ -486,7 +491,7 @@ void QZTRPosLaenge::drawText(AcGiWorldDraw* worldDraw, const QZTRPosHeraus& shap
 Acad::ErrorStatus QZTRPosLaenge::subErase(Adesk::Boolean erasing)
 {
     const CString command = getCommandNames();
-    if (command == L"U" || command == L"SEGMREMOVE")
+    if (isCommandUndo() || command == L"SEGMREMOVE")
         return AcDbEntity::subErase(erasing);
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
@@ -495,7 +500,7 @@ Acad::ErrorStatus QZTRPosLaenge::subErase(Adesk::Boolean erasing)
         return AcDbEntity::subErase(erasing);
     // A label does not stand alone: the user means its position. An erased shape is opened to
     // bring it back.
-    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite, !erasing);
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite, !erasing, kFollowOnLockedLayer);
     if (shape.openStatus() == Acad::eOk)
         shape->erase(erasing);
     return AcDbEntity::subErase(erasing);

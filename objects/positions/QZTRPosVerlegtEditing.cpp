@@ -16,6 +16,7 @@
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
+#include "LockedLayers.h"
 #include "RealComparisons.h"
 
 #include "db/AcDbIdMapping.h"
@@ -132,7 +133,7 @@ void QZTRPosVerlegt::transformPosHeraus()
     assertReadEnabled();
     if (objectId().isNull())
         return;
-    AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite);
+    AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite, false, kFollowOnLockedLayer);
     // A placed bar that no longer matches its shape vertex for vertex (a damaged drawing) would
     // change the shape's segments: the shape keeps them and lays the placement out anew with its
     // next change.
@@ -298,7 +299,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subErase(Adesk::Boolean erasing)
     const CString command = getCommandNames();
     if (erasing && command == L"BLOCKERASE")
         return Acad::eNotApplicable;
-    if (erasing && command != L"U") {
+    if (erasing && !isCommandUndo()) {
         eraseUnlessSelected(mark_);
         AcDbObjectPointer<QZTRPosHerausReact> links(getLinkReactorId(posHeraus_, QZTRPosHerausReact::desc()), AcDb::kForWrite);
         if (links.openStatus() == Acad::eOk)

@@ -11,6 +11,7 @@
 #include "ServiceHookLength.h"
 
 #include "GeometryHelpers.h"
+#include "LockedLayers.h"
 #include "ModelSpace.h"
 #include "RealComparisons.h"
 
@@ -205,7 +206,7 @@ AcDbEntity* createEntity(const OutlineElement& element)
 
 void eraseObject(AcDbObjectId id)
 {
-    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (object.openStatus() == Acad::eOk)
         object->erase();
 }
@@ -240,12 +241,12 @@ void updateRealPoly(const QZTRPosHeraus& shape, const AcDbPolyline& polyline, Ac
     for (int i = 0; i < pieces.length(); ++i)
         eraseObject(pieces[i]);
 
-    AcDbEntityPointer outline(newId, AcDb::kForWrite);
+    AcDbEntityPointer outline(newId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (outline.openStatus() != Acad::eOk)
         return;
     outline->setVisibility(AcDb::kInvisible);
     outline.close();
-    AcDbObjectPointer<AcDbPolyline> old(outlineId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbPolyline> old(outlineId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (old.openStatus() != Acad::eOk) {
         eraseObject(newId);
         return;

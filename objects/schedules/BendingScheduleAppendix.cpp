@@ -11,6 +11,7 @@
 
 #include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,16 +203,12 @@ void BendingScheduleTable::drawAppendix()
             line(LineLayer::Vertical, rightEdges[c], columnTop, rightEdges[c], top - height);
 
         // Heading row: the number, then what the position is.
-        const AcDbObjectId heading =
+        const AcDbText& heading =
             text(texts.translate(L"Pos.") + L" " + intToString(table.values.number), x + 1.5, top - 5.5, titleLayer,
                  schedule_.styleTitle(), kTitleTextHeight, AcDb::kTextLeft);
         double headingEnd = x + 1.5;
-        {
-            AcDbEntityPointer headingText(heading, AcDb::kForRead);
-            AcDbExtents extents;
-            if (headingText.openStatus() == Acad::eOk && headingText->getGeomExtents(extents) == Acad::eOk)
-                headingEnd = extents.maxPoint().x;
-        }
+        if (AcDbExtents extents; heading.getGeomExtents(extents) == Acad::eOk)
+            headingEnd = extents.maxPoint().x;
         // The real count, also of a shape of one piece (only the steps divide by at least 1).
         text(texts.pieceDescription(), headingEnd + 2.0, top - 5.5, textLayer, schedule_.styleTitle(),
              kTextHeight, AcDb::kTextLeft);

@@ -5,11 +5,11 @@
 #include "ObjectsService.h"
 #include "QZTRPosHeraus.h"
 #include "ScheduleBlocks.h"
+#include "ScheduleContent.h"
 
 #include "KOBAR_ArxService.h"
 #include "NumberText.h"
 
-#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbText.h"
@@ -45,8 +45,8 @@ CString upper(CString text)
 
 } // namespace
 
-BendingScheduleTable::BendingScheduleTable(const QZTRBiegeListe& schedule, AcDbBlockTableRecord* record)
-    : schedule_(schedule), record_(record), service_(objectsService()), settings_(readScheduleSettings(service_)),
+BendingScheduleTable::BendingScheduleTable(const QZTRBiegeListe& schedule, ScheduleContent& content)
+    : schedule_(schedule), content_(content), service_(objectsService()), settings_(readScheduleSettings(service_)),
       maxHeight_(std::max(schedule.maxHeight(), QZTRBiegeListe::kMinimumMaxHeight)), blockWidth_(kBlockWidth)
 {
 }
@@ -82,16 +82,14 @@ void BendingScheduleTable::rectangle(double x, double top, double width, double 
     line(LineLayer::Frame, x + width, top, x + width, top - height);
 }
 
-AcDbObjectId BendingScheduleTable::text(const CString& content, double x, double y, AcDbObjectId layer,
-                                        AcDbObjectId style, double height, AcDb::TextHorzMode mode)
+const AcDbText& BendingScheduleTable::text(const CString& content, double x, double y, AcDbObjectId layer,
+                                           AcDbObjectId style, double height, AcDb::TextHorzMode mode)
 {
-    AcDbText* entity =
-        appendText(record_, AcGePoint3d(x, y, 0.0), content, layer, style, height, mode, AcDb::kTextBase);
-    if (entity == nullptr)
-        return AcDbObjectId::kNull;
-    const AcDbObjectId id = entity->objectId();
-    entity->close();
-    return id;
+    std::unique_ptr<AcDbText> made =
+        makeText(AcGePoint3d(x, y, 0.0), content, layer, style, height, mode, AcDb::kTextBase);
+    const AcDbText& held = *made;
+    content_.add(std::move(made));
+    return held;
 }
 
 void BendingScheduleTable::appendLines()
@@ -103,8 +101,7 @@ void BendingScheduleTable::appendLines()
     };
     for (const auto& [lines, layer] : groups)
         for (const Line& entry : *lines)
-            if (AcDbLine* appended = appendLine(record_, entry.from, entry.to, layer))
-                appended->close();
+            content_.add(makeLine(entry.from, entry.to, layer));
 }
 
 void BendingScheduleTable::build()
@@ -170,7 +167,7 @@ void BendingScheduleTable::drawMainTable(const KOBAR_SteelBars& bars, KOBAR_Diam
             const double baseline = top - 11.5;
             const AcDbObjectId shapeId = bars.getIdAt(entry);
             const SchedulePosition position = readSchedulePosition(shapeId);
-            schedule_.drawBarBending(AcGePoint3d(x + 49.0, top, 0.0), kRowHeight, shapeId, record_);
+            schedule_.drawBarBending(AcGePoint3d(x + 49.0, top, 0.0), kRowHeight, shapeId, content_);
             const ScheduleRowTexts cells = scheduleRowTexts(position, diameters.getWeightPerMetre(position.diameter));
             text(intToString(bars.getNumberAt(entry)), x + 8.5, baseline, titleLayer, schedule_.styleNumber(),
                  kTextHeight, AcDb::kTextRight);

@@ -1,9 +1,8 @@
 #pragma once
-// The table of a bending schedule as calculateBlockRecord builds it into the schedule's block
-// record: column blocks of rows, then the total weight, the diameter and group tables, the
-// production line, the footer and the appendix of variable lengths, each section where the room
-// left in the current block allows. Lengths are plotted millimetres; y grows up, the table down
-// from 0.
+// The table of a bending schedule as calculateBlockRecord computes it (ScheduleContent): column blocks of rows, then
+// the total weight, the diameter and group tables, the production line, the footer and the appendix of variable
+// lengths, each section where the room left in the current block allows. Lengths are plotted millimetres; y grows up,
+// the table down from 0.
 #include "QZTRBiegeListe.h"
 #include "ScheduleRows.h"
 #include "ScheduleSettings.h"
@@ -16,17 +15,18 @@
 
 #include <vector>
 
-class AcDbBlockTableRecord;
+class AcDbText;
 class KOBAR_ArxService;
+class ScheduleContent;
 class KOBAR_Diameters;
 class KOBAR_SteelBars;
 
 class BendingScheduleTable {
 public:
-    // The schedule open for read at least, its record for write.
-    BendingScheduleTable(const QZTRBiegeListe& schedule, AcDbBlockTableRecord* record);
+    // The schedule open for read at least.
+    BendingScheduleTable(const QZTRBiegeListe& schedule, ScheduleContent& content);
 
-    // Fills the emptied record.
+    // Adds the table's entities to the content.
     void build();
 
 private:
@@ -41,8 +41,9 @@ private:
     CString spacedTitle(const wchar_t* first, const wchar_t* second) const;
     void line(LineLayer layer, double x1, double y1, double x2, double y2);
     void rectangle(double x, double top, double width, double height);
-    AcDbObjectId text(const CString& content, double x, double y, AcDbObjectId layer, AcDbObjectId style, double height,
-                      AcDb::TextHorzMode mode);
+    // The text made, which the table holds.
+    const AcDbText& text(const CString& content, double x, double y, AcDbObjectId layer, AcDbObjectId style,
+                         double height, AcDb::TextHorzMode mode);
     void appendLines();
 
     // The rows in column blocks; the room left under the last one.
@@ -59,7 +60,7 @@ private:
     void drawAppendix();
 
     const QZTRBiegeListe& schedule_;
-    AcDbBlockTableRecord* record_;
+    ScheduleContent& content_;
     KOBAR_ArxService* service_;
     ScheduleSettings settings_;
     double maxHeight_;

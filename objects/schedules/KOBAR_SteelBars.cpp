@@ -14,10 +14,6 @@
 
 namespace {
 
-// The numbers a drawing's positions can have, pasted ones (negative) included.
-constexpr int kLowestNumber = -1000;
-constexpr int kHighestNumber = 1000;
-
 // Bar shapes and special shapes are numbered together; false for anything else.
 bool readPosition(AcDbObjectId id, int& number, int& kind)
 {
@@ -86,10 +82,27 @@ bool KOBAR_SteelBars::drawingHasBarShape()
 
 int KOBAR_SteelBars::getNextNumber() const
 {
+    const std::vector<int> next = getFreeNumbers(1);
+    return next.empty() ? 0 : next.front();
+}
+
+std::vector<int> KOBAR_SteelBars::getFreeNumbers(int count) const
+{
+    std::vector<bool> taken(kHighestNumber + 1, false);
     int highest = 0;
-    for (const Position& position : positions_)
+    for (const Position& position : positions_) {
+        if (position.number <= 0 || position.number > kHighestNumber)
+            continue;
         highest = std::max(highest, position.number);
-    return highest + 1;
+        taken[static_cast<std::size_t>(position.number)] = true;
+    }
+    std::vector<int> numbers;
+    for (int number = highest + 1; number <= kHighestNumber && static_cast<int>(numbers.size()) < count; ++number)
+        numbers.push_back(number);
+    for (int number = 1; number <= highest && static_cast<int>(numbers.size()) < count; ++number)
+        if (!taken[static_cast<std::size_t>(number)])
+            numbers.push_back(number);
+    return numbers;
 }
 
 void KOBAR_SteelBars::reverseOrder()

@@ -10,6 +10,9 @@ public:
     // What a collected position is.
     static constexpr int kBarShape = 0;
     static constexpr int kSpecialShape = 1;
+    // The numbers positions have; those of pasted positions that wait for one are 0 or below.
+    static constexpr int kLowestNumber = -1000;
+    static constexpr int kHighestNumber = 1000;
 
     // The positions numbered from..to, both included (either 0: -1000 to 1000), ascending by
     // number, those of one number in container order. A drawing without a position container has
@@ -20,8 +23,13 @@ public:
     static bool drawingHasBarShape();
     int getCount() const { return static_cast<int>(positions_.size()); }
     int count() const { return getCount(); }
-    // The highest number collected plus 1; 1 when none was or the highest is below 1.
+    // The number a new position gets: the highest number collected plus 1 (1 when none was or
+    // the highest is below 1); once kHighestNumber is taken, the lowest free number above 0.
+    // 0 when every number from 1 to kHighestNumber is taken.
     int getNextNumber() const;
+    // The numbers that many new positions get, in that order: above the highest one up to
+    // kHighestNumber, then the free ones from 1; fewer when the range fills.
+    std::vector<int> getFreeNumbers(int count) const;
     void reverseOrder();
     // 0 outside the list.
     int getNumberAt(int index) const;

@@ -3,12 +3,14 @@
 #include "BendingScheduleTable.h"
 #include "ListTableLayers.h"
 #include "ModuleHelpers.h"
-#include "ObjectsService.h"
 #include "ObjectsModuleClasses.h"
+#include "ObjectsService.h"
 #include "ScheduleBlocks.h"
+#include "ScheduleContent.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 #include "RealComparisons.h"
 
 #include "db/AcDbBlockReference.h"
@@ -114,20 +116,7 @@ void QZTRBiegeListe::setBlockTableRecord(AcDbObjectId recordId)
         blockReference_->setBlockTableRecord(recordId);
 }
 
-void QZTRBiegeListe::getBlockDimensions(double& width, double& height) const
-{
-    assertReadEnabled();
-    width = 0.0;
-    height = 0.0;
-    AcDbBlockReference measure(AcGePoint3d::kOrigin, blockTableRecord());
-    AcDbExtents extents;
-    if (measure.getGeomExtents(extents) != Acad::eOk)
-        return;
-    width = extents.maxPoint().x - extents.minPoint().x;
-    height = -extents.minPoint().y;
-}
-
-void QZTRBiegeListe::transformBlockRecord(double width, double height)
+AcGeVector3d QZTRBiegeListe::alignmentShift(double width, double height) const
 {
     assertReadEnabled();
     AcGeVector3d shift(0.0, 0.0, 0.0);
@@ -137,23 +126,7 @@ void QZTRBiegeListe::transformBlockRecord(double width, double height)
         shift.x = -width * 0.5;
     else if (listAlignment_.Find(L'R') >= 0)
         shift.x = -width;
-    if (shift.isZeroLength())
-        return;
-    AcDbObjectPointer<AcDbBlockTableRecord> record(blockTableRecord(), AcDb::kForWrite);
-    if (record.openStatus() != Acad::eOk)
-        return;
-    AcDbBlockTableRecordIterator* iterator = nullptr;
-    if (record->newIterator(iterator) != Acad::eOk)
-        return;
-    const AcGeMatrix3d move = AcGeMatrix3d::translation(shift);
-    for (; !iterator->done(); iterator->step()) {
-        AcDbObjectId entityId;
-        iterator->getEntityId(entityId);
-        AcDbEntityPointer entity(entityId, AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk)
-            entity->transformBy(move);
-    }
-    delete iterator;
+    return shift;
 }
 
 void QZTRBiegeListe::alignBlockReference()
@@ -514,42 +487,22 @@ Acad::ErrorStatus QZTRBiegeListe::dwgInFields(AcDbDwgFiler* filer)
 
 // --- The table
 
-void QZTRBiegeListe::calculateBlockRecord()
+bool QZTRBiegeListe::calculateBlockRecord()
 {
-    assertWriteEnabled();
-    KOBAR_ArxService* service = objectsService();
-    // Rebuilding is not an edit of the user's: it leaves no undo records of its own.
-    if (service != nullptr)
-        service->disableUndoRecord();
-    bool built = false;
-    {
-        AcDbObjectPointer<AcDbBlockTableRecord> record(blockTableRecord(), AcDb::kForWrite);
-        if (record.openStatus() == Acad::eOk) {
-            AcDbObjectIdArray entityIds;
-            AcDbBlockTableRecordIterator* iterator = nullptr;
-            if (record->newIterator(iterator) == Acad::eOk) {
-                for (; !iterator->done(); iterator->step()) {
-                    AcDbObjectId entityId;
-                    if (iterator->getEntityId(entityId) == Acad::eOk)
-                        entityIds.append(entityId);
-                }
-                delete iterator;
-            }
-            for (const AcDbObjectId& entityId : entityIds) {
-                AcDbEntityPointer entity(entityId, AcDb::kForWrite);
-                if (entity.openStatus() == Acad::eOk)
-                    entity->erase();
-            }
-            BendingScheduleTable(*this, record.object()).build();
-            built = true;
-        }
-    }
-    if (built) {
-        double width = 0.0;
-        double height = 0.0;
-        getBlockDimensions(width, height);
-        transformBlockRecord(width, height);
-    }
-    if (service != nullptr)
-        service->enableUndoRecord();
+    // Open for write, but changed only when the table is: an equal recount files no undo record.
+    assertReadEnabled();
+    const AcDbObjectId recordId = blockTableRecord();
+    if (recordId.isNull())
+        return false;
+    ScheduleContent table;
+    BendingScheduleTable(*this, table).build();
+    double width = 0.0;
+    double height = 0.0;
+    table.dimensions(width, height);
+    table.moveBy(alignmentShift(width, height));
+    if (!table.storeIn(recordId))
+        return false;
+    // The schedule draws from the record: drawn anew.
+    recordGraphicsModified();
+    return true;
 }

@@ -14,6 +14,7 @@
 class AcDbBlockReference;
 class AcDbBlockTableRecord;
 class AcDbIdMapping;
+class ScheduleContent;
 
 class QZTRBiegeListe : public QZTRScaledEntity {
 public:
@@ -35,10 +36,9 @@ public:
     CString getBlockRecordName() const;
     AcDbObjectId blockTableRecord() const;
     void setBlockTableRecord(AcDbObjectId recordId);
-    // Width and height of the table as it stands in the record (block units, growing down from 0).
-    void getBlockDimensions(double& width, double& height) const;
-    // Moves the record's content so that the corner or edge `listAlignment` names lies on the origin.
-    void transformBlockRecord(double width, double height);
+    // How far a table of that width and height (block units, growing down from 0) moves so that
+    // the corner or edge `listAlignment` names lies on the origin.
+    AcGeVector3d alignmentShift(double width, double height) const;
     // The reference in the schedule's coordinate system at its position, turned by baseAngle.
     void alignBlockReference();
     void setReferenceRotation() { alignBlockReference(); }
@@ -57,12 +57,14 @@ public:
     AcGePoint3dArray getListGripPoints() const;
 
     // --- The table
-    // Rebuilds the record from the drawing as it is now (the schedule open for write); nothing
-    // when it has no record.
-    void calculateBlockRecord();
+    // Computes the table from the drawing as it is now (the schedule open for write) and puts it
+    // into the record where it differs from what the record holds: a table that comes out the same
+    // leaves the record and the schedule untouched. True when it changed the record; nothing when
+    // the schedule has no record.
+    bool calculateBlockRecord();
     // The sketch of the shape's bar in the row whose sketch cell has that top left corner.
     void drawBarBending(const AcGePoint3d& cellCorner, double rowHeight, AcDbObjectId shapeId,
-                        AcDbBlockTableRecord* record) const;
+                        ScheduleContent& content) const;
 
     // The entity layer and the table's layers and styles of the system, as a new schedule takes
     // them; nothing changes without the data module.

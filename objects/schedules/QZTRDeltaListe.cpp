@@ -14,6 +14,7 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 #include "NumberText.h"
 
 #include "db/AcDbDwgFiler.h"
@@ -393,14 +394,14 @@ Acad::ErrorStatus QZTRDeltaListe::subErase(Adesk::Boolean erasing)
         return Acad::eOk;
     AcDbObjectIdArray labelIds;
     {
-        AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosHeraus> shape(posHeraus_, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (shape.openStatus() != Acad::eOk)
             return AcDbEntity::subErase(erasing);
         labelIds = shape->getPosLaengeIds();
         shape->setDeltaListe(AcDbObjectId::kNull);
     }
     for (const AcDbObjectId& labelId : labelIds) {
-        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (label.openStatus() != Acad::eOk)
             continue;
         label->setLenType(kLenTypeFixed);

@@ -15,15 +15,11 @@ namespace {
 
 constexpr Adesk::UInt16 kColourByLayer = 256;
 
-// An entity that the record did not take is the caller's no more.
-template <class T> T* appendToRecord(AcDbBlockTableRecord* record, T* entity, AcDbObjectId layerId)
+// Drawn with the layer's colour.
+template <class T> std::unique_ptr<T> byLayer(std::unique_ptr<T> entity, AcDbObjectId layerId)
 {
     entity->setLayer(layerId, Adesk::kTrue, false);
     entity->setColorIndex(kColourByLayer);
-    if (record->appendAcDbEntity(entity) != Acad::eOk) {
-        delete entity;
-        return nullptr;
-    }
     return entity;
 }
 
@@ -89,17 +85,16 @@ bool copyBlockEntities(AcDbObjectId sourceId, AcDbObjectId targetId)
     return true;
 }
 
-AcDbLine* appendLine(AcDbBlockTableRecord* record, const AcGePoint3d& from, const AcGePoint3d& to,
-                     AcDbObjectId layerId)
+std::unique_ptr<AcDbLine> makeLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId layerId)
 {
-    return appendToRecord(record, new AcDbLine(from, to), layerId);
+    return byLayer(std::make_unique<AcDbLine>(from, to), layerId);
 }
 
-AcDbText* appendText(AcDbBlockTableRecord* record, const AcGePoint3d& point, const CString& text,
-                     AcDbObjectId layerId, AcDbObjectId styleId, double height, AcDb::TextHorzMode horizontal,
-                     AcDb::TextVertMode vertical, double rotation)
+std::unique_ptr<AcDbText> makeText(const AcGePoint3d& point, const CString& text, AcDbObjectId layerId,
+                                   AcDbObjectId styleId, double height, AcDb::TextHorzMode horizontal,
+                                   AcDb::TextVertMode vertical, double rotation)
 {
-    auto* entity = new AcDbText();
+    auto entity = std::make_unique<AcDbText>();
     entity->setPosition(point);
     entity->setTextString(text.GetString());
     entity->setTextStyle(styleId);
@@ -107,11 +102,7 @@ AcDbText* appendText(AcDbBlockTableRecord* record, const AcGePoint3d& point, con
     entity->setRotation(rotation);
     entity->setHorizontalMode(horizontal);
     entity->setVerticalMode(vertical);
-    AcDbText* appended = appendToRecord(record, entity, layerId);
-    if (appended == nullptr)
-        return nullptr;
-    appended->setPosition(point);
-    appended->setAlignmentPoint(point);
-    appended->adjustAlignment();
-    return appended;
+    entity->setAlignmentPoint(point);
+    entity->adjustAlignment();
+    return byLayer(std::move(entity), layerId);
 }

@@ -6,6 +6,8 @@
 #include "ge/AcGePoint3d.h"
 #include "mfc/CString.h"
 
+#include <memory>
+
 class AcDbBlockTableRecord;
 class AcDbLine;
 class AcDbText;
@@ -18,10 +20,8 @@ void eraseAnonymousBlockRecord(AcDbObjectId recordId);
 // Appends a copy of every entity of the source to the target; false when either cannot be opened.
 bool copyBlockEntities(AcDbObjectId sourceId, AcDbObjectId targetId);
 
-// Appended to the open record, ByLayer, returned open for the caller to close (closed already
-// when the append failed: null then).
-AcDbLine* appendLine(AcDbBlockTableRecord* record, const AcGePoint3d& from, const AcGePoint3d& to,
-                     AcDbObjectId layerId);
-AcDbText* appendText(AcDbBlockTableRecord* record, const AcGePoint3d& point, const CString& text,
-                     AcDbObjectId layerId, AcDbObjectId styleId, double height, AcDb::TextHorzMode horizontal,
-                     AcDb::TextVertMode vertical, double rotation = 0.0);
+// A line or text of a table, ByLayer, in no drawing yet.
+std::unique_ptr<AcDbLine> makeLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId layerId);
+std::unique_ptr<AcDbText> makeText(const AcGePoint3d& point, const CString& text, AcDbObjectId layerId,
+                                   AcDbObjectId styleId, double height, AcDb::TextHorzMode horizontal,
+                                   AcDb::TextVertMode vertical, double rotation = 0.0);

@@ -4,6 +4,7 @@
 
 #include "CommandNames.h"
 #include "DrawingSelection.h"
+#include "LockedLayers.h"
 #include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -20,7 +21,7 @@ void recalculateBendingSchedules()
     if (schedules.isEmpty())
         return;
     for (const AcDbObjectId& scheduleId : schedules) {
-        AcDbObjectPointer<QZTRBiegeListe> schedule(scheduleId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRBiegeListe> schedule(scheduleId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (schedule.openStatus() == Acad::eOk)
             schedule->calculateBlockRecord();
     }

@@ -130,16 +130,16 @@ TEST_F(PlacedBarLabelEndToEndTest, ACombLabelTouchesItsCombOrSitsOnItsProlongati
 }
 
 // The angle items send their own angle, 60 included; the direction, spacing and remark items the
-// keyword of their place in the command's list, in the user's language.
+// global keyword of their place in the command's list, which runs in every language.
 TEST_F(PlacedBarLabelEndToEndTest, TheMenusItemsSendTheirAngleOrKeyword)
 {
     labelPosition();
     EXPECT_EQ(ContextMenus::instance().shownItems(acrxFindClass(L"QZTRBezVerlegt"), {}).front(), L"Textrichtung");
     for (const auto& [item, sent] :
          {std::pair{L"32767", L"DESCRANGLE \"90\""}, std::pair{L"32768", L"DESCRANGLE \"60\""},
-          std::pair{L"32872", L"DESCRANGLE \"-60\""}, std::pair{L"32762", L"DESCRDIRECT \"Ausgerichtet\""},
-          std::pair{L"32765", L"DESCRDIRECT \"Vertikal\""}, std::pair{L"32875", L"DESCRGRID \"Ausblenden\""},
-          std::pair{L"32876", L"DESCRMEMOPOS \"Oben\""}, std::pair{L"32878", L"DESCRMEMOPOS \"Unten\""}}) {
+          std::pair{L"32872", L"DESCRANGLE \"-60\""}, std::pair{L"32762", L"DESCRDIRECT \"_Aligned\""},
+          std::pair{L"32765", L"DESCRDIRECT \"_Vertical\""}, std::pair{L"32875", L"DESCRGRID \"_Hide\""},
+          std::pair{L"32876", L"DESCRMEMOPOS \"_Above\""}, std::pair{L"32878", L"DESCRMEMOPOS \"_Below\""}}) {
         SCOPED_TRACE(item);
         ASSERT_TRUE(run(L"menu handle " + freeLabel + L" " + item + L"\n")) << session->error();
         EXPECT_EQ(count(std::wstring(sent) + L" for " + freeLabel + L"\n"), 1) << text();

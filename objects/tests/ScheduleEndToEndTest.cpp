@@ -47,22 +47,31 @@ protected:
     }
 };
 
-TEST_F(ScheduleEndToEndTest, APositionChangedThroughTheInterfaceShowsOnceTheDrawingIsSaved)
+// The table counts again when a command changed the positions: the change of the table is part
+// of that command, and its U brings the old table back; a save that finds nothing to change
+// keeps it.
+TEST_F(ScheduleEndToEndTest, APositionChangedThroughTheInterfaceShowsWhenItsCommandEnds)
 {
     startWithAllModules();
     ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n\n12\n"
                     L"TESTBENDINGLIST\n0,-1000\n"
-                    L"TESTDIAMETER\npick 500,0\n16\n"
                     L"TESTSCHEDULETABLE\nlast\n"))
         << session->error();
     const std::wstring before = after(L"table:");
     EXPECT_NE(before.find(L"|12|"), std::wstring::npos) << before;
     EXPECT_EQ(before.find(L"|16|"), std::wstring::npos) << before;
 
+    ASSERT_TRUE(run(L"TESTDIAMETER\npick 500,0\n16\nTESTSCHEDULETABLE\nlast\n")) << session->error();
+    const std::wstring changed = after(L"table:");
+    EXPECT_NE(changed.find(L"|16|"), std::wstring::npos) << changed;
+    EXPECT_EQ(changed.find(L"|12|"), std::wstring::npos) << changed;
+
     ASSERT_TRUE(run(L"QSAVE\nschedule\nTESTSCHEDULETABLE\nlast\n")) << session->error();
-    const std::wstring saved = after(L"table:");
-    EXPECT_NE(saved.find(L"|16|"), std::wstring::npos) << saved;
-    EXPECT_EQ(saved.find(L"|12|"), std::wstring::npos) << saved;
+    EXPECT_EQ(after(L"table:"), changed);
+
+    // Back over the look at the table, the save, the look before it and the change.
+    ASSERT_TRUE(run(L"UNDO\n4\nTESTSCHEDULETABLE\nlast\n")) << session->error();
+    EXPECT_EQ(after(L"table:"), before);
 }
 
 // A drawing whose schedule holds a height below one row (written by hand or damaged) opens with the
@@ -110,6 +119,8 @@ TEST_F(ScheduleEndToEndTest, ABarListTurnedHalfRoundReadsLeftToRightAlsoWhenReop
                     L"\nSAVEAS\n" + file + L"\nCLOSE\nOPEN\n" + file + L"\n.svg " + drawingFile("reopened.svg") +
                     L"\n"))
         << session->error();
+    // Saving leaves the drawing as it wrote it: CLOSE asks nothing, and the drawing is read again.
+    EXPECT_EQ(count(L"Save changes to"), 0) << text();
 
     const std::string title = "M E N G E N L I S T E  -  S T A B S T A H L";
     auto titleOf = [&](const std::vector<PictureText>& texts) {

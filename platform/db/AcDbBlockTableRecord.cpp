@@ -57,7 +57,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::applyPartialUndo(AcDbDwgFiler* undoFiler
 {
     if (classObj != desc())
         return AcDbSymbolTableRecord::applyPartialUndo(undoFiler, classObj);
-    return OwnedIdsUndo::undoAppend(undoFiler, entities_);
+    return OwnedIdsUndo::apply(this, desc(), undoFiler, entities_);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,

@@ -471,6 +471,18 @@ Acad::ErrorStatus AcDbDatabase::undoLastGroup(std::wstring* failedObject)
         *failedObject = failed;
     return status;
 }
+Acad::ErrorStatus AcDbDatabase::redoLastGroup(std::wstring* failedObject)
+{
+    std::wstring failed;
+    const Acad::ErrorStatus status = core_->undo().redoLast(*core_, failed);
+    if (failedObject != nullptr)
+        *failedObject = failed;
+    return status;
+}
+bool AcDbDatabase::canRedo() const
+{
+    return core_->undo().canRedo();
+}
 bool AcDbDatabase::isUndoing() const { return core_->undo().isUndoing(); }
 void AcDbDatabase::disableUndoRecording(bool disable) { core_->undo().disable(disable); }
 bool AcDbDatabase::undoRecording() const { return core_->undo().isSwitchedOn(); }

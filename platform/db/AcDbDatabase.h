@@ -160,13 +160,17 @@ public:
     // recorded too. undoLastGroup restores the last closed group in reverse order, also objects
     // that others hold open (the group open while it runs, that of the undo command itself,
     // records nothing and is dropped when it ends); an object it could not restore is named in
-    // failedObject and its status answered. disableUndoRecording switches recording off and on;
-    // undoRecording tells the switch. A mark is a group of its own that holds nothing.
+    // failedObject and its status answered. redoLastGroup walks forward again what the last undo
+    // command took back (all the groups of an UNDO n), as long as no other command ended since;
+    // eNotApplicable when there is nothing to redo. disableUndoRecording switches recording off
+    // and on; undoRecording tells the switch. A mark is a group of its own that holds nothing.
     void beginUndoGroup();
     void endUndoGroup();
     bool isUndoGroupOpen() const;
     int numUndoGroups() const;
     Acad::ErrorStatus undoLastGroup(std::wstring* failedObject = nullptr);
+    Acad::ErrorStatus redoLastGroup(std::wstring* failedObject = nullptr);
+    bool canRedo() const;
     bool isUndoing() const;
     void disableUndoRecording(bool disable);
     bool undoRecording() const;

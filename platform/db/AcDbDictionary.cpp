@@ -124,18 +124,50 @@ Adesk::UInt32 AcDbDictionary::numEntries() const
     return count;
 }
 
-void AcDbDictionary::removeAt(int index)
+void AcDbDictionary::fileAdd(AcDbObjectId id)
 {
-    assertWriteEnabled(false);
-    const Entry& entry = entries_[static_cast<size_t>(index)];
     if (AcDbDwgFiler* filer = undoFiler()) {
+        filer->writeAddress(desc());
+        filer->writeUInt8(static_cast<Adesk::UInt8>(Change::kAdd));
+        filer->writeHardOwnershipId(id);
+    }
+}
+
+void AcDbDictionary::fileRemove(int index)
+{
+    if (AcDbDwgFiler* filer = undoFiler()) {
+        const Entry& entry = entries_[static_cast<size_t>(index)];
         filer->writeAddress(desc());
         filer->writeUInt8(static_cast<Adesk::UInt8>(Change::kRemove));
         filer->writeUInt32(static_cast<Adesk::UInt32>(index));
         filer->writeString(entry.key.c_str());
         filer->writeHardOwnershipId(entry.id);
     }
-    AcDbObjectId id = entry.id;
+}
+
+void AcDbDictionary::fileRename(int index, int dropped)
+{
+    if (AcDbDwgFiler* filer = undoFiler()) {
+        const Entry& renamed = entries_[static_cast<size_t>(index)];
+        filer->writeAddress(desc());
+        filer->writeUInt8(static_cast<Adesk::UInt8>(Change::kRename));
+        filer->writeSoftPointerId(renamed.id);
+        filer->writeString(renamed.key.c_str());
+        filer->writeBool(dropped >= 0);
+        if (dropped >= 0) {
+            const Entry& entry = entries_[static_cast<size_t>(dropped)];
+            filer->writeUInt32(static_cast<Adesk::UInt32>(dropped));
+            filer->writeString(entry.key.c_str());
+            filer->writeHardOwnershipId(entry.id);
+        }
+    }
+}
+
+void AcDbDictionary::removeAt(int index)
+{
+    assertWriteEnabled(false);
+    fileRemove(index);
+    AcDbObjectId id = entries_[static_cast<size_t>(index)].id;
     entries_.erase(entries_.begin() + index);
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, id, AcDb::kForWrite, true) == Acad::eOk) {
@@ -186,20 +218,7 @@ bool AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* newName)
     assertWriteEnabled(false);
     // A rename files the old key, and the erased entry of the new key that it drops.
     const bool dropsErased = clash >= 0 && clash != index;
-    if (AcDbDwgFiler* filer = undoFiler()) {
-        const Entry& renamed = entries_[static_cast<size_t>(index)];
-        filer->writeAddress(desc());
-        filer->writeUInt8(static_cast<Adesk::UInt8>(Change::kRename));
-        filer->writeSoftPointerId(renamed.id);
-        filer->writeString(renamed.key.c_str());
-        filer->writeBool(dropsErased);
-        if (dropsErased) {
-            const Entry& dropped = entries_[static_cast<size_t>(clash)];
-            filer->writeUInt32(static_cast<Adesk::UInt32>(clash));
-            filer->writeString(dropped.key.c_str());
-            filer->writeHardOwnershipId(dropped.id);
-        }
-    }
+    fileRename(index, dropsErased ? clash : -1);
     if (dropsErased) {
         entries_.erase(entries_.begin() + clash);
         if (clash < index)
@@ -230,9 +249,13 @@ Acad::ErrorStatus AcDbDictionary::undoRename(AcDbDwgFiler* undoFiler)
         return undoFiler->filerStatus();
     if (index < 0)
         return Acad::eKeyNotFound;
+    // Redone, the rename takes the key back and drops the erased entry again.
+    fileRename(index, -1);
     entries_[static_cast<size_t>(index)].key = oldKey;
-    if (droppedErased)
+    if (droppedErased) {
         entries_.insert(entries_.begin() + std::min<size_t>(droppedIndex, entries_.size()), dropped);
+        fileAdd(dropped.id);
+    }
     return Acad::eOk;
 }
 
@@ -275,11 +298,8 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
         if (previous >= 0)
             entries_.erase(entries_.begin() + previous);
         entries_.push_back(Entry{key, newValue->objectId()});
-        if (AcDbDwgFiler* filer = adds ? undoFiler() : nullptr) {
-            filer->writeAddress(desc());
-            filer->writeUInt8(static_cast<Adesk::UInt8>(Change::kAdd));
-            filer->writeHardOwnershipId(newValue->objectId());
-        }
+        if (adds)
+            fileAdd(newValue->objectId());
     }
     newValueId = newValue->objectId();
     return Acad::eOk;
@@ -297,6 +317,7 @@ Acad::ErrorStatus AcDbDictionary::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRx
         const int index = indexOf(AcDbObjectId(id));
         if (undoFiler->filerStatus() != Acad::eOk || index < 0)
             return Acad::eKeyNotFound;
+        fileRemove(index);
         entries_.erase(entries_.begin() + index);
         return Acad::eOk;
     }
@@ -314,6 +335,7 @@ Acad::ErrorStatus AcDbDictionary::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRx
     if (undoFiler->filerStatus() != Acad::eOk)
         return undoFiler->filerStatus();
     entries_.insert(entries_.begin() + std::min<size_t>(index, entries_.size()), entry);
+    fileAdd(entry.id);
     // The entry's own record gives it back its owner, when its change was filed; else this does.
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, entry.id, AcDb::kForWrite, true) == Acad::eOk) {

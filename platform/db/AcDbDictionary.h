@@ -64,6 +64,11 @@ private:
     int indexOf(AcDbObjectId id) const;
     bool isLive(const Entry& entry) const;
     void removeAt(int index);
+    // The partial-undo records: an entry added, an entry removed from its place, an entry renamed
+    // (and the erased entry of the new key that the rename dropped, when it dropped one).
+    void fileAdd(AcDbObjectId id);
+    void fileRemove(int index);
+    void fileRename(int index, int dropped);
     Acad::ErrorStatus undoRename(AcDbDwgFiler* undoFiler);
 
     std::vector<Entry> entries_;

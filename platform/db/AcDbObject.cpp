@@ -6,6 +6,7 @@
 #include "db/AcDbEntity.h"
 #include "db/AcDbEntityReactor.h"
 #include "db/AcDbIdMapping.h"
+#include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectReactor.h"
 #include "db/AcDbObjectState.h"
 #include "db/AcDbProxyEntity.h"
@@ -120,7 +121,8 @@ AcDbHandle AcDbObject::handle() const { return stub_ ? stub_->handle : AcDbHandl
 
 // ---- opening and closing ----
 
-Acad::ErrorStatus AcDbObjectState::open(AcDbObject* object, AcDb::OpenMode mode, bool openErased)
+Acad::ErrorStatus AcDbObjectState::open(AcDbObject* object, AcDb::OpenMode mode, bool openErased,
+                                        bool forceOnLockedLayer)
 {
     if (object->erased_ && !openErased)
         return Acad::eWasErased;
@@ -129,10 +131,13 @@ Acad::ErrorStatus AcDbObjectState::open(AcDbObject* object, AcDb::OpenMode mode,
             return object->write_->notifying > 0 ? Acad::eWasNotifying : Acad::eWasOpenForWrite;
         if (object->readers_ > 0)
             return Acad::eWasOpenForRead;
+        if (!forceOnLockedLayer && isOnLockedLayer(object))
+            return Acad::eOnLockedLayer;
         Acad::ErrorStatus status = object->subOpen(mode);
         if (status != Acad::eOk)
             return status;
         object->write_ = new AcDbObject::WriteSession();
+        object->openedOnLockedLayer_ = object->openedOnLockedLayer_ || forceOnLockedLayer;
         return Acad::eOk;
     }
     // A reader would see a change half made; only the object's own notification round, when the
@@ -146,6 +151,7 @@ Acad::ErrorStatus AcDbObjectState::open(AcDbObject* object, AcDb::OpenMode mode,
     if (status != Acad::eOk)
         return status;
     ++object->readers_;
+    object->openedOnLockedLayer_ = object->openedOnLockedLayer_ || forceOnLockedLayer;
     return Acad::eOk;
 }
 
@@ -161,7 +167,7 @@ Acad::ErrorStatus AcDbObjectState::beginUndoWrite(AcDbObject* object, UndoAccess
         return Acad::eOk;
     }
     access = UndoAccess::kOwn;
-    return open(object, AcDb::kForWrite, true);
+    return open(object, AcDb::kForWrite, true, true);
 }
 
 void AcDbObjectState::endUndoWrite(AcDbObject* object, UndoAccess access)
@@ -172,7 +178,26 @@ void AcDbObjectState::endUndoWrite(AcDbObject* object, UndoAccess access)
         object->finishWrite();
 }
 
-Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+bool AcDbObjectState::isOnLockedLayer(const AcDbObject* object)
+{
+    const AcDbEntity* entity = AcDbEntity::cast(object);
+    if (entity == nullptr || object->stub_ == nullptr)
+        return false;
+    // Looked at as the file writer looks at objects: without an opening, whoever holds them.
+    beginFiling(entity);
+    const AcDbObjectId layerId = entity->layerId();
+    endFiling(entity);
+    const AcDbLayerTableRecord* layer = AcDbLayerTableRecord::cast(peek(layerId));
+    if (layer == nullptr)
+        return false;
+    beginFiling(layer);
+    const bool locked = layer->isLocked();
+    endFiling(layer);
+    return locked;
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                     bool forceOpenOnLockedLayer)
 {
     object = nullptr;
     if (id.isNull())
@@ -183,15 +208,16 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
     AcDbObject* resident = stub->database->core().resident(stub);
     if (resident == nullptr)
         return Acad::eDwgObjectImproperlyRead;
-    Acad::ErrorStatus status = AcDbObjectState::open(resident, mode, openErased);
+    Acad::ErrorStatus status = AcDbObjectState::open(resident, mode, openErased, forceOpenOnLockedLayer);
     if (status == Acad::eOk)
         object = resident;
     return status;
 }
 
-Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                     bool forceOpenOnLockedLayer)
 {
-    return acdbOpenObject(entity, id, mode, openErased);
+    return acdbOpenObject(entity, id, mode, openErased, forceOpenOnLockedLayer);
 }
 
 Acad::ErrorStatus AcDbObject::close()
@@ -216,12 +242,14 @@ Acad::ErrorStatus AcDbObject::close()
     if (write_ != nullptr) {
         bool silent = write_->silent;
         finishWrite();
+        openedOnLockedLayer_ = false;
         if (!silent)
             notifyReactors(
                 this, [&](AcDbObjectReactor* r) { r->objectClosed(id); }, [&](AcDbObject* r) { r->objectClosed(id); });
         return status;
     }
-    --readers_;
+    if (--readers_ == 0)
+        openedOnLockedLayer_ = false;
     return status;
 }
 
@@ -265,7 +293,8 @@ Acad::ErrorStatus AcDbObject::cancel()
     if (write_ == nullptr) {
         if (readers_ == 0)
             return Acad::eInvalidOpenState;
-        --readers_;
+        if (--readers_ == 0)
+            openedOnLockedLayer_ = false;
         return Acad::eOk;
     }
     if (readers_ > 0) {
@@ -279,6 +308,7 @@ Acad::ErrorStatus AcDbObject::cancel()
     if (session->eraseToggled)
         erased_ = !erased_;
     write_ = nullptr;
+    openedOnLockedLayer_ = false;
     delete session;
     notifyReactors(
         this, [&](AcDbObjectReactor* r) { r->cancelled(this); }, [&](AcDbObject* r) { r->cancelled(this); });
@@ -293,6 +323,8 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
         return Acad::eNotOpenForRead;
     if (readers_ > 1)
         return Acad::eWasOpenForRead;
+    if (!openedOnLockedLayer_ && AcDbObjectState::isOnLockedLayer(this))
+        return Acad::eOnLockedLayer;
     Acad::ErrorStatus status = subOpen(AcDb::kForWrite);
     if (status != Acad::eOk)
         return status;
@@ -426,9 +458,14 @@ void AcDbObject::fileUndoState()
 
 AcDbDwgFiler* AcDbObject::undoFiler()
 {
-    if (stub_ == nullptr || write_ == nullptr || write_->silent || !needsUndoRecord())
+    if (stub_ == nullptr || write_ == nullptr || write_->silent)
         return nullptr;
-    return stub_->database->core().undo().partialFiler(stub_);
+    // While undo or redo applies a partial record, the object files the record of the opposite
+    // change here.
+    UndoHistory& undo = stub_->database->core().undo();
+    if (!undo.isUndoing() && !needsUndoRecord())
+        return nullptr;
+    return undo.partialFiler(stub_);
 }
 
 
@@ -617,15 +654,19 @@ Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClas
         return undoFiler->filerStatus();
     void* entry = persistentEntry(reactorId);
     if (change == static_cast<Adesk::UInt8>(ReactorChange::kAdded)) {
-        if (!reactors_.contains(entry))
+        const int index = reactors_.find(entry);
+        if (index < 0)
             return Acad::eKeyNotFound;
-        reactors_.remove(entry);
+        fileReactorChange(this, ReactorChange::kRemoved, reactorId, persistentPlace(reactors_, index));
+        reactors_.removeAt(index);
         return Acad::eOk;
     }
     if (change != static_cast<Adesk::UInt8>(ReactorChange::kRemoved))
         return Acad::eInvalidInput;
-    if (!reactors_.contains(entry))
+    if (!reactors_.contains(entry)) {
         reactors_.insertAt(indexOfPersistentPlace(reactors_, place), entry);
+        fileReactorChange(this, ReactorChange::kAdded, reactorId, 0);
+    }
     return Acad::eOk;
 }
 
@@ -911,6 +952,13 @@ void AcDbObjectState::notifyUnAppended(AcDbObject* object)
     notifyReactors(
         object, [&](AcDbObjectReactor* r) { r->unappended(object); }, [&](AcDbObject* r) { r->unappended(object); });
     notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectUnAppended(db, object); });
+}
+
+void AcDbObjectState::notifyReAppended(AcDbObject* object)
+{
+    notifyReactors(
+        object, [&](AcDbObjectReactor* r) { r->reappended(object); }, [&](AcDbObject* r) { r->reappended(object); });
+    notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectReAppended(db, object); });
 }
 
 void AcDbObjectState::notifyModifyUndone(AcDbObject* object)

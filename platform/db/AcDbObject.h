@@ -77,7 +77,9 @@ public:
     // items. Undo hands that record to applyPartialUndo with the class read back; a class applies
     // the records of its own class and passes the others to its parent. undoFiler() is nullptr
     // when no record is needed (no undo group, recording off, the whole state already filed in
-    // this group, a new object).
+    // this group, a new object). While applyPartialUndo runs, undoFiler() takes the record of
+    // the opposite change, so that REDO can apply the change again: a class that files none
+    // makes the undo step one that cannot be redone.
     AcDbDwgFiler* undoFiler();
     virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
@@ -178,6 +180,9 @@ private:
     resbuf* xdata_ = nullptr;
     bool erased_ = false;
     int readers_ = 0;
+    // An opening took the object whatever its layer (forceOpenOnLockedLayer): until it is closed
+    // for good, it may be upgraded to write on a locked layer too.
+    bool openedOnLockedLayer_ = false;
     // Exists while the object is open for write (from append to close for a new object).
     struct WriteSession;
     WriteSession* write_ = nullptr;
@@ -185,19 +190,22 @@ private:
 
 // Opens the object of an id. kForRead: many readers, eWasOpenForWrite while it is open for write;
 // kForWrite: one writer, eWasOpenForWrite when it already is open for write, eWasOpenForRead
-// while it is open for read, eWasNotifying inside its own notification. An erased object opens
-// only with openErased (eWasErased otherwise); eNotThatKindOfClass when it is not a T.
-Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
-                                     bool openErased = false);
-Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
-                                     bool openErased = false);
+// while it is open for read, eWasNotifying inside its own notification, eOnLockedLayer for an
+// entity on a locked layer unless forceOpenOnLockedLayer (for what follows an object the user
+// changed, such as a label following its bar). An erased object opens only with openErased
+// (eWasErased otherwise); eNotThatKindOfClass when it is not a T.
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
+                                     bool forceOpenOnLockedLayer = false);
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
+                                     bool forceOpenOnLockedLayer = false);
 
 template <class T>
-Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
+                                 bool forceOpenOnLockedLayer = false)
 {
     object = nullptr;
     AcDbObject* opened = nullptr;
-    Acad::ErrorStatus status = acdbOpenAcDbObject(opened, id, mode, openErased);
+    Acad::ErrorStatus status = acdbOpenAcDbObject(opened, id, mode, openErased, forceOpenOnLockedLayer);
     if (status != Acad::eOk)
         return status;
     object = T::cast(opened);

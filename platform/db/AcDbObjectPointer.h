@@ -6,15 +6,20 @@
 template <class T> class AcDbObjectPointer {
 public:
     AcDbObjectPointer() = default;
-    AcDbObjectPointer(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) { open(id, mode, openErased); }
+    AcDbObjectPointer(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
+                      bool forceOpenOnLockedLayer = false)
+    {
+        open(id, mode, openErased, forceOpenOnLockedLayer);
+    }
     AcDbObjectPointer(const AcDbObjectPointer&) = delete;
     AcDbObjectPointer& operator=(const AcDbObjectPointer&) = delete;
     ~AcDbObjectPointer() { close(); }
 
-    Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+    Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
+                           bool forceOpenOnLockedLayer = false)
     {
         close();
-        status_ = acdbOpenObject(object_, id, mode, openErased);
+        status_ = acdbOpenObject(object_, id, mode, openErased, forceOpenOnLockedLayer);
         return status_;
     }
     // Takes a new object of class T that is in no database yet; the holder deletes it unless it

@@ -17,7 +17,10 @@ public:
     // Ends any opening without notifications (the database is going away).
     static void forceClosed(AcDbObject* object);
 
-    static Acad::ErrorStatus open(AcDbObject* object, AcDb::OpenMode mode, bool openErased);
+    static Acad::ErrorStatus open(AcDbObject* object, AcDb::OpenMode mode, bool openErased,
+                                  bool forceOnLockedLayer = false);
+    // An entity whose layer is locked: it opens for write only when forced (eOnLockedLayer).
+    static bool isOnLockedLayer(const AcDbObject* object);
     // Write access for undo, whoever holds the object open: an opening of undo's own when the
     // object is closed; the holder's write period when it is open for write; while it is open for
     // read, a write period that ends (with its notifications) when undo is done with it.
@@ -45,6 +48,7 @@ public:
     // Notifications to the object's reactors and the database's, each in attach order.
     static void notifyAppended(AcDbObject* object);
     static void notifyUnAppended(AcDbObject* object);
+    static void notifyReAppended(AcDbObject* object);
     static void notifyModifyUndone(AcDbObject* object);
     static void notifyGoodbye(AcDbObject* object);
 };

@@ -143,7 +143,7 @@ Acad::ErrorStatus AcDbSymbolTable::applyPartialUndo(AcDbDwgFiler* undoFiler, AcR
 {
     if (classObj != desc())
         return AcDbObject::applyPartialUndo(undoFiler, classObj);
-    return OwnedIdsUndo::undoAppend(undoFiler, records_);
+    return OwnedIdsUndo::apply(this, desc(), undoFiler, records_);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,

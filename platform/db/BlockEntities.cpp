@@ -4,7 +4,8 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSortentsTable.h"
 
-bool forEachBlockEntity(AcDbObjectId blockId, AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& visit)
+bool forEachBlockEntity(AcDbObjectId blockId, AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& visit,
+                        bool forceOpenOnLockedLayer)
 {
     {
         AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
@@ -12,7 +13,7 @@ bool forEachBlockEntity(AcDbObjectId blockId, AcDb::OpenMode mode, const std::fu
             return false;
     }
     for (const AcDbObjectId& entityId : drawOrderOfBlock(blockId)) {
-        AcDbEntityPointer entity(entityId, mode);
+        AcDbEntityPointer entity(entityId, mode, false, forceOpenOnLockedLayer);
         if (entity.openStatus() == Acad::eOk)
             visit(entity.object());
     }

@@ -32,6 +32,7 @@ void UndoHistory::beginGroup()
         discardOpen_ = false;
         openIsMark_ = false;
         dropOpenWhenEmpty_ = false;
+        historyCommand_ = false;
     }
 }
 
@@ -46,6 +47,12 @@ void UndoHistory::endGroup()
     open_ = {};
     discardOpen_ = false;
     dropOpenWhenEmpty_ = false;
+    // As in a CAD host, REDO takes back only what the undo commands right before it took back.
+    if (!historyCommand_) {
+        redo_.clear();
+        redoStepSerial_ = 0;
+    }
+    historyCommand_ = false;
     if (sequenceEndsWithOpen_) {
         sequenceEndsWithOpen_ = false;
         joinSequence();
@@ -112,6 +119,8 @@ void UndoHistory::add(Record record)
 
 AcDbDwgFiler* UndoHistory::partialFiler(AcDbStub* stub)
 {
+    if (undoing_)
+        return inverseFiler(stub);
     if (!isRecording())
         return nullptr;
     finishPartial();
@@ -146,33 +155,128 @@ void UndoHistory::addMark()
         groups_.push_back(Group{{}, true});
 }
 
+void UndoHistory::beginHistoryCommand()
+{
+    // The group open now is that of the undo or redo command itself: it must not become undoable.
+    if (depth_ == 0)
+        return;
+    discardOpen_ = true;
+    historyCommand_ = true;
+}
+
 Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failedObject)
 {
     failedObject.clear();
-    if (numGroups() == 0 || undoing_)
+    if (undoing_)
+        return Acad::eNotApplicable;
+    beginHistoryCommand();
+    if (numGroups() == 0)
         return Acad::eNotApplicable;
     finishPartial();
     Group group = std::move(groups_.back());
     groups_.pop_back();
-    // The group open now is that of the undo command itself: it must not become undoable.
-    if (depth_ > 0)
-        discardOpen_ = true;
+    Group inverse;
+    inverse.mark = group.mark;
+    const Acad::ErrorStatus result = walkBack(core, group, inverse, failedObject);
+    // What was not walked back whole, or cannot be walked forward whole, cannot be redone.
+    if (result != Acad::eOk || !inverse.complete) {
+        redo_.clear();
+        redoStepSerial_ = 0;
+        return result;
+    }
+    const bool sameCommand = depth_ > 0 && redoStepSerial_ == serial_ && !redo_.empty();
+    if (!sameCommand)
+        redo_.emplace_back();
+    redoStepSerial_ = depth_ > 0 ? serial_ : 0;
+    redo_.back().push_back(std::move(inverse));
+    return result;
+}
+
+Acad::ErrorStatus UndoHistory::redoLast(DatabaseCore& core, std::wstring& failedObject)
+{
+    failedObject.clear();
+    if (undoing_)
+        return Acad::eNotApplicable;
+    beginHistoryCommand();
+    if (redo_.empty())
+        return Acad::eNotApplicable;
+    finishPartial();
+    RedoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    redoStepSerial_ = 0;
+    Acad::ErrorStatus result = Acad::eOk;
+    // The group taken back last is the oldest: it goes forward first.
+    for (auto group = step.rbegin(); group != step.rend(); ++group) {
+        Group inverse;
+        inverse.mark = group->mark;
+        std::wstring failed;
+        const Acad::ErrorStatus status = walkBack(core, *group, inverse, failed);
+        if (status != Acad::eOk && result == Acad::eOk) {
+            result = status;
+            failedObject = failed;
+        }
+        groups_.push_back(std::move(inverse));
+    }
+    return result;
+}
+
+Acad::ErrorStatus UndoHistory::walkBack(DatabaseCore& core, const Group& group, Group& inverse,
+                                        std::wstring& failedObject)
+{
     undoing_ = true;
+    inverse_ = &inverse;
     Acad::ErrorStatus result = Acad::eOk;
     for (auto record = group.records.rbegin(); record != group.records.rend(); ++record) {
-        const Acad::ErrorStatus status = undoRecord(core, *record);
+        const Acad::ErrorStatus status = undoRecord(core, *record, inverse);
         if (status != Acad::eOk && result == Acad::eOk) {
             result = status;
             failedObject = describe(record->stub, record->stub ? core.resident(record->stub) : nullptr);
         }
     }
+    inverse_ = nullptr;
     undoing_ = false;
     return result;
 }
 
-Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& record)
+AcDbDwgFiler* UndoHistory::inverseFiler(AcDbStub* stub)
+{
+    if (inverse_ == nullptr || stub != inverseStub_)
+        return nullptr;
+    finishInverse();
+    if (inverseFiler_ == nullptr)
+        inverseFiler_ = std::make_unique<MemoryFiler>(AcDb::kUndoFiler, stub->database);
+    inverseFiler_->takeBytes();
+    inverseFiler_->resetFilerStatus();
+    inverseOpen_ = true;
+    return inverseFiler_.get();
+}
+
+void UndoHistory::finishInverse()
+{
+    if (!inverseOpen_)
+        return;
+    inverseOpen_ = false;
+    Record record;
+    record.kind = Record::Kind::kPartial;
+    record.stub = inverseStub_;
+    record.bytes = inverseFiler_->takeBytes();
+    if (record.bytes.empty())
+        return;
+    inverse_->records.push_back(std::move(record));
+    inverseFiled_ = true;
+}
+
+Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& record, Group& inverse)
 {
     if (record.kind == Record::Kind::kHeaderVariable) {
+        MemoryFiler current(AcDb::kUndoFiler, core.database());
+        HeaderVariables::writeValue(&current, HeaderVariables::type(record.variable),
+                                    core.header().get(record.variable));
+        Record forward;
+        forward.kind = Record::Kind::kHeaderVariable;
+        forward.variable = record.variable;
+        forward.bytes = current.takeBytes();
+        inverse.records.push_back(std::move(forward));
         MemoryFiler filer(AcDb::kUndoFiler, core.database());
         filer.startReading(record.bytes.data(), record.bytes.size());
         HeaderVariables::Value value;
@@ -187,34 +291,63 @@ Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& reco
     Acad::ErrorStatus status = AcDbObjectState::beginUndoWrite(object, access);
     if (status != Acad::eOk)
         return status;
-    status = undoObjectRecord(object, record);
+    status = undoObjectRecord(object, record, inverse);
     AcDbObjectState::endUndoWrite(object, access);
     return status;
 }
 
-Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record& record)
+Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record& record, Group& inverse)
 {
+    Record forward;
+    forward.stub = record.stub;
     switch (record.kind) {
     case Record::Kind::kAppend:
         if (!object->isErased())
             object->erase(true);
         AcDbObjectState::notifyUnAppended(object);
+        forward.kind = Record::Kind::kReappend;
+        inverse.records.push_back(std::move(forward));
         return Acad::eOk;
-    case Record::Kind::kErase:
-        return object->erase(!record.erased);
+    case Record::Kind::kReappend:
+        if (object->isErased())
+            object->erase(false);
+        AcDbObjectState::notifyReAppended(object);
+        forward.kind = Record::Kind::kAppend;
+        inverse.records.push_back(std::move(forward));
+        return Acad::eOk;
+    case Record::Kind::kErase: {
+        const Acad::ErrorStatus status = object->erase(!record.erased);
+        if (status == Acad::eOk) {
+            forward.kind = Record::Kind::kErase;
+            forward.erased = !record.erased;
+            inverse.records.push_back(std::move(forward));
+        }
+        return status;
+    }
     case Record::Kind::kPartial: {
         MemoryFiler filer(AcDb::kUndoFiler, object->database());
         filer.startReading(record.bytes.data(), record.bytes.size());
         void* address = nullptr;
         filer.readAddress(&address);
         object->assertWriteEnabled(false, true);
+        inverseStub_ = record.stub;
+        inverseFiled_ = false;
         const Acad::ErrorStatus status = object->applyPartialUndo(&filer, static_cast<AcRxClass*>(address));
+        finishInverse();
+        inverseStub_ = nullptr;
+        if (!inverseFiled_)
+            inverse.complete = false;
         return status != Acad::eOk ? status : filer.filerStatus();
     }
     case Record::Kind::kObjectState:
     case Record::Kind::kHeaderVariable:
         break;
     }
+    forward.kind = Record::Kind::kObjectState;
+    forward.bytes = AcDbObjectState::fileState(object);
+    forward.ownerId = object->ownerId();
+    forward.erased = object->isErased();
+    inverse.records.push_back(std::move(forward));
     AcDbObjectState::restoreState(object, record.bytes);
     object->setOwnerId(record.ownerId);
     object->assertWriteEnabled(false, true);

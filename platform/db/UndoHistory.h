@@ -18,10 +18,18 @@ class MemoryFiler;
 // or a removal (partial undo), an erase, an append, a header variable's old value. Undoing a
 // group walks it backwards. A record costs what its change costs: a container that gains an entry
 // files the entry, not itself, and a group in which nothing happened holds no records.
+//
+// Walking a group back files what walks it forward again: the state an object had before it was
+// restored, the opposite erase flag, the append of an object whose append was taken back, a header
+// variable's value, and, for a partial record, what the container files into undoFiler() while it
+// applies it (each container that files partial records files the record of the opposite change
+// then). What one undo command took back is one redo step; REDO walks it back in turn and makes
+// its groups undoable again. Any other command that ends forgets the redo steps.
 class UndoHistory {
 public:
     struct Record {
-        enum class Kind : Adesk::UInt8 { kObjectState, kPartial, kErase, kAppend, kHeaderVariable };
+        // kReappend: an append that undoing took back; walking it back appends the object again.
+        enum class Kind : Adesk::UInt8 { kObjectState, kPartial, kErase, kAppend, kReappend, kHeaderVariable };
         Kind kind = Kind::kObjectState;
         // kObjectState: erased before the group; kErase: the erase flag that was set.
         bool erased = false;
@@ -48,7 +56,8 @@ public:
     // Identifies the open group, so that an object files its state once per group.
     Adesk::UInt64 serial() const { return serial_; }
     void add(Record record);
-    // The filer a partial-undo record of the object goes into; it ends at the next record.
+    // The filer a partial-undo record of the object goes into; it ends at the next record. While
+    // a record of that object is walked back, the filer of the record that walks it forward.
     AcDbDwgFiler* partialFiler(AcDbStub* stub);
     bool isUndoing() const { return undoing_; }
     // What the closed groups hold, in filed bytes: what the history costs beside its records.
@@ -71,18 +80,36 @@ public:
     // Restores the last closed group. eNotApplicable when there is none; when an object of the
     // group could not be restored, the first such status, with the object named in failedObject.
     Acad::ErrorStatus undoLast(DatabaseCore& core, std::wstring& failedObject);
+    // Walks forward again what the last undo command took back (REDO), when no other command
+    // ended since. eNotApplicable when there is nothing to redo; failures as undoLast answers them.
+    Acad::ErrorStatus redoLast(DatabaseCore& core, std::wstring& failedObject);
+    bool canRedo() const { return !redo_.empty(); }
 
 private:
     struct Group {
         std::vector<Record> records;
         bool mark = false;
+        // False when a container filed nothing that would walk its partial record forward again.
+        bool complete = true;
     };
+    // The groups one undo command took back, the last taken first.
+    using RedoStep = std::vector<Group>;
+
     void finishPartial();
     void joinSequence();
-    Acad::ErrorStatus undoRecord(DatabaseCore& core, const Record& record);
-    Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record);
+    // The open group is that of an undo or redo command: it is no step of its own, and the redo
+    // steps outlive it.
+    void beginHistoryCommand();
+    // Walks the group back; inverse gets the records that walk it forward, in the order filed.
+    Acad::ErrorStatus walkBack(DatabaseCore& core, const Group& group, Group& inverse, std::wstring& failedObject);
+    Acad::ErrorStatus undoRecord(DatabaseCore& core, const Record& record, Group& inverse);
+    Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record, Group& inverse);
+    // The filer of the record that walks forward the partial record of the stub walked back now.
+    AcDbDwgFiler* inverseFiler(AcDbStub* stub);
+    void finishInverse();
 
     std::vector<Group> groups_;
+    std::vector<RedoStep> redo_;
     std::vector<Record> open_;
     std::unique_ptr<MemoryFiler> partial_;
     AcDbStub* partialStub_ = nullptr;
@@ -94,5 +121,16 @@ private:
     std::optional<size_t> sequenceStart_;
     bool sequenceEndsWithOpen_ = false;
     bool dropOpenWhenEmpty_ = false;
+    bool historyCommand_ = false;
+    // The serial of the group whose undo command made the last redo step (0: none), so that
+    // UNDO 3 makes one step.
+    Adesk::UInt64 redoStepSerial_ = 0;
+    // While walking back: the group of records that walk forward, and the object whose partial
+    // record is walked back with the filer it files into.
+    Group* inverse_ = nullptr;
+    AcDbStub* inverseStub_ = nullptr;
+    std::unique_ptr<MemoryFiler> inverseFiler_;
+    bool inverseOpen_ = false;
+    bool inverseFiled_ = false;
     Adesk::UInt64 serial_ = 0;
 };

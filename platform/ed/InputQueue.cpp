@@ -14,6 +14,10 @@ void InputQueue::add(std::wstring text, std::wstring origin) { add(InputItem{std
 
 void InputQueue::addFirst(std::vector<InputItem> items)
 {
+    // An empty insert in the middle of a deque moves the items on one side onto themselves, and a
+    // string moved onto itself comes out empty: the script lines after it would be lost.
+    if (items.empty())
+        return;
     std::deque<InputItem>& queue = frames_.front();
     auto after = std::find_if(queue.begin(), queue.end(), [](const InputItem& item) { return !item.queued; });
     queue.insert(after, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
@@ -29,7 +33,7 @@ std::optional<InputItem> InputQueue::take()
         DialogDriver::instance().queue(*top().front().driverAnswer);
         top().pop_front();
     }
-    if (!inFrame())
+    if (!inFrame() && !item.queued)
         lastTaken_ = item;
     return item;
 }

@@ -44,7 +44,8 @@ public:
     void popFrame();
     bool inFrame() const { return frames_.size() > 1; }
 
-    // The item taken last from the queue itself (not from a frame), for messages that name a line.
+    // The line of input taken last from the queue itself (not from a frame, not a string sent for
+    // execution), for messages that name a line.
     const InputItem& lastTaken() const { return lastTaken_; }
     void clear();
 

@@ -91,3 +91,8 @@ std::optional<AcDbObjectIdArray> readSelection(const std::wstring& answer)
         ids.append(pick->entity);
     return ids;
 }
+
+std::wstring lockedLayerNote(int locked)
+{
+    return std::to_wstring(locked) + (locked == 1 ? L" was" : L" were") + L" on a locked layer.";
+}

@@ -18,3 +18,6 @@ struct PickAnswer {
 std::optional<PickAnswer> readPick(const std::wstring& answer);
 // Nothing when the answer is no selection at all; else what it takes (maybe nothing).
 std::optional<AcDbObjectIdArray> readSelection(const std::wstring& answer);
+// What a selection for editing tells of the entities it left out for lying on a locked layer:
+// "1 was on a locked layer.", "2 were on a locked layer.".
+std::wstring lockedLayerNote(int locked);

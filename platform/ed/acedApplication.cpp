@@ -42,6 +42,8 @@ bool acedIsMenuGroupLoaded(const ACHAR* groupName)
 
 void loadMenuGroup(const std::wstring& groupName) { application().menuGroups.insert(upperCase(groupName)); }
 
+void unloadMenuGroups() { application().menuGroups.clear(); }
+
 void acedShowDrawingStatusBars(bool show) { application().statusBarsShown = show; }
 
 bool drawingStatusBarsShown() { return application().statusBarsShown; }

@@ -15,5 +15,7 @@ bool drawingStatusBarsShown();
 // The host's main window: the parent of module dialogs.
 HWND adsw_acadMainWnd();
 
-// The host's side of menu groups: CUILOAD loads the group named after its file.
+// The host's side of menu groups: CUILOAD loads the group its file names; a host run ends with
+// none loaded.
 void loadMenuGroup(const std::wstring& groupName);
+void unloadMenuGroups();

@@ -2,6 +2,7 @@
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbObjectState.h"
 #include "ed/AcEdInputPointManager.h"
 #include "ed/CommandRunner.h"
 #include "ed/EntityFinder.h"
@@ -29,26 +30,43 @@ void setErrno(int value) { SystemVariables::instance().setValue(L"ERRNO", value)
 
 Acad::PromptStatus promptStatus(int status) { return static_cast<Acad::PromptStatus>(status); }
 
+// What a selection takes: the entities the filter accepts and, with the mode ":L" (the host's
+// editing commands), none on a locked layer; those are counted, so that the user is told.
+struct SelectionRules {
+    const SelectionFilter& filter;
+    bool hasFilter;
+    bool rejectLocked;
+};
+
 // Each entity once, in the order given; a type the filter refuses is refused without opening.
-AcDbObjectIdArray filtered(const AcDbObjectIdArray& ids, const SelectionFilter& filter, bool hasFilter)
+AcDbObjectIdArray filtered(const AcDbObjectIdArray& ids, const SelectionRules& rules, int* lockedCount = nullptr)
 {
     AcDbObjectIdArray kept;
     std::unordered_set<AcDbObjectId> seen;
     for (const AcDbObjectId& id : ids) {
-        if (!seen.insert(id).second || (hasFilter && !filter.mayAccept(id.objectClass())))
+        if (!seen.insert(id).second || (rules.hasFilter && !rules.filter.mayAccept(id.objectClass())))
             continue;
         AcDbEntityPointer entity(id, AcDb::kForRead);
-        if (entity.openStatus() == Acad::eOk && (!hasFilter || filter.accepts(*entity.object())))
-            kept.append(id);
+        if (entity.openStatus() != Acad::eOk || (rules.hasFilter && !rules.filter.accepts(*entity.object())))
+            continue;
+        if (rules.rejectLocked && AcDbObjectState::isOnLockedLayer(entity.object())) {
+            if (lockedCount != nullptr)
+                ++*lockedCount;
+            continue;
+        }
+        kept.append(id);
     }
     return kept;
 }
 
 // The command that takes the pick-first set uses it up: the next one asks again.
-AcDbObjectIdArray takePickfirst(const SelectionFilter& filter, bool hasFilter)
+AcDbObjectIdArray takePickfirst(const SelectionRules& rules)
 {
     SelectionSets& sets = SelectionSets::instance();
-    AcDbObjectIdArray taken = filtered(sets.pickfirst(), filter, hasFilter);
+    int locked = 0;
+    AcDbObjectIdArray taken = filtered(sets.pickfirst(), rules, &locked);
+    if (locked > 0)
+        Transcript::instance().line(lockedLayerNote(locked));
     sets.clearPickfirst();
     return taken;
 }
@@ -66,7 +84,7 @@ SelectionKeywordCallback& keywordCallback()
 }
 
 // The entities a keyword callback answered (entity names, selection sets) join the selection.
-void addCallbackAnswer(resbuf* answer, const SelectionFilter& filter, bool hasFilter, AcDbObjectIdArray& selected)
+void addCallbackAnswer(resbuf* answer, const SelectionRules& rules, AcDbObjectIdArray& selected)
 {
     AcDbObjectIdArray answered;
     for (const resbuf* item = answer; item != nullptr; item = item->rbnext) {
@@ -77,14 +95,13 @@ void addCallbackAnswer(resbuf* answer, const SelectionFilter& filter, bool hasFi
             answered.append(*set);
     }
     acutRelRb(answer);
-    for (const AcDbObjectId& id : filtered(answered, filter, hasFilter))
+    for (const AcDbObjectId& id : filtered(answered, rules))
         if (!selected.contains(id))
             selected.append(id);
 }
 
 // Asks "Select objects:" until an empty answer (or after one answer when single).
-int askSelection(const std::wstring& prompt, bool single, const SelectionFilter& filter, bool hasFilter,
-                 AcDbObjectIdArray& selected)
+int askSelection(const std::wstring& prompt, bool single, const SelectionRules& rules, AcDbObjectIdArray& selected)
 {
     const Prompter::Request request = Prompter::instance().takeRequest();
     std::unordered_set<AcDbObjectId> members(selected.begin(), selected.end());
@@ -99,18 +116,20 @@ int askSelection(const std::wstring& prompt, bool single, const SelectionFilter&
             if (!taken)
                 return Verdict::reject(L"*Invalid selection*");
             const int before = selected.length();
-            for (const AcDbObjectId& id : filtered(*taken, filter, hasFilter))
+            int locked = 0;
+            for (const AcDbObjectId& id : filtered(*taken, rules, &locked))
                 if (members.insert(id).second)
                     selected.append(id);
             const int found = taken->length();
-            const int added = selected.length() - before;
+            const int notTaken = found - (selected.length() - before) - locked;
             Transcript::instance().line(std::to_wstring(found) + L" found" +
-                                        (added < found ? L", " + std::to_wstring(found - added) + L" not taken" : L""));
+                                        (notTaken > 0 ? L", " + std::to_wstring(notTaken) + L" not taken" : L"") +
+                                        (locked > 0 ? L", " + lockedLayerNote(locked) : L""));
             finished = single && !selected.isEmpty();
             return Verdict::accept(RTNORM);
         });
         if (status == RTKWORD && keywordCallback() != nullptr) {
-            addCallbackAnswer(keywordCallback()(Prompter::instance().lastInput().c_str()), filter, hasFilter, selected);
+            addCallbackAnswer(keywordCallback()(Prompter::instance().lastInput().c_str()), rules, selected);
             continue;
         }
         if (status == RTCAN || status == RTKWORD)
@@ -120,7 +139,8 @@ int askSelection(const std::wstring& prompt, bool single, const SelectionFilter&
     }
 }
 
-std::wstring modeOf(const ACHAR* mode)
+// The mode without the modifiers it may carry; rejectLocked tells whether ":L" was one.
+std::wstring modeOf(const ACHAR* mode, bool& rejectLocked)
 {
     std::wstring text = mode ? mode : L"";
     while (!text.empty() && (text.front() == L'_' || text.front() == L'.'))
@@ -129,6 +149,10 @@ std::wstring modeOf(const ACHAR* mode)
     // Keywords are always offered to the callback; ":K" only asks for them.
     if (const size_t keywords = text.find(L":K"); keywords != std::wstring::npos)
         text.erase(keywords, 2);
+    const size_t locked = text.find(L":L");
+    rejectLocked = locked != std::wstring::npos;
+    if (rejectLocked)
+        text.erase(locked, 2);
     return text;
 }
 
@@ -177,30 +201,31 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
         Transcript::instance().line(L"; selection filter refused: " + filter.problem());
         return RTERROR;
     }
-    const bool hasFilter = filterChain != nullptr;
-    const std::wstring m = modeOf(mode);
+    bool rejectLocked = false;
+    const std::wstring m = modeOf(mode, rejectLocked);
+    const SelectionRules rules{filter, filterChain != nullptr, rejectLocked};
     SelectionSets& sets = SelectionSets::instance();
     AcDbObjectIdArray selected;
     int status = RTNORM;
     if (m == L"X") {
         // A filter that names types finds its entities through the drawing's index of classes.
         const auto mayAccept = [&](const AcRxClass* objectClass) { return filter.mayAccept(objectClass); };
-        selected = filtered(hasFilter ? EntityFinder::allOfClasses(mayAccept) : EntityFinder::all(), filter, hasFilter);
+        selected = filtered(rules.hasFilter ? EntityFinder::allOfClasses(mayAccept) : EntityFinder::all(), rules);
     } else if (m == L"I") {
-        selected = takePickfirst(filter, hasFilter);
+        selected = takePickfirst(rules);
     } else if (m == L"L") {
         const AcDbObjectId last = EntityFinder::last();
         if (!last.isNull())
-            selected = filtered(AcDbObjectIdArray{last}, filter, hasFilter);
+            selected = filtered(AcDbObjectIdArray{last}, rules);
     } else if (m == L"P") {
-        selected = filtered(sets.previous(), filter, hasFilter);
+        selected = filtered(sets.previous(), rules);
     } else if ((m == L"W" || m == L"C") && point1 != nullptr && point2 != nullptr) {
-        selected = filtered(EntityFinder::window(worldOf(point1), worldOf(point2), m == L"C"), filter, hasFilter);
+        selected = filtered(EntityFinder::window(worldOf(point1), worldOf(point2), m == L"C"), rules);
     } else if (m.empty() || m == L":S") {
-        selected = takePickfirst(filter, hasFilter);
+        selected = takePickfirst(rules);
         if (selected.isEmpty()) {
             notifyInputContext([&](AcEdInputContextReactor& r) { r.beginSSGet(L"Select objects: ", 0, L""); });
-            status = askSelection(L"Select objects: ", m == L":S", filter, hasFilter, selected);
+            status = askSelection(L"Select objects: ", m == L":S", rules, selected);
             notifyInputContext([&](AcEdInputContextReactor& r) { r.endSSGet(promptStatus(status), selected); });
         }
     } else {

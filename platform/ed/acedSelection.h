@@ -18,7 +18,9 @@ int acedNEntSel(const ACHAR* prompt, ads_name entity, ads_point point, ads_point
 // the selection uses up),
 // "X" all entities, "I" the pick-first set, "L" the last entity, "P" the previous selection,
 // "W"/"C" the window or crossing of point1 and point2 (user coordinates), ":S" one answer only;
-// a leading "_" is allowed, and ":K" (keywords of acedInitGet go to the keyword callback). The filter keeps only entities that pass it (see SelectionFilter).
+// a leading "_" is allowed, and ":K" (keywords of acedInitGet go to the keyword callback) and ":L"
+// (entities on locked layers are left out, and the user is told how many were) as modifiers. The
+// filter keeps only entities that pass it (see SelectionFilter).
 // RTNORM with a new set; RTERROR when nothing was selected or the filter cannot be used; RTCAN.
 int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filter, ads_name set);
 // The pick-first set: pickSet gets an RTPICKS buffer naming a new set, or nullptr when it is

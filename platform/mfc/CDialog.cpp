@@ -22,6 +22,7 @@ std::unique_ptr<WindowState> buildWindow(const DialogTemplate& dialogTemplate)
         child->text = control.text;
         child->style = control.style & ~(WS_DISABLED | WS_VISIBLE);
         child->enabled = (control.style & WS_DISABLED) == 0;
+        child->visible = !control.hidden;
         child->parent = window.get();
         if (control.bitmap)
             child->bitmap = findBitmapResource(control.bitmap);

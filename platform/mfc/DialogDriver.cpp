@@ -90,6 +90,47 @@ std::wstring lineSuffix(int scriptLine)
     return scriptLine > 0 ? L" (script line " + std::to_wstring(scriptLine) + L")" : L"";
 }
 
+std::wstring quotedLine(const CString& text) { return L"\"" + oneLine(text.str()) + L"\""; }
+
+// What one control shows; empty for a control that shows nothing.
+std::wstring shownBy(const WindowState& control)
+{
+    const std::wstring id = std::to_wstring(control.id) + L" ";
+    switch (control.kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return id + (control.check == BST_CHECKED ? L"[x] " : L"[ ] ") + quotedLine(control.text);
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListCtrl: {
+        std::wstring items;
+        for (const ListItem& item : control.items)
+            items += (items.empty() ? L"" : L", ") + quotedLine(item.text);
+        const bool chosen = control.current >= 0 && control.current < static_cast<int>(control.items.size());
+        return id + L"list " + (items.empty() ? L"(empty)" : items) +
+               (chosen ? L"; chosen " + quotedLine(control.items[control.current].text) : L"");
+    }
+    case ControlKind::Picture:
+        return control.bitmap == nullptr
+                   ? std::wstring()
+                   : id + L"picture " + std::to_wstring(reinterpret_cast<ULONG_PTR>(control.bitmap));
+    case ControlKind::SpinButton:
+        return {};
+    default:
+        return control.text.IsEmpty() ? std::wstring() : id + quotedLine(control.text);
+    }
+}
+
+std::vector<std::wstring> shownControls(const WindowState& dialog)
+{
+    std::vector<std::wstring> lines;
+    for (const auto& control : dialog.children)
+        if (control->visible)
+            if (std::wstring line = shownBy(*control); !line.empty())
+                lines.push_back(std::move(line));
+    return lines;
+}
+
 void fireTimers(CDialog& dialog)
 {
     HWND window = dialog.m_hWnd;
@@ -117,6 +158,7 @@ DialogAction DialogAction::choose(UINT control, std::wstring item) { return {Kin
 DialogAction DialogAction::chooseIndex(UINT control, int index) { return {Kind::ChooseIndex, control, {}, index, {}, 0}; }
 DialogAction DialogAction::clearSelection(UINT control) { return {Kind::ClearSelection, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::click(UINT control) { return {Kind::Click, control, {}, -1, {}, 0}; }
+DialogAction DialogAction::look(UINT control) { return {Kind::Look, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::queue(DriverAnswer answer)
 {
     return {Kind::Answer, 0, {}, -1, std::make_shared<const DriverAnswer>(std::move(answer)), 0};
@@ -154,6 +196,8 @@ std::wstring DriverLogEntry::describe() const
     case Kind::Other:
         line = caption + L" \"" + oneLine(text) + L"\": " + (answered ? value : L"cancel");
         break;
+    case Kind::Control:
+        return L"dialog " + std::to_wstring(dialogId) + L" " + text;
     }
     if (!answered)
         line += L" (not answered" + (note.empty() ? L"" : L": " + note) + L")";
@@ -183,6 +227,17 @@ void DialogDriver::queueAnswer(std::wstring kind, std::wstring value, int script
 }
 
 void DialogDriver::setLogSink(std::function<void(const std::wstring&)> sink) { sink_ = std::move(sink); }
+
+std::optional<std::pair<std::wstring, int>> DialogDriver::dropUnused()
+{
+    if (queue_.empty())
+        return std::nullopt;
+    const DriverAnswer& first = queue_.front();
+    const int line = std::visit([](const auto& answer) { return answer.scriptLine; }, first);
+    std::pair<std::wstring, int> unused{describeAnswer(first), line};
+    queue_.clear();
+    return unused;
+}
 
 void DialogDriver::clear()
 {
@@ -216,13 +271,14 @@ template <typename T, typename Fits> std::optional<T> DialogDriver::takeHead(Fit
 INT_PTR DialogDriver::runModal(CDialog& dialog)
 {
     HWND window = dialog.m_hWnd;
-    DriverLogEntry entry{DriverLogEntry::Kind::Dialog, window->id, window->text.str(), {}, 0, IDCANCEL, {}, false, {}};
+    DriverLogEntry entry{DriverLogEntry::Kind::Dialog, window->id, window->text.str(), {}, 0, IDCANCEL, {}, false, {}, {}};
     const std::optional<DialogAnswer> answer =
         takeHead<DialogAnswer>([&](const DialogAnswer& a) { return a.dialogId == window->id; }, entry.note);
     entry.answered = answer.has_value();
 
     dialog.OnInitDialog();
     entry.caption = window->text.str(); // the dialog may set its caption while it starts
+    entry.shown = shownControls(*window);
     bool wantOk = answer && answer->ok;
     if (answer) {
         for (const DialogAction& action : answer->actions) {
@@ -232,6 +288,11 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
             }
             if (action.kind == DialogAction::Kind::Answer && action.answer) {
                 queue_.push_front(*action.answer);
+                continue;
+            }
+            if (action.kind == DialogAction::Kind::Look && window->child(action.control)) {
+                record({DriverLogEntry::Kind::Control, window->id, {}, describeControl(window->child(action.control)), 0,
+                        IDOK, {}, true, {}, {}});
                 continue;
             }
             if (const std::optional<std::wstring> failure = applyDialogAction(window, action)) {
@@ -261,7 +322,7 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
 
 int DialogDriver::messageBox(HWND, const std::wstring& text, const std::wstring& caption, UINT type)
 {
-    DriverLogEntry entry{DriverLogEntry::Kind::MessageBox, 0, caption, text, type, dismissal(type), {}, false, {}};
+    DriverLogEntry entry{DriverLogEntry::Kind::MessageBox, 0, caption, text, type, dismissal(type), {}, false, {}, {}};
     const std::optional<MessageBoxAnswer> answer =
         takeHead<MessageBoxAnswer>([&](const MessageBoxAnswer& a) { return hasButton(type, a.answer); }, entry.note);
     if (answer) {
@@ -275,7 +336,7 @@ int DialogDriver::messageBox(HWND, const std::wstring& text, const std::wstring&
 
 std::optional<std::wstring> DialogDriver::takeAnswer(const std::wstring& kind, const std::wstring& description)
 {
-    DriverLogEntry entry{DriverLogEntry::Kind::Other, 0, kind, description, 0, IDCANCEL, {}, false, {}};
+    DriverLogEntry entry{DriverLogEntry::Kind::Other, 0, kind, description, 0, IDCANCEL, {}, false, {}, {}};
     const std::optional<OtherAnswer> answer =
         takeHead<OtherAnswer>([&](const OtherAnswer& a) { return a.kind == kind; }, entry.note);
     if (answer) {

@@ -31,12 +31,14 @@ using DriverAnswer = std::variant<DialogAnswer, MessageBoxAnswer, OtherAnswer>;
 // set on an edit: EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_KILLFOCUS; on a drop-down combo's edit
 // field: CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_KILLFOCUS; on a spin button: UDN_DELTAPOS, the new
 // position (and buddy text), then WM_HSCROLL or WM_VSCROLL; choose: CBN_SELCHANGE, LBN_SELCHANGE or
-// LVN_ITEMCHANGED; check, uncheck and click: BN_CLICKED (check boxes toggle, radio buttons
+// LVN_ITEMCHANGED (a drop-down combo's edit field takes the item's text after CBN_SELCHANGE, so
+// that its handler reads what was typed there, as in Windows); check, uncheck and click: BN_CLICKED (check boxes toggle, radio buttons
 // check themselves and clear their group). A step the user could not take (no such control, a
 // disabled or read-only one, letters in a number-only edit, an item not in the list) fails; the
-// dialog is then cancelled and the failure logged.
+// dialog is then cancelled and the failure logged. look changes nothing: it logs what the control
+// shows, as a user reads it (its text, or its items and selection; checked; disabled).
 struct DialogAction {
-    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer };
+    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer, Look };
     Kind kind = Kind::Click;
     UINT control = 0;
     std::wstring text;
@@ -56,6 +58,7 @@ struct DialogAction {
     static DialogAction clearSelection(UINT control);
     static DialogAction click(UINT control);
     static DialogAction queue(DriverAnswer answer);
+    static DialogAction look(UINT control);
 };
 
 struct DialogAnswer {
@@ -77,7 +80,8 @@ struct OtherAnswer {
 };
 
 struct DriverLogEntry {
-    enum class Kind { Dialog, MessageBox, Other };
+    // Control: what a look step saw in a dialog's control (dialogId and text).
+    enum class Kind { Dialog, MessageBox, Other, Control };
     Kind kind = Kind::Dialog;
     UINT dialogId = 0;      // dialogs
     std::wstring caption;   // dialogs and message boxes; the kind for other answers
@@ -87,6 +91,9 @@ struct DriverLogEntry {
     std::wstring value;     // other answers: the value given
     bool answered = false;
     std::wstring note;      // why an answer was not used, or an action failed
+    // Dialogs: what the visible controls showed once the dialog had started, one line each (the
+    // id, then the text, the check mark, the list items and the chosen one, or the picture).
+    std::vector<std::wstring> shown;
 
     // One line for a transcript.
     std::wstring describe() const;
@@ -106,6 +113,8 @@ public:
     void queueAnswer(std::wstring kind, std::wstring value, int scriptLine = 0);
     size_t pending() const { return queue_.size(); }
     const std::deque<DriverAnswer>& queued() const { return queue_; }
+    // Drops the answers that nothing asked for; what the first one was and its script line.
+    std::optional<std::pair<std::wstring, int>> dropUnused();
 
     const std::vector<DriverLogEntry>& log() const { return log_; }
     void setLogSink(std::function<void(const std::wstring&)> sink);

@@ -15,6 +15,8 @@ struct DialogControlTemplate {
     DWORD style = 0;
     // The bitmap resource a picture static or a bitmap button shows.
     UINT bitmap = 0;
+    // A control the template leaves hidden (without WS_VISIBLE in a resource script).
+    bool hidden = false;
 };
 
 struct DialogTemplate {

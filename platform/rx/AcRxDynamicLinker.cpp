@@ -5,6 +5,7 @@
 #include "rx/AcRxService.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +68,34 @@ const void* libraryBase(const void* address)
     return address != nullptr && ::dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
 }
 
+// Collects the mapped library of a file name (compared without case, as module names are).
+struct MappedSearch {
+    std::wstring fileName;
+    std::string found;
+};
+
+int matchMapped(struct dl_phdr_info* info, size_t, void* data)
+{
+    auto* search = static_cast<MappedSearch*>(data);
+    if (info->dlpi_name == nullptr || *info->dlpi_name == '\0')
+        return 0;
+    const fs::path mapped(info->dlpi_name);
+    if (lowered(wideOf(mapped.filename())) != search->fileName)
+        return 0;
+    search->found = info->dlpi_name;
+    return 1;
+}
+
+// A handle of the library of that file name that the process has mapped already, wherever from: a
+// module's dependency, or a module whose code stays mapped after it was unloaded (a library that
+// defines unique symbols is never unmapped). Null when there is none.
+void* mappedLibrary(const fs::path& file)
+{
+    MappedSearch search{lowered(wideOf(file.filename())), {}};
+    ::dl_iterate_phdr(matchMapped, &search);
+    return search.found.empty() ? nullptr : ::dlopen(search.found.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+}
+
 } // namespace
 
 struct AcRxDynamicLinker::Module {
@@ -112,12 +141,18 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool)
     const fs::path path = findModule(name);
     if (path.empty())
         return fail(printit, L"Unable to load " + name + L": no such module.");
-    if (Module* loaded = moduleNamed(wideOf(path))) {
+    // As in a CAD host, a module is known by its file name: one of that name is loaded once,
+    // wherever another file of the name lies.
+    if (Module* loaded = moduleNamed(wideOf(path.filename()))) {
         if (printit)
             print(loaded->fileName() + L" is already loaded.");
         return true;
     }
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A second copy of a mapped library would split the module's state in two, and its dependants
+    // would go on using the first: the mapped one becomes the module, known by this path.
+    void* handle = mappedLibrary(path);
+    if (handle == nullptr)
+        handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* reason = ::dlerror();
         std::string text = reason ? reason : "unknown error";
@@ -236,6 +271,14 @@ std::vector<std::wstring> AcRxDynamicLinker::loadedModules() const
     for (const auto& module : modules_)
         names.push_back(module->fileName());
     return names;
+}
+
+fs::path AcRxDynamicLinker::loadedFrom(const void* libraryAddress) const
+{
+    for (const auto& module : modules_)
+        if (libraryBase(reinterpret_cast<const void*>(module->entryPoint)) == libraryAddress)
+            return module->path;
+    return {};
 }
 
 std::wstring AcRxDynamicLinker::runningModulePath() const

@@ -25,8 +25,10 @@ public:
     ~AcRxDynamicLinker() override;
 
     // Loads the module and sends it kInitAppMsg, then kLoadDwgMsg once per open drawing. A module
-    // that is already loaded stays as it is and counts as loaded. printit puts the outcome on the
-    // command line; a failure's reason is kept in lastError() either way.
+    // of the file name that is already loaded (from any folder) stays as it is and counts as
+    // loaded. A library of the name that the process has mapped already is not mapped a second
+    // time: the mapped one becomes the module. printit puts the outcome on the command line; a
+    // failure's reason is kept in lastError() either way.
     bool loadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
     // Refused for a module that did not unlock itself, or whose kUnloadAppMsg answers an error.
     bool unloadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
@@ -44,6 +46,9 @@ public:
     const std::filesystem::path& moduleFolder() const { return moduleFolder_; }
     // Where a module name leads: an existing file, or empty when none fits.
     std::filesystem::path findModule(const std::wstring& moduleName) const;
+    // The file a loaded module was loaded from, by the address its library is mapped at; empty
+    // when no loaded module is mapped there.
+    std::filesystem::path loadedFrom(const void* libraryAddress) const;
     // The file names (with extension) of the loaded modules, in load order.
     std::vector<std::wstring> loadedModules() const;
     // The full path of the module whose message handler runs now; empty outside of one.

@@ -1,5 +1,7 @@
 #include "win/ModuleFileName.h"
 
+#include "rx/AcRxDynamicLinker.h"
+
 #include "win/WinError.h"
 #include "win/WindowsPath.h"
 
@@ -41,6 +43,10 @@ std::filesystem::path moduleFile(HMODULE module)
     std::error_code error;
     if (!module)
         return std::filesystem::read_symlink("/proc/self/exe", error);
+    // A module is where the host loaded it from, also when its code was mapped from another file.
+    const std::filesystem::path loaded = acrxDynamicLinker->loadedFrom(module);
+    if (!loaded.empty())
+        return loaded;
     ModuleSearch search{reinterpret_cast<std::uintptr_t>(module), {}};
     ::dl_iterate_phdr(matchModule, &search);
     if (search.file.empty())

@@ -4,6 +4,7 @@
 
 #include "GeometryHelpers.h"
 
+#include "db/AcDbEntity.h"
 #include "db/resbuf.h"
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
@@ -72,6 +73,11 @@ EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& pro
     }
 }
 
+bool isDrawnGeometry(const AcDbEntity& entity)
+{
+    return entity.visibility() == AcDb::kVisible;
+}
+
 AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2])
 {
     AcDbObjectIdArray ids;
@@ -103,7 +109,9 @@ std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar
     }
     last->rbnext = acutBuildList(kFilterLogic, L"OR>", 0);
     ads_name set;
-    const int selected = acedSSGet(nullptr, nullptr, nullptr, filter, set);
+    // What these commands select they change: as the host's own editing commands, the selection
+    // leaves out what lies on locked layers and says so.
+    const int selected = acedSSGet(L":L", nullptr, nullptr, filter, set);
     acutRelRb(filter);
     if (selected != RTNORM)
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+class AcDbEntity;
 class KOBAR_ArxService;
 struct CommandPrompt;
 
@@ -30,10 +31,14 @@ inline constexpr int kMissedPickNote = 2;
 // nothing; never Missed.
 EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& prompt, int missedNote = kMissedPickNote);
 
+// Geometry the user drew and may hand to a command that takes geometry. What the drawing keeps
+// hidden, such as a position's real outline, is not, even when it is named by its handle.
+bool isDrawnGeometry(const AcDbEntity& entity);
+
 // The ids of a selection set; the set is freed.
 AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2]);
-// The entities of one DXF name that the user selects, or the pick-first set when it holds any;
-// nothing when the selection fails.
+// The entities of one DXF name that the user selects to change, or the pick-first set when it
+// holds any, those on locked layers left out (the user is told); nothing when the selection fails.
 std::optional<AcDbObjectIdArray> selectOfType(const wchar_t* dxfName);
 // The same for entities of any of the DXF names.
 std::optional<AcDbObjectIdArray> selectOfTypes(std::initializer_list<const wchar_t*> dxfNames);

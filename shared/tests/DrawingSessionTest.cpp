@@ -7,6 +7,12 @@
 #include <regex>
 #include <sstream>
 
+namespace {
+
+constexpr const wchar_t* kSaveChangesQuestion = L"Save changes to ";
+
+} // namespace
+
 std::string DrawingSessionTest::dump() const
 {
     return dumpDatabase(drawing());
@@ -61,7 +67,9 @@ std::vector<FiledObject> DrawingSessionTest::objects(const std::string& classNam
 bool DrawingSessionTest::saveAndReopen(const char* name)
 {
     const std::wstring file = drawingFile(name);
-    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
+    // A drawing that its save left changed asks on CLOSE, stays open and is not read again.
+    const int asked = count(kSaveChangesQuestion);
+    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n") && count(kSaveChangesQuestion) == asked;
 }
 
 std::string pointedHandle(const std::string& value)

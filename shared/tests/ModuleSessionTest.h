@@ -26,6 +26,8 @@ class AcDbDatabase;
 
 class ModuleSessionTest : public ::testing::Test {
 protected:
+    // The application folder's root folder name (TestAppFolder).
+    explicit ModuleSessionTest(const std::string& rootName = "Kobar") : folder(rootName) {}
     void TearDown() override { stop(); }
 
     // Copies built module files into the folder's "system" folder.

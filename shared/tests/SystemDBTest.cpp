@@ -48,6 +48,26 @@ TEST_F(SystemDBTest, ANameWithoutRowIsRefusedAndChangesNothing)
     EXPECT_EQ(folder.cell("system/kobar.db3", "SELECT count(*) FROM tbl_System WHERE sysName = 'NoSuchSetting'"), "0");
 }
 
+TEST(SystemDB, NumbersAreWrittenAsTextWhenQuotedAndAsIntegersOtherwise)
+{
+    TestAppFolder folder;
+    folder.exec("system/kobar.db3", "CREATE TABLE tbl_Any (n TEXT, v); INSERT INTO tbl_Any VALUES ('a', ''), ('b', '');");
+    KOBAR_SystemDB system;
+    ASSERT_TRUE(system.openDatabase(folder.windowsFile("system/kobar.db3")));
+    ASSERT_TRUE(system.loadTable(L"tbl_Any"));
+    EXPECT_TRUE(system.setIntValue(L"a", 1, true));
+    EXPECT_TRUE(system.setIntValue(L"b", -12, false));
+    EXPECT_EQ(folder.cell("system/kobar.db3", "SELECT typeof(v) || ' ' || v FROM tbl_Any WHERE n = 'a'"), "text 1");
+    EXPECT_EQ(folder.cell("system/kobar.db3", "SELECT typeof(v) || ' ' || v FROM tbl_Any WHERE n = 'b'"),
+              "integer -12");
+    ASSERT_TRUE(system.loadTable(L"tbl_Any"));
+    EXPECT_EQ(system.getIntValue(L"a"), 1);
+    EXPECT_EQ(system.getIntValue(L"b"), -12);
+    DialogDriver::instance().clear();
+    EXPECT_FALSE(system.setIntValue(L"c", 1, true));
+    EXPECT_EQ(shownMessageBoxes().size(), 1u);
+}
+
 TEST(SystemDB, TheLastOfTwoRowsOfOneNameWins)
 {
     TestAppFolder folder;

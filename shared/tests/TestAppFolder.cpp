@@ -23,12 +23,11 @@ const char* const kDatabases[] = {"system/kobar.db3", "databases/Translation.db3
 
 } // namespace
 
-TestAppFolder::TestAppFolder()
+TestAppFolder::TestAppFolder(const std::string& rootName, const std::filesystem::path& parent)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kobar-app-XXXXXX").string();
     temp_ = ::mkdtemp(pattern.data());
-    // A root spelled with capitals, as installations are.
-    root_ = temp_ / "Kobar";
+    root_ = (parent.empty() ? temp_ : parent) / rootName;
     for (const char* database : kDatabases) {
         std::filesystem::create_directories((root_ / database).parent_path());
         std::filesystem::copy_file(builtAppFolder() / database, root_ / database);
@@ -39,6 +38,7 @@ TestAppFolder::~TestAppFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(temp_, ignored);
+    std::filesystem::remove_all(root_, ignored);
 }
 
 CString TestAppFolder::windowsRoot() const
@@ -81,4 +81,10 @@ std::string TestAppFolder::cell(const std::string& relative, const std::string& 
 void TestAppFolder::remove(const std::string& relative) const
 {
     std::filesystem::remove(file(relative));
+}
+
+void TestAppFolder::copyBuilt(const std::string& relative) const
+{
+    std::filesystem::create_directories(file(relative).parent_path());
+    std::filesystem::copy(builtAppFolder() / relative, file(relative), std::filesystem::copy_options::recursive);
 }

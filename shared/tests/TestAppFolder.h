@@ -9,7 +9,9 @@
 
 class TestAppFolder {
 public:
-    TestAppFolder();
+    // The root is a folder of that name (spelled with capitals, as installations are) below a new
+    // temporary folder, or below parent when one is given.
+    explicit TestAppFolder(const std::string& rootName = "Kobar", const std::filesystem::path& parent = {});
     ~TestAppFolder();
     TestAppFolder(const TestAppFolder&) = delete;
     TestAppFolder& operator=(const TestAppFolder&) = delete;
@@ -25,6 +27,9 @@ public:
     // One text cell of a query on a copied database ("" when there is no row).
     std::string cell(const std::string& relative, const std::string& sql) const;
     void remove(const std::string& relative) const;
+    // Copies a file or a folder of the built application folder (e.g. "Menu", "system/Kobar") into
+    // this one.
+    void copyBuilt(const std::string& relative) const;
 
 private:
     std::filesystem::path temp_;

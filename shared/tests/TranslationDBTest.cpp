@@ -108,6 +108,19 @@ TEST_F(TranslationDBTest, WorkLanguagesAreRangeChecked)
     EXPECT_EQ(texts.getTableLangName(L"tbl_LayerNames", L"Mine", 1), CString(L"Mine"));
 }
 
+TEST_F(TranslationDBTest, AnotherApplicationLanguageTranslatesInThatLanguageAtOnce)
+{
+    EXPECT_EQ(texts.getApplLanguageName(), CString(L"English"));
+    EXPECT_EQ(texts.getTranslation(L"german", false), CString(L"German"));
+    texts.setApplLanguage(0);
+    EXPECT_EQ(texts.applLanguageName(), CString(L"german"));
+    EXPECT_EQ(texts.getApplLanguageName(), CString(L"Deutsch"));
+    EXPECT_EQ(texts.getTranslation(L"german", false), CString(L"Deutsch"));
+    texts.setApplLanguage(3);
+    EXPECT_EQ(texts.getApplLanguageName(), CString(L""));
+    EXPECT_EQ(texts.getTranslation(L"german", false), CString(L"?"));
+}
+
 TEST(TranslationDB, AnApplicationLanguageOutsideTheListAnswersMissingTexts)
 {
     TestAppFolder folder;

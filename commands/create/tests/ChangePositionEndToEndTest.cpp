@@ -5,6 +5,9 @@
 #include "db/resbuf.h"
 #include "ed/acedSysVar.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace {
 
 class ChangePositionEndToEndTest : public CreateSessionTest {
@@ -31,6 +34,36 @@ TEST_F(ChangePositionEndToEndTest, OkKeepsTheChangesAndCancelTakesThemBack)
     EXPECT_EQ(shape().field("diameter"), "16");
     ASSERT_TRUE(saveAndReopen("changed")) << session->error();
     EXPECT_EQ(shape().field("diameter"), "16");
+}
+
+// The queued undo of a cancelled live edit and the restoring of CMDECHO run after the command and
+// before the next line of the script: every line after it runs, whether one or four are left.
+TEST_F(ChangePositionEndToEndTest, EveryScriptLineAfterACancelledEditRuns)
+{
+    const std::vector<std::filesystem::path> files = {folder.root() / "after.kdw", folder.root() / "after.dump",
+                                                      folder.root() / "after.svg"};
+    const std::vector<std::wstring> lines = {L".save " + files[0].wstring(), L".dump " + files[1].wstring(),
+                                             L".svg " + files[2].wstring(), L"REGEN"};
+    for (size_t left = 1; left <= lines.size(); ++left) {
+        SCOPED_TRACE(left);
+        for (const std::filesystem::path& file : files)
+            std::filesystem::remove(file);
+        startCreate();
+        ASSERT_TRUE(run(L"LINE\n0,0\n1000,0\n\n_POSMAIN\npick 500,0\ndialog 110\nok\n0,500\n1200,600\n\n"))
+            << session->error() << text();
+        std::wstring script = L"_CHANGEPOS\npick 500,500\ndialog 110\nchoose 271 16\ncancel\n";
+        for (size_t i = 0; i < left; ++i)
+            script += lines[i] + L"\n";
+        ASSERT_TRUE(run(script)) << session->error() << text();
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(std::filesystem::exists(files[i]), i < left) << files[i];
+        EXPECT_EQ(count(L"Command: REGEN"), left == lines.size() ? 1 : 0) << text();
+        EXPECT_EQ(shape().field("diameter"), "12");
+        resbuf echo{};
+        ASSERT_EQ(acedGetVar(L"CMDECHO", &echo), RTNORM);
+        EXPECT_EQ(echo.resval.rint, 1);
+        stop();
+    }
 }
 
 } // namespace

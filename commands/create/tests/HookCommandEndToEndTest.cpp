@@ -54,4 +54,19 @@ TEST_F(HookCommandEndToEndTest, AManualHookLengthBeyondItsFieldIsRefused)
     EXPECT_EQ(count(L"3276 cm"), 1) << text();
 }
 
+// Hooks laid out again by the norm take the texts of their segments along at once, where reading
+// the drawing would put them.
+TEST_F(HookCommandEndToEndTest, HooksLaidOutAgainTakeTheirSegmentTextsAlong)
+{
+    startCreate();
+    ASSERT_TRUE(run(std::wstring(kStirrup) + L"_HOOK\npick 2300,0\ndialog 112\nclick 208\nset 301 25\nok\n"))
+        << session->error() << text();
+    ASSERT_TRUE(run(L"_HOOK\n_Recalculate\n_Minimum\nall\n\n")) << session->error() << text();
+    EXPECT_EQ(shape().field("firstMode"), "0");
+    EXPECT_NE(shape().field("firstLength"), "250");
+    const std::string held = dump();
+    ASSERT_TRUE(saveAndReopen("laid-out-again")) << session->error();
+    EXPECT_EQ(changedSince(held), "");
+}
+
 } // namespace

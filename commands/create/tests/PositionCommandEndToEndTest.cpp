@@ -84,4 +84,77 @@ TEST_F(PositionCommandEndToEndTest, CancelAtAnyStepLeavesTheDrawingAsItWas)
     }
 }
 
+// A position's real outline is the position's own hidden polyline, not geometry the user drew:
+// named by its handle or gathered with everything else, no command takes it for a bar or an edge.
+TEST_F(PositionCommandEndToEndTest, APositionsOutlineIsNoGeometryToMakeABarOf)
+{
+    startCreate();
+    ASSERT_TRUE(run(kLineToPosition)) << session->error() << text();
+    const std::string outline = ShapeRecord(objects("QZTRPosHeraus").at(0)).field("realPolyId");
+    const std::wstring byHandle = L"handle " + std::wstring(outline.begin(), outline.end()) + L"\n";
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_POSMAIN\n" + byHandle + L"*CANCEL*\n")) << session->error();
+    EXPECT_EQ(count(L"Dieses Objekt kann keine Position werden."), 1) << text();
+    ASSERT_TRUE(run(L"_POSMAIN\n_Join\nall\n\n")) << session->error();
+    EXPECT_EQ(count(L"Aus der Auswahl konnte keine Polylinie gebildet werden."), 1) << text();
+    ASSERT_TRUE(run(L"_NEWBAR\n" + byHandle + L"*CANCEL*\n")) << session->error();
+    EXPECT_EQ(count(L"Bitte eine Linie oder Polylinie wählen."), 1) << text();
+    EXPECT_EQ(changedSince(before), "");
+}
+
+// REDO takes back the U of an ERASE: the position, its labels and its placed bar go again, with
+// the container and the links as the ERASE left them; U brings them back once more.
+TEST_F(PositionCommandEndToEndTest, RedoOfAnUndoneEraseGivesTheDrawingWithoutThePosition)
+{
+    startCreate();
+    ASSERT_TRUE(run(kLineToPosition)) << session->error() << text();
+    ASSERT_TRUE(run(L"ERASE\npick 500,500\n\n")) << session->error() << text();
+    const std::string erased = dump();
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    {
+        SCOPED_TRACE("undone");
+        expectPositionOne();
+    }
+    ASSERT_TRUE(run(L"REDO\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(erased), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    SCOPED_TRACE("undone again");
+    expectPositionOne();
+}
+
+// Positions are numbered from 1 to 1000. Once 1000 is taken a new position gets the lowest free
+// number; with every number taken POSMAIN says so and makes nothing, and no number beyond the
+// range is ever stored.
+TEST_F(PositionCommandEndToEndTest, ANewPositionTakesAFreeNumberOfTheRangeOrNoneWhenItIsFull)
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_CreateUI"});
+    std::wstring positions;
+    for (int number = 1; number <= 1000; ++number)
+        positions +=
+            L"TESTNUMBEREDPOSITION\n0," + std::to_wstring(number * 10) + L"\n" + std::to_wstring(number) + L"\n12\n1\n";
+    ASSERT_TRUE(run(positions)) << session->error();
+    const auto numbers = [&] {
+        std::vector<int> found;
+        for (const FiledObject& shape : objects("QZTRPosHeraus"))
+            found.push_back(std::stoi(ShapeRecord(shape).field("number")));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    ASSERT_EQ(numbers().size(), 1000u);
+
+    const std::wstring newPosition =
+        L"LINE\n0,-500\n1000,-500\n\n_POSMAIN\npick 500,-500\ndialog 110\nok\n0,-1500\n1200,-1400\n\n";
+    ASSERT_TRUE(run(L"LINE\n0,-500\n1000,-500\n\n")) << session->error();
+    const std::string full = dump();
+    ASSERT_TRUE(run(L"_POSMAIN\npick 500,-500\nanswer ok\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Alle Positionsnummern von 1 bis 1000 sind vergeben"), 1) << text();
+    EXPECT_EQ(changedSince(full), "");
+
+    ASSERT_TRUE(run(L"ERASE\npick 500,170\n\nERASE\npick 500,-500\n\n" + newPosition)) << session->error() << text();
+    std::vector<int> expected;
+    for (int number = 1; number <= 1000; ++number)
+        expected.push_back(number);
+    EXPECT_EQ(numbers(), expected) << "17 was taken again";
+}
+
 } // namespace

@@ -73,6 +73,24 @@ TEST_F(SpecialShapeCommandsEndToEndTest, CancelLeavesTheShapeAsItWas)
     }
 }
 
+// In a new drawing too, where the shape's layers and linetypes are made for its drag: Escape at
+// every prompt leaves the drawing as it was.
+TEST_F(SpecialShapeCommandsEndToEndTest, EscapeAtEveryPromptOfANewShapeLeavesANewDrawingAsItWas)
+{
+    const std::wstring sized = L"_POSSPECIAL\ndialog 118\nclick 281\nok\ndialog 120\nok\n";
+    for (const std::wstring& way :
+         {std::wstring(L"_POSSPECIAL\ndialog 118\ncancel\n"),
+          std::wstring(L"_POSSPECIAL\ndialog 118\nclick 281\nok\ndialog 120\ncancel\n"), sized + L"*CANCEL*\n",
+          sized + L"0,0\n*CANCEL*\n", sized + L"0,0\n500,100\n*CANCEL*\n"}) {
+        SCOPED_TRACE(std::string(way.begin(), way.end()));
+        startCreate();
+        const std::string before = dump();
+        ASSERT_TRUE(run(way)) << session->error() << text();
+        EXPECT_EQ(changedSince(before), "");
+        stop();
+    }
+}
+
 TEST_F(SpecialShapeCommandsEndToEndTest, ADoubleClickedAngleLoopOpensItsSizes)
 {
     startCreate();

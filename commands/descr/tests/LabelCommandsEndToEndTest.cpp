@@ -295,4 +295,20 @@ TEST_F(LabelCommandsEndToEndTest, TheSpacingDialogHandsBackTheSpacingTheDrawings
     EXPECT_EQ(drawnTexts(freeLabel), L"1|Ø12/15|F0");
 }
 
+// A free label of horizontal text, mirrored as a copy about a line at 30 degrees, keeps its text
+// horizontal: what the session holds is what the drawing reads back.
+TEST_F(LabelCommandsEndToEndTest, AMirroredHorizontalFreeLabelReadsBackAsTheSessionHeldIt)
+{
+    ASSERT_TRUE(run(L"_DESCRDIRECT\n_Horizontal\nhandles " + freeLabel + L"\n\n")) << session->error() << text();
+    ASSERT_TRUE(run(L"MIRROR\nhandles " + freeLabel + L"\n\n0,0\n866.0254,500\n\n")) << session->error() << text();
+    const std::wstring copy = handles("QZTRBezVerlegt").back();
+    ASSERT_NE(copy, freeLabel);
+    ASSERT_NE(copy, dashLabel);
+    const std::map<std::string, std::string> held = label(copy);
+    EXPECT_EQ(held.at("directMode"), "2");
+    EXPECT_EQ(textAngle(copy), 0);
+    ASSERT_TRUE(saveAndReopen("mirrored")) << session->error();
+    EXPECT_EQ(label(copy), held);
+}
+
 } // namespace

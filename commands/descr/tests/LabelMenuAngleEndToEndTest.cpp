@@ -44,4 +44,27 @@ TEST_F(LabelMenuAngleEndToEndTest, TheTextTurnsByTheItemsAnglePlusTheBarsTurn)
     }
 }
 
+// The keyword items type the commands' global keywords, never the translated ones, so that they
+// run whatever the translation calls them.
+TEST_F(LabelMenuAngleEndToEndTest, TheKeywordItemsSendGlobalKeywords)
+{
+    startDescr();
+    ASSERT_TRUE(addPosition(0)) << session->error() << text();
+    ASSERT_TRUE(run(L"_MARKDASH\npick 500,0\n500,-400\n")) << session->error() << text();
+    const std::wstring label = handles("QZTRBezVerlegt").at(0);
+    // Direction, spacing and remark items, each with the global keyword it answers.
+    const std::pair<const wchar_t*, const wchar_t*> items[] = {
+        {L"32762", L"_Aligned"},  {L"32763", L"_Normal"}, {L"32764", L"_Horizontal"},
+        {L"32765", L"_Vertical"}, {L"32874", L"_Show"},   {L"32875", L"_Hide"},
+        {L"32876", L"_Above"},    {L"32877", L"_Behind"}, {L"32878", L"_Below"}};
+    for (const auto& [item, keyword] : items) {
+        const size_t from = text().size();
+        ASSERT_TRUE(run(L"menu handle " + label + L" " + item + L"\n")) << session->error() << text();
+        const std::wstring sent = text().substr(from);
+        EXPECT_NE(sent.find(std::wstring(keyword) + L"\n"), std::wstring::npos) << sent;
+    }
+    // The last direction item made the text vertical.
+    EXPECT_EQ(objects("QZTRBezVerlegt")[0].fromEnd(8), "UInt16 3");
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 #include "DescrSessionTest.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -137,6 +140,38 @@ TEST_F(ScheduleCountsEndToEndTest, RowsFollowTheLabelsOnceTheDrawingIsSaved)
 
     ASSERT_TRUE(saveAndReopen("reopened")) << session->error();
     expectTable(schedule, {{1, 5}, {2, 0}});
+}
+
+// A save recounts the schedules: a recount that comes to the same table leaves it as it is, so
+// that two saves without changes write the same bytes. A changed count changes the table in the
+// command that changed it, and its undo brings the old table back.
+TEST_F(ScheduleCountsEndToEndTest, ATableChangesOnlyWithItsCountsAndInTheCommandThatChangedThem)
+{
+    startDescrAndPlace();
+    ASSERT_TRUE(addPosition(0)) << session->error() << text();
+    ASSERT_TRUE(run(L"_MARKDASH\npick 500,0\n500,-400\n")) << session->error() << text();
+    const std::wstring schedule = made(L"TESTBENDINGLIST\n0,-5000\n", L"Schedule");
+    ASSERT_FALSE(schedule.empty()) << text();
+    const std::wstring file = drawingFile("saved.kdw");
+    const auto bytes = [&] {
+        std::ifstream in(std::filesystem::path(file), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(run(L"QSAVE\n" + file + L"\n")) << session->error();
+    const std::string first = bytes();
+    const std::string saved = dump();
+    ASSERT_TRUE(run(L"QSAVE\n")) << session->error();
+    EXPECT_EQ(changedSince(saved), "");
+    EXPECT_EQ(bytes(), first);
+
+    const std::wstring label = handles("QZTRBezVerlegt").at(0);
+    ASSERT_TRUE(run(L"_DESCREDIT\nhandle " + label + L"\ndialog 110\nset 218 5\nset 217 5\nok\n"))
+        << session->error() << text();
+    expectTable(schedule, {{1, 5}});
+    // Back over the look at the table and the edit.
+    ASSERT_TRUE(run(L"UNDO\n2\n")) << session->error();
+    EXPECT_EQ(changedSince(saved), "");
+    expectTable(schedule, {{1, 0}});
 }
 
 } // namespace

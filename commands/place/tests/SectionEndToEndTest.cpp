@@ -81,6 +81,49 @@ TEST_F(SectionEndToEndTest, EveryWayOutOfTheCommandAndTheEditLeavesTheDrawingAsI
     EXPECT_EQ(changedSince(before), "");
 }
 
+// Escape at every prompt of POSCUTSINGLE leaves the drawing as it was, without the layer made
+// for the dragged bar.
+TEST_F(SectionEndToEndTest, EscapeAtEveryPromptOfASingleBarLeavesTheDrawingAsItWas)
+{
+    for (const wchar_t* way : {L"*CANCEL*\n", L"\n*CANCEL*\n"}) {
+        SCOPED_TRACE(std::string(way, way + std::wcslen(way)));
+        startPlace();
+        ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+        const std::string before = dump();
+        ASSERT_TRUE(run(std::wstring(L"_POSCUTSINGLE\n") + way)) << session->error() << text();
+        EXPECT_EQ(changedSince(before), "");
+        stop();
+    }
+}
+
+// A manual dot diameter of 0 or below would draw the dots outside the bar: both section dialogs
+// refuse it with their message, and the distribution keeps the diameter it had.
+TEST_F(SectionEndToEndTest, AManualDotDiameterOfZeroOrBelowIsRefused)
+{
+    startPlace();
+    ASSERT_TRUE(createPositionOfDiameter10()) << session->error() << text();
+    ASSERT_TRUE(run(kSectionOfLine)) << session->error() << text();
+    ASSERT_TRUE(run(L"_POSCUTSINGLE\n_R\n300,300\ndialog 112\nclick 242\nset 222 0.4\nok\n"))
+        << session->error() << text();
+    const auto records = [&] {
+        return std::pair{objects("QZTRAusSchnittLinear").at(0).values, objects("QZTRAusSchnittSingle").at(0).values};
+    };
+    const auto before = records();
+    const std::wstring refused = L"Der Punktdurchmesser muss grösser als 0 sein.";
+    ASSERT_TRUE(run(L"dblclick handle " + onlyHandleText("QZTRAusSchnittLinear") +
+                    L"\ndialog 113\nanswer ok\nset 222 -5\nanswer ok\nset 222 0\nok\n"))
+        << session->error() << text();
+    ASSERT_TRUE(run(L"dblclick handle " + onlyHandleText("QZTRAusSchnittSingle") +
+                    L"\ndialog 112\nanswer ok\nset 222 -5\nanswer ok\nset 222 0\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(refused), 4) << text();
+    EXPECT_EQ(records(), before);
+    ASSERT_TRUE(run(L"dblclick handle " + onlyHandleText("QZTRAusSchnittSingle") + L"\ndialog 112\nset 222 0.3\nok\n"))
+        << session->error() << text();
+    EXPECT_NE(records().second, before.second);
+    EXPECT_EQ(count(refused), 4) << text();
+}
+
 // A trimmed start may not be met by the end: the arc would close into a full circle.
 TEST_F(SectionEndToEndTest, AnArcTrimmedAtItsStartRefusesAnEndOnThatStart)
 {

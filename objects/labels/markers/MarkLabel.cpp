@@ -3,6 +3,7 @@
 #include "QZTRBezVerlegt.h"
 #include "QZTRMark.h"
 
+#include "LockedLayers.h"
 #include "RealComparisons.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -30,7 +31,7 @@ bool labelOrthoMode(const AcDbEntity* label)
 void checkCombOrLineLabel(QZTRMark& mark, bool keepPreview, LabelPlacement placement)
 {
     if (mark.database() != nullptr) {
-        AcDbObjectPointer<QZTRBezVerlegt> label(mark.bezVerlegt(), AcDb::kForWrite);
+        AcDbObjectPointer<QZTRBezVerlegt> label(mark.bezVerlegt(), AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (label.openStatus() == Acad::eOk)
             placeOn(*label.object(), mark, placement);
         return;

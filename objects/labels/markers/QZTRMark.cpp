@@ -21,6 +21,7 @@
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -293,7 +294,7 @@ void QZTRMark::transformBez(const AcGeMatrix3d& matrix, int mode)
         }
         return;
     }
-    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() != Acad::eOk)
         return;
     // The label reads this marker, which is open for write now, through its temporary marker.
@@ -457,7 +458,7 @@ Acad::ErrorStatus QZTRMark::subErase(Adesk::Boolean erasing)
         if (KOBAR_ArxService* service = objectsService())
             service->addErasedId(getPosHeraus());
         leaveLabel();
-        AcDbObjectPointer<AcDbEntity> marked(posAus(), AcDb::kForWrite);
+        AcDbObjectPointer<AcDbEntity> marked(posAus(), AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (marked.openStatus() == Acad::eOk)
             setMarkerOf(*marked.object(), AcDbObjectId::kNull);
     }
@@ -466,7 +467,7 @@ Acad::ErrorStatus QZTRMark::subErase(Adesk::Boolean erasing)
 
 void QZTRMark::leaveLabel() const
 {
-    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRBezVerlegt> label(bezVerlegt(), AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (label.openStatus() != Acad::eOk)
         return;
     label->removeMarkId(objectId());
@@ -561,13 +562,11 @@ Acad::ErrorStatus QZTRMark::dwgInFields(AcDbDwgFiler* filer)
         const Acad::ErrorStatus old = dwgInOldVersion(filer, version);
         if (old != Acad::eOk)
             return old;
-        basePoint_.z = 0.0;
         return kOldFormatRead;
     }
     filer->readItem(&basePoint_);
     filer->readItem(&bezVerlegt_);
     filer->readItem(&posAus_);
-    basePoint_.z = 0.0;
     return filer->filerStatus();
 }
 
@@ -580,7 +579,7 @@ void QZTRMark::takeServiceLayerAfterRead(int layerIndex)
 {
     // The service answers for the working drawing, which is another one while a drawing is read.
     const bool deferred = deferToDrawingLoad(this, [layerIndex](AcDbObjectId id) {
-        AcDbObjectPointer<QZTRMark> mark(id, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRMark> mark(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (mark.openStatus() == Acad::eOk)
             mark->takeLayer(layerIndex);
     });

@@ -34,7 +34,7 @@ TEST_F(BezVerlegt, ReadsEveryVersionOfItsRecord)
         ASSERT_EQ(readInto(read, labelRecord(db_.get(), record)), Acad::eOk) << version;
         EXPECT_EQ(read.markType(), QZTRBezVerlegt::kSpider) << version;
         EXPECT_EQ(read.countMark(), 1) << version;
-        EXPECT_EQ(read.basePoint(), AcGePoint3d(10, 20, 0)) << version;
+        EXPECT_EQ(read.basePoint(), AcGePoint3d(10, 20, 5)) << version;
         EXPECT_EQ(read.textVec(), AcGeVector3d(1, 2, 0)) << version;
         EXPECT_EQ(read.onlySum(), 1) << version;
         // Before version 3 the display mode says both; no direction, side or remark place was kept.

@@ -180,10 +180,11 @@ TEST_F(PosHerausLabels, LabelsFollowTheShape)
     mirror.setToMirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis));
     const int sideBefore = sideOf(shortLeg);
     {
-        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
-        shape->transformPosLaenge(mirror);
+        AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForWrite);
+        ASSERT_EQ(shape->transformBy(mirror), Acad::eOk);
     }
     EXPECT_EQ(basePointOf(shortLeg), AcGePoint3d(-1000, 400, 0));
+    EXPECT_EQ(basePointOf(longLeg), AcGePoint3d(-200, 0, 0));
     EXPECT_EQ(sideOf(shortLeg), sideBefore == 0 ? 1 : 0);
 
     // The host's drag copy moves copies of the labels, never the labels themselves.

@@ -8,6 +8,7 @@
 #include "QZTRMatteMark.h"
 
 #include "DrawingSelection.h"
+#include "LockedLayers.h"
 #include "ModelSpace.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -44,7 +45,7 @@ void redrawMarkers(const std::set<AcDbObjectId>& renumbered)
 {
     bool redrawn = false;
     for (const AcDbObjectId& markId : entitiesOfType(L"QZTRMatteMark")) {
-        AcDbObjectPointer<QZTRMatteMark> mark(markId, AcDb::kForRead);
+        AcDbObjectPointer<QZTRMatteMark> mark(markId, AcDb::kForRead, false, kFollowOnLockedLayer);
         if (mark.openStatus() != Acad::eOk || !renumbered.contains(mark->meshId()))
             continue;
         if (mark->upgradeOpen() == Acad::eOk) {
@@ -108,7 +109,7 @@ void renumberMatten(const AcDbObjectIdArray& meshes)
     bool first = true;
     Adesk::UInt32 number = 0;
     for (const AcDbObjectId& meshId : meshes) {
-        AcDbObjectPointer<QZTRMatte> mesh(meshId, AcDb::kForRead);
+        AcDbObjectPointer<QZTRMatte> mesh(meshId, AcDb::kForRead, false, kFollowOnLockedLayer);
         if (mesh.openStatus() != Acad::eOk)
             continue;
         const MatteKey key = matteKeyOf(*mesh);
@@ -128,7 +129,7 @@ void renumberMatten(const AcDbObjectIdArray& meshes)
 void updateMatteListe()
 {
     for (const AcDbObjectId& listId : entitiesOfType(L"QZTRMatteListe")) {
-        AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (list.openStatus() == Acad::eOk)
             list->setUpdateFlag(list->updateFlag() == 0 ? 1 : 0);
     }

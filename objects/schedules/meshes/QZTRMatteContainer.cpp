@@ -1,6 +1,7 @@
 #include "QZTRMatteContainer.h"
 
 #include "DrawingLoadPass.h"
+#include "LockedLayers.h"
 #include "MatteContainer.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRMatte.h"
@@ -187,7 +188,7 @@ void QZTRMatteContainer::setNumber(int from, int to)
         return;
     const Adesk::UInt32 number = source->number();
     source.close();
-    AcDbObjectPointer<QZTRMatte> target(idAtIndex(meshes_, to), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRMatte> target(idAtIndex(meshes_, to), AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (target.openStatus() == Acad::eOk && target->number() != number)
         target->setNumber(number);
 }
@@ -195,14 +196,15 @@ void QZTRMatteContainer::setNumber(int from, int to)
 void QZTRMatteContainer::resortAfterRead()
 {
     assertWriteEnabled();
-    // Appending the meshes one by one in the order read puts equal sheets in the reverse of that
-    // order: a stable sort of the reversed list gives the same list at one opening per mesh.
+    // The list is sorted by the rules of today; equal sheets keep the order they were saved in, the
+    // one the session had, so that a drawing reads back as it was and reading it twice changes
+    // nothing.
     struct Entry {
         AcDbObjectId id;
         MatteKey key;
     };
     std::vector<Entry> entries;
-    for (int i = meshes_.length() - 1; i >= 0; --i) {
+    for (int i = 0; i < meshes_.length(); ++i) {
         AcDbObjectPointer<QZTRMatte> mesh(meshes_[i], AcDb::kForRead);
         if (mesh.openStatus() == Acad::eOk)
             entries.push_back({meshes_[i], matteKeyOf(*mesh)});

@@ -1,6 +1,7 @@
 #include "CoreTestObjects.h"
 
 #include "db/AcDbDictionary.h"
+#include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/ObjectAssertions.h"
 
@@ -172,4 +173,62 @@ TEST_F(OpenCloseTest, HandlesAndTheirText)
     ASSERT_EQ(acdbGetObjectId(back, name), Acad::eOk);
     EXPECT_EQ(back, id);
 }
+} // namespace
+
+namespace {
+
+void lockLayerOf(AcDbObjectId entityId, bool locked)
+{
+    AcDbObjectId layerId;
+    {
+        AcDbEntityPointer entity(entityId, AcDb::kForRead);
+        layerId = entity->layerId();
+    }
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(layerId, AcDb::kForWrite);
+    layer->setIsLocked(locked);
+}
+
+// An entity on a locked layer is not the user's to change: it opens for write only when forced,
+// as what follows a changed object is, and such an opening may go back to write after a downgrade.
+// Undo restores it all the same.
+TEST_F(OpenCloseTest, AnEntityOnALockedLayerOpensForWriteOnlyWhenForced)
+{
+    const AcDbObjectId line = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    const AcDbObjectId thing = addThing(1);
+    db_->beginUndoGroup();
+    {
+        AcDbEntityPointer entity(line, AcDb::kForWrite);
+        ASSERT_EQ(entity.openStatus(), Acad::eOk);
+        entity->setColorIndex(3);
+    }
+    db_->endUndoGroup();
+    lockLayerOf(line, true);
+
+    AcDbEntityPointer refused(line, AcDb::kForWrite);
+    EXPECT_EQ(refused.openStatus(), Acad::eOnLockedLayer);
+    AcDbObjectPointer<CoreThing> notAnEntity(thing, AcDb::kForWrite);
+    EXPECT_EQ(notAnEntity.openStatus(), Acad::eOk);
+    notAnEntity.close();
+    {
+        AcDbEntityPointer reader(line, AcDb::kForRead);
+        ASSERT_EQ(reader.openStatus(), Acad::eOk);
+        EXPECT_EQ(reader->upgradeOpen(), Acad::eOnLockedLayer);
+    }
+    {
+        AcDbEntityPointer forced(line, AcDb::kForWrite, false, true);
+        ASSERT_EQ(forced.openStatus(), Acad::eOk);
+        ASSERT_EQ(forced->downgradeOpen(), Acad::eOk);
+        EXPECT_EQ(forced->upgradeOpen(), Acad::eOk);
+    }
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    {
+        AcDbEntityPointer entity(line, AcDb::kForRead);
+        EXPECT_NE(entity->colorIndex(), 3);
+    }
+
+    lockLayerOf(line, false);
+    AcDbEntityPointer unlocked(line, AcDb::kForWrite);
+    EXPECT_EQ(unlocked.openStatus(), Acad::eOk);
+}
+
 } // namespace

@@ -59,6 +59,72 @@ TEST_F(UndoTest, UndoRestoresAGroupOfWritesAppendsAndErases)
     // Modules hear what undo does, through the same notifications.
     EXPECT_NE(std::find(eventLog().begin(), eventLog().end(), "db:objectErased(undo)"), eventLog().end());
     EXPECT_NE(std::find(eventLog().begin(), eventLog().end(), "db:objectModified"), eventLog().end());
+
+    // REDO walks the group forward again, and it is undoable as it was.
+    ASSERT_TRUE(db_->canRedo());
+    ASSERT_EQ(db_->redoLastGroup(), Acad::eOk);
+    EXPECT_FALSE(db_->canRedo());
+    EXPECT_EQ(valueOf(changed), 11);
+    {
+        AcDbObjectPointer<CoreThing> thing(changed, AcDb::kForRead);
+        EXPECT_EQ(thing->link(), target);
+    }
+    EXPECT_FALSE(appended.isErased());
+    EXPECT_EQ(valueOf(appended), 3);
+    EXPECT_TRUE(erased.isErased());
+    EXPECT_EQ(db_->luprec(), 2);
+    EXPECT_EQ(db_->numUndoGroups(), groups + 1);
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(valueOf(changed), 1);
+    EXPECT_TRUE(appended.isErased());
+    EXPECT_FALSE(erased.isErased());
+    EXPECT_EQ(db_->luprec(), 4);
+}
+
+// As in a CAD host, REDO takes back what the undo commands right before it took back (all the
+// groups of an UNDO n at once); once another command ended there is nothing to redo.
+TEST_F(UndoTest, RedoFollowsOnlyTheUndoCommandsRightBeforeIt)
+{
+    const AcDbObjectId id = addThing(1);
+    auto command = [&](int value) {
+        db_->beginUndoGroup();
+        AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
+        thing->setValue(value);
+        thing.close();
+        db_->endUndoGroup();
+    };
+    command(2);
+    command(3);
+    EXPECT_FALSE(db_->canRedo());
+    EXPECT_EQ(db_->redoLastGroup(), Acad::eNotApplicable);
+
+    // UNDO 2: one command, one redo step.
+    db_->beginUndoGroup();
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    db_->endUndoGroup();
+    EXPECT_EQ(valueOf(id), 1);
+    db_->beginUndoGroup();
+    ASSERT_EQ(db_->redoLastGroup(), Acad::eOk);
+    db_->endUndoGroup();
+    EXPECT_EQ(valueOf(id), 3);
+    EXPECT_FALSE(db_->canRedo());
+    // Each command comes back as its own step: U takes back the last alone.
+    db_->beginUndoGroup();
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    db_->endUndoGroup();
+    EXPECT_EQ(valueOf(id), 2);
+    EXPECT_TRUE(db_->canRedo());
+
+    // Another command that ends leaves nothing to redo.
+    command(4);
+    EXPECT_FALSE(db_->canRedo());
+    db_->beginUndoGroup();
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    db_->endUndoGroup();
+    command(5);
+    EXPECT_EQ(db_->redoLastGroup(), Acad::eNotApplicable);
+    EXPECT_EQ(valueOf(id), 5);
 }
 
 TEST_F(UndoTest, GroupsNestAndTheUndoCommandsOwnGroupIsDropped)
@@ -193,6 +259,8 @@ TEST_F(UndoTest, ContainersTakeBackTheirAppendsAndRemovalsBesideTheirOwnChanges)
     }
     db_->endUndoGroup();
     EXPECT_EQ(modelSpaceIds(*db_).size(), entities.size() + 2);
+    const std::vector<AcDbObjectId> entitiesAfter = modelSpaceIds(*db_);
+    const std::vector<std::wstring> keysAfter = dictionaryKeys(dictionaryId);
 
     ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
     EXPECT_EQ(modelSpaceIds(*db_), entities);
@@ -205,10 +273,31 @@ TEST_F(UndoTest, ContainersTakeBackTheirAppendsAndRemovalsBesideTheirOwnChanges)
         AcDbObjectPointer<AcDbXrecord> record(b, AcDb::kForRead);
         EXPECT_EQ(record->ownerId(), dictionaryId);
     }
-    AcDbObjectPointer<AcDbLayerTable> table(db_->layerTableId(), AcDb::kForRead);
-    EXPECT_EQ(table->recordIds(), layers);
-    AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(db_->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForRead);
-    EXPECT_EQ(modelSpace->origin(), AcGePoint3d::kOrigin);
+    auto layerIds = [&] {
+        AcDbObjectPointer<AcDbLayerTable> table(db_->layerTableId(), AcDb::kForRead);
+        return table->recordIds();
+    };
+    auto origin = [&] {
+        AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(db_->rootObjectId(AcDbDatabase::kModelSpace),
+                                                           AcDb::kForRead);
+        return modelSpace->origin();
+    };
+    EXPECT_EQ(layerIds(), layers);
+    EXPECT_EQ(origin(), AcGePoint3d::kOrigin);
+
+    // Redone, the containers gain and lose the same entries at the same places again; undone
+    // again, they are as before.
+    ASSERT_EQ(db_->redoLastGroup(), Acad::eOk);
+    EXPECT_EQ(modelSpaceIds(*db_), entitiesAfter);
+    EXPECT_FALSE(first.isErased());
+    EXPECT_EQ(dictionaryKeys(dictionaryId), keysAfter);
+    EXPECT_EQ(layerIds().size(), layers.size() + 1);
+    EXPECT_EQ(origin(), AcGePoint3d(5, 5, 0));
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(modelSpaceIds(*db_), entities);
+    EXPECT_EQ(dictionaryKeys(dictionaryId), keys);
+    EXPECT_EQ(layerIds(), layers);
+    EXPECT_EQ(origin(), AcGePoint3d::kOrigin);
 }
 
 AcDbVoidPtrArray reactorsOf(AcDbObjectId id)
@@ -260,6 +349,8 @@ TEST_F(UndoTest, ReactorsAndRenamesFileOnlyTheirChange)
     db_->endUndoGroup();
     EXPECT_LT(db_->core().undo().filedBytes() - filedBefore, 200u);
     EXPECT_NE(reactorsOf(dictionaryId), reactors);
+    const std::vector<std::wstring> keysAfter = dictionaryKeys(dictionaryId);
+    const AcDbVoidPtrArray reactorsAfter = reactorsOf(dictionaryId);
 
     ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
     EXPECT_EQ(dictionaryKeys(dictionaryId), keys);
@@ -268,10 +359,25 @@ TEST_F(UndoTest, ReactorsAndRenamesFileOnlyTheirChange)
         AcDbObjectPointer<AcDbXrecord> record(erasedEntry, AcDb::kForWrite, true);
         ASSERT_EQ(record->erase(false), Acad::eOk);
     }
-    AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForRead);
-    AcDbObjectId entry;
-    EXPECT_EQ(dictionary->getAt(L"K7", entry), Acad::eOk);
-    EXPECT_EQ(entry, erasedEntry) << "the erased entry that the rename dropped is back under its key";
+    {
+        AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForRead);
+        AcDbObjectId entry;
+        EXPECT_EQ(dictionary->getAt(L"K7", entry), Acad::eOk);
+        EXPECT_EQ(entry, erasedEntry) << "the erased entry that the rename dropped is back under its key";
+    }
+    {
+        AcDbObjectPointer<AcDbXrecord> record(erasedEntry, AcDb::kForWrite);
+        ASSERT_EQ(record->erase(), Acad::eOk);
+    }
+
+    // Redone, the change costs as little again, and undone again it is gone as before.
+    ASSERT_EQ(db_->redoLastGroup(), Acad::eOk);
+    EXPECT_LT(db_->core().undo().filedBytes() - filedBefore, 200u);
+    EXPECT_EQ(dictionaryKeys(dictionaryId), keysAfter);
+    EXPECT_EQ(reactorsOf(dictionaryId), reactorsAfter);
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(dictionaryKeys(dictionaryId), keys);
+    EXPECT_EQ(reactorsOf(dictionaryId), reactors);
 }
 
 TEST_F(UndoTest, UndoRestoresObjectsThatOthersHoldOpen)

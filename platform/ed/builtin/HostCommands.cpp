@@ -30,6 +30,7 @@ const HostCommand kHostCommands[] = {
     {L"LAYOUT", ACRX_CMD_MODAL, layoutCommand},
     {L"U", ACRX_CMD_MODAL, undoCommand},
     {L"UNDO", ACRX_CMD_MODAL, undoOptionsCommand},
+    {L"REDO", ACRX_CMD_MODAL, redoCommand},
     {L"SETVAR", ACRX_CMD_TRANSPARENT, setvarCommand},
     {L"CUILOAD", ACRX_CMD_MODAL, cuiloadCommand},
     {L"PLOT", ACRX_CMD_MODAL, plotCommand},

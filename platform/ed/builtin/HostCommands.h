@@ -29,6 +29,7 @@ void plotCommand();
 // Undo (UndoCommands.cpp).
 void undoCommand();
 void undoOptionsCommand();
+void redoCommand();
 // The host itself.
 void setvarCommand();
 void cuiloadCommand();

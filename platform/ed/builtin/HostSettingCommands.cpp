@@ -3,6 +3,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/resbuf.h"
 #include "ed/InputParsing.h"
+#include "ed/MenuFile.h"
 #include "ed/SystemVariables.h"
 #include "ed/Transcript.h"
 #include "ed/acedApplication.h"
@@ -77,7 +78,16 @@ void cuiloadCommand()
     CommandAnswer file = askText(L"\nEnter name of customization file to load: ", true);
     if (file.status != RTNORM || file.text.empty())
         return;
-    const std::wstring group = pathText(toLinuxPath(file.text).stem());
-    loadMenuGroup(group);
-    Transcript::instance().line(L"Customization file loaded successfully. Customization Group: " + group);
+    std::wstring problem;
+    const std::optional<std::wstring> group = readMenuGroupName(toLinuxPath(file.text), problem);
+    if (!group) {
+        Transcript::instance().line(L"Unable to load customization file " + file.text + L": " + problem);
+        return;
+    }
+    if (acedIsMenuGroupLoaded(group->c_str())) {
+        Transcript::instance().line(L"Customization group " + *group + L" is already loaded.");
+        return;
+    }
+    loadMenuGroup(*group);
+    Transcript::instance().line(L"Customization file loaded successfully. Customization Group: " + *group);
 }

@@ -1,4 +1,4 @@
-// -LAYER: layers on the command line (new, make, set, on, off, freeze, thaw, colour).
+// -LAYER: layers on the command line (new, make, set, on, off, freeze, thaw, lock, unlock, colour).
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayerTable.h"
@@ -102,8 +102,8 @@ void layerCommand()
         return;
     for (;;) {
         Transcript::instance().line(L"Current layer:  \"" + currentLayerName() + L"\"");
-        CommandAnswer option = askKeyword(L"\nEnter an option [Make/Set/New/ON/OFF/Color/Freeze/Thaw]: ",
-                                          L"Make Set New ON OFF Color Freeze Thaw");
+        CommandAnswer option = askKeyword(L"\nEnter an option [Make/Set/New/ON/OFF/Color/Freeze/Thaw/LOck/Unlock]: ",
+                                          L"Make Set New ON OFF Color Freeze Thaw LOck Unlock");
         if (option.status != RTKWORD)
             return;
         const std::wstring& verb = option.text;
@@ -143,13 +143,20 @@ void layerCommand()
                       [&](AcDbLayerTableRecord& layer, const std::wstring&) { layer.setColor(value); });
             continue;
         }
-        const std::wstring verbLower = verb == L"ON" ? L"turn on" : verb == L"OFF" ? L"turn off" : verb == L"Freeze" ? L"freeze" : L"thaw";
+        const std::wstring verbLower = verb == L"ON"       ? L"turn on"
+                                       : verb == L"OFF"    ? L"turn off"
+                                       : verb == L"Freeze" ? L"freeze"
+                                       : verb == L"Thaw"   ? L"thaw"
+                                       : verb == L"LOck"   ? L"lock"
+                                                           : L"unlock";
         CommandAnswer names = askText(L"\nEnter name list of layer(s) to " + verbLower + L": ", true);
         if (names.status != RTNORM)
             return;
         forLayers(names.text, [&](AcDbLayerTableRecord& layer, const std::wstring& name) {
             if (verb == L"ON" || verb == L"OFF") {
                 layer.setIsOff(verb == L"OFF");
+            } else if (verb == L"LOck" || verb == L"Unlock") {
+                layer.setIsLocked(verb == L"LOck");
             } else if (layer.setIsFrozen(verb == L"Freeze") != Acad::eOk) {
                 Transcript::instance().line(L"Cannot freeze layer \"" + name + L"\".  It is the CURRENT layer.");
             }

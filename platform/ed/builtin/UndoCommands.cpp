@@ -1,4 +1,4 @@
-// U and UNDO: taking back whole commands of the working drawing.
+// U, UNDO and REDO: taking back whole commands of the working drawing, and taking back the undo.
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "ed/InputParsing.h"
@@ -15,15 +15,16 @@ namespace {
 // whole: the object that stayed is named, so that nobody takes a partial undo for a full one.
 bool undoOneGroup(AcDbDatabase& database)
 {
-    if (database.numUndoGroups() == 0) {
+    std::wstring failedObject;
+    const Acad::ErrorStatus status = database.undoLastGroup(&failedObject);
+    if (status == Acad::eOk)
+        return true;
+    if (status == Acad::eNotApplicable) {
         Transcript::instance().line(database.isUndoSequenceOpen()
                                         ? L"Start of the group reached: UNDO End closes it, then U takes it back."
                                         : L"Everything has been undone");
         return false;
     }
-    std::wstring failedObject;
-    if (database.undoLastGroup(&failedObject) == Acad::eOk)
-        return true;
     Transcript::instance().line(failedObject.empty() ? L"Nothing could be undone."
                                                      : L"Could not undo the change of " + failedObject + L".");
     return false;
@@ -32,6 +33,23 @@ bool undoOneGroup(AcDbDatabase& database)
 AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
 } // namespace
+
+// REDO: what the undo command right before took back comes back; any other command in between
+// leaves nothing to redo.
+void redoCommand()
+{
+    AcDbDatabase* database = working();
+    if (database == nullptr)
+        return;
+    if (!database->canRedo()) {
+        Transcript::instance().line(L"Nothing to redo.");
+        return;
+    }
+    std::wstring failedObject;
+    if (database->redoLastGroup(&failedObject) != Acad::eOk)
+        Transcript::instance().line(failedObject.empty() ? L"Nothing could be redone."
+                                                         : L"Could not redo the change of " + failedObject + L".");
+}
 
 void undoCommand()
 {

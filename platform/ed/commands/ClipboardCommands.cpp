@@ -87,7 +87,7 @@ void pasteInto(const AcGeMatrix3d& xform)
 void EditingCommands::copyClip()
 {
     AcDbObjectIdArray ids;
-    if (CommandSelection::select(ids) == RTNORM)
+    if (CommandSelection::select(ids, CommandSelection::Use::kRead) == RTNORM)
         copyToClipboard(ids, lowerLeftOf(ids));
 }
 
@@ -98,7 +98,7 @@ void EditingCommands::copyBase()
     if (!CommandInput::answered(CommandInput::getPoint(L"\nSpecify base point: ", basePoint)))
         return;
     AcDbObjectIdArray ids;
-    if (CommandSelection::select(ids) == RTNORM)
+    if (CommandSelection::select(ids, CommandSelection::Use::kRead) == RTNORM)
         copyToClipboard(ids, basePoint);
 }
 

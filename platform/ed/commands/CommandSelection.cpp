@@ -1,5 +1,7 @@
 #include "ed/commands/CommandSelection.h"
 
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbObjectState.h"
 #include "ed/CommandRunner.h"
 #include "ed/Prompter.h"
 #include "ed/SelectionAnswer.h"
@@ -15,11 +17,11 @@ namespace {
 constexpr int kErrnoNothingHit = 7;
 }
 
-int select(AcDbObjectIdArray& ids)
+int select(AcDbObjectIdArray& ids, Use use)
 {
     ids.setLogicalLength(0);
     ads_name set = {0, 0};
-    const int status = acedSSGet(nullptr, nullptr, nullptr, nullptr, set);
+    const int status = acedSSGet(use == Use::kEdit ? L":L" : nullptr, nullptr, nullptr, nullptr, set);
     if (status == RTCAN)
         CommandRunner::instance().noteCancelled();
     if (status != RTNORM)
@@ -44,8 +46,16 @@ int askUntilEnter(const ACHAR* prompt, const SelectionHandler& handle)
             const std::optional<AcDbObjectIdArray> taken = readSelection(answer);
             if (!taken)
                 return Prompter::Verdict::reject(L"*Invalid selection*");
-            Transcript::instance().line(std::to_wstring(taken->length()) + L" found");
-            handle(answer, *taken);
+            AcDbObjectIdArray editable;
+            for (const AcDbObjectId& id : *taken) {
+                AcDbEntityPointer entity(id, AcDb::kForRead);
+                if (entity.openStatus() != Acad::eOk || !AcDbObjectState::isOnLockedLayer(entity.object()))
+                    editable.append(id);
+            }
+            const int locked = taken->length() - editable.length();
+            Transcript::instance().line(std::to_wstring(taken->length()) + L" found" +
+                                        (locked == 0 ? L"" : L", " + lockedLayerNote(locked)));
+            handle(answer, editable);
             return Prompter::Verdict::accept(RTNORM);
         });
         if (status == RTCAN) {

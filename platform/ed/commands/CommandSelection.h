@@ -11,11 +11,15 @@
 
 namespace CommandSelection {
 
-// "Select objects:", or the pick-first set when there is one (the command uses it up).
+// "Select objects:", or the pick-first set when there is one (the command uses it up). For a
+// command that edits what it selects, entities on locked layers are left out and the user told
+// how many were; one that only reads them (COPYCLIP) takes them.
 // RTNORM with at least one entity, RTNONE when nothing was selected, RTCAN.
-int select(AcDbObjectIdArray& ids);
+enum class Use { kEdit, kRead };
+int select(AcDbObjectIdArray& ids, Use use = Use::kEdit);
 // Asks the prompt until Enter; hands over each answer that is a selection (the script forms of
-// SelectionAnswer) with the entities it took. RTNORM, or RTCAN.
+// SelectionAnswer) with the entities it took, those on locked layers left out (the user is told).
+// RTNORM, or RTCAN.
 using SelectionHandler = std::function<void(const std::wstring& answer, const AcDbObjectIdArray& taken)>;
 int askUntilEnter(const ACHAR* prompt, const SelectionHandler& handle);
 // One entity, asked again after a pick that hits nothing. RTNORM with the entity and the picked

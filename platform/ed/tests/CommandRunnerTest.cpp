@@ -164,6 +164,23 @@ TEST_F(CommandRunnerTest, StringsSentWhileIdleRunFirstInTheOrderSent)
     EXPECT_EQ(next, (std::vector<std::wstring>{L"FIRST", L"SECOND", L"*CANCEL*", L"SCRIPT"}));
 }
 
+// Queued strings and commands that send none leave every line of the input as it is, wherever
+// the sent strings stand among the lines.
+TEST_F(CommandRunnerTest, CommandsSendingNothingLeaveTheLinesAfterThemAsTheyAre)
+{
+    add(L"TESTSEND", L"TSEND", ACRX_CMD_MODAL, sendTwoStrings);
+    answers({L"TSEND", L"1,1", L"TNOTE", L"TNOTE", L"TNOTE", L"TNOTE", L"TNOTE", L"TNOTE"});
+    ASSERT_TRUE(runNext());
+    // Each command run takes its answers; every line left comes next, whole.
+    std::vector<std::wstring> commands;
+    while (std::optional<InputItem> item = InputQueue::instance().take()) {
+        commands.push_back(item->text);
+        CommandRunner::instance().runTyped(*item);
+    }
+    EXPECT_EQ(commands, (std::vector<std::wstring>{L"TNOTE", L"TPL", L"TNOTE", L"TNOTE", L"TNOTE", L"TNOTE", L"TNOTE",
+                                                   L"TNOTE"}));
+}
+
 TEST_F(CommandRunnerTest, QueuedExpressionsRunTheCommandFormOnly)
 {
     EXPECT_EQ(ads_queueexpr(L"(command \"._u\")"), RTNORM);

@@ -1,6 +1,6 @@
 // The draw order of a block: its draw-order table decides which of overlapping entities a pick
 // takes and what a render draws last, and keeps it through the file; moving entities costs and
-// files only the keys they get, and undo gives back the order before.
+// files only the keys they get, undo gives back the order before and REDO the order after.
 #include "EditCommandFixture.h"
 
 #include "db/AcDbLine.h"
@@ -67,7 +67,7 @@ TEST_F(DrawOrderTest, PicksAndRendersFollowTheTable)
 }
 
 // An entity moved up takes the key above the highest of the entities drawn, erased ones not
-// counted; U takes back exactly the keys the moves gave.
+// counted; U takes back exactly the keys the moves gave, and REDO gives them again.
 TEST_F(DrawOrderTest, MovesGiveKeysAboveTheDrawnEntitiesAndUndoTakesThemBack)
 {
     const AcDbObjectId first = line();
@@ -89,10 +89,18 @@ TEST_F(DrawOrderTest, MovesGiveKeysAboveTheDrawnEntitiesAndUndoTakesThemBack)
         withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToTop(AcDbObjectIdArray{second, first}); });
         withDrawOrderTable([&](AcDbSortentsTable& table) { table.moveToBottom(AcDbObjectIdArray{first}); });
     });
-    EXPECT_EQ(handlesOf(drawOrder()).front(), handleOf(first));
+    const AcDbObjectIdArray after = drawOrder();
+    EXPECT_EQ(handlesOf(after).front(), handleOf(first));
     ASSERT_EQ(working()->undoLastGroup(), Acad::eOk);
     EXPECT_EQ(handlesOf(drawOrder()), handlesOf(before));
     EXPECT_EQ(picked(), first);
+
+    // REDO gives the keys of the moves again, and U takes them back again.
+    ASSERT_EQ(working()->redoLastGroup(), Acad::eOk);
+    EXPECT_EQ(handlesOf(drawOrder()), handlesOf(after));
+    EXPECT_EQ(picked(), second);
+    ASSERT_EQ(working()->undoLastGroup(), Acad::eOk);
+    EXPECT_EQ(handlesOf(drawOrder()), handlesOf(before));
 }
 
 // The top and the bottom are found among the keys given and the entities without one, wherever

@@ -309,6 +309,26 @@ TEST_F(DialogDriverTest, StepsAUserCouldNotTakeCancelTheDialog)
     }
 }
 
+TEST_F(DialogDriverTest, ALookLogsWhatAControlShowsAndChangesNothing)
+{
+    driver().queueDialog({IDD_POSITION,
+                          {DialogAction::look(IDC_NAME), DialogAction::look(IDC_GRADE), DialogAction::look(IDC_WITH_HOOKS),
+                           DialogAction::look(IDC_SHAPE_STRAIGHT), DialogAction::look(IDC_ROWS)},
+                          true});
+    PositionDialog dialog;
+    dialog.withHooks = BST_CHECKED;
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::wstring>{L"dialog 110 control 240: \"Pos\"",
+                                         L"dialog 110 control 280: items \"B500A\", \"B500B\"; selected \"B500A\"",
+                                         L"dialog 110 control 230: \"Haken\", checked",
+                                         L"dialog 110 control 201: \"Gerade\", checked",
+                                         L"dialog 110 control 292: items \"1\", \"2\", \"3\"; selected none",
+                                         L"dialog 110 \"Position\": ok"}),
+              transcript);
+    // Only what the dialog's own start fired.
+    EXPECT_EQ((std::vector<std::string>{"change name", "init"}), dialog.events);
+}
+
 TEST_F(DialogDriverTest, ARefusedValueKeepsTheDialogFromClosingWithOk)
 {
     driver().queueDialog({IDD_POSITION, {DialogAction::set(IDC_COUNT, L"25")}, true});
@@ -406,6 +426,39 @@ TEST_F(DialogDriverTest, ADialogWithATimerClosesItselfWhenNobodyAnswers)
     Splash splash;
     EXPECT_EQ(IDOK, splash.DoModal());
     EXPECT_EQ(4, splash.ticks);
+}
+
+TEST_F(DialogDriverTest, TheLogTellsWhatTheVisibleControlsShowedOnceTheDialogStarted)
+{
+    registerDialogTemplate(kModule, {IDD_OTHER,
+                                     L"Profil",
+                                     {{IDC_LOGO, ControlKind::Picture, L"", SS_BITMAP, 120},
+                                      {IDC_NAME, ControlKind::Static, L"Starten mit"},
+                                      {IDC_DIAMETERS, ControlKind::ListBox, L"", LBS_SORT},
+                                      {IDC_LAYERS, ControlKind::ListBox, L""},
+                                      {IDC_WITH_HOOKS, ControlKind::CheckBox, L"Nicht mehr fragen", BS_AUTOCHECKBOX},
+                                      {IDC_REMARK, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST, 0, true},
+                                      {IDOK, ControlKind::PushButton, L"OK"}}});
+    struct ProfileDialog : CDialog {
+        ProfileDialog() : CDialog(IDD_OTHER) {}
+        BOOL OnInitDialog() override
+        {
+            auto* profiles = static_cast<CListBox*>(GetDlgItem(IDC_DIAMETERS));
+            profiles->AddString(L"P2");
+            profiles->AddString(L"P1");
+            profiles->SetCurSel(1);
+            static_cast<CComboBox*>(GetDlgItem(IDC_REMARK))->AddString(L"hidden");
+            return TRUE;
+        }
+    };
+    driver().queueDialog({IDD_OTHER, {DialogAction::check(IDC_WITH_HOOKS)}, true});
+    ProfileDialog dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    ASSERT_EQ(driver().log().size(), 1u);
+    EXPECT_EQ((std::vector<std::wstring>{L"200 picture 120", L"240 \"Starten mit\"",
+                                         L"290 list \"P1\", \"P2\"; chosen \"P2\"", L"291 list (empty)",
+                                         L"230 [ ] \"Nicht mehr fragen\"", L"1 \"OK\""}),
+              driver().log().front().shown);
 }
 
 TEST_F(DialogDriverTest, AMissingTemplateIsNoDialog)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +23,41 @@ struct Received {
 };
 std::vector<Received> received;
 int currentDrawing = 0;
+
+int countMapped(struct dl_phdr_info* info, size_t, void* data)
+{
+    if (info->dlpi_name != nullptr && fs::path(info->dlpi_name).filename() == "RecordingModule.so")
+        ++*static_cast<int*>(data);
+    return 0;
+}
+
+// How many copies of the recording module the process has mapped.
+int mappedRecordingModules()
+{
+    int count = 0;
+    ::dl_iterate_phdr(countMapped, &count);
+    return count;
+}
+
+// Two copies of the recording module in folders of their own, removed with the object.
+struct TwoModuleFolders {
+    explicit TwoModuleFolders(const fs::path& built)
+    {
+        std::string pattern = (fs::temp_directory_path() / "kobar-linker-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        for (const char* name : {"a", "b"}) {
+            fs::create_directories(root / name);
+            fs::copy_file(built / "RecordingModule.so", root / name / "RecordingModule.so");
+        }
+    }
+    ~TwoModuleFolders() { fs::remove_all(root); }
+    std::wstring module(const char* folder) const
+    {
+        std::u32string text = (root / folder / "RecordingModule.so").u32string();
+        return std::wstring(text.begin(), text.end());
+    }
+    fs::path root;
+};
 
 } // namespace
 
@@ -109,6 +147,32 @@ TEST_F(DynamicLinkerTest, LoadingTwiceInitialisesOnce)
     EXPECT_TRUE(received.empty());
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0], L"RecordingModule.so is already loaded.");
+}
+
+TEST_F(DynamicLinkerTest, AModuleOfALoadedNameIsNotLoadedAgainFromAnotherFolder)
+{
+    const TwoModuleFolders folders(folder);
+    ASSERT_TRUE(acrxLoadModule(folders.module("a").c_str(), false));
+    received.clear();
+    EXPECT_TRUE(linker->loadModule(folders.module("b").c_str(), true));
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(printed, std::vector<std::wstring>{L"RecordingModule.so is already loaded."});
+    EXPECT_EQ(mappedRecordingModules(), 1);
+}
+
+TEST_F(DynamicLinkerTest, ALibraryMappedAlreadyBecomesTheModuleOfTheFolderItIsLoadedFrom)
+{
+    // As a module's dependency, or a module whose code stays mapped after its unload.
+    const TwoModuleFolders folders(folder);
+    void* dependency = ::dlopen((folders.root / "a" / "RecordingModule.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(dependency, nullptr);
+    ASSERT_TRUE(acrxLoadModule(folders.module("b").c_str(), false));
+    EXPECT_EQ(mappedRecordingModules(), 1);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received[0].runningModule, folders.module("b"));
+    linker->unloadAll();
+    ::dlclose(dependency);
+    EXPECT_EQ(mappedRecordingModules(), 0);
 }
 
 TEST_F(DynamicLinkerTest, AnUnlockedModuleUnloadsWithUnloadDrawingThenUnloadApp)

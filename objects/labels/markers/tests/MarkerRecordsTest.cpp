@@ -69,8 +69,8 @@ TEST_F(MarkerRecords, EveryKindComesBackFromASavedDrawing)
     EXPECT_EQ(combRead->mode(), 1);
     EXPECT_EQ(combRead->normal(), 0);
     EXPECT_EQ(AcDbObjectId(combRead->posAus()), ids[5]);
-    // The base point comes back in the plane.
-    EXPECT_EQ(combRead->basePoint(), AcGePoint3d(100, 200, 0));
+    // The base point comes back as it was written, its elevation too.
+    EXPECT_EQ(combRead->basePoint(), AcGePoint3d(100, 200, 7));
     AcDbObjectPointer<QZTRMarkSpinne> spiderRead(ids[1], AcDb::kForRead);
     EXPECT_EQ(spiderRead->type(), -2);
     AcDbObjectPointer<QZTRMarkLinie> lineRead(ids[2], AcDb::kForRead);
@@ -102,7 +102,7 @@ TEST_F(MarkerRecords, FirstFormatRecordsReadInTheirOwnOrder)
     EXPECT_EQ(comb.type(), 3);
     EXPECT_EQ(comb.normal(), 0);
     EXPECT_EQ(comb.mode(), 0);
-    EXPECT_EQ(comb.basePoint(), AcGePoint3d(10, 20, 0));
+    EXPECT_EQ(comb.basePoint(), base);
     EXPECT_EQ(AcDbObjectId(comb.posAus()), marked);
     EXPECT_EQ(AcDbObjectId(comb.bezVerlegt()), label);
 

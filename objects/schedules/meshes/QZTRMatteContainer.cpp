@@ -195,17 +195,17 @@ void QZTRMatteContainer::setNumber(int from, int to)
 void QZTRMatteContainer::resortAfterRead()
 {
     assertWriteEnabled();
-    // Appending the meshes one by one in the order read puts equal sheets in the reverse of that
-    // order: a stable sort of the reversed list gives the same list at one opening per mesh.
+    // A stable sort at one opening per mesh: a list stored in order reads back as it was written,
+    // equal sheets included, and a list sorted by older rules is brought into today's order.
     struct Entry {
         AcDbObjectId id;
         MatteKey key;
     };
     std::vector<Entry> entries;
-    for (int i = meshes_.length() - 1; i >= 0; --i) {
-        AcDbObjectPointer<QZTRMatte> mesh(meshes_[i], AcDb::kForRead);
+    for (const AcDbObjectId& id : meshes_) {
+        AcDbObjectPointer<QZTRMatte> mesh(id, AcDb::kForRead);
         if (mesh.openStatus() == Acad::eOk)
-            entries.push_back({meshes_[i], matteKeyOf(*mesh)});
+            entries.push_back({id, matteKeyOf(*mesh)});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return sortsBefore(a.key, b.key); });

@@ -18,6 +18,9 @@ const std::vector<int> kGroupTwoContextTexts = {11, 101, 102, 103, 104, 105, 111
 // The command-line texts of the layer tools.
 const std::vector<int> kLayerToolsCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
+// The command-line texts of the mesh commands.
+const std::vector<int> kMeshCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
 // The address as the reader writes it: at least three digits.
 std::string textNumber(int number)
 {
@@ -83,7 +86,7 @@ TEST_F(TranslationDatabaseTest, EveryTextTableHoldsEveryLanguageUnderThreeDigitA
     }
 }
 
-TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuAndLayerToolTextsExistInGermanAndEnglish)
+TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuLayerToolAndMeshTextsExistInGermanAndEnglish)
 {
     struct Texts {
         const char* table;
@@ -91,7 +94,8 @@ TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuAndLayerToolTextsExistInGerm
     };
     for (const Texts& texts : {Texts{"tbl_MessageText_001", kGroupOneMessages},
                                Texts{"tbl_ContextText_002", kGroupTwoContextTexts},
-                               Texts{"tbl_CommandText_014", kLayerToolsCommandTexts}}) {
+                               Texts{"tbl_CommandText_014", kLayerToolsCommandTexts},
+                               Texts{"tbl_CommandText_006", kMeshCommandTexts}}) {
         for (const int number : texts.numbers) {
             SCOPED_TRACE(std::string(texts.table) + " " + std::to_string(number));
             const auto rows = m_translation.rows(

@@ -5,8 +5,6 @@
 
 #include "ShownMessageBoxes.h"
 
-#include "ed/AcEdCommand.h"
-#include "ed/AcEdCommandIterator.h"
 #include "ed/AcEdCommandStack.h"
 #include "rx/AcRxDynamicLinker.h"
 
@@ -26,29 +24,10 @@ protected:
 TEST_F(MeshModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOrder)
 {
     startMeshes();
-    const struct {
-        const wchar_t* global;
-        const wchar_t* local;
-        Adesk::Int32 flags;
-    } table[] = {{L"RFMESHNEW", L"MATTENEU", 64},
-                 {L"RFMESHEDIT", L"MATTEBEARBEITEN", 66},
-                 {L"MESHMARK", L"MATTEMARKIEREN", 66},
-                 {L"MESHMARKEDIT", L"MATTEMARKBEARBEITEN", 66}};
-    std::vector<std::wstring> registered;
-    AcEdCommandIterator* commands = acedRegCmds->iterator();
-    for (; !commands->done(); commands->next())
-        if (std::wstring(commands->commandGroup()) == L"QZTRKOBAR_MeshesUI")
-            registered.emplace_back(commands->command()->globalName());
-    delete commands;
-    ASSERT_EQ(registered.size(), std::size(table));
-    for (size_t i = 0; i < registered.size(); ++i) {
-        SCOPED_TRACE(CString(table[i].global));
-        EXPECT_EQ(registered[i], table[i].global);
-        const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(table[i].global);
-        ASSERT_NE(command, nullptr);
-        EXPECT_EQ(command->localName(), std::wstring(table[i].local));
-        EXPECT_EQ(command->commandFlags(), table[i].flags);
-    }
+    expectCommandGroup(L"QZTRKOBAR_MeshesUI", {{L"RFMESHNEW", L"MATTENEU", 64},
+                                               {L"RFMESHEDIT", L"MATTEBEARBEITEN", 66},
+                                               {L"MESHMARK", L"MATTEMARKIEREN", 66},
+                                               {L"MESHMARKEDIT", L"MATTEMARKBEARBEITEN", 66}});
 }
 
 TEST_F(MeshModuleEndToEndTest, UnloadingTakesTheCommandsAndTheDoubleClickEditorsAway)

@@ -18,3 +18,20 @@ inline constexpr const wchar_t* kKeywordWithBending = L"On";
 // menus send: the edge bars indented by half a spacing, or normal.
 inline constexpr const wchar_t* kKeywordBarsIndented = L"Indented";
 inline constexpr const wchar_t* kKeywordBarsNormal = L"Normal";
+
+// The global keywords of the label corners that HNOTORIENT, HPOINTORIENT and COORDPOINTORIENT take
+// and the formwork annotations' menus send, in the order the prompts offer them.
+inline constexpr const wchar_t* kKeywordUpperLeft = L"UpperLeft";
+inline constexpr const wchar_t* kKeywordUpperRight = L"UpperRight";
+inline constexpr const wchar_t* kKeywordLowerLeft = L"LowerLeft";
+inline constexpr const wchar_t* kKeywordLowerRight = L"LowerRight";
+
+// The global keywords of the leader-text commands that the leader text's menu sends: the side of
+// the text (LTEXTORIENT), the line mode (LTEXTMODUS) and the build direction (LTEXTVERTICAL).
+inline constexpr const wchar_t* kKeywordTextLeft = L"Left";
+inline constexpr const wchar_t* kKeywordTextRight = L"Right";
+inline constexpr const wchar_t* kKeywordLineShort = L"Short";
+inline constexpr const wchar_t* kKeywordLineBetween = L"Between";
+inline constexpr const wchar_t* kKeywordLineOutside = L"Outside";
+inline constexpr const wchar_t* kKeywordRowsUp = L"Up";
+inline constexpr const wchar_t* kKeywordRowsDown = L"Down";

@@ -40,6 +40,26 @@ CString doubleToString(double value, int decimals, int mode)
     return text;
 }
 
+bool isZeroText(const CString& text)
+{
+    bool digit = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c >= L'1' && c <= L'9')
+            return false;
+        digit = digit || c == L'0';
+    }
+    return digit;
+}
+
+CString decimalCommaText(double value, int decimals)
+{
+    CString text = doubleToString(value, decimals, 0);
+    text.Replace(L".", L",");
+    insertThousandsSeparators(text);
+    return text;
+}
+
 CString removeLeadingZero(const CString& text)
 {
     return (!text.IsEmpty() && text.GetAt(0) == L'0') ? text.Mid(1) : text;

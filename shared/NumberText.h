@@ -10,6 +10,15 @@ CString intToString(int value);
 // and a point left bare (2.50 -> 2.5, 3.00 -> 3); any other mode keeps the text as it is.
 CString doubleToString(double value, int decimals, int mode);
 
+// A number text that shows zero: every digit a "0" ("0.000", "0"; doubleToString never writes
+// "-0"). Levels take their zero sign from it, so that a level rounded to zero reads "±0.000".
+bool isZeroText(const CString& text);
+
+// The value with exactly `decimals` digits, a decimal comma and its digits grouped by three with
+// "." (1234.567 -> 1.234,567, -0.5 -> -0,500 with 3): coordinates as surveyors read them. The
+// rounding and the missing "-0" are doubleToString's.
+CString decimalCommaText(double value, int decimals);
+
 // Without its first character when that is "0".
 CString removeLeadingZero(const CString& text);
 

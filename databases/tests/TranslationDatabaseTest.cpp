@@ -12,8 +12,14 @@ namespace {
 // Every message of group 1 that a module shows: start-up chain, data module, shared helpers.
 const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
 
+// The command-line texts and messages of the settings module.
+const std::vector<int> kGroupEightCommandTexts = {1, 2, 3, 4, 5, 6, 7};
+const std::vector<int> kGroupEightMessages = {1, 2, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27};
+
 // The item texts of the object module's right-click menus.
-const std::vector<int> kGroupTwoContextTexts = {11, 101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143, 144};
+const std::vector<int> kGroupTwoContextTexts = {11,  101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143,
+                                               144, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163, 164, 165,
+                                               171, 172, 173, 174, 175, 176, 181, 182, 183, 184, 185, 186, 187};
 
 // The command-line texts of the layer tools.
 const std::vector<int> kLayerToolsCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
@@ -86,7 +92,7 @@ TEST_F(TranslationDatabaseTest, EveryTextTableHoldsEveryLanguageUnderThreeDigitA
     }
 }
 
-TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuLayerToolAndMeshTextsExistInGermanAndEnglish)
+TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuSettingsLayerToolAndMeshTextsExistInGermanAndEnglish)
 {
     struct Texts {
         const char* table;
@@ -94,6 +100,8 @@ TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuLayerToolAndMeshTextsExistIn
     };
     for (const Texts& texts : {Texts{"tbl_MessageText_001", kGroupOneMessages},
                                Texts{"tbl_ContextText_002", kGroupTwoContextTexts},
+                               Texts{"tbl_CommandText_008", kGroupEightCommandTexts},
+                               Texts{"tbl_MessageText_008", kGroupEightMessages},
                                Texts{"tbl_CommandText_014", kLayerToolsCommandTexts},
                                Texts{"tbl_CommandText_006", kMeshCommandTexts}}) {
         for (const int number : texts.numbers) {

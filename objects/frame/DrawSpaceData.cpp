@@ -15,12 +15,14 @@ DrawSpaceData drawSpaceDataOf(AcDbObjectId drawSpaceId, const DrawSpaceData& wit
         data.scale = drawSpace->scale();
         data.unit = drawSpace->unit();
         data.rotation = drawSpace->getUCSRotation();
+        data.origin = drawSpace->basePoint();
         return data;
     }
     if (KOBAR_ArxService* service = objectsService()) {
         data.scale = static_cast<Adesk::UInt16>(service->getDrawingScale());
         data.unit = static_cast<Adesk::UInt16>(service->getDrawingUnit());
         data.rotation = service->getUCSRotation();
+        data.origin = service->getUCSBase();
     }
     return data;
 }

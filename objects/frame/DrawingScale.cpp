@@ -28,3 +28,8 @@ int validDrawingScale(int scale)
     KOBAR_ArxService* service = objectsService();
     return positiveOr(service ? service->getDrawingScale() : 0, 1);
 }
+
+double paperToDrawing(int scale, int unit)
+{
+    return static_cast<double>(validDrawingScale(scale)) / validDrawingUnit(unit);
+}

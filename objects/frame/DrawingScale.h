@@ -4,3 +4,6 @@
 // the drawing's setting, and to 1 when that is not usable either (or there is no service).
 int validDrawingUnit(int unit);
 int validDrawingScale(int scale);
+// Drawing units per paper millimetre, N / unit as a real: 1:50 in centimetres gives 5, 1:1 in
+// metres 0.001 (never 0, as an integer division would give).
+double paperToDrawing(int scale, int unit);

@@ -1,5 +1,6 @@
 #include "KOBAR_ObjectsDBApp.h"
 
+#include "AnnotationMatchProperties.h"
 #include "DrawingLoadPass.h"
 #include "DrawingRepair.h"
 #include "HostInstallations.h"
@@ -54,6 +55,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
     setObjectsService(lookUpService());
     registerObjectsModuleResources();
     installObjectsModuleMenus(appId);
+    installAnnotationMatchProperties();
     createTransientReactors();
     editorReactor = std::make_unique<KOBAR_EditorReact4>(true);
     documentReactor = std::make_unique<KOBAR_DocumentReact2>(true);

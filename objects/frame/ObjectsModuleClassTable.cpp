@@ -19,6 +19,10 @@
 #include "QZTRBezVerlegt.h"
 #include "QZTRBezVerlegtReact.h"
 #include "QZTRBiegeListe.h"
+#include "QZTRBlockMark.h"
+#include "QZTRCoordPoint.h"
+#include "QZTRCoordPointList.h"
+#include "QZTRCoordReactor.h"
 #include "QZTRDeltaListe.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivHerausReact.h"
@@ -26,6 +30,11 @@
 #include "QZTRDivVerlegtReact.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRDrawSpaceReactor.h"
+#include "QZTRHkote.h"
+#include "QZTRHkoteReactor.h"
+#include "QZTRHpoint.h"
+#include "QZTRHpointReactor.h"
+#include "QZTRLtext.h"
 #include "LegacyMarkRecords.h"
 #include "QZTRMark.h"
 #include "QZTRMarkFrei.h"
@@ -49,6 +58,7 @@
 #include "QZTRPosVerlegt.h"
 #include "QZTRPosVerlegtReact.h"
 #include "QZTRScaledEntity.h"
+#include "QZTRSlopeLines.h"
 #include "QZTRStabListe.h"
 #include "QZTRViewportReactor.h"
 
@@ -120,6 +130,16 @@ constexpr ObjectsModuleClass kClasses[] = {
     entry<QZTRMarkSpinneSingleReact>(),
     entry<QZTRMarkStrichReact>(),
     entry<QZTRMatteReact>(),
+    entry<QZTRHkote>(),
+    entry<QZTRHkoteReactor>(),
+    entry<QZTRHpoint>(),
+    entry<QZTRHpointReactor>(),
+    entry<QZTRCoordPoint>(),
+    entry<QZTRCoordPointList>(),
+    entry<QZTRCoordReactor>(),
+    entry<QZTRSlopeLines>(),
+    entry<QZTRLtext>(),
+    entry<QZTRBlockMark>(),
     entry<QZTRPaper>(),
     entry<QZTRDrawSpace>(),
     entry<QZTRDrawSpaceReactor>(),

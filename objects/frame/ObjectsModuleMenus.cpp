@@ -14,6 +14,14 @@
 #include "QZTRBezHerausContext.h"
 #include "QZTRBezVerlegt.h"
 #include "QZTRBezVerlegtContext.h"
+#include "QZTRCoordPoint.h"
+#include "QZTRCoordPointContext.h"
+#include "QZTRHkote.h"
+#include "QZTRHkoteContext.h"
+#include "QZTRHpoint.h"
+#include "QZTRHpointContext.h"
+#include "QZTRLtext.h"
+#include "QZTRLtextContext.h"
 #include "QZTRMarkKamm.h"
 #include "QZTRMarkKammContext.h"
 #include "QZTRMarkSpinne.h"
@@ -39,4 +47,8 @@ void installObjectsModuleMenus(const void* appId)
     installContextMenu(QZTRPosVerlegt::desc(), std::make_unique<QZTRPosVerlegtContext>(), appId);
     installContextMenu(QZTRPosLaenge::desc(), std::make_unique<QZTRPosLaengeContext>(), appId);
     installContextMenu(QZTRStabListe::desc(), std::make_unique<QZTRBarListContext>(), appId);
+    installContextMenu(QZTRHkote::desc(), std::make_unique<QZTRHkoteContext>(), appId);
+    installContextMenu(QZTRCoordPoint::desc(), std::make_unique<QZTRCoordPointContext>(), appId);
+    installContextMenu(QZTRHpoint::desc(), std::make_unique<QZTRHpointContext>(), appId);
+    installContextMenu(QZTRLtext::desc(), std::make_unique<QZTRLtextContext>(), appId);
 }

@@ -85,3 +85,36 @@ inline constexpr UINT kItemLineOffset = 32750;
 
 inline constexpr UINT kMenuStabListe = 115;
 inline constexpr UINT kItemSteelBarRange = 32948;
+
+inline constexpr UINT kMenuHkote = 111;
+inline constexpr UINT kItemHkoteType = 32930;
+inline constexpr UINT kItemHkoteUpperLeft = 32931;
+inline constexpr UINT kItemHkoteUpperRight = 32932;
+inline constexpr UINT kItemHkoteLowerLeft = 32933;
+inline constexpr UINT kItemHkoteLowerRight = 32934;
+inline constexpr UINT kItemHkoteShowPoints = 32935;
+inline constexpr UINT kItemHkoteTextOrigin = 32936;
+
+inline constexpr UINT kMenuCoordPoint = 112;
+inline constexpr UINT kItemCoordPointText = 32960;
+inline constexpr UINT kItemCoordUpperLeft = 32961;
+inline constexpr UINT kItemCoordUpperRight = 32962;
+inline constexpr UINT kItemCoordLowerLeft = 32963;
+inline constexpr UINT kItemCoordLowerRight = 32964;
+
+inline constexpr UINT kMenuHpoint = 113;
+inline constexpr UINT kItemHpointUpperLeft = 32950;
+inline constexpr UINT kItemHpointUpperRight = 32951;
+inline constexpr UINT kItemHpointLowerLeft = 32952;
+inline constexpr UINT kItemHpointLowerRight = 32953;
+inline constexpr UINT kItemHpointShowMark = 32954;
+inline constexpr UINT kItemHpointSetMark = 32955;
+
+inline constexpr UINT kMenuLtext = 114;
+inline constexpr UINT kItemLtextLeft = 32980;
+inline constexpr UINT kItemLtextRight = 32981;
+inline constexpr UINT kItemLtextLineShort = 32982;
+inline constexpr UINT kItemLtextLineBetween = 32983;
+inline constexpr UINT kItemLtextLineOutside = 32984;
+inline constexpr UINT kItemLtextRowsUp = 32985;
+inline constexpr UINT kItemLtextRowsDown = 32987;

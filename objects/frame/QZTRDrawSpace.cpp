@@ -213,7 +213,7 @@ void QZTRDrawSpace::removeViewportReactor() const
 
 double QZTRDrawSpace::paperToModel() const
 {
-    return static_cast<double>(validDrawingScale(scale_)) / validDrawingUnit(unit_);
+    return paperToDrawing(scale_, unit_);
 }
 
 double QZTRDrawSpace::getUCSRotation() const

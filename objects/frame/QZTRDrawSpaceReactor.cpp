@@ -27,23 +27,6 @@ void forgetAsActiveSpace(KOBAR_ArxService& service, AcDbObjectId spaceId)
 
 } // namespace
 
-QZTRDrawSpaceReactor::QZTRDrawSpaceReactor() : attached_(this) {}
-
-QZTRDrawSpaceReactor::~QZTRDrawSpaceReactor()
-{
-    attached_.detachFromAll();
-}
-
-void QZTRDrawSpaceReactor::attachTo(const QZTRDrawSpace* space)
-{
-    attached_.attachTo(space);
-}
-
-void QZTRDrawSpaceReactor::goodbye(const AcDbObject* object)
-{
-    attached_.forget(object);
-}
-
 void QZTRDrawSpaceReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
 {
     const QZTRDrawSpace* space = QZTRDrawSpace::cast(object);

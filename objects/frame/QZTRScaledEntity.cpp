@@ -108,7 +108,7 @@ AcGeMatrix3d QZTRScaledEntity::getEntEcs(const AcGePoint3d& origin) const
 double QZTRScaledEntity::getEntPbf() const
 {
     assertReadEnabled();
-    return static_cast<double>(validDrawingScale(entScale_)) / validDrawingUnit(entUnit_);
+    return paperToDrawing(entScale_, entUnit_);
 }
 
 Acad::ErrorStatus QZTRScaledEntity::dwgOutFields(AcDbDwgFiler* filer) const

@@ -39,28 +39,6 @@ void reshapeFromClip(const AcDbPolyline* clip)
 
 } // namespace
 
-QZTRViewportReactor::QZTRViewportReactor() : attached_(this) {}
-
-QZTRViewportReactor::~QZTRViewportReactor()
-{
-    attached_.detachFromAll();
-}
-
-void QZTRViewportReactor::attachTo(const AcDbEntity* entity)
-{
-    attached_.attachTo(entity);
-}
-
-void QZTRViewportReactor::detachFrom(const AcDbEntity* entity)
-{
-    attached_.detachFrom(entity);
-}
-
-void QZTRViewportReactor::goodbye(const AcDbObject* object)
-{
-    attached_.forget(object);
-}
-
 void QZTRViewportReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
 {
     if (!erasing || isCommandUndo() || !object->isKindOf(AcDbViewport::desc()))

@@ -1,7 +1,10 @@
 #pragma once
 // The module's shared transient entity reactors: one instance of each, made at start-up and
 // attached by the objects they watch; null before the start and after unloading.
+class QZTRCoordReactor;
 class QZTRDrawSpaceReactor;
+class QZTRHkoteReactor;
+class QZTRHpointReactor;
 class QZTRViewportReactor;
 
 void createTransientReactors();
@@ -10,3 +13,6 @@ void deleteTransientReactors();
 
 QZTRDrawSpaceReactor* drawSpaceReactor();
 QZTRViewportReactor* viewportReactor();
+QZTRHkoteReactor* hkoteReactor();
+QZTRHpointReactor* hpointReactor();
+QZTRCoordReactor* coordReactor();

@@ -7,6 +7,7 @@
 #include "ListTablePen.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
+#include "ReadableTable.h"
 #include "ScheduleRows.h"
 #include "ScheduleSettings.h"
 
@@ -407,26 +408,7 @@ Acad::ErrorStatus QZTRStabListe::subWblockClone(AcRxObject*, AcDbObject*& clone,
 Acad::ErrorStatus QZTRStabListe::subTransformBy(const AcGeMatrix3d& xform)
 {
     assertWriteEnabled();
-    // The corners of the table before the transform.
-    const AcGePoint3dArray corners = cornerPoints();
-    KOBAR_ArxService* service = objectsService();
-    auto readsBackwards = [&] { return service != nullptr && service->getVectorSide(baseVector_, 0.0); };
-    baseVector_.transformBy(xform);
-    if (corners.length() == 4) {
-        if (isMirrorMatrix(xform)) {
-            if (readsBackwards()) {
-                basePoint_ = corners[1];
-                baseVector_ = -baseVector_;
-            } else {
-                basePoint_ = corners[2];
-            }
-        }
-        if (getCommandNames() == L"ROTATE" && readsBackwards()) {
-            basePoint_ = corners[3];
-            baseVector_ = -baseVector_;
-        }
-    }
-    basePoint_.transformBy(xform);
+    transformReadableTable(basePoint_, baseVector_, cornerPoints(), xform);
     cornerPoints_.removeAll();
     return Acad::eOk;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A host session with the data module, the object module and the objects' test module installed.
-#include "ModuleSessionTest.h"
+#include "DrawingSessionTest.h"
 
 #include <string>
 
-class ObjectsSessionTest : public ModuleSessionTest {
+class ObjectsSessionTest : public DrawingSessionTest {
 protected:
     void SetUp() override;
     // The session with all three loaded and the test module's stand-ins for the command modules'

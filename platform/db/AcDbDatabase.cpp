@@ -531,9 +531,15 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& obje
 Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds,
                                        const AcGePoint3d& basePoint)
 {
+    AcDbIdMapping idMap;
+    return wblock(output, entityIds, basePoint, idMap);
+}
+
+Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds,
+                                       const AcGePoint3d& basePoint, AcDbIdMapping& idMap)
+{
     output = new AcDbDatabase(true, true);
     output->setInsbase(basePoint);
-    AcDbIdMapping idMap;
     idMap.setDeepCloneContext(AcDb::kDcWblock);
     Acad::ErrorStatus status =
         wblockCloneObjects(entityIds, output->rootObjectId(kModelSpace), idMap, AcDb::kDrcIgnore);

@@ -187,6 +187,9 @@ public:
                                          AcDb::DuplicateRecordCloning drc, bool deferXlation = false);
     // A new database (caller deletes it) holding copies of the entities, the insertion base set.
     Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds, const AcGePoint3d& basePoint);
+    // The same, the map telling which entities took a copy (an entity may decline one).
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds, const AcGePoint3d& basePoint,
+                             AcDbIdMapping& idMap);
     // The model space of the source as a new block definition of this database (a name of "*U"
     // gives an anonymous block), its origin the source's insertion base. The entities clone
     // themselves in the insert context and bring what they point to (deepCloneModelSpace).

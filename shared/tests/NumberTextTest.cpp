@@ -37,6 +37,22 @@ TEST(NumberText, ThousandsSeparatorsGroupOnlyTheDigitsBeforeTheComma)
     }
 }
 
+TEST(NumberText, ZeroTextsAndDecimalCommaTextsFollowTheOneRounding)
+{
+    for (const wchar_t* zero : {L"0", L"0.000", L"\u00B10.000", L"0,00", L"+0"})
+        EXPECT_TRUE(isZeroText(zero)) << CString(zero);
+    for (const wchar_t* other : {L"0.001", L"-1", L"", L"-", L"10"})
+        EXPECT_FALSE(isZeroText(other)) << CString(other);
+    EXPECT_EQ(doubleToString(-0.0004, 3, 0), CString(L"0.000")) << "no negative zero";
+
+    const std::pair<double, const wchar_t*> cases[] = {
+        {1234.567, L"1.234,567"}, {0.5, L"0,500"},     {-123.456, L"-123,456"},
+        {-0.0004, L"0,000"},      {2.0005, L"2,001"}, {-1234567.0, L"-1.234.567,000"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(decimalCommaText(value, 3), CString(text)) << value;
+}
+
 TEST(NumberText, SpaceOutTextLetterSpacesCapitals)
 {
     CString text(L"ab c");

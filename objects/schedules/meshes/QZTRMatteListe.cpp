@@ -6,6 +6,7 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRMatteContainer.h"
+#include "ReadableTable.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -19,15 +20,12 @@
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcRxClass.h"
 
-
 ACRX_DXF_DEFINE_MEMBERS(QZTRMatteListe, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRMATTELISTE, kObjectsDbAppText)
 
 namespace {
 
 constexpr Adesk::UInt16 kListeVersion = 1;
-
-enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
 } // namespace
 
@@ -229,21 +227,7 @@ Acad::ErrorStatus QZTRMatteListe::subTransformBy(const AcGeMatrix3d& xform)
 {
     const AcGePoint3dArray corners = cornerPoints();
     assertWriteEnabled();
-    baseVec_.transformBy(xform);
-    KOBAR_ArxService* service = objectsService();
-    const bool pointsLeft = service != nullptr && service->getVectorSide(baseVec_, 0.0);
-    if (isMirrorMatrix(xform)) {
-        if (pointsLeft) {
-            basePoint_ = corners[kTopRight];
-            baseVec_ = -baseVec_;
-        } else {
-            basePoint_ = corners[kBottomLeft];
-        }
-    } else if (getCommandNames() == L"ROTATE" && pointsLeft) {
-        basePoint_ = corners[kBottomRight];
-        baseVec_ = -baseVec_;
-    }
-    basePoint_.transformBy(xform);
+    transformReadableTable(basePoint_, baseVec_, corners, xform);
     return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "QZTRMatteMark.h"
 
 #include "DrawSpaceData.h"
+#include "LeaderPoints.h"
 #include "MatteGeometry.h"
 #include "MeshDrawing.h"
 #include "ModuleHelpers.h"
@@ -18,14 +19,12 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
 #include "db/EntityFiling.h"
-#include "ge/AcGeLine3d.h"
 #include "ge/AcGeLineSeg3d.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
 
-#include <limits>
 #include <utility>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRMatteMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
@@ -34,7 +33,6 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRMatteMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMR
 namespace {
 
 constexpr Adesk::UInt16 kMarkVersion = 1;
-constexpr int kSquareGrip = 0;
 
 // A paper size of the "Meshes" geometry table; 0 without the service.
 double meshGeometry(const wchar_t* key)
@@ -196,46 +194,25 @@ AcGePoint3dArray QZTRMatteMark::getLinePoints() const
 void QZTRMatteMark::addLinePoint(const AcGePoint3d& point)
 {
     assertWriteEnabled();
-    for (const AcGePoint3d& listed : linePoints_)
-        if (isEqualPoint(listed, point))
-            return;
-    linePoints_.append(point);
+    addLeaderPoint(linePoints_, point);
 }
 
 void QZTRMatteMark::removeLinePoint(int index)
 {
     assertWriteEnabled();
-    if (linePoints_.length() > 1 && index >= 0 && index < linePoints_.length())
-        linePoints_.removeAt(index);
+    removeLeaderPointAt(linePoints_, index);
 }
 
 void QZTRMatteMark::removeLinePoint(const AcGePoint3d& point)
 {
     assertWriteEnabled();
-    for (int i = 0; i < linePoints_.length(); ++i)
-        if (isEqualPoint(linePoints_[i], point)) {
-            removeLinePoint(i);
-            return;
-        }
+    removeLeaderPoint(linePoints_, point);
 }
 
 void QZTRMatteMark::removeClosestLine(const AcGePoint3d& point)
 {
     assertWriteEnabled();
-    int closest = -1;
-    double smallest = std::numeric_limits<double>::max();
-    for (int i = 0; i < linePoints_.length(); ++i) {
-        // A line point on the box centre has no leader direction: its distance is the point's own.
-        const double distance = isEqualPoint(linePoints_[i], squarePoint_)
-                                    ? point.distanceTo(squarePoint_)
-                                    : AcGeLine3d(squarePoint_, linePoints_[i]).distanceTo(point);
-        if (distance < smallest) {
-            smallest = distance;
-            closest = i;
-        }
-    }
-    if (closest >= 0)
-        linePoints_.removeAt(closest);
+    removeClosestLeader(linePoints_, squarePoint_, point);
 }
 
 double QZTRMatteMark::halfBox() const
@@ -373,10 +350,7 @@ Acad::ErrorStatus QZTRMatteMark::subGetStretchPoints(AcGePoint3dArray& stretchPo
 void QZTRMatteMark::movePoint(int index, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    if (index == kSquareGrip)
-        squarePoint_ += offset;
-    else if (index > 0 && index <= linePoints_.length())
-        linePoints_[index - 1] += offset;
+    moveMarkerPoint(squarePoint_, linePoints_, index, offset);
 }
 
 Acad::ErrorStatus QZTRMatteMark::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)

@@ -1,5 +1,6 @@
 #include "ContextMenuTestCommands.h"
 
+#include "CommandNames.h"
 #include "HandleText.h"
 #include "KOBAR_ArxService.h"
 
@@ -108,6 +109,12 @@ void addStandIns()
     addStandIn(L"DESCRDIRECT", [] { printWithKeywordFor(L"DESCRDIRECT"); });
     addStandIn(L"DESCRGRID", [] { printWithKeywordFor(L"DESCRGRID"); });
     addStandIn(L"DESCRMEMOPOS", [] { printWithKeywordFor(L"DESCRMEMOPOS"); });
+    for (const wchar_t* command : {L"HNOTTYPE", L"SHOWHPOINT", L"HNOTORIGIN", L"SHOWHKOTE", L"SETHPOINTHKOTE",
+                                   L"COORDPOINTTEXT"})
+        addStandIn(command, [] { printFor(getCommandNames()); });
+    for (const wchar_t* command : {L"HNOTORIENT", L"HPOINTORIENT", L"COORDPOINTORIENT", L"LTEXTORIENT", L"LTEXTMODUS",
+                                   L"LTEXTVERTICAL"})
+        addStandIn(command, [] { printWithKeywordFor(getCommandNames()); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A module standing for the command modules in the object module's end-to-end tests: it links the
 // object module and builds its objects through the classes' own interface, for the objects whose
 // creation commands live in modules of their own.
+#include "AnnotationTestCommands.h"
 #include "BarShapeTestCommands.h"
 #include "ContextMenuTestCommands.h"
 #include "DistributionTestCommands.h"
@@ -45,6 +46,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
         addLabelTestCommands(kGroup);
         addMarkerTestCommands(kGroup);
         addMarkerLinkTestCommands(kGroup);
+        addAnnotationTestCommands(kGroup);
     } else if (msg == AcRx::kUnloadAppMsg) {
         removePositionLinkTestCommands();
         removeContextMenuTestCommands();

@@ -41,9 +41,15 @@ AcGePoint3d lowerLeftOf(const AcDbObjectIdArray& ids)
 
 void copyToClipboard(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint)
 {
-    const Acad::ErrorStatus status = HostClipboard::instance().copy(ids, basePoint);
-    if (status != Acad::eOk)
+    int leftOut = 0;
+    const Acad::ErrorStatus status = HostClipboard::instance().copy(ids, basePoint, leftOut);
+    if (status != Acad::eOk) {
         fail(L"The objects could not be copied to the clipboard", status);
+        return;
+    }
+    if (leftOut > 0)
+        Transcript::instance().line(std::to_wstring(leftOut) + (leftOut == 1 ? L" object was" : L" objects were") +
+                                    L" not copied to the clipboard.");
 }
 
 bool clipboardHoldsSomething()

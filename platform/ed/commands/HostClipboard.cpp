@@ -16,17 +16,25 @@ HostClipboard& HostClipboard::instance()
     return clipboard;
 }
 
-Acad::ErrorStatus HostClipboard::copy(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint)
+Acad::ErrorStatus HostClipboard::copy(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint, int& leftOut)
 {
+    leftOut = 0;
     if (ids.isEmpty())
         return Acad::eInvalidInput;
     AcDbDatabase* source = ids.first().database();
     if (source == nullptr)
         return Acad::eNoDatabase;
     AcDbDatabase* copied = nullptr;
-    const Acad::ErrorStatus status = source->wblock(copied, ids, basePoint);
-    if (status == Acad::eOk)
-        clipboard_.reset(copied);
+    AcDbIdMapping idMap;
+    const Acad::ErrorStatus status = source->wblock(copied, ids, basePoint, idMap);
+    if (status != Acad::eOk)
+        return status;
+    clipboard_.reset(copied);
+    for (const AcDbObjectId& id : ids) {
+        AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+        if (!idMap.compute(pair) || !pair.isCloned())
+            ++leftOut;
+    }
     return status;
 }
 

@@ -14,8 +14,9 @@ class HostClipboard {
 public:
     static HostClipboard& instance();
 
-    // Replaces what the clipboard holds; on failure it keeps what it held.
-    Acad::ErrorStatus copy(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint);
+    // Replaces what the clipboard holds; on failure it keeps what it held. leftOut counts the
+    // entities that declined a copy (objects that belong to their drawing alone).
+    Acad::ErrorStatus copy(const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint, int& leftOut);
     // Deep clones of the clipboard's entities in the current space of the database (see
     // DatabaseDeepClone), in the explode context (a paste is an explode of the clipboard),
     // transformed by xform. Answers the clones that took the transform; the others are reported

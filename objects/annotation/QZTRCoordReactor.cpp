@@ -1,0 +1,26 @@
+#include "QZTRCoordReactor.h"
+
+#include "CoordPointLists.h"
+#include "ObjectsModuleClasses.h"
+#include "QZTRCoordPoint.h"
+#include "QZTRCoordPointList.h"
+
+#include "CommandNames.h"
+
+#include "db/AcDbObjectPointer.h"
+#include "rx/AcRxClass.h"
+
+ACRX_DXF_DEFINE_MEMBERS(QZTRCoordReactor, AcDbEntityReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
+                        kObjectsReactorProxyFlags, , nullptr)
+
+void QZTRCoordReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
+{
+    const QZTRCoordPoint* point = QZTRCoordPoint::cast(object);
+    if (!erasing || point == nullptr || isCommandUndo())
+        return;
+    for (const AcDbObjectId& listId : getCoordPointLists(point->group())) {
+        AcDbObjectPointer<QZTRCoordPointList> list(listId, AcDb::kForWrite);
+        if (list.openStatus() == Acad::eOk)
+            list->removeCoordPoint(point->objectId());
+    }
+}

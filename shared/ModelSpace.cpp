@@ -1,5 +1,7 @@
 #include "ModelSpace.h"
 
+#include "CommandNames.h"
+
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
@@ -49,6 +51,11 @@ bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
     return appendToNamedBlock(ACDB_PAPER_SPACE, id, entity, close);
+}
+
+bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    return isModelSpaceActive() ? appendToModelSpace(id, entity, close) : appendToPaperSpace(id, entity, close);
 }
 
 void updateEntityGraphics(AcDbObjectId id)

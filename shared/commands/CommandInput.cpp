@@ -4,10 +4,12 @@
 
 #include "GeometryHelpers.h"
 
+#include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
+#include "rx/AcRxClass.h"
 
 namespace {
 
@@ -69,6 +71,22 @@ EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& pro
         if (pick.result != EntityPick::Result::Missed)
             return pick;
         printCommandText(service, prompt.group, missedNote);
+    }
+}
+
+AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
+                               int missedNote, int wrongClassNote)
+{
+    for (;;) {
+        const EntityPick pick = pickEntityOrRetry(service, prompt, missedNote);
+        if (pick.result != EntityPick::Result::Picked)
+            return AcDbObjectId::kNull;
+        AcDbEntityPointer entity(pick.id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            return AcDbObjectId::kNull;
+        if (entity->isKindOf(objectClass))
+            return pick.id;
+        printCommandText(service, prompt.group, wrongClassNote);
     }
 }
 

@@ -3,6 +3,7 @@
 // by key, reference data, layers and text styles, editor state and paper sizes. One object per host
 // process, owned by the data module and published in the service dictionary under "QZTRDATADB".
 #include "KOBAR_PaperList.h"
+#include "SqliteDatabase.h"
 
 #include "db/AcCmColor.h"
 #include "db/AcDbObjectId.h"
@@ -263,6 +264,9 @@ public:
 
     // --- The application database for modules that keep their own tables there
     int executeSqlString(CString sql);
+    // With values bound to the statement's "?" placeholders in order, so that a value is only ever
+    // a value: the step's result code (101 when done) or the preparation's error code.
+    int executeSqlString(CString sql, SqlValues values);
     bool openApplRecordset(CString sql);
     void closeApplRecordSet();
     void getApplTableInfo(int& rows, int& columns) const;

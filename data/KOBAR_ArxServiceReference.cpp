@@ -288,6 +288,11 @@ int KOBAR_ArxService::executeSqlString(CString sql)
     return applData_->executeSql(sql);
 }
 
+int KOBAR_ArxService::executeSqlString(CString sql, SqlValues values)
+{
+    return applData_->executeSql(sql, values);
+}
+
 bool KOBAR_ArxService::openApplRecordset(CString sql)
 {
     return applData_->runQuery(sql);

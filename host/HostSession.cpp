@@ -24,6 +24,7 @@
 #include "host/ScriptReader.h"
 #include "mfc/DialogDriver.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
 #include "win/Registry.h"
@@ -93,6 +94,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         setDriveRoot(options_.profileFolder / "drives");
         setPrinterListFile(options_.profileFolder / "printers.txt");
         setRegistryFile(options_.profileFolder / "registry.txt");
+        ensureHostProfile(options_.profileFolder);
     }
 
     if (options_.drawing.empty()) {

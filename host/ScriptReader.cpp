@@ -152,6 +152,8 @@ std::shared_ptr<const DriverAnswer> ScriptReader::readDriverAnswer(const std::ve
             action = DialogAction::uncheck(control);
         else if (is(verb, L"click") && step.size() == 2)
             action = DialogAction::click(control);
+        else if (is(verb, L"look") && step.size() == 2)
+            action = DialogAction::look(control);
         else
             throw ScriptProblem{line.number, L"not a dialog step: " + line.text};
         action.scriptLine = line.number;

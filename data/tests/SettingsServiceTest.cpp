@@ -190,3 +190,14 @@ TEST_F(SettingsServiceTest, HookAndAnchorageLengthsOfTheDrawingsNormAndMaterials
     // An unknown class takes the first of the table, C12/15 (1.1): fbd 1.65.
     EXPECT_EQ(service->getAnchorageLength(L"", L"", 16, 1.0, 1.0), 1160);
 }
+
+TEST_F(SettingsServiceTest, ModulesRunStatementsOnTheApplicationDatabaseWithBoundValues)
+{
+    // A value is only ever a value: the quote is stored as typed, the statement around it stays.
+    EXPECT_EQ(service->executeSqlString(L"UPDATE tbl_Dwg_Paper SET dataValue = ? WHERE dataName = ?",
+                                        {L"5' OR dataName <> '", L"leftBorder"}),
+              101);
+    EXPECT_EQ(databaseDefault("tbl_Dwg_Paper", "leftBorder"), "5' OR dataName <> '");
+    EXPECT_EQ(databaseDefault("tbl_Dwg_Paper", "rightBorder"), "5");
+    EXPECT_NE(service->executeSqlString(L"UPDATE tbl_Dwg_Missing SET dataValue = ?", {L"1"}), 101);
+}

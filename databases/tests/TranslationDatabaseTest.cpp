@@ -12,6 +12,10 @@ namespace {
 // Every message of group 1 that a module shows: start-up chain, data module, shared helpers.
 const std::vector<int> kGroupOneMessages = {2, 4, 6, 7, 9, 20, 21, 30, 31, 150, 151, 152, 200, 201};
 
+// The command-line texts and messages of the settings module.
+const std::vector<int> kGroupEightCommandTexts = {1, 2, 3, 4, 5, 6, 7};
+const std::vector<int> kGroupEightMessages = {1, 2, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27};
+
 // The item texts of the object module's right-click menus.
 const std::vector<int> kGroupTwoContextTexts = {11,  101, 102, 103, 104, 105, 111, 121, 122, 131, 141, 142, 143,
                                                144, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163, 164, 165,
@@ -85,7 +89,7 @@ TEST_F(TranslationDatabaseTest, EveryTextTableHoldsEveryLanguageUnderThreeDigitA
     }
 }
 
-TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuAndLayerToolTextsExistInGermanAndEnglish)
+TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuSettingsAndLayerToolTextsExistInGermanAndEnglish)
 {
     struct Texts {
         const char* table;
@@ -93,6 +97,8 @@ TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuAndLayerToolTextsExistInGerm
     };
     for (const Texts& texts : {Texts{"tbl_MessageText_001", kGroupOneMessages},
                                Texts{"tbl_ContextText_002", kGroupTwoContextTexts},
+                               Texts{"tbl_CommandText_008", kGroupEightCommandTexts},
+                               Texts{"tbl_MessageText_008", kGroupEightMessages},
                                Texts{"tbl_CommandText_014", kLayerToolsCommandTexts}}) {
         for (const int number : texts.numbers) {
             SCOPED_TRACE(std::string(texts.table) + " " + std::to_string(number));

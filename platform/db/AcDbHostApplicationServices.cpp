@@ -1,13 +1,17 @@
 #include "db/AcDbHostApplicationServices.h"
 
 #include "db/AcDbLayoutManager.h"
+#include "db/AcDbPlotSettingsValidator.h"
 
 namespace {
 AcDbHostApplicationServices defaultServices;
+AcDbPlotSettingsValidator platformValidator;
 AcDbHostApplicationServices* currentServices = &defaultServices;
 } // namespace
 
 AcDbLayoutManager* AcDbHostApplicationServices::layoutManager() const { return acdbLayoutManager(); }
+
+AcDbPlotSettingsValidator* AcDbHostApplicationServices::plotSettingsValidator() const { return &platformValidator; }
 
 AcDbHostApplicationServices* acdbHostApplicationServices() { return currentServices; }
 

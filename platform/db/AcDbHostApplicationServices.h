@@ -2,6 +2,7 @@
 
 class AcDbDatabase;
 class AcDbLayoutManager;
+class AcDbPlotSettingsValidator;
 
 // What the database asks of the program hosting it. The host sets the working database: the
 // drawing that commands and module calls without an explicit database work on.
@@ -13,6 +14,8 @@ public:
     void setWorkingDatabase(AcDbDatabase* database) { workingDatabase_ = database; }
     // The platform's layout manager unless the host has its own.
     virtual AcDbLayoutManager* layoutManager() const;
+    // The platform's plot-settings validator unless the host has its own.
+    virtual AcDbPlotSettingsValidator* plotSettingsValidator() const;
 
 private:
     AcDbDatabase* workingDatabase_ = nullptr;

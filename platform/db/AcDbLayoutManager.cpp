@@ -244,3 +244,14 @@ AcDbLayoutManager* acdbLayoutManager()
     static AcDbLayoutManager manager;
     return &manager;
 }
+
+Acad::ErrorStatus AcDbLayoutManager::updateCurrentPaper(bool)
+{
+    AcDbDatabase* db = resolved(nullptr);
+    if (db == nullptr)
+        return Acad::eNoDatabase;
+    if (db->tilemode())
+        return Acad::eNotApplicable;
+    ++paperUpdates_;
+    return Acad::eOk;
+}

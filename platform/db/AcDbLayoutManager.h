@@ -45,6 +45,15 @@ public:
     virtual Acad::ErrorStatus deleteLayout(const ACHAR* name, AcDbDatabase* db = nullptr);
     // eNotApplicable for Model; eInvalidInput and eDuplicateRecord as createLayout.
     virtual Acad::ErrorStatus renameLayout(const ACHAR* oldName, const ACHAR* newName, AcDbDatabase* db = nullptr);
+
+    // Shows the current paper layout's paper anew after its plot settings changed, and zooms to it
+    // on request. Headless there is no paper to draw: the refreshes are counted for tests.
+    // eNotApplicable while Model is current, eNoDatabase without a working database.
+    virtual Acad::ErrorStatus updateCurrentPaper(bool zoomToPaper = false);
+    int paperUpdateCount() const { return paperUpdates_; }
+
+private:
+    int paperUpdates_ = 0;
 };
 
 // The layout manager of this process.

@@ -4,7 +4,8 @@
 #include <string>
 
 // How a layout is plotted: the device configuration, paper, units, scale, rotation, area and the
-// plot style table. The plot-settings validator sets the device-dependent values.
+// plot style table. The plot-settings validator (db/AcDbPlotSettingsValidator.h) sets the
+// device-dependent values.
 class AcDbPlotSettings : public AcDbObject {
 public:
     ACRX_DECLARE_MEMBERS(AcDbPlotSettings);
@@ -20,28 +21,18 @@ public:
     Acad::ErrorStatus getPlotSettingsName(const ACHAR*& name) const;
     Acad::ErrorStatus setPlotSettingsName(const ACHAR* name);
     Acad::ErrorStatus getPlotCfgName(const ACHAR*& name) const;
-    Acad::ErrorStatus setPlotCfgName(const ACHAR* name);
     Acad::ErrorStatus getCanonicalMediaName(const ACHAR*& name) const;
-    Acad::ErrorStatus setCanonicalMediaName(const ACHAR* name);
     Acad::ErrorStatus getCurrentStyleSheet(const ACHAR*& name) const;
-    Acad::ErrorStatus setCurrentStyleSheet(const ACHAR* name);
 
     // Width and height of the paper in millimetres, before rotation.
     Acad::ErrorStatus getPlotPaperSize(double& width, double& height) const;
-    Acad::ErrorStatus setPlotPaperSize(double width, double height);
     PlotPaperUnits plotPaperUnits() const;
-    Acad::ErrorStatus setPlotPaperUnits(PlotPaperUnits units);
     PlotRotation plotRotation() const;
-    Acad::ErrorStatus setPlotRotation(PlotRotation rotation);
     PlotType plotType() const;
-    Acad::ErrorStatus setPlotType(PlotType type);
     // Paper units per drawing units as numerator / denominator.
     Acad::ErrorStatus getCustomPrintScale(double& numerator, double& denominator) const;
-    Acad::ErrorStatus setCustomPrintScale(double numerator, double denominator);
     Acad::ErrorStatus getPlotOrigin(double& x, double& y) const;
-    Acad::ErrorStatus setPlotOrigin(double x, double y);
     Acad::ErrorStatus getPlotWindowArea(double& xMin, double& yMin, double& xMax, double& yMax) const;
-    Acad::ErrorStatus setPlotWindowArea(double xMin, double yMin, double xMax, double yMax);
 
     bool plotPlotStyles() const;
     Acad::ErrorStatus setPlotPlotStyles(bool plot);
@@ -52,6 +43,21 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+    // The device-dependent values are set through the validator, which checks them against the
+    // devices, media and style tables the host has; a new layout starts with the host's own.
+    friend class AcDbPlotSettingsValidator;
+    friend class LayoutBlocks;
+    Acad::ErrorStatus setPlotCfgName(const ACHAR* name);
+    Acad::ErrorStatus setCanonicalMediaName(const ACHAR* name);
+    Acad::ErrorStatus setCurrentStyleSheet(const ACHAR* name);
+    Acad::ErrorStatus setPlotPaperSize(double width, double height);
+    Acad::ErrorStatus setPlotPaperUnits(PlotPaperUnits units);
+    Acad::ErrorStatus setPlotRotation(PlotRotation rotation);
+    Acad::ErrorStatus setPlotType(PlotType type);
+    Acad::ErrorStatus setCustomPrintScale(double numerator, double denominator);
+    Acad::ErrorStatus setPlotOrigin(double x, double y);
+    Acad::ErrorStatus setPlotWindowArea(double xMin, double yMin, double xMax, double yMax);
+
     Acad::ErrorStatus getText(const std::wstring& field, const ACHAR*& text) const;
     Acad::ErrorStatus setText(std::wstring& field, const ACHAR* text);
 

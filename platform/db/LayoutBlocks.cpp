@@ -7,6 +7,7 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbViewport.h"
 #include "db/BlockNames.h"
+#include "db/PlotDevices.h"
 
 namespace {
 
@@ -15,16 +16,7 @@ namespace {
 constexpr double kSheetWidth = 297.0;
 constexpr double kSheetHeight = 210.0;
 constexpr double kSheetMargin = 10.0;
-constexpr const ACHAR* kNoPlotDevice = L"None";
 constexpr const ACHAR* kSheetMedia = L"ISO A4";
-
-void setSheetDefaults(AcDbLayout* layout)
-{
-    layout->setPlotCfgName(kNoPlotDevice);
-    layout->setCanonicalMediaName(kSheetMedia);
-    layout->setPlotPaperSize(kSheetWidth, kSheetHeight);
-    layout->setPlotPaperUnits(AcDbPlotSettings::kMillimeters);
-}
 
 Acad::ErrorStatus addDefaultViewport(AcDbBlockTableRecord* block)
 {
@@ -44,6 +36,14 @@ Acad::ErrorStatus addDefaultViewport(AcDbBlockTableRecord* block)
 }
 
 } // namespace
+
+void LayoutBlocks::setSheetDefaults(AcDbLayout* layout)
+{
+    layout->setPlotCfgName(kNoPlotDevice);
+    layout->setCanonicalMediaName(kSheetMedia);
+    layout->setPlotPaperSize(kSheetWidth, kSheetHeight);
+    layout->setPlotPaperUnits(AcDbPlotSettings::kMillimeters);
+}
 
 Acad::ErrorStatus LayoutBlocks::addLayout(AcDbDatabase* db, const std::wstring& layoutName,
                                           const std::wstring& blockName, int tabOrder, AcDbObjectId& layoutId,

@@ -8,6 +8,7 @@
 #include <string>
 
 class AcDbDatabase;
+class AcDbLayout;
 
 class LayoutBlocks {
 public:
@@ -21,4 +22,8 @@ public:
     static AcDbObjectId activePaperSpace(const AcDbDatabase* db);
     // The block takes the name "*Paper_Space"; the block that had it takes the block's former name.
     static Acad::ErrorStatus makeActivePaperSpace(AcDbDatabase* db, AcDbObjectId blockId);
+
+private:
+    // The plot settings of a new layout, which the plot-settings validator does not check.
+    static void setSheetDefaults(AcDbLayout* layout);
 };

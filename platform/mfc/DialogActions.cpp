@@ -273,7 +273,32 @@ std::optional<std::wstring> applyDialogAction(HWND dialog, const DialogAction& a
     case DialogAction::Kind::Click:
         return click(control);
     case DialogAction::Kind::Answer:
+    case DialogAction::Kind::Look:
         break;
     }
     return std::nullopt;
+}
+
+std::wstring describeControl(HWND control)
+{
+    auto quoted = [](const CString& text) { return L"\"" + text.str() + L"\""; };
+    std::wstring shown = controlName(control) + L": ";
+    const bool isList = control->kind == ControlKind::ComboBox || control->kind == ControlKind::ListBox ||
+                        control->kind == ControlKind::ListCtrl;
+    if (isList) {
+        shown += L"items";
+        for (size_t i = 0; i < control->items.size(); ++i)
+            shown += (i == 0 ? L" " : L", ") + quoted(control->items[i].text);
+        const bool hasSelection = control->current >= 0 && control->current < static_cast<int>(control->items.size());
+        shown += L"; selected " + (hasSelection ? quoted(control->items[control->current].text) : L"none");
+    } else {
+        shown += quoted(control->text);
+    }
+    if (control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton)
+        shown += control->check == BST_CHECKED ? L", checked" : L", unchecked";
+    if (!control->enabled)
+        shown += L", disabled";
+    if (!control->visible)
+        shown += L", hidden";
+    return shown;
 }

@@ -8,3 +8,8 @@
 
 // Nothing when the step was taken; else why it could not be.
 std::optional<std::wstring> applyDialogAction(HWND dialog, const DialogAction& action);
+
+// What the control shows: "control 310: \"Kobar_A3\"", with its items and selection for a list
+// ("items \"Deutsch\", \"Englisch\"; selected \"Deutsch\""), then ", checked" or ", unchecked"
+// for a check box or radio button, ", disabled" and ", hidden".
+std::wstring describeControl(HWND control);

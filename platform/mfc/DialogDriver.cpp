@@ -117,6 +117,7 @@ DialogAction DialogAction::choose(UINT control, std::wstring item) { return {Kin
 DialogAction DialogAction::chooseIndex(UINT control, int index) { return {Kind::ChooseIndex, control, {}, index, {}, 0}; }
 DialogAction DialogAction::clearSelection(UINT control) { return {Kind::ClearSelection, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::click(UINT control) { return {Kind::Click, control, {}, -1, {}, 0}; }
+DialogAction DialogAction::look(UINT control) { return {Kind::Look, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::queue(DriverAnswer answer)
 {
     return {Kind::Answer, 0, {}, -1, std::make_shared<const DriverAnswer>(std::move(answer)), 0};
@@ -154,6 +155,8 @@ std::wstring DriverLogEntry::describe() const
     case Kind::Other:
         line = caption + L" \"" + oneLine(text) + L"\": " + (answered ? value : L"cancel");
         break;
+    case Kind::Control:
+        return L"dialog " + std::to_wstring(dialogId) + L" " + text;
     }
     if (!answered)
         line += L" (not answered" + (note.empty() ? L"" : L": " + note) + L")";
@@ -232,6 +235,11 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
             }
             if (action.kind == DialogAction::Kind::Answer && action.answer) {
                 queue_.push_front(*action.answer);
+                continue;
+            }
+            if (action.kind == DialogAction::Kind::Look && window->child(action.control)) {
+                record({DriverLogEntry::Kind::Control, window->id, {}, describeControl(window->child(action.control)), 0,
+                        IDOK, {}, true, {}});
                 continue;
             }
             if (const std::optional<std::wstring> failure = applyDialogAction(window, action)) {

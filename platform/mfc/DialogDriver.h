@@ -34,9 +34,10 @@ using DriverAnswer = std::variant<DialogAnswer, MessageBoxAnswer, OtherAnswer>;
 // LVN_ITEMCHANGED; check, uncheck and click: BN_CLICKED (check boxes toggle, radio buttons
 // check themselves and clear their group). A step the user could not take (no such control, a
 // disabled or read-only one, letters in a number-only edit, an item not in the list) fails; the
-// dialog is then cancelled and the failure logged.
+// dialog is then cancelled and the failure logged. look changes nothing: it logs what the control
+// shows, as a user reads it (its text, or its items and selection; checked; disabled).
 struct DialogAction {
-    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer };
+    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer, Look };
     Kind kind = Kind::Click;
     UINT control = 0;
     std::wstring text;
@@ -56,6 +57,7 @@ struct DialogAction {
     static DialogAction clearSelection(UINT control);
     static DialogAction click(UINT control);
     static DialogAction queue(DriverAnswer answer);
+    static DialogAction look(UINT control);
 };
 
 struct DialogAnswer {
@@ -77,7 +79,8 @@ struct OtherAnswer {
 };
 
 struct DriverLogEntry {
-    enum class Kind { Dialog, MessageBox, Other };
+    // Control: what a look step saw in a dialog's control (dialogId and text).
+    enum class Kind { Dialog, MessageBox, Other, Control };
     Kind kind = Kind::Dialog;
     UINT dialogId = 0;      // dialogs
     std::wstring caption;   // dialogs and message boxes; the kind for other answers

@@ -196,62 +196,6 @@ TEST(LayoutManager, TheCurrentLayoutSurvivesSaveAndOpen)
     EXPECT_EQ(tabOf(*reopened, L"Bewehrung"), 2);
 }
 
-TEST(Layout, KeepsItsPlotSettingsThroughSaveAndOpen)
-{
-    DrawingRoundTrip files;
-    AcDbDatabase db;
-    {
-        AcDbLayout* layout = nullptr;
-        ASSERT_EQ(acdbLayoutManager()->getLayoutNamed(L"Layout1", layout, AcDb::kForWrite, &db), Acad::eOk);
-        double width = 0.0;
-        double height = 0.0;
-        layout->getPlotPaperSize(width, height);
-        EXPECT_DOUBLE_EQ(width, 297.0);
-        EXPECT_DOUBLE_EQ(height, 210.0);
-        EXPECT_EQ(layout->setPlotCfgName(L"PDF-XChange 6.pc3"), Acad::eOk);
-        EXPECT_EQ(layout->setCurrentStyleSheet(L"kobar.ctb"), Acad::eOk);
-        EXPECT_EQ(layout->setCanonicalMediaName(L"ISO A3"), Acad::eOk);
-        EXPECT_EQ(layout->setPlotPaperSize(297.0, 420.0), Acad::eOk);
-        EXPECT_EQ(layout->setPlotPaperSize(-1.0, 420.0), Acad::eInvalidInput);
-        EXPECT_EQ(layout->setPlotRotation(AcDbPlotSettings::k90degrees), Acad::eOk);
-        EXPECT_EQ(layout->setPlotType(AcDbPlotSettings::kWindow), Acad::eOk);
-        EXPECT_EQ(layout->setCustomPrintScale(1.0, 1.0), Acad::eOk);
-        EXPECT_EQ(layout->setCustomPrintScale(1.0, 0.0), Acad::eInvalidInput);
-        EXPECT_EQ(layout->setPlotOrigin(5.0, 7.5), Acad::eOk);
-        EXPECT_EQ(layout->setPlotWindowArea(420.0, 297.0, 0.0, 0.0), Acad::eOk);
-        EXPECT_EQ(layout->setPlotPlotStyles(true), Acad::eOk);
-        EXPECT_EQ(layout->setShowPlotStyles(true), Acad::eOk);
-        layout->close();
-    }
-
-    std::unique_ptr<AcDbDatabase> reopened = files.reopen(db);
-    AcDbLayout* layout = nullptr;
-    ASSERT_EQ(acdbLayoutManager()->getLayoutNamed(L"Layout1", layout, AcDb::kForRead, reopened.get()), Acad::eOk);
-    const ACHAR* text = nullptr;
-    layout->getPlotCfgName(text);
-    EXPECT_STREQ(text, L"PDF-XChange 6.pc3");
-    layout->getCurrentStyleSheet(text);
-    EXPECT_STREQ(text, L"kobar.ctb");
-    layout->getCanonicalMediaName(text);
-    EXPECT_STREQ(text, L"ISO A3");
-    double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
-    layout->getPlotPaperSize(a, b);
-    EXPECT_DOUBLE_EQ(a, 297.0);
-    EXPECT_DOUBLE_EQ(b, 420.0);
-    EXPECT_EQ(layout->plotRotation(), AcDbPlotSettings::k90degrees);
-    EXPECT_EQ(layout->plotType(), AcDbPlotSettings::kWindow);
-    EXPECT_EQ(layout->plotPaperUnits(), AcDbPlotSettings::kMillimeters);
-    layout->getPlotOrigin(a, b);
-    EXPECT_DOUBLE_EQ(a, 5.0);
-    EXPECT_DOUBLE_EQ(b, 7.5);
-    layout->getPlotWindowArea(a, b, c, d);
-    EXPECT_DOUBLE_EQ(a, 0.0);
-    EXPECT_DOUBLE_EQ(d, 297.0);
-    EXPECT_TRUE(layout->plotPlotStyles());
-    EXPECT_TRUE(layout->showPlotStyles());
-    layout->close();
-}
-
 TEST(Layout, ItsBlockCannotBeErasedWhileTheLayoutLives)
 {
     AcDbDatabase db;

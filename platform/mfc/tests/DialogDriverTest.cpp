@@ -309,6 +309,26 @@ TEST_F(DialogDriverTest, StepsAUserCouldNotTakeCancelTheDialog)
     }
 }
 
+TEST_F(DialogDriverTest, ALookLogsWhatAControlShowsAndChangesNothing)
+{
+    driver().queueDialog({IDD_POSITION,
+                          {DialogAction::look(IDC_NAME), DialogAction::look(IDC_GRADE), DialogAction::look(IDC_WITH_HOOKS),
+                           DialogAction::look(IDC_SHAPE_STRAIGHT), DialogAction::look(IDC_ROWS)},
+                          true});
+    PositionDialog dialog;
+    dialog.withHooks = BST_CHECKED;
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::wstring>{L"dialog 110 control 240: \"Pos\"",
+                                         L"dialog 110 control 280: items \"B500A\", \"B500B\"; selected \"B500A\"",
+                                         L"dialog 110 control 230: \"Haken\", checked",
+                                         L"dialog 110 control 201: \"Gerade\", checked",
+                                         L"dialog 110 control 292: items \"1\", \"2\", \"3\"; selected none",
+                                         L"dialog 110 \"Position\": ok"}),
+              transcript);
+    // Only what the dialog's own start fired.
+    EXPECT_EQ((std::vector<std::string>{"change name", "init"}), dialog.events);
+}
+
 TEST_F(DialogDriverTest, ARefusedValueKeepsTheDialogFromClosingWithOk)
 {
     driver().queueDialog({IDD_POSITION, {DialogAction::set(IDC_COUNT, L"25")}, true});

@@ -28,12 +28,14 @@
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
 #include "win/Registry.h"
+#include "win/HostClock.h"
 #include "win/TextCase.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -48,8 +50,21 @@ std::wstring argumentOf(const std::wstring& line)
     return blank == std::wstring::npos ? std::wstring() : trimmed(line.substr(blank + 1));
 }
 
+// "2024-03-05" or "2024-03-05 14:30:00": a real day and a time of day.
+std::optional<LocalDateTime> parseClockTime(const std::wstring& text)
+{
+    static const std::wregex kClock(LR"((\d{4})-(\d{2})-(\d{2})(?:\s+(\d{2}):(\d{2}):(\d{2}))?)");
+    std::wsmatch parts;
+    if (!std::regex_match(text, parts, kClock))
+        return std::nullopt;
+    auto number = [&](size_t index) { return parts[index].matched ? std::stoi(parts[index].str()) : 0; };
+    const LocalDateTime time{number(1), number(2), number(3), number(4), number(5), number(6)};
+    return isValidDateTime(time) ? std::optional<LocalDateTime>(time) : std::nullopt;
+}
+
 void resetEditorState()
 {
+    setHostClock(std::nullopt);
     CommandRunner::instance().reset();
     InputQueue::instance().clear();
     Prompter::instance().clearDry();
@@ -196,8 +211,8 @@ void HostSession::runItem(const InputItem& item)
 
 // The lines a script has beside commands and answers: host lines (".open FILE", ".new",
 // ".save FILE", ".svg FILE [LAYOUT]", ".dump FILE", ".load MODULE", ".unload MODULE",
-// ".select SELECTION") and the mouse actions "dblclick PICK", "menu PICK-OR-CLASS ITEM",
-// "pane N click".
+// ".select SELECTION", ".clock YYYY-MM-DD [HH:MM:SS]" or ".clock system") and the mouse actions
+// "dblclick PICK", "menu PICK-OR-CLASS ITEM", "pane N click".
 bool HostSession::runHostLine(const InputItem& item)
 {
     const std::wstring text = trimmed(item.text);
@@ -265,6 +280,17 @@ bool HostSession::runHostLine(const InputItem& item)
         if (!selected)
             return failedWith(L"not a selection: " + argument);
         SelectionSets::instance().setPickfirst(*selected);
+        return true;
+    }
+    if (is(verb, L".clock")) {
+        if (words.size() == 2 && is(words[1], L"system")) {
+            setHostClock(std::nullopt);
+            return true;
+        }
+        std::optional<LocalDateTime> time = words.size() == 2 || words.size() == 3 ? parseClockTime(argument) : std::nullopt;
+        if (!time)
+            return failedWith(L".clock takes a date YYYY-MM-DD and maybe a time HH:MM:SS, or system");
+        setHostClock(time);
         return true;
     }
     if (is(verb, L"dblclick")) {

@@ -106,10 +106,16 @@ std::shared_ptr<const DriverAnswer> ScriptReader::readDriverAnswer(const std::ve
         ++i;
         return std::make_shared<DriverAnswer>(OtherAnswer{L"color", words[2], first.number});
     }
+    // The file chosen in a file dialog; without one the dialog is cancelled.
+    if (is(words[0], L"answer") && words.size() >= 2 && is(words[1], L"file")) {
+        ++i;
+        return std::make_shared<DriverAnswer>(OtherAnswer{L"file", restAfterWords(first.text, 2), first.number});
+    }
     if (is(words[0], L"answer")) {
         std::optional<int> answer = words.size() == 2 ? messageBoxAnswerFromText(words[1]) : std::nullopt;
         if (!answer)
-            throw ScriptProblem{first.number, L"answer takes yes, no, ok or cancel, or color and a colour"};
+            throw ScriptProblem{first.number,
+                               L"answer takes yes, no, ok or cancel, color and a colour, or file and a file"};
         ++i;
         return std::make_shared<DriverAnswer>(MessageBoxAnswer{*answer, first.number});
     }

@@ -1,9 +1,10 @@
 // The example script as a user runs it from the project folder: it draws the frame, turns its bars
 // into positions, lays them out and labels them, lists them, and the drawing and picture it writes
 // show the labels with the counts the engineer stated; the BVBS file beside the drawing holds a
-// record of every position.
+// record of every position, and its PDF bending schedule a row.
 #include "BvbsChecker.h"
 #include "HostFixture.h"
+#include "PdfReaders.h"
 
 #include <filesystem>
 #include <string>
@@ -61,6 +62,13 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     }
     EXPECT_EQ(bvbs.records[0].value('n'), "24");
     EXPECT_EQ(bvbs.records[3].type, "BFWE");
+
+    const fs::path pdf = path("out/demo_Biegeliste.pdf");
+    std::string report;
+    EXPECT_TRUE(pdf_readers::passesQpdfCheck(pdf, &report)) << report;
+    const std::string schedule = pdf_readers::text(pdf, 1);
+    for (const char* text : {"Kobar demo", "Bewehrung Rahmen", "Kobar Ingenieure", "Musterstraße 1", "Wendel"})
+        EXPECT_NE(schedule.find(text), std::string::npos) << text << "\n" << schedule;
 }
 
 } // namespace

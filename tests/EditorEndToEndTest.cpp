@@ -2,6 +2,9 @@
 
 #include "ed/TransientGraphics.h"
 #include "ed/acedSelection.h"
+#include "ed/acedSysVar.h"
+#include "mfc/CTime.h"
+#include "win/HostClock.h"
 #include "win/Utf8.h"
 
 #include <fstream>
@@ -262,4 +265,32 @@ TEST_F(EditorEndToEndTest, PanesAndTheColourDialogAreDrivenFromTheScript)
     EXPECT_EQ(count(L"colour chosen=0 color=1"), 1);
     EXPECT_FALSE(run(L"pane 9 click\n"));
     EXPECT_EQ(error(), L"test:1: the status bar has no pane 9 that can be clicked");
+}
+
+TEST_F(EditorEndToEndTest, AScriptSetsTheHostsClockForTheSession)
+{
+    start();
+    ASSERT_TRUE(run(L".clock 2024-03-05 14:30:00\n")) << toUtf8(error());
+    const LocalDateTime set = hostLocalTime();
+    EXPECT_EQ(CTime::GetCurrentTime().Format(L"%d.%m.%Y %H:%M"), L"05.03.2024 14:30");
+    EXPECT_EQ(set.second, 0);
+    ASSERT_TRUE(run(L".clock 2024-03-06\n")) << toUtf8(error());
+    EXPECT_EQ(CTime::GetCurrentTime().Format(L"%d.%m.%Y %H:%M"), L"06.03.2024 00:00");
+    EXPECT_FALSE(run(L".clock 2023-02-29\n"));
+    EXPECT_NE(error().find(L".clock takes a date"), std::wstring::npos) << toUtf8(error());
+    stop();
+    // A new session starts on the system's clock.
+    start();
+    EXPECT_GE(hostLocalTime().year, 2024);
+}
+
+TEST_F(EditorEndToEndTest, DrawingsAreTitledOnceTheyHaveAFile)
+{
+    start();
+    resbuf titled{};
+    ASSERT_EQ(acedGetVar(L"DWGTITLED", &titled), RTNORM);
+    EXPECT_EQ(titled.resval.rint, 0);
+    ASSERT_TRUE(run(L".save " + wide(path("titled.kdw")) + L"\n")) << toUtf8(error());
+    ASSERT_EQ(acedGetVar(L"DWGTITLED", &titled), RTNORM);
+    EXPECT_EQ(titled.resval.rint, 1);
 }

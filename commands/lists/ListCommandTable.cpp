@@ -18,7 +18,7 @@ const ModuleCommand kCommands[] = {
     {L"STEELBARLIST", ACRX_CMD_MODAL, withListService<steelBarListCommand>},
     {L"BENDINGLIST", ACRX_CMD_MODAL, withListService<bendingListCommand>},
     {L"BENDINGHEIGHT", ACRX_CMD_MODAL, withListService<bendingHeightCommand>},
-    {L"BENDINGEXPORT", ACRX_CMD_MODAL, nullptr},
+    {L"BENDINGEXPORT", ACRX_CMD_MODAL, withListService<bendingExportCommand>},
     {L"MESHLIST", ACRX_CMD_MODAL, withListService<meshListCommand>},
     {L"MESHEXPORT", ACRX_CMD_MODAL, nullptr},
     {L"STEELBARRANGE", kUsesPickfirst, withListService<steelBarRangeCommand>},

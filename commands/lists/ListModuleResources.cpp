@@ -1,6 +1,7 @@
 #include "ListModuleResources.h"
 
 #include "KOBAR_AbsListDlg.h"
+#include "KOBAR_ProjectDlg.h"
 #include "KOBAR_SteelbarDlg.h"
 #include "ListDialogIds.h"
 #include "ListModuleState.h"
@@ -63,6 +64,7 @@ void registerListModuleResources()
     registerBitmapResource(module, kListLogoBitmap);
     registerDialogTemplate(module, steelbarDialog());
     registerDialogTemplate(module, absListDialog());
+    registerDialogTemplate(module, projectDialogTemplate());
 }
 
 void unregisterListModuleResources()

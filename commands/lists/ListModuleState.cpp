@@ -18,3 +18,9 @@ CString& lastExportPath()
     static CString path;
     return path;
 }
+
+AcDbObjectIdArray& deltaPositionIds()
+{
+    static AcDbObjectIdArray ids;
+    return ids;
+}

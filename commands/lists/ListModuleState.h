@@ -1,9 +1,10 @@
 #pragma once
 // What the list module keeps for its lifetime: the data module's service, found once at start-up,
-// the module's own instance, whose resources its dialogs are built from, and the path of the file
-// its last export wrote.
+// the module's own instance, whose resources its dialogs are built from, the path of the file its
+// last export wrote and the variable-length positions of its last PDF bending schedule.
 #include "ModuleService.h"
 
+#include "db/AcDbObjectId.h"
 #include "mfc/CString.h"
 
 ModuleService& listModuleService();
@@ -32,3 +33,5 @@ template <void (*Handler)(KOBAR_ArxService&)> void withListService()
 // The full path of the file the last export wrote (or meant to write); the export commands name
 // it in their messages.
 CString& lastExportPath();
+// The bar shapes with variable lengths that the last PDF bending schedule sketched, for its appendix.
+AcDbObjectIdArray& deltaPositionIds();

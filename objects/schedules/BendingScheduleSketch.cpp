@@ -3,6 +3,7 @@
 // and the parameters of a special shape.
 #include "QZTRBiegeListe.h"
 
+#include "BarSketchGeometry.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
@@ -15,12 +16,10 @@
 
 #include "db/AcDbArc.h"
 #include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbExtents.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
 #include "db/AcDbText.h"
-#include "ge/AcGeCircArc2d.h"
 #include "ge/AcGeVector2d.h"
 
 #include <cmath>
@@ -46,36 +45,11 @@ AcGePoint3d at3d(const AcGePoint2d& p)
     return AcGePoint3d(p.x, p.y, 0.0);
 }
 
-AcGeVector2d turned(const AcGeVector2d& v, double angle)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return AcGeVector2d(c * v.x - s * v.y, s * v.x + c * v.y);
-}
-
 AcGePoint2d vertex(const AcDbPolyline& sketch, int index)
 {
     AcGePoint2d point;
     sketch.getPointAt(static_cast<unsigned int>(index), point);
     return point;
-}
-
-double bulge(const AcDbPolyline& sketch, int index)
-{
-    double value = 0.0;
-    sketch.getBulgeAt(static_cast<unsigned int>(index), value);
-    return value;
-}
-
-bool sketchExtents(const AcDbPolyline& sketch, double& width, double& height, AcGePoint3d& minimum)
-{
-    AcDbExtents extents;
-    if (sketch.getGeomExtents(extents) != Acad::eOk)
-        return false;
-    width = extents.maxPoint().x - extents.minPoint().x;
-    height = extents.maxPoint().y - extents.minPoint().y;
-    minimum = extents.minPoint();
-    return true;
 }
 
 // A text never reads from the right or from above: the angle of the direction, turned half round
@@ -153,111 +127,30 @@ void drawAngleMarks(const SketchPen& pen, const AcDbPolyline& sketch)
 {
     const int n = static_cast<int>(sketch.numVerts());
     for (int k = 3; k <= n - 4; ++k) {
-        const AcGePoint2d u = vertex(sketch, k);
-        AcGePoint2d v = vertex(sketch, k - 1);
-        AcGePoint2d s = vertex(sketch, k + 1);
-        AcGeCircArc2d arc;
-        if (bulge(sketch, k - 1) != 0.0 && sketch.getArcSegAt(static_cast<unsigned int>(k - 1), arc) == Acad::eOk) {
-            const AcGeVector2d radius = (u - arc.center()).normal();
-            v = u + turned(radius, bulge(sketch, k - 1) > 0.0 ? -kKobarPi / 2.0 : kKobarPi / 2.0);
-        }
-        if (bulge(sketch, k) != 0.0 && sketch.getArcSegAt(static_cast<unsigned int>(k), arc) == Acad::eOk) {
-            const AcGeVector2d radius = (u - arc.center()).normal();
-            s = u + turned(radius, bulge(sketch, k) > 0.0 ? kKobarPi / 2.0 : -kKobarPi / 2.0);
-        }
-        AcGeVector2d a = u - v;
-        AcGeVector2d b = s - u;
-        double phi = getAngleBetween(a.angle(), b.angle());
-        if (phi > kKobarPi) {
-            const AcGeVector2d reversedA = -b;
-            b = -a;
-            a = reversedA;
-            phi = getAngleBetween(a.angle(), b.angle());
-        }
-        const int steps = textToInt(doubleToString(phi / kKobarPi * 4.0, 0, 0));
-        const double deviation = std::abs(phi - steps * kKobarPi / 4.0) * 180.0 / kKobarPi;
-        if (textToDouble(doubleToString(deviation, 1, 0)) < 0.05)
+        const std::optional<BendMark> mark = bendMarkAt(sketch, k);
+        if (!mark)
             continue;
-        const bool longerIn = a.length() > b.length();
-        a = a.normal();
-        b = b.normal();
-        AcGeVector2d along = a;
-        if (longerIn) {
-            a = -a;
-            b = -b;
-            along = b;
-        }
-        const AcGeVector2d side = turned(along, longerIn ? kKobarPi / 2.0 : -kKobarPi / 2.0);
         const AcDbObjectId layer = pen.schedule().layerDimension();
-        pen.line(u + along, u + along * 3.0, layer);
-        pen.arc(u, kAngleArcRadius, a.angle(), b.angle(), layer);
-        double rotation = along.angle();
+        pen.line(mark->vertex + mark->along, mark->vertex + mark->along * 3.0, layer);
+        pen.arc(mark->vertex, kAngleArcRadius, mark->incoming.angle(), mark->outgoing.angle(), layer);
+        double rotation = mark->along.angle();
         if (rotation > kKobarPi / 2.0 && !isEqualDouble(rotation, kKobarPi / 2.0) && rotation <= 3.0 * kKobarPi / 2.0)
             rotation -= kKobarPi;
-        pen.text(doubleToString(phi * 180.0 / kKobarPi, 1, 0) + L"°", u + along * 2.0 + side * 1.5, layer,
-                 pen.schedule().styleDimension(), kAngleTextHeight, 1, 2, rotation);
+        pen.text(doubleToString(mark->angle * 180.0 / kKobarPi, 1, 0) + L"°",
+                 mark->vertex + mark->along * 2.0 + mark->side * 1.5, layer, pen.schedule().styleDimension(),
+                 kAngleTextHeight, 1, 2, rotation);
     }
 }
 
 void drawBarShape(const SketchPen& pen, const QZTRPosHeraus& shape, const AcGePoint3d& cellCorner, double rowHeight)
 {
-    const int n = static_cast<int>(shape.numVerts());
-    if (n < 2)
+    FittedOutline fitted = fitBarOutline(shape, kSketchWidth, kSketchHeight);
+    if (fitted.polyline == nullptr)
         return;
-    auto sketch = std::make_unique<AcDbPolyline>(static_cast<unsigned int>(n));
-    for (int i = 0; i < n; ++i) {
-        AcGePoint2d point;
-        double b = 0.0;
-        shape.getPointAt(static_cast<unsigned int>(i), point);
-        shape.getBulgeAt(static_cast<unsigned int>(i), b);
-        sketch->addVertexAt(static_cast<unsigned int>(i), point, b);
-    }
-
-    // Along the longest straight segment; a bar of arcs only along its chord.
-    bool allArcs = n > 5;
-    for (int i = 2; i <= n - 4; ++i)
-        allArcs = allArcs && bulge(*sketch, i) != 0.0;
-    AcGeVector2d reference = vertex(*sketch, n - 1) - vertex(*sketch, 0);
-    if (!allArcs) {
-        int longest = 0;
-        int longestLength = 0;
-        for (int i = 0; i < n; ++i) {
-            if (bulge(*sketch, i) != 0.0)
-                continue;
-            const int length = shape.getLengthAt(i);
-            if (length > longestLength) {
-                longest = i;
-                longestLength = length;
-            }
-        }
-        reference = longest + 1 < n ? vertex(*sketch, longest + 1) - vertex(*sketch, longest) : AcGeVector2d(1.0, 0.0);
-    }
-    AcGeMatrix3d turn;
-    turn.setToRotation(-reference.angle(), AcGeVector3d::kZAxis);
-    sketch->transformBy(turn);
-    double width = 0.0;
-    double height = 0.0;
-    AcGePoint3d minimum;
-    if (!sketchExtents(*sketch, width, height, minimum))
-        return;
-    if (width < height && !isEqualDouble(width, height)) {
-        turn.setToRotation(kKobarPi / 2.0, AcGeVector3d::kZAxis);
-        sketch->transformBy(turn);
-        sketchExtents(*sketch, width, height, minimum);
-    }
-    sketch->transformBy(AcGeMatrix3d::translation(AcGePoint3d::kOrigin - minimum));
-    // A shape of one point has no size to fit.
-    if (width > 0.0 || height > 0.0) {
-        const bool tall = height > 0.0 && width / height < kSketchWidth / kSketchHeight;
-        const double factor = tall ? kSketchHeight / height : kSketchWidth / width;
-        AcGeMatrix3d scale;
-        scale.setToScaling(factor, AcGePoint3d::kOrigin);
-        sketch->transformBy(scale);
-        sketchExtents(*sketch, width, height, minimum);
-    }
+    std::unique_ptr<AcDbPolyline> sketch = std::move(fitted.polyline);
     sketch->transformBy(AcGeMatrix3d::translation(
-        AcGeVector3d(cellCorner.x + (kSketchWidth - width) / 2.0 + kSketchLeft,
-                     cellCorner.y - rowHeight + (kSketchHeight - height) / 2.0 + kSketchBottom, 0.0)));
+        AcGeVector3d(cellCorner.x + (kSketchWidth - fitted.width) / 2.0 + kSketchLeft,
+                     cellCorner.y - rowHeight + (kSketchHeight - fitted.height) / 2.0 + kSketchBottom, 0.0)));
     sketch->setLayer(pen.schedule().layerBending(), Adesk::kTrue, false);
     sketch->setColorIndex(256);
     AcDbPolyline* drawn = sketch.get();
@@ -266,37 +159,17 @@ void drawBarShape(const SketchPen& pen, const QZTRPosHeraus& shape, const AcGePo
     sketch.release();
 
     // Segment texts beside their segments of the sketch.
+    const int n = static_cast<int>(drawn->numVerts());
     bool anyText = false;
     for (int j = 0; j + 1 < n; ++j) {
         const CString text = shape.getBiegeTextAt(j);
         if (text.IsEmpty())
             continue;
         anyText = true;
-        AcGePoint2d position(0.0, 0.0);
-        AcGeVector2d direction(1.0, 0.0);
-        AcGeCircArc2d arc;
-        if (bulge(*drawn, j) != 0.0 && drawn->getArcSegAt(static_cast<unsigned int>(j), arc) == Acad::eOk) {
-            const double r = arc.radius() + kSegmentTextGap;
-            if (shape.posType() == kCircleBar) {
-                if (j == 2)
-                    position = arc.center() - AcGeVector2d(0.0, r);
-                else if (j == 3)
-                    position = arc.center() + AcGeVector2d(0.0, r);
-            } else {
-                const AcGeVector2d chord = (vertex(*drawn, j + 1) - vertex(*drawn, j)).normal();
-                const AcGeVector2d out = turned(chord, bulge(*drawn, j) > 0.0 ? -kKobarPi / 2.0 : kKobarPi / 2.0);
-                position = arc.center() + out * r;
-                direction = turned(out, kKobarPi / 2.0);
-            }
-        } else {
-            const AcGePoint2d from = vertex(*drawn, j);
-            const AcGePoint2d to = vertex(*drawn, j + 1);
-            direction = (to - from).normal();
-            const double sideTurn = shape.getSideAtIndex(j) != 0 ? kKobarPi / 2.0 : -kKobarPi / 2.0;
-            position = from + (to - from) * 0.5 + turned(direction, sideTurn) * kSegmentTextGap;
-        }
-        pen.text(text, position, pen.schedule().layerDimension(), pen.schedule().styleDimension(), kSegmentTextHeight,
-                 1, 2, readableAngle(direction));
+        const SegmentLabelPlace place =
+            segmentLabelPlace(*drawn, j, shape.posType() == kCircleBar, shape.getSideAtIndex(j) != 0, kSegmentTextGap);
+        pen.text(text, place.point, pen.schedule().layerDimension(), pen.schedule().styleDimension(),
+                 kSegmentTextHeight, 1, 2, readableAngle(place.direction));
     }
     if (n > 6 && anyText)
         drawAngleMarks(pen, *drawn);

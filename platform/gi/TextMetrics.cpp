@@ -8,20 +8,35 @@
 
 namespace {
 
-const LiberationSans::GlyphAdvance* findGlyph(char32_t character) {
-    const auto* first = LiberationSans::kAdvances;
-    const auto* last = first + LiberationSans::kAdvanceCount;
-    const auto* found =
-        std::lower_bound(first, last, character, [](const LiberationSans::GlyphAdvance& glyph, char32_t c) {
-            return glyph.codePoint < c;
-        });
-    return found != last && found->codePoint == character ? found : nullptr;
+struct FontTable {
+    const GlyphAdvance* first;
+    const GlyphAdvance* last;
+    int unitsPerEm;
+    int capHeight;
+};
+
+const FontTable& fontTable(TextMetrics::FontWeight weight) {
+    static const FontTable regular{LiberationSans::kAdvances, LiberationSans::kAdvances + LiberationSans::kAdvanceCount,
+                                   LiberationSans::kUnitsPerEm, LiberationSans::kCapHeight};
+    static const FontTable bold{LiberationSansBold::kAdvances,
+                                LiberationSansBold::kAdvances + LiberationSansBold::kAdvanceCount,
+                                LiberationSansBold::kUnitsPerEm, LiberationSansBold::kCapHeight};
+    return weight == TextMetrics::FontWeight::Bold ? bold : regular;
+}
+
+const GlyphAdvance* findGlyph(const FontTable& font, char32_t character) {
+    const auto* found = std::lower_bound(font.first, font.last, character,
+                                         [](const GlyphAdvance& glyph, char32_t c) { return glyph.codePoint < c; });
+    return found != font.last && found->codePoint == character ? found : nullptr;
+}
+
+int advanceInFontUnits(const FontTable& font, char32_t character) {
+    const GlyphAdvance* glyph = findGlyph(font, character);
+    return glyph != nullptr ? glyph->advance : findGlyph(font, U'n')->advance;
 }
 
 int advanceInFontUnits(char32_t character) {
-    static const int missingGlyphAdvance = findGlyph(U'n')->advance;
-    const LiberationSans::GlyphAdvance* glyph = findGlyph(character);
-    return glyph != nullptr ? glyph->advance : missingGlyphAdvance;
+    return advanceInFontUnits(fontTable(TextMetrics::FontWeight::Regular), character);
 }
 
 } // namespace
@@ -37,6 +52,19 @@ double advanceInCapHeights(std::wstring_view text) {
     for (wchar_t c : text)
         units += advanceInFontUnits(static_cast<char32_t>(c));
     return static_cast<double>(units) / LiberationSans::kCapHeight;
+}
+
+double advanceInEm(std::wstring_view text, FontWeight weight) {
+    const FontTable& font = fontTable(weight);
+    long units = 0;
+    for (wchar_t c : text)
+        units += advanceInFontUnits(font, static_cast<char32_t>(c));
+    return static_cast<double>(units) / font.unitsPerEm;
+}
+
+double capHeightInEm(FontWeight weight) {
+    const FontTable& font = fontTable(weight);
+    return static_cast<double>(font.capHeight) / font.unitsPerEm;
 }
 
 double emPerCapHeight() {

@@ -14,6 +14,13 @@ double advanceInCapHeights(std::wstring_view text);
 // The font size (em) of a text whose capitals are one unit high.
 double emPerCapHeight();
 
+// A page font's weight: Arial regular or bold, as the PDF lists set their texts.
+enum class FontWeight { Regular, Bold };
+// Advance of a text in a font of size (em) 1.
+double advanceInEm(std::wstring_view text, FontWeight weight);
+// Height of the capitals of a font of size (em) 1.
+double capHeightInEm(FontWeight weight);
+
 // The box of a text in its own frame (baseline along x from the insertion point at the origin):
 // from the baseline to the top of the capitals, across the advances of its characters, widened
 // by the slant of an oblique text. Without penups the spaces at either end are left out, as

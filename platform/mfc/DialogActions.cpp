@@ -185,6 +185,13 @@ Failure chooseItem(HWND control, int index)
     switch (control->kind) {
     case ControlKind::ComboBox:
         control->current = index;
+        // A drop-down's edit field takes the item's text only after the notification, as in
+        // Windows: its handler still reads what the user had typed there.
+        if ((control->style & CBS_DROPDOWNLIST) == CBS_DROPDOWN) {
+            notifyParent(control, CBN_SELCHANGE);
+            control->text = control->items[static_cast<size_t>(index)].text;
+            return std::nullopt;
+        }
         control->text = control->items[static_cast<size_t>(index)].text;
         notifyParent(control, CBN_SELCHANGE);
         return std::nullopt;

@@ -31,7 +31,8 @@ using DriverAnswer = std::variant<DialogAnswer, MessageBoxAnswer, OtherAnswer>;
 // set on an edit: EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_KILLFOCUS; on a drop-down combo's edit
 // field: CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_KILLFOCUS; on a spin button: UDN_DELTAPOS, the new
 // position (and buddy text), then WM_HSCROLL or WM_VSCROLL; choose: CBN_SELCHANGE, LBN_SELCHANGE or
-// LVN_ITEMCHANGED; check, uncheck and click: BN_CLICKED (check boxes toggle, radio buttons
+// LVN_ITEMCHANGED (a drop-down combo's edit field takes the item's text after CBN_SELCHANGE, so
+// that its handler reads what was typed there, as in Windows); check, uncheck and click: BN_CLICKED (check boxes toggle, radio buttons
 // check themselves and clear their group). A step the user could not take (no such control, a
 // disabled or read-only one, letters in a number-only edit, an item not in the list) fails; the
 // dialog is then cancelled and the failure logged. look changes nothing: it logs what the control

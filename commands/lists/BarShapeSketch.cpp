@@ -1,0 +1,449 @@
+#include "BarShapeSketch.h"
+
+#include "ListPdfPen.h"
+
+#include "BarSketchGeometry.h"
+#include "PolylineSegments.h"
+#include "QZTRDivHeraus.h"
+#include "QZTRPosHeraus.h"
+
+#include "GeometryHelpers.h"
+#include "KOBAR_ArxService.h"
+#include "NumberText.h"
+#include "RealComparisons.h"
+
+#include "db/AcDbObjectPointer.h"
+#include "ge/AcGeCircArc2d.h"
+#include "pdf/PdfDocument.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+constexpr double kBoxWidth = 72.0;
+constexpr double kBoxHeight = 9.0;
+constexpr double kBoxLeft = 4.0;
+constexpr double kBoxBottom = 3.0;
+constexpr double kOutlineWidth = 0.25;
+constexpr double kSegmentTextSize = 2.4;
+constexpr double kSegmentTextGap = 1.5;
+constexpr double kBendMarkWidth = 0.15;
+constexpr double kBendTextSize = 2.0;
+constexpr double kBendArcRadius = 2.0;
+constexpr int kCircleBar = 2;
+constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+double degrees(const AcGeVector2d& v)
+{
+    double angle = std::atan2(v.y, v.x) * kDegrees;
+    return angle < 0.0 ? angle + 360.0 : angle;
+}
+
+AcGeVector2d quarterTurn(const AcGeVector2d& v)
+{
+    return AcGeVector2d(-v.y, v.x);
+}
+
+AcGePoint2d vertex(const AcDbPolyline& outline, int index)
+{
+    return convertTo2d(vertexAt(outline, index));
+}
+
+class OutlineSketch {
+public:
+    OutlineSketch(const ListPdfPen& pen, const AcDbPolyline& outline, double ox, double oy)
+        : pen_(pen), outline_(outline), offset_(ox, oy)
+    {
+    }
+
+    void drawOutline() const
+    {
+        PdfDocument& document = pen_.document();
+        const int n = static_cast<int>(outline_.numVerts());
+        pen_.strokeWidth(kOutlineWidth);
+        moveTo(vertex(outline_, 0));
+        bool afterArc = false;
+        for (int j = 0; j + 1 < n; ++j) {
+            AcGeCircArc2d arc;
+            if (bulgeAt(outline_, j) != 0.0 && outline_.getArcSegAt(static_cast<unsigned int>(j), arc) == Acad::eOk) {
+                // Always counter-clockwise: a clockwise arc is drawn from its end.
+                const bool forward = bulgeAt(outline_, j) > 0.0;
+                const AcGePoint2d from = vertex(outline_, forward ? j : j + 1);
+                const AcGePoint2d to = vertex(outline_, forward ? j + 1 : j);
+                moveTo(from);
+                const AcGePoint2d centre = arc.center() + offset_;
+                document.strokeArc(centre.x, centre.y, arc.radius(), degrees(from - arc.center()),
+                                   degrees(to - arc.center()));
+                afterArc = true;
+                continue;
+            }
+            if (afterArc)
+                moveTo(vertex(outline_, j));
+            lineTo(vertex(outline_, j + 1));
+            afterArc = false;
+        }
+        document.paintPath(PdfDocument::kStroke);
+    }
+
+    void drawSegmentTexts(const QZTRPosHeraus& shape) const
+    {
+        const int n = static_cast<int>(outline_.numVerts());
+        for (int j = 0; j + 1 < n; ++j) {
+            const CString text = shape.getBiegeTextAt(j);
+            if (text.IsEmpty())
+                continue;
+            const SegmentLabelPlace place = segmentLabelPlace(outline_, j, shape.posType() == kCircleBar,
+                                                              shape.getSideAtIndex(j) != 0, kSegmentTextGap);
+            AcGeVector2d d = place.direction.normal();
+            double angle = degrees(d);
+            if (isEqualDouble(angle, 90.0))
+                angle = 90.0;
+            else if (isEqualDouble(angle, 270.0))
+                angle = 270.0;
+            // No text reads downwards.
+            if (angle > 90.0 && angle <= 270.0) {
+                d = -d;
+                angle += 180.0;
+            }
+            placeCentred(text, place.point, d, angle);
+        }
+        pen_.document().paintPath(PdfDocument::kStroke);
+    }
+
+    void drawBendMarks() const
+    {
+        PdfDocument& document = pen_.document();
+        const int n = static_cast<int>(outline_.numVerts());
+        for (int k = 3; k <= n - 4; ++k) {
+            const std::optional<BendMark> mark = bendMarkAt(outline_, k);
+            if (!mark)
+                continue;
+            pen_.strokeWidth(kBendMarkWidth);
+            moveTo(mark->vertex + mark->along);
+            lineTo(mark->vertex + mark->along * 3.0);
+            document.paintPath(PdfDocument::kStroke);
+            moveTo(mark->vertex + mark->incoming * kBendArcRadius);
+            const AcGePoint2d centre = mark->vertex + offset_;
+            document.strokeArc(centre.x, centre.y, kBendArcRadius, degrees(mark->incoming), degrees(mark->outgoing));
+            document.paintPath(PdfDocument::kStroke);
+
+            pen_.font(kBendTextSize);
+            const CString text = doubleToString(mark->angle * kDegrees, 1, 0) + L"°";
+            AcGeVector2d e = mark->along;
+            double angle = degrees(e);
+            if (angle > 90.0 && !isEqualDouble(angle, 90.0) && angle <= 270.0) {
+                e = -e;
+                angle -= 180.0;
+            }
+            AcGeVector2d side = mark->side;
+            if (getAngleBetween(side.angle(), e.angle()) > kKobarPi)
+                side = -side;
+            const std::string bytes = toCodePage1250(text);
+            const AcGePoint2d start = mark->vertex + mark->along * 2.0 + mark->side * 1.5 -
+                                      e * (document.measureText(bytes) / 2.0) +
+                                      side * (document.fontTextHeight() / 2.0) + offset_;
+            document.placeRotatedText(bytes, angle, start.x, start.y, 0.0, 0.0);
+            document.paintPath(PdfDocument::kCloseAndStroke);
+        }
+    }
+
+private:
+    void moveTo(const AcGePoint2d& p) const { pen_.document().pathMoveTo(p.x + offset_.x, p.y + offset_.y); }
+    void lineTo(const AcGePoint2d& p) const { pen_.document().pathLineTo(p.x + offset_.x, p.y + offset_.y); }
+
+    // Centred on the point along the direction, across the height of the capitals.
+    void placeCentred(const CString& text, const AcGePoint2d& point, const AcGeVector2d& direction, double angle) const
+    {
+        PdfDocument& document = pen_.document();
+        const std::string bytes = toCodePage1250(text);
+        const AcGePoint2d start = point - direction * (document.measureText(bytes) / 2.0) -
+                                  quarterTurn(direction) * (document.fontTextHeight() / 2.0) + offset_;
+        document.placeRotatedText(bytes, angle, start.x, start.y, 0.0, 0.0);
+    }
+
+    const ListPdfPen& pen_;
+    const AcDbPolyline& outline_;
+    AcGeVector2d offset_;
+};
+
+void drawBarShape(const ListPdfPen& pen, double x, double y, const QZTRPosHeraus& shape,
+                  AcDbObjectIdArray& deltaPositionIds)
+{
+    if (shape.getCountDelta() > 0)
+        deltaPositionIds.append(shape.objectId());
+    const FittedOutline fitted = fitBarOutline(shape, kBoxWidth, kBoxHeight);
+    // An outline of one point has nothing to show; it would only divide by its size.
+    if (fitted.polyline == nullptr || (isEqualDouble(fitted.width, 0.0) && isEqualDouble(fitted.height, 0.0)))
+        return;
+    const OutlineSketch sketch(pen, *fitted.polyline, x + kBoxLeft + (kBoxWidth - fitted.width) / 2.0,
+                               y + kBoxBottom + (kBoxHeight - fitted.height) / 2.0);
+    sketch.drawOutline();
+    pen.font(kSegmentTextSize);
+    sketch.drawSegmentTexts(shape);
+    if (fitted.polyline->numVerts() > 6)
+        sketch.drawBendMarks();
+}
+
+// --- Special shapes: title and parameter lines on the left, a schematic on the right.
+
+constexpr double kTitleSize = 3.0;
+constexpr double kParameterSize = 2.4;
+constexpr double kSchematicWidth = 0.25;
+constexpr double kTickWidth = 0.18;
+
+using Points = std::initializer_list<std::pair<double, double>>;
+
+class SpecialSketch {
+public:
+    SpecialSketch(const ListPdfPen& pen, double x, double y) : pen_(pen), x_(x), y_(y) {}
+
+    // The work-language word.
+    CString word(const wchar_t* key) const { return pen_.word(key); }
+    // A parameter's letter: its dashed key translated, the dashes removed.
+    CString letter(const wchar_t* key) const
+    {
+        CString text = pen_.word(key);
+        text.Remove(L'-');
+        return text;
+    }
+
+    void title(double dx, double dy, const CString& text) const
+    {
+        pen_.font(kTitleSize);
+        pen_.text(x_ + dx, y_ + dy, text);
+        pen_.document().paintPath(PdfDocument::kCloseAndStroke);
+        pen_.font(kParameterSize);
+    }
+    void text(double dx, double dy, const CString& text) const { pen_.text(x_ + dx, y_ + dy, text); }
+    // "word L = value cm".
+    void parameter(double dx, double dy, const CString& word, const wchar_t* letterKey, const CString& value) const
+    {
+        text(dx, dy, word + L" " + letter(letterKey) + L" = " + value + L" cm");
+    }
+    // The diameter sign, then " outside D = value cm" directly after it.
+    void outerDiameter(double dx, double dy, const CString& value) const
+    {
+        pen_.diameterSign(x_ + dx, y_ + dy, kParameterSize);
+        const double sign = pen_.document().measureText("\xF8");
+        pen_.font(kParameterSize);
+        text(dx + sign, dy, L" " + word(L"aussen") + L" " + letter(L"-D-") + L" = " + value + L" cm");
+    }
+
+    void solid(Points points) const { stroke(points); }
+    void dashed(Points points) const
+    {
+        pen_.document().setDashPattern("0.2 0.5", 0);
+        stroke(points);
+        pen_.document().setDashPattern("", 0);
+    }
+    void startTicks() const { pen_.strokeWidth(kTickWidth); }
+    void endTicks() const { pen_.document().paintPath(PdfDocument::kStroke); }
+    void tick(double x1, double y1, double x2, double y2) const
+    {
+        pen_.document().pathMoveTo(x_ + x1, y_ + y1);
+        pen_.document().pathLineTo(x_ + x2, y_ + y2);
+    }
+    void arc(double cx, double cy, double radius, double start, double end) const
+    {
+        pen_.document().strokeArc(x_ + cx, y_ + cy, radius, start, end);
+        pen_.document().paintPath(PdfDocument::kStroke);
+    }
+
+    double letterWidth(const wchar_t* key) const { return pen_.width(letter(key)); }
+    double letterHeight() const { return pen_.document().fontTextHeight(); }
+    // The letter starting at (dx, dy), turned by angle degrees.
+    void placeLetter(const wchar_t* key, double dx, double dy, double angle = 0.0) const
+    {
+        pen_.document().placeRotatedText(toCodePage1250(letter(key)), angle, x_ + dx, y_ + dy, 0.0, 0.0);
+    }
+    void endLetters() const { pen_.document().paintPath(PdfDocument::kCloseAndStroke); }
+
+private:
+    // A group of subpaths: each inner list starts a subpath of its own.
+    void stroke(Points points) const
+    {
+        pen_.strokeWidth(kSchematicWidth);
+        bool first = true;
+        for (const auto& [px, py] : points) {
+            first ? pen_.document().pathMoveTo(x_ + px, y_ + py) : pen_.document().pathLineTo(x_ + px, y_ + py);
+            first = false;
+        }
+        pen_.document().paintPath(PdfDocument::kStroke);
+    }
+
+    const ListPdfPen& pen_;
+    double x_;
+    double y_;
+};
+
+double atanDegrees(double slope)
+{
+    return std::atan(slope) * kDegrees;
+}
+
+CString centimetres(long long millimetres)
+{
+    return intToString(static_cast<int>(millimetres / 10));
+}
+
+void drawHelix(const SpecialSketch& s, const QZTRDivHeraus& shape)
+{
+    s.title(4, 11.5, s.word(L"Wendel"));
+    s.outerDiameter(4, 8.8, centimetres(shape.item_a()));
+    s.parameter(4, 6.1, s.word(L"Ganghöhe"), L"-G-", centimetres(shape.item_b()));
+    s.text(4, 3.4, s.word(L"Anzahl") + L" " + s.word(L"Gänge") + L" " + s.letter(L"-G-") + L" = " +
+                       intToString(static_cast<int>(shape.item_c())));
+    s.text(4, 0.7, s.word(L"Anzahl") + L" " + s.word(L"Windungen") + L" = " +
+                       intToString(static_cast<int>(shape.item_c() + 2)));
+    s.parameter(31, 8.8, s.word(L"Höhe"), L"-H-",
+                intToString(static_cast<int>(static_cast<long long>(shape.item_b()) * shape.item_c() / 10)));
+    if (static_cast<long long>(shape.item_d()) < shape.getLength() && shape.item_e() != 0) {
+        CString metre = s.word(L"Lfm");
+        metre.MakeLower();
+        s.text(31, 6.1, s.word(L"Basis") + L" " + metre + L" = " + doubleToString(shape.item_d() / 1000.0, 1, 0) + L" m");
+        s.text(31, 3.4, s.word(L"Stosslänge") + L" = " + centimetres(shape.item_e()) + L" cm");
+    }
+    s.solid({{58, 11}, {58, 4}, {60.5, 11}, {63, 4}, {65.5, 11}, {68, 4}, {70.5, 11}, {73, 4}, {73, 11}});
+    const double h = s.letterHeight();
+    s.placeLetter(L"-H-", 65.5 - s.letterWidth(L"-H-") / 2.0, 3 - h);
+    s.placeLetter(L"-G-", 63 - s.letterWidth(L"-G-") / 2.0, 12);
+    s.placeLetter(L"-D-", 74, 7.5 - h / 2.0);
+    s.endLetters();
+    const double t = 3 - h / 2.0;
+    const double u = 12 + h / 2.0;
+    const double v = 74 + s.letterWidth(L"-D-") / 2.0;
+    s.startTicks();
+    s.tick(58, t, 59, t);
+    s.tick(73, t, 72, t);
+    s.tick(60.5, u, 61.5, u);
+    s.tick(65.5, u, 64.5, u);
+    s.tick(v, 4, v, 5);
+    s.tick(v, 11, v, 10);
+    s.endTicks();
+}
+
+void drawChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
+{
+    s.title(4, 10.5, s.word(L"Unterstellung"));
+    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", centimetres(shape.item_a()));
+    s.parameter(4, 5.1, s.word(L"Breite"), L"-B-", centimetres(shape.item_b()));
+    s.parameter(4, 2.4, s.word(L"Länge"), L"-L-", centimetres(shape.item_c()));
+    s.solid({{59, 4}, {63, 6}, {63, 13}, {69, 11}, {69, 4}, {73, 6}});
+    s.dashed({{63, 6}, {69, 4}});
+    const double h = s.letterHeight();
+    const double l = s.letterWidth(L"-L-") / 2.0;
+    const double hh = s.letterWidth(L"-H-") / 2.0;
+    s.placeLetter(L"-L-", 61 - l, 5 - h - 0.7, atanDegrees(0.5));
+    s.placeLetter(L"-L-", 71 - l, 5 - h - 0.7, atanDegrees(0.5));
+    s.placeLetter(L"-H-", 63 - hh, 10.2, 90);
+    s.placeLetter(L"-H-", 69 - hh, 8.2, 90);
+    s.placeLetter(L"-B-", 66 - s.letterWidth(L"-B-") / 2.0, 12.7, atanDegrees(-1.0 / 3.0));
+    s.endLetters();
+}
+
+// A Z-shaped chair: both slopes rise 30 degrees off the vertical, so the feet lie 2 H tan 30 apart,
+// which is the slope's length H / cos 30: its width and its slope print the same value.
+void drawSlantedChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
+{
+    const CString slope = doubleToString(shape.item_a() / std::cos(kKobarPi / 6.0) / 10.0, 0, 0);
+    s.title(4, 10.5, s.word(L"Unterstellung"));
+    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", centimetres(shape.item_a()));
+    s.parameter(4, 5.1, s.word(L"Breite"), L"-B-", slope);
+    s.parameter(4, 2.4, s.word(L"Schräge"), L"-S-", slope);
+    s.parameter(31, 7.8, s.word(L"Länge"), L"-Lo-", centimetres(shape.item_b()));
+    s.parameter(31, 5.1, s.word(L"Länge"), L"-Lu-", centimetres(shape.item_c()));
+    s.solid({{63, 6}, {58, 4}, {61, 9}, {71, 13}, {74, 8}, {69, 6}});
+    s.dashed({{63, 6}, {68, 8}, {71, 13}});
+    s.dashed({{68, 8}, {74, 8}});
+    s.dashed({{61, 9}, {64, 4}, {58, 4}});
+    s.dashed({{64, 4}, {69, 6}});
+    s.dashed({{63, 6}, {69, 6}});
+    s.dashed({{66, 6}, {66, 11}});
+    const double h = s.letterHeight();
+    const double lu = s.letterWidth(L"-Lu-") / 2.0;
+    const double sw = s.letterWidth(L"-S-") / 2.0;
+    s.placeLetter(L"-Lu-", 60.5 - lu, 5 - h - 0.7, atanDegrees(0.4));
+    s.placeLetter(L"-Lu-", 71.5 - lu, 7 - h - 0.7, atanDegrees(0.4));
+    s.placeLetter(L"-Lo-", 66 - s.letterWidth(L"-Lo-") / 2.0, 11.7, atanDegrees(0.4));
+    s.placeLetter(L"-S-", 59.5 - sw, 7.2, atanDegrees(5.0 / 3.0));
+    s.placeLetter(L"-S-", 72.5 - sw, 11.2, atanDegrees(-5.0 / 3.0));
+    s.placeLetter(L"-B-", 66 - s.letterWidth(L"-B-") / 2.0, 6 - h - 0.7);
+    s.placeLetter(L"-H-", 66 - s.letterWidth(L"-H-") / 2.0, 8.5 - h - 0.7, 90);
+    s.endLetters();
+}
+
+void drawAngleLoop(const SpecialSketch& s, const QZTRDivHeraus& shape)
+{
+    const bool rounded = shape.item_d() != 0;
+    s.title(4, 10.5, s.word(L"Winkelbügel"));
+    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", centimetres(shape.item_a()));
+    // Signed, so that a bend wider than the leg gives a negative length rather than a wrapped one.
+    const long long length = rounded ? static_cast<long long>(shape.item_c()) - shape.item_b() / 2 : shape.item_c();
+    s.parameter(4, 5.1, s.word(L"Länge"), L"-L-", centimetres(length));
+    if (rounded) {
+        s.parameter(31, 7.8, s.word(L"Bogen"), L"-Bg-",
+                    intToString(static_cast<int>(static_cast<double>(shape.item_b()) * kKobarPi / 20.0)));
+        s.outerDiameter(31, 5.1, centimetres(shape.item_b()));
+        s.solid({{61, 4}, {61, 9}, {67.644, 13.153}});
+        s.solid({{65, 1}, {65, 6}, {70.116, 9.198}});
+        s.arc(68.88, 11.175, 2.332, -58, 122);
+    } else {
+        s.parameter(4, 2.4, s.word(L"Breite"), L"-B-", centimetres(shape.item_b()));
+        s.solid({{61, 4}, {61, 9}, {69, 14}, {73, 11}, {65, 6}, {65, 1}});
+    }
+    s.dashed({{61, 4}, {65, 1}});
+    s.dashed({{61, 9}, {65, 6}});
+    const double h = s.letterHeight();
+    const double hh = s.letterWidth(L"-H-") / 2.0;
+    const double l = s.letterWidth(L"-L-") / 2.0;
+    s.placeLetter(L"-H-", 61 - hh, 7.2, 90);
+    s.placeLetter(L"-H-", 65 - hh, 3.5 - h - 0.7, 90);
+    if (rounded) {
+        s.placeLetter(L"-L-", 64.322 - l, 11.776, atanDegrees(0.625));
+        s.placeLetter(L"-L-", 68.322 - l, 8.076 - h - 0.7, atanDegrees(0.625));
+        s.placeLetter(L"-Bg-", 71 - s.letterWidth(L"-Bg-") / 2.0, 13.2, atanDegrees(-1.6));
+        s.placeLetter(L"-D-", 68.88 - s.letterWidth(L"-D-") / 2.0, 11.175 - h / 2.0);
+    } else {
+        s.placeLetter(L"-L-", 65 - l, 12.2, atanDegrees(0.625));
+        s.placeLetter(L"-L-", 69 - l, 8.5 - h - 0.7, atanDegrees(0.625));
+        s.placeLetter(L"-B-", 71 - s.letterWidth(L"-B-") / 2.0, 13.2, atanDegrees(-0.75));
+    }
+    s.endLetters();
+}
+
+} // namespace
+
+void drawBarShapeSketch(KOBAR_ArxService& service, double x, double y, AcDbObjectId shapeId, PdfDocument& document,
+                        AcDbObjectIdArray& deltaPositionIds)
+{
+    AcDbEntityPointer entity(shapeId, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk)
+        return;
+    const ListPdfPen pen(document, service);
+    if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
+        drawBarShape(pen, x, y, *shape, deltaPositionIds);
+        return;
+    }
+    const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object());
+    if (special == nullptr)
+        return;
+    const SpecialSketch sketch(pen, x, y);
+    switch (special->type()) {
+    case 0:
+        drawHelix(sketch, *special);
+        break;
+    case 1:
+        drawChair(sketch, *special);
+        break;
+    case 2:
+        drawSlantedChair(sketch, *special);
+        break;
+    case 3:
+        drawAngleLoop(sketch, *special);
+        break;
+    default:
+        break;
+    }
+}

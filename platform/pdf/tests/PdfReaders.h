@@ -1,0 +1,154 @@
+#pragma once
+// The PDF files of the tests read back by independent readers: qpdf checks the file's structure,
+// poppler's pdfinfo, pdftotext and pdftoppm read its pages as any PDF reader would. Words come with
+// their boxes in millimetres from the bottom-left corner of their page.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace pdf_readers {
+
+struct ToolRun {
+    int status = -1;
+    std::string output;
+};
+
+inline std::string quoted(const std::filesystem::path& path)
+{
+    std::string text = "'";
+    for (char c : path.string())
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// The command's standard output and error, and its exit status.
+inline ToolRun run(const std::string& command)
+{
+    ToolRun result;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::array<char, 4096> buffer{};
+    for (size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        result.output.append(buffer.data(), read);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// qpdf finds no error in the file's structure and streams.
+inline bool passesQpdfCheck(const std::filesystem::path& file, std::string* report = nullptr)
+{
+    const ToolRun check = run("qpdf --check " + quoted(file));
+    if (report != nullptr)
+        *report = check.output;
+    return check.status == 0 && check.output.find("No syntax or stream encoding errors") != std::string::npos;
+}
+
+struct Info {
+    int pages = 0;
+    std::string pageSize;
+    std::string title;
+    std::string creator;
+};
+
+inline Info info(const std::filesystem::path& file)
+{
+    const ToolRun read = run("pdfinfo " + quoted(file));
+    Info info;
+    std::smatch found;
+    if (std::regex_search(read.output, found, std::regex("Pages:\\s+(\\d+)")))
+        info.pages = std::stoi(found[1]);
+    if (std::regex_search(read.output, found, std::regex("Page size:\\s+([^\\n]+)")))
+        info.pageSize = found[1];
+    if (std::regex_search(read.output, found, std::regex("Title:\\s+([^\\n]+)")))
+        info.title = found[1];
+    if (std::regex_search(read.output, found, std::regex("Creator:\\s+([^\\n]+)")))
+        info.creator = found[1];
+    return info;
+}
+
+struct Word {
+    std::string text;
+    // Millimetres from the bottom-left corner of the page.
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+
+inline double millimetres(const std::string& points)
+{
+    return std::stod(points) * 25.4 / 72.0;
+}
+
+// The words of one page (from 1) in reading order.
+inline std::vector<Word> words(const std::filesystem::path& file, int page)
+{
+    const std::string number = std::to_string(page);
+    const ToolRun read = run("pdftotext -bbox -f " + number + " -l " + number + " " + quoted(file) + " -");
+    std::vector<Word> words;
+    std::smatch found;
+    double height = 0.0;
+    if (std::regex_search(read.output, found, std::regex("<page width=\"[0-9.]+\" height=\"([0-9.]+)\"")))
+        height = millimetres(found[1]);
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(read.output.begin(), read.output.end(), word); it != std::sregex_iterator();
+         ++it) {
+        std::string text = (*it)[5];
+        for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&amp;", "&"},
+                                                {"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}})
+            for (size_t at = 0; (at = text.find(entity, at)) != std::string::npos;)
+                text.replace(at, entity.size(), character);
+        words.push_back({text, millimetres((*it)[1]), height - millimetres((*it)[4]), millimetres((*it)[3]),
+                         height - millimetres((*it)[2])});
+    }
+    return words;
+}
+
+// The texts of the words on the baseline at y (mm), left to right.
+inline std::vector<std::string> line(const std::vector<Word>& words, double baseline)
+{
+    std::vector<const Word*> on;
+    for (const Word& word : words)
+        if (word.bottom < baseline && word.bottom > baseline - 1.5 && word.top > baseline)
+            on.push_back(&word);
+    std::sort(on.begin(), on.end(), [](const Word* a, const Word* b) { return a->left < b->left; });
+    std::vector<std::string> texts;
+    for (const Word* word : on)
+        texts.push_back(word->text);
+    return texts;
+}
+
+// The text of one page (from 1) as pdftotext lays it out.
+inline std::string text(const std::filesystem::path& file, int page)
+{
+    const std::string number = std::to_string(page);
+    return run("pdftotext -layout -f " + number + " -l " + number + " " + quoted(file) + " -").output;
+}
+
+// The file with its streams uncompressed, as qpdf writes it for reading: page contents show
+// their texts' bytes as they are.
+inline std::string uncompressed(const std::filesystem::path& file)
+{
+    return run("qpdf --qdf --object-streams=disable " + quoted(file) + " -").output;
+}
+
+// Renders every page at a low resolution into the folder; the number of pictures made, -1 when
+// pdftoppm failed.
+inline int renderedPages(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    if (run("pdftoppm -r 20 -png " + quoted(file) + " " + quoted(folder / "page")).status != 0)
+        return -1;
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        pictures += entry.path().extension() == ".png" ? 1 : 0;
+    return pictures;
+}
+
+} // namespace pdf_readers

@@ -33,6 +33,14 @@ TEST_F(ScaleModuleEndToEndTest, PanesShowTheDrawingOnceAndFollowIt)
     EXPECT_EQ(panes(), kShippedPanes) << "a drawing opened later gets no second set of panes";
 }
 
+// A quick-scale pane is only built for a row of the scale-button table.
+TEST_F(ScaleModuleEndToEndTest, OnlyTheQuickScalesOfTheTableGetPanes)
+{
+    folder.exec("databases/Appldata.db3", "DELETE FROM tbl_Appl_ScaleButtons WHERE Id > 1");
+    startScale();
+    EXPECT_EQ(panes(), L"[    1:20    ][    [cm] - 1:50    ][       Zeichenbereich aus  ]");
+}
+
 // The prompt shows the current scale; a scale the table does not offer is refused and asked again;
 // Enter or Escape ends without a change.
 TEST_F(ScaleModuleEndToEndTest, SetScaleTakesOnlyTheScalesOfTheTable)

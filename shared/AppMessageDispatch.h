@@ -1,6 +1,6 @@
 #pragma once
-// The host's entry point of a module whose frame answers only loading and unloading: the other
-// application messages pass with kRetOK.
+// The host's entry point of a module frame: loading and unloading, and the load of each drawing
+// where the frame answers it; the other application messages pass with kRetOK.
 #include "rx/Acad.h"
 
 template <class App> AcRx::AppRetCode dispatchAppMessage(App& app, AcRx::AppMsgCode msg, void* appId)
@@ -10,6 +10,10 @@ template <class App> AcRx::AppRetCode dispatchAppMessage(App& app, AcRx::AppMsgC
         return app.On_kInitAppMsg(appId);
     case AcRx::kUnloadAppMsg:
         return app.On_kUnloadAppMsg(appId);
+    case AcRx::kLoadDwgMsg:
+        if constexpr (requires { app.On_kLoadDwgMsg(appId); })
+            return app.On_kLoadDwgMsg(appId);
+        return AcRx::kRetOK;
     default:
         return AcRx::kRetOK;
     }

@@ -1,6 +1,7 @@
 #include "ModelSpace.h"
 
 #include "LockedLayers.h"
+#include "CommandNames.h"
 
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbBlockTableRecord.h"
@@ -51,6 +52,11 @@ bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
     return appendToNamedBlock(ACDB_PAPER_SPACE, id, entity, close);
+}
+
+bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    return isModelSpaceActive() ? appendToModelSpace(id, entity, close) : appendToPaperSpace(id, entity, close);
 }
 
 void updateEntityGraphics(AcDbObjectId id)

@@ -15,6 +15,9 @@ AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name);
 bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
 // The same for the paper space of the current layout.
 bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
+// The same for the space the user works in: model space, or the layout's paper space while paper
+// space itself is current.
+bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
 // Marks the entity's graphics as changed and shows them.
 void updateEntityGraphics(AcDbObjectId id);
 void flushGraphics();

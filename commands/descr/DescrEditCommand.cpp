@@ -10,8 +10,6 @@
 #include "CommandInput.h"
 #include "PickfirstSelection.h"
 
-#include "db/AcDbObjectPointer.h"
-
 namespace {
 
 constexpr int kEditPrompt = 32;
@@ -19,18 +17,8 @@ constexpr int kEditPrompt = 32;
 // The picked label; null when the user ends the pick or picks what cannot be opened.
 AcDbObjectId pickLabel(KOBAR_ArxService& service)
 {
-    const CommandPrompt prompt = descrPrompt(service, kEditPrompt);
-    for (;;) {
-        const EntityPick pick = pickDescrEntity(service, prompt);
-        if (pick.result != EntityPick::Result::Picked)
-            return AcDbObjectId::kNull;
-        AcDbEntityPointer entity(pick.id, AcDb::kForRead);
-        if (entity.openStatus() != Acad::eOk)
-            return AcDbObjectId::kNull;
-        if (entity->isKindOf(QZTRBezVerlegt::desc()))
-            return pick.id;
-        printDescrText(service, kNotALabelNote);
-    }
+    return pickEntityOfClass(service, descrPrompt(service, kEditPrompt), QZTRBezVerlegt::desc(), kNothingHitNote,
+                             kNotALabelNote);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "QZTRMatteContainer.h"
 #include "QZTRPosHerausContainer.h"
 
-#include "CommandNames.h"
 #include "CommandUndo.h"
 #include "ModelSpace.h"
 
@@ -50,7 +49,7 @@ bool drawingHasMeshes(KOBAR_ArxService& service)
 void keepOrTakeBack(AcDbEntity* list, bool placed)
 {
     AcDbObjectId id;
-    if (placed && (isModelSpaceActive() ? appendToModelSpace(id, list, true) : appendToPaperSpace(id, list, true)))
+    if (placed && appendToActiveSpace(id, list, true))
         return;
     delete list;
     if (!placed)

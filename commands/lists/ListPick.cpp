@@ -4,22 +4,9 @@
 
 #include "QZTRStabListe.h"
 
-#include "db/AcDbObjectPointer.h"
-
 AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, int promptNumber, AcRxClass* wanted, int wrongClassNote)
 {
-    const CommandPrompt prompt = listPrompt(service, promptNumber);
-    for (;;) {
-        const EntityPick pick = pickEntityOrRetry(service, prompt, kNothingHitNote);
-        if (pick.result != EntityPick::Result::Picked)
-            return AcDbObjectId::kNull;
-        AcDbObjectPointer<AcDbEntity> entity(pick.id, AcDb::kForRead);
-        if (entity.openStatus() != Acad::eOk)
-            return AcDbObjectId::kNull;
-        if (entity->isKindOf(wanted))
-            return pick.id;
-        printListText(service, wrongClassNote);
-    }
+    return pickEntityOfClass(service, listPrompt(service, promptNumber), wanted, kNothingHitNote, wrongClassNote);
 }
 
 AcDbObjectId pickBarList(KOBAR_ArxService& service)

@@ -2,7 +2,6 @@
 // and placing bar lists, bending schedules and mesh lists, and a schedule's maximum height.
 #include "BendingListHeight.h"
 #include "KOBAR_BendingListJig.h"
-#include "KOBAR_ListBaseJig.h"
 #include "KOBAR_SteelbarDlg.h"
 #include "ListCommandSteps.h"
 #include "ListCommands.h"
@@ -11,8 +10,11 @@
 #include "ListTexts.h"
 
 #include "QZTRBiegeListe.h"
+#include "QZTRMatteListe.h"
 #include "QZTRStabListe.h"
 #include "ScheduleUpdates.h"
+
+#include "KOBAR_ListBaseJig.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -58,7 +60,7 @@ void steelBarListCommand(KOBAR_ArxService& service)
     auto* list = new QZTRStabListe();
     list->takeSystemLayersAndStyles();
     list->setColorIndex(kColourByLayer);
-    KOBAR_SteelbarListJig jig(list);
+    KOBAR_ListBaseJig<QZTRStabListe> jig(list);
     jig.run(service.getCommandText(kListTextGroup, kBarListPrompt));
     keepOrTakeBack(list, jig.placed());
 }
@@ -106,7 +108,7 @@ void meshListCommand(KOBAR_ArxService& service)
     auto* list = new QZTRMatteListe();
     list->takeSystemLayersAndStyles();
     list->setColorIndex(kColourByLayer);
-    KOBAR_MeshListJig jig(list);
+    KOBAR_ListBaseJig<QZTRMatteListe> jig(list);
     jig.run(service.getCommandText(kListTextGroup, kMeshListPrompt));
     keepOrTakeBack(list, jig.placed());
 }

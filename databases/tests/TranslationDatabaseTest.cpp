@@ -24,6 +24,9 @@ const std::vector<int> kGroupTwoContextTexts = {11,  101, 102, 103, 104, 105, 11
 // The command-line texts of the layer tools.
 const std::vector<int> kLayerToolsCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
+// The command-line texts of the mesh commands.
+const std::vector<int> kMeshCommandTexts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
 // The address as the reader writes it: at least three digits.
 std::string textNumber(int number)
 {
@@ -89,7 +92,7 @@ TEST_F(TranslationDatabaseTest, EveryTextTableHoldsEveryLanguageUnderThreeDigitA
     }
 }
 
-TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuSettingsAndLayerToolTextsExistInGermanAndEnglish)
+TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuSettingsLayerToolAndMeshTextsExistInGermanAndEnglish)
 {
     struct Texts {
         const char* table;
@@ -99,7 +102,8 @@ TEST_F(TranslationDatabaseTest, GroupOneMessagesMenuSettingsAndLayerToolTextsExi
                                Texts{"tbl_ContextText_002", kGroupTwoContextTexts},
                                Texts{"tbl_CommandText_008", kGroupEightCommandTexts},
                                Texts{"tbl_MessageText_008", kGroupEightMessages},
-                               Texts{"tbl_CommandText_014", kLayerToolsCommandTexts}}) {
+                               Texts{"tbl_CommandText_014", kLayerToolsCommandTexts},
+                               Texts{"tbl_CommandText_006", kMeshCommandTexts}}) {
         for (const int number : texts.numbers) {
             SCOPED_TRACE(std::string(texts.table) + " " + std::to_string(number));
             const auto rows = m_translation.rows(

@@ -28,6 +28,7 @@
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 #include "win/Utf8.h"
+#include "win/WindowsPath.h"
 
 #include <cstdio>
 #include <cwctype>
@@ -59,7 +60,9 @@ const IdVariable* idVariable(Variable variable)
     return nullptr;
 }
 
-std::filesystem::path pathOf(const ACHAR* fileName) { return std::filesystem::path(toUtf8(fileName)); }
+// Module code names drawings in Windows spelling ("C:\Kobar\Template\QZTR_Coord.dwg"), as a CAD
+// host takes them; Linux paths stand as they are.
+std::filesystem::path pathOf(const ACHAR* fileName) { return toLinuxPath(fileName); }
 
 // "plan.kdw" keeps its previous version as "plan.bak", as a CAD host does.
 std::filesystem::path backupOf(const std::filesystem::path& target)

@@ -5,10 +5,12 @@
 #include "GeometryHelpers.h"
 
 #include "db/AcDbEntity.h"
+#include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
+#include "rx/AcRxClass.h"
 
 namespace {
 
@@ -76,6 +78,22 @@ EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& pro
 bool isDrawnGeometry(const AcDbEntity& entity)
 {
     return entity.visibility() == AcDb::kVisible;
+}
+
+AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
+                               int missedNote, int wrongClassNote)
+{
+    for (;;) {
+        const EntityPick pick = pickEntityOrRetry(service, prompt, missedNote);
+        if (pick.result != EntityPick::Result::Picked)
+            return AcDbObjectId::kNull;
+        AcDbEntityPointer entity(pick.id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            return AcDbObjectId::kNull;
+        if (entity->isKindOf(objectClass))
+            return pick.id;
+        printCommandText(service, prompt.group, wrongClassNote);
+    }
 }
 
 AcDbObjectIdArray takeSelection(Adesk::IntPtr (&set)[2])

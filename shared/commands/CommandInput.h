@@ -9,6 +9,7 @@
 #include <optional>
 
 class AcDbEntity;
+class AcRxClass;
 class KOBAR_ArxService;
 struct CommandPrompt;
 
@@ -30,6 +31,11 @@ inline constexpr int kMissedPickNote = 2;
 // The same, asking again after the note (the prompt's group, missedNote) that the pick hit
 // nothing; never Missed.
 EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& prompt, int missedNote = kMissedPickNote);
+// Asks for one entity of the class until the user picks one, printing the note that nothing was
+// hit and (the prompt's group, wrongClassNote) for an entity of another class; null when the user
+// ends the pick or picks what cannot be opened.
+AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
+                               int missedNote, int wrongClassNote);
 
 // Geometry the user drew and may hand to a command that takes geometry. What the drawing keeps
 // hidden, such as a position's real outline, is not, even when it is named by its handle.

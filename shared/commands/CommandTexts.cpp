@@ -42,10 +42,16 @@ int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT typ
 
 void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::span<const UINT> controls)
 {
+    setDialogTexts(dialog, service, textSet, 0, 1, controls);
+}
+
+void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, int captionElement, int firstControlElement,
+                    std::span<const UINT> controls)
+{
     if (!service.loadDialogData(textSet))
         return;
-    dialog.SetWindowText(service.getDialogElement(0));
-    int element = 1;
+    dialog.SetWindowText(service.getDialogElement(captionElement));
+    int element = firstControlElement;
     for (UINT control : controls)
         dialog.SetDlgItemText(static_cast<int>(control), service.getDialogElement(element++));
     service.clearDialogData();

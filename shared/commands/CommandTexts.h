@@ -40,6 +40,10 @@ int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT typ
 // The dialog's caption (element 0 of its text set) and its controls' texts (elements 1, 2, ... in
 // the order of the controls); the resource texts stay when the set cannot be loaded.
 void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::span<const UINT> controls);
+// The same for a set that holds more than one caption: the caption is element captionElement and
+// the controls' texts follow from element firstControlElement on.
+void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, int captionElement, int firstControlElement,
+                    std::span<const UINT> controls);
 // The text with every "$" replaced by the value.
 CString withValue(CString text, const CString& value);
 // The command text with its placeholder "%1" replaced by the value.

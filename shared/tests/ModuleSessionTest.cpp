@@ -2,6 +2,10 @@
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcApDocument.h"
+#include "ed/AcEdCommand.h"
+#include "ed/AcEdCommandIterator.h"
+#include "ed/AcEdCommandStack.h"
+#include "mfc/CString.h"
 
 #include <regex>
 
@@ -57,4 +61,25 @@ std::wstring ModuleSessionTest::madeHandle(const std::wstring& what) const
 {
     const std::vector<std::wstring> handles = madeHandles(what);
     return handles.empty() ? std::wstring() : handles.back();
+}
+
+void ModuleSessionTest::expectCommandGroup(const wchar_t* group, std::initializer_list<RegisteredCommand> table)
+{
+    std::vector<std::wstring> registered;
+    AcEdCommandIterator* commands = acedRegCmds->iterator();
+    for (; !commands->done(); commands->next())
+        if (std::wstring(commands->commandGroup()) == group)
+            registered.emplace_back(commands->command()->globalName());
+    delete commands;
+    ASSERT_EQ(registered.size(), table.size());
+    auto expected = table.begin();
+    for (const std::wstring& global : registered) {
+        SCOPED_TRACE(CString(expected->global));
+        EXPECT_EQ(global, expected->global);
+        const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(expected->global);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->localName(), std::wstring(expected->local));
+        EXPECT_EQ(command->commandFlags(), expected->flags);
+        ++expected;
+    }
 }

@@ -13,6 +13,7 @@
 #include "TestAppFolder.h"
 
 #include "host/HostSession.h"
+#include "rx/Adesk.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@
 #include <vector>
 
 class AcDbDatabase;
+
+// One command as a module registers it.
+struct RegisteredCommand {
+    const wchar_t* global;
+    const wchar_t* local;
+    Adesk::Int32 flags;
+};
 
 class ModuleSessionTest : public ::testing::Test {
 protected:
@@ -47,6 +55,8 @@ protected:
     std::vector<std::wstring> madeHandles(const std::wstring& what) const;
     // The handle of the last such line; empty when there is none.
     std::wstring madeHandle(const std::wstring& what) const;
+    // The command group holds exactly these commands, in this order, with their local names and flags.
+    static void expectCommandGroup(const wchar_t* group, std::initializer_list<RegisteredCommand> table);
 
     TestAppFolder folder;
     std::unique_ptr<HostSession> session;

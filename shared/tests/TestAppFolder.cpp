@@ -19,7 +19,9 @@ std::filesystem::path builtAppFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
 }
 
-const char* const kDatabases[] = {"system/kobar.db3", "databases/Translation.db3", "databases/Appldata.db3"};
+// What the build lays into the application folder for the modules to read.
+const char* const kShippedFiles[] = {"system/kobar.db3", "databases/Translation.db3", "databases/Appldata.db3",
+                                     "Template/QZTR_Coord.dwg"};
 
 } // namespace
 
@@ -28,9 +30,9 @@ TestAppFolder::TestAppFolder(const std::string& rootName, const std::filesystem:
     std::string pattern = (std::filesystem::temp_directory_path() / "kobar-app-XXXXXX").string();
     temp_ = ::mkdtemp(pattern.data());
     root_ = (parent.empty() ? temp_ : parent) / rootName;
-    for (const char* database : kDatabases) {
-        std::filesystem::create_directories((root_ / database).parent_path());
-        std::filesystem::copy_file(builtAppFolder() / database, root_ / database);
+    for (const char* shipped : kShippedFiles) {
+        std::filesystem::create_directories((root_ / shipped).parent_path());
+        std::filesystem::copy_file(builtAppFolder() / shipped, root_ / shipped);
     }
 }
 

@@ -67,6 +67,18 @@ bool isInLayout(AcDbObjectId meshId)
     return owner.openStatus() == Acad::eOk && owner->isLayout();
 }
 
+// True when a number came or went.
+bool resort(const AcDbObjectIdArray& meshIds)
+{
+    bool renumber = false;
+    for (const AcDbObjectId& meshId : meshIds) {
+        renumber = removeMatteFromContainer(meshId, false) || renumber;
+        if (isInLayout(meshId))
+            renumber = appendMatteToContainer(meshId, false) || renumber;
+    }
+    return renumber;
+}
+
 } // namespace
 
 AcDbObjectId findMatteContainerId(AcDbDatabase* database)
@@ -146,12 +158,14 @@ void updateMatteContainer()
     bool renumber = false;
     for (const AcDbObjectId& meshId : erased)
         renumber = removeMatteFromContainer(meshId, false) || renumber;
-    for (const AcDbObjectId& meshId : changed) {
-        renumber = removeMatteFromContainer(meshId, false) || renumber;
-        if (isInLayout(meshId))
-            renumber = appendMatteToContainer(meshId, false) || renumber;
-    }
-    if (renumber)
+    if (resort(changed) || renumber)
+        updateMatteNumbers();
+    updateMatteListe();
+}
+
+void resortMatteInContainer(const AcDbObjectIdArray& meshIds)
+{
+    if (resort(meshIds))
         updateMatteNumbers();
     updateMatteListe();
 }

@@ -16,6 +16,10 @@ AcDbObjectId findMatteContainerId(AcDbDatabase* database);
 bool appendMatteToContainer(AcDbObjectId meshId, bool update);
 bool removeMatteFromContainer(AcDbObjectId meshId, bool update);
 
+// Each mesh goes back to its sorted place (a mesh that is no longer a sheet of a layout is only
+// taken out); the numbers are redone when one came or went, and every mesh list redraws.
+void resortMatteInContainer(const AcDbObjectIdArray& meshIds);
+
 // Numbers the working drawing's meshes along the container and redraws their markers.
 void updateMatteNumbers();
 // The meshes in container order: equal sheets share a number, numbers count up from 1. Only

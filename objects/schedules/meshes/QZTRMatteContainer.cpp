@@ -204,10 +204,10 @@ void QZTRMatteContainer::resortAfterRead()
         MatteKey key;
     };
     std::vector<Entry> entries;
-    for (int i = 0; i < meshes_.length(); ++i) {
-        AcDbObjectPointer<QZTRMatte> mesh(meshes_[i], AcDb::kForRead);
+    for (const AcDbObjectId& id : meshes_) {
+        AcDbObjectPointer<QZTRMatte> mesh(id, AcDb::kForRead);
         if (mesh.openStatus() == Acad::eOk)
-            entries.push_back({meshes_[i], matteKeyOf(*mesh)});
+            entries.push_back({id, matteKeyOf(*mesh)});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return sortsBefore(a.key, b.key); });

@@ -1,10 +1,7 @@
 #pragma once
-// Drags a new bar list or mesh list by its top left corner: one drag, placed when it ends with a
-// point.
+// Drags a new list (bar list, mesh list, coordinate list) by its top left corner: one drag, placed
+// when it ends with a point.
 #include "JigSample.h"
-
-#include "QZTRMatteListe.h"
-#include "QZTRStabListe.h"
 
 #include "mfc/CString.h"
 
@@ -22,7 +19,7 @@ public:
     DragStatus sampler() override
     {
         setUserInputControls(static_cast<UserInputControls>(kNoZeroResponseAccepted | kNoNegativeResponseAccepted |
-                                                             kAccept3dCoordinates));
+                                                            kAccept3dCoordinates));
         setSpecialCursorType(kNoSpecialCursor);
         AcGePoint3d point;
         const DragStatus status = acquirePoint(point);
@@ -40,6 +37,3 @@ private:
     AcGePoint3d current_;
     bool placed_ = false;
 };
-
-using KOBAR_SteelbarListJig = KOBAR_ListBaseJig<QZTRStabListe>;
-using KOBAR_MeshListJig = KOBAR_ListBaseJig<QZTRMatteListe>;

@@ -1,0 +1,68 @@
+#include "FormworkCommandTable.h"
+
+#include "FormworkCommands.h"
+#include "FormworkModuleState.h"
+
+#include "ModuleCommands.h"
+
+#include "ed/AcEdCommandStack.h"
+
+namespace {
+
+constexpr const wchar_t* kFormworkGroup = L"QZTRKOBAR_FormworkUI";
+
+constexpr Adesk::Int32 kModal = ACRX_CMD_MODAL;
+constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
+
+// The commands not built yet keep their places without a handler.
+const ModuleCommand kCommands[] = {
+    {L"STEELPROFILE", kModal, nullptr},
+    {L"LEADTEXT", kModal, nullptr},
+    {L"LTEXTORIENT", kUsesPickfirst, nullptr},
+    {L"LTEXTMODUS", kUsesPickfirst, nullptr},
+    {L"LTEXTVERTICAL", kUsesPickfirst, nullptr},
+    {L"LTEXTEDIT", kUsesPickfirst, nullptr},
+    {L"SLOPELINES", kModal, nullptr},
+    {L"BLOCKCHANGE", kModal, nullptr},
+    {L"HPOINTTEXT", kUsesPickfirst, nullptr},
+    {L"SHOWHKOTE", kUsesPickfirst, nullptr},
+    {L"SHOWHPOINT", kUsesPickfirst, nullptr},
+    {L"SETHPOINTHKOTE", kUsesPickfirst, nullptr},
+    {L"HPOINTINS", kModal, nullptr},
+    {L"HPOINTORIENT", kUsesPickfirst, nullptr},
+    {L"SEPERATE", kModal, nullptr},
+    {L"NUMTEXT", kModal, nullptr},
+    {L"ITEXT", kModal, nullptr},
+    {L"DIMSET", kModal, nullptr},
+    {L"HNOTSET", kModal, nullptr},
+    {L"HNOTINS", kModal, nullptr},
+    {L"HNOTTYPE", kUsesPickfirst, nullptr},
+    {L"HNOTORIENT", kUsesPickfirst, nullptr},
+    {L"HNOTORIGIN", kUsesPickfirst, nullptr},
+    {L"BLOCKMAN", kModal, nullptr},
+    {L"COORDPOINTSET", kModal, withFormworkService<coordPointSetCommand>},
+    {L"COORDPOINTINS", kModal, withFormworkService<coordPointInsertCommand>},
+    {L"COORDPOINTLIST", kModal, withFormworkService<coordPointListCommand>},
+    {L"COORDPOINTORIENT", kUsesPickfirst, withFormworkService<coordPointOrientCommand>},
+    {L"COORDPOINTTEXT", kUsesPickfirst, withFormworkService<coordPointTextCommand>},
+    {L"COORDLISTTEXT", kUsesPickfirst, withFormworkService<coordListTextCommand>},
+    {L"COORDEXPORT", kModal, nullptr},
+    {L"MAKEPOLYLINE", kModal, nullptr},
+    {L"BLOCKMARK", kModal, nullptr},
+    {L"BLOCKMARKEDIT", kUsesPickfirst, nullptr},
+    {L"COVEREDIT", kModal, nullptr},
+    {L"FLAECHEREGION", kModal, nullptr},
+    {L"CROSSPROFILE", kModal, nullptr},
+};
+
+} // namespace
+
+void registerFormworkCommands()
+{
+    registerModuleCommands(kFormworkGroup, kCommands, formworkModuleService().found());
+}
+
+void removeFormworkCommands()
+{
+    acedRegCmds->removeGroup(kFormworkGroup);
+}

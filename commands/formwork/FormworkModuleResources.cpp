@@ -1,0 +1,78 @@
+#include "FormworkModuleResources.h"
+
+#include "FormworkDialogIds.h"
+#include "FormworkModuleState.h"
+#include "KOBAR_CoordPointDlg.h"
+#include "KOBAR_CoordPointListDlg.h"
+#include "KOBAR_TextChangeDlg.h"
+
+#include "mfc/Resources.h"
+
+namespace {
+
+const DialogControlTemplate kLogo{kFormworkLogoControl, ControlKind::Picture, L"Image", SS_BITMAP, kFormworkLogoBitmap};
+const DialogControlTemplate kOk{IDOK, ControlKind::PushButton, L"OK", BS_DEFPUSHBUTTON};
+const DialogControlTemplate kCancel{IDCANCEL, ControlKind::PushButton, L"Abbrechen"};
+
+DialogTemplate coordPointDialog()
+{
+    return {KOBAR_CoordPointDlg::IDD,
+            L"Kobar Koordinatenpunkt",
+            {{kFirstGroup, ControlKind::GroupBox, L"Punktname"},
+             {kNameEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+             {kSecondGroup, ControlKind::GroupBox, L"Nummerierung"},
+             {kNumberingCheck, ControlKind::CheckBox, L"Automatisch nummerieren", BS_AUTOCHECKBOX},
+             {kThirdGroup, ControlKind::Static, L"Startnummer:"},
+             {kStartNumberEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL | ES_NUMBER},
+             {kFourthGroup, ControlKind::Static, L"Gruppe:"},
+             {kGroupEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL | ES_NUMBER},
+             kLogo,
+             kOk,
+             kCancel}};
+}
+
+DialogTemplate coordPointListDialog()
+{
+    return {KOBAR_CoordPointListDlg::IDD,
+            L"Kobar Koordinatenliste",
+            {{kFirstGroup, ControlKind::GroupBox, L"Gruppe"},
+             {kGroupList, ControlKind::ListBox, L"", LBS_NOTIFY | LBS_SORT},
+             {kSecondGroup, ControlKind::GroupBox, L"Koordinatensystem"},
+             {kWorldSystemRadio, ControlKind::RadioButton, L"Weltkoordinaten", BS_AUTORADIOBUTTON | WS_GROUP},
+             {kOwnSystemRadio, ControlKind::RadioButton, L"System des Punkts", BS_AUTORADIOBUTTON},
+             {kThirdGroup, ControlKind::GroupBox, L"Format"},
+             {kCartesianRadio, ControlKind::RadioButton, L"Kartesisch (X, Y)", BS_AUTORADIOBUTTON | WS_GROUP},
+             {kGeodeticRadio, ControlKind::RadioButton, L"Geodätisch (Rechts, Hoch)", BS_AUTORADIOBUTTON},
+             {kFourthGroup, ControlKind::GroupBox, L"Spalten"},
+             {kZColumnCheck, ControlKind::CheckBox, L"Z-Koordinate", BS_AUTOCHECKBOX | WS_GROUP},
+             kLogo,
+             kOk,
+             kCancel}};
+}
+
+DialogTemplate textChangeDialog()
+{
+    return {KOBAR_TextChangeDlg::IDD,
+            L"Kobar Text ändern",
+            {{kFirstGroup, ControlKind::GroupBox, L"Text"},
+             {kNameEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+             kLogo,
+             kOk,
+             kCancel}};
+}
+
+} // namespace
+
+void registerFormworkModuleResources()
+{
+    const HINSTANCE module = formworkModuleInstance();
+    registerBitmapResource(module, kFormworkLogoBitmap);
+    registerDialogTemplate(module, coordPointDialog());
+    registerDialogTemplate(module, coordPointListDialog());
+    registerDialogTemplate(module, textChangeDialog());
+}
+
+void unregisterFormworkModuleResources()
+{
+    unregisterResources(formworkModuleInstance());
+}

@@ -1,0 +1,36 @@
+#include "KOBAR_DocumentReact1.h"
+
+#include "ActiveDrawSpace.h"
+#include "ScaleModuleState.h"
+#include "StatusBarPanes.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDb.h"
+#include "rx/AcRxClass.h"
+
+namespace {
+
+constexpr int kReactorProxyFlags = 1;
+
+} // namespace
+
+ACRX_DXF_DEFINE_MEMBERS(KOBAR_DocumentReact1, AcApDocManagerReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
+                        kReactorProxyFlags, , nullptr)
+
+KOBAR_DocumentReact1::KOBAR_DocumentReact1(bool autoAttach)
+{
+    if (autoAttach)
+        link_.attach();
+}
+
+void KOBAR_DocumentReact1::documentActivated(AcApDocument* doc)
+{
+    KOBAR_ArxService* service = scaleModuleService().found();
+    if (doc == nullptr || service == nullptr)
+        return;
+    buildStatusBarPanes();
+    checkActiveDrawSpace(*service);
+    updateScalePane();
+    updateDrawSpacePane();
+}

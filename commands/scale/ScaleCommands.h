@@ -1,0 +1,5 @@
+#pragma once
+// The handlers of the scale module's commands; each runs with the data module's service.
+class KOBAR_ArxService;
+
+void cmdSetScale(KOBAR_ArxService& service);

@@ -1,0 +1,7 @@
+#include "ScaleModuleState.h"
+
+ModuleService& scaleModuleService()
+{
+    static ModuleService service(L"KOBAR_ScaleUI");
+    return service;
+}

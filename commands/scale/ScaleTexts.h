@@ -1,0 +1,21 @@
+#pragma once
+// The scale module's texts: group 5 of the translation database.
+#include "mfc/CString.h"
+
+class KOBAR_ArxService;
+
+inline constexpr int kScaleTextGroup = 5;
+
+enum class ScaleText : int {
+    kScalePrompt = 15,
+    kScaleNotListed = 16,
+};
+
+enum class ScaleContextText : int {
+    kDrawSpaceOff = 3,
+    kDrawSpaceActive = 4,
+};
+
+CString scaleText(KOBAR_ArxService& service, ScaleText text);
+void printScaleText(KOBAR_ArxService& service, ScaleText text);
+CString scaleContextText(KOBAR_ArxService& service, ScaleContextText text);

@@ -1,7 +1,8 @@
 // The example script as a user runs it from the project folder: it draws the frame, turns its bars
 // into positions, lays them out and labels them, lists them, and the drawing and picture it writes
 // show the labels with the counts the engineer stated; the BVBS file beside the drawing holds a
-// record of every position, and its PDF bending schedule a row.
+// record of every position, and its PDF bending schedule a row; the slab's meshes and corner points
+// come back from the drawing with their lists.
 #include "BvbsChecker.h"
 #include "HostFixture.h"
 #include "PdfReaders.h"
@@ -21,6 +22,17 @@ int occurrences(const std::string& text, const std::string& what)
     return found;
 }
 
+// The texts of the picture in drawing order, each closed by "|".
+std::string svgTexts(const std::string& svg)
+{
+    std::string texts = "|";
+    for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const size_t start = svg.find('>', at) + 1;
+        texts += svg.substr(start, svg.find('<', start) - start) + "|";
+    }
+    return texts;
+}
+
 TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
 {
     // The script writes its settings into the application's databases: a folder of its own, with
@@ -29,6 +41,7 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     fs::create_directories(app);
     fs::copy(buildDir() / "app" / "databases", app / "databases", fs::copy_options::recursive);
     fs::copy(buildDir() / "app" / "support", app / "support", fs::copy_options::recursive);
+    fs::copy(buildDir() / "app" / "Template", app / "Template", fs::copy_options::recursive);
     fs::create_directory_symlink(buildDir() / "app" / "system", app / "system");
     fs::create_directories(path("out"));
     const fs::path previous = fs::current_path();
@@ -52,6 +65,19 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     EXPECT_EQ(occurrences(dump, " QZTRBezVerlegt owner"), 4);
     EXPECT_EQ(occurrences(dump, " QZTRStabListe owner"), 1);
     EXPECT_EQ(occurrences(dump, " QZTRBiegeListe owner"), 1);
+    EXPECT_EQ(occurrences(dump, " QZTRMatte owner"), 2);
+    EXPECT_EQ(occurrences(dump, " QZTRMatteMark owner"), 2);
+    EXPECT_EQ(occurrences(dump, " QZTRMatteListe owner"), 1);
+    EXPECT_EQ(occurrences(dump, " QZTRCoordPoint owner"), 4);
+    EXPECT_EQ(occurrences(dump, " QZTRCoordPointList owner"), 1);
+
+    // The mesh list's rows: number, sheets, type, size, area and weight of each, and the total; the
+    // coordinate list's rows: each corner in metres.
+    const std::string rows = svgTexts(svg);
+    for (const char* row : {"|1|2|Q188A|600|230|27.60|83.35|", "|2|1|Q257A|600|230|13.80|56.86|",
+                            "|Gesamtgewicht [kg]|140.21|", "|K01|-2,600|-7,300|0,000|", "|K02|10,100|-7,300|0,000|",
+                            "|K03|10,100|-4,800|0,000|", "|K04|-2,600|-4,800|0,000|"})
+        EXPECT_EQ(occurrences(rows, row), 1) << row << "\n" << rows;
 
     const BvbsFile bvbs = readBvbsFile(path("out/demo_Biegeliste.abs").string());
     EXPECT_TRUE(bvbs.faults.empty()) << bvbs.faults.front();

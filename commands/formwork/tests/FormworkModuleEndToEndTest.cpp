@@ -3,7 +3,6 @@
 #include "FormworkSessionTest.h"
 
 #include "ed/AcEdCommand.h"
-#include "ed/AcEdCommandIterator.h"
 #include "ed/AcEdCommandStack.h"
 #include "rx/AcRxDynamicLinker.h"
 
@@ -15,31 +14,13 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
 {
     startFormwork();
     // A command without a row in the translation table is called by its global name.
-    const struct {
-        const wchar_t* global;
-        const wchar_t* local;
-        Adesk::Int32 flags;
-    } table[] = {{L"COORDPOINTSET", L"COORDPOINTSET", ACRX_CMD_MODAL},
-                 {L"COORDPOINTINS", L"COORDPOINTINS", ACRX_CMD_MODAL},
-                 {L"COORDPOINTLIST", L"COORDPOINTLIST", ACRX_CMD_MODAL},
-                 {L"COORDPOINTORIENT", L"COORDPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
-                 {L"COORDPOINTTEXT", L"COORDPOINTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
-                 {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET}};
-    std::vector<std::wstring> registered;
-    AcEdCommandIterator* commands = acedRegCmds->iterator();
-    for (; !commands->done(); commands->next())
-        if (std::wstring(commands->commandGroup()) == L"QZTRKOBAR_FormworkUI")
-            registered.emplace_back(commands->command()->globalName());
-    delete commands;
-    ASSERT_EQ(registered.size(), std::size(table));
-    for (size_t i = 0; i < registered.size(); ++i) {
-        SCOPED_TRACE(CString(table[i].global));
-        EXPECT_EQ(registered[i], table[i].global);
-        const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(table[i].global);
-        ASSERT_NE(command, nullptr);
-        EXPECT_EQ(command->localName(), std::wstring(table[i].local));
-        EXPECT_EQ(command->commandFlags(), table[i].flags);
-    }
+    expectCommandGroup(L"QZTRKOBAR_FormworkUI",
+                       {{L"COORDPOINTSET", L"COORDPOINTSET", ACRX_CMD_MODAL},
+                        {L"COORDPOINTINS", L"COORDPOINTINS", ACRX_CMD_MODAL},
+                        {L"COORDPOINTLIST", L"COORDPOINTLIST", ACRX_CMD_MODAL},
+                        {L"COORDPOINTORIENT", L"COORDPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                        {L"COORDPOINTTEXT", L"COORDPOINTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                        {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET}});
 }
 
 TEST_F(FormworkModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)

@@ -3,7 +3,6 @@
 #include "ListSessionTest.h"
 
 #include "ed/AcEdCommand.h"
-#include "ed/AcEdCommandIterator.h"
 #include "ed/AcEdCommandStack.h"
 #include "rx/AcRxDynamicLinker.h"
 
@@ -14,32 +13,14 @@ class ListModuleEndToEndTest : public ListSessionTest {};
 TEST_F(ListModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOrder)
 {
     startLists();
-    const struct {
-        const wchar_t* global;
-        const wchar_t* local;
-        Adesk::Int32 flags;
-    } table[] = {{L"STEELBARLIST", L"STABSTAHLLISTE", ACRX_CMD_MODAL},
-                 {L"BENDINGLIST", L"BIEGELISTE", ACRX_CMD_MODAL},
-                 {L"BENDINGHEIGHT", L"BIEGELISTEHOEHE", ACRX_CMD_MODAL},
-                 {L"BENDINGEXPORT", L"BIEGELISTEEXPORT", ACRX_CMD_MODAL},
-                 {L"MESHLIST", L"MATTENLISTE", ACRX_CMD_MODAL},
-                 {L"STEELBARRANGE", L"STABSTAHLBEREICH", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
-                 {L"ABSBENDINGLIST", L"ABSBIEGELISTE", ACRX_CMD_MODAL}};
-    std::vector<std::wstring> registered;
-    AcEdCommandIterator* commands = acedRegCmds->iterator();
-    for (; !commands->done(); commands->next())
-        if (std::wstring(commands->commandGroup()) == L"QZTRKOBAR_ListsUI")
-            registered.emplace_back(commands->command()->globalName());
-    delete commands;
-    ASSERT_EQ(registered.size(), std::size(table));
-    for (size_t i = 0; i < registered.size(); ++i) {
-        SCOPED_TRACE(CString(table[i].global));
-        EXPECT_EQ(registered[i], table[i].global);
-        const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(table[i].global);
-        ASSERT_NE(command, nullptr);
-        EXPECT_EQ(command->localName(), std::wstring(table[i].local));
-        EXPECT_EQ(command->commandFlags(), table[i].flags);
-    }
+    expectCommandGroup(L"QZTRKOBAR_ListsUI",
+                       {{L"STEELBARLIST", L"STABSTAHLLISTE", ACRX_CMD_MODAL},
+                        {L"BENDINGLIST", L"BIEGELISTE", ACRX_CMD_MODAL},
+                        {L"BENDINGHEIGHT", L"BIEGELISTEHOEHE", ACRX_CMD_MODAL},
+                        {L"BENDINGEXPORT", L"BIEGELISTEEXPORT", ACRX_CMD_MODAL},
+                        {L"MESHLIST", L"MATTENLISTE", ACRX_CMD_MODAL},
+                        {L"STEELBARRANGE", L"STABSTAHLBEREICH", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                        {L"ABSBENDINGLIST", L"ABSBIEGELISTE", ACRX_CMD_MODAL}});
 }
 
 TEST_F(ListModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)

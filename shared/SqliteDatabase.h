@@ -48,11 +48,14 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens an existing database file (a Windows or Linux path, resolved by the platform's path
-    // helper) for reading and writing. A missing file is an error; it is never created. So is a
-    // file that is damaged or holds no table: SQLite opens an empty file as an empty database and a
-    // damaged or foreign one fails only at its first read, so the file is checked here.
-    bool openExisting(const CString& path);
+    // helper), for reading and writing unless a catalogue the system never writes asks for less.
+    // A missing file is an error; it is never created. So is a file that is damaged or holds no
+    // table: SQLite opens an empty file as an empty database and a damaged or foreign one fails
+    // only at its first read, so the file is checked here.
+    bool openExisting(const CString& path, Access access = Access::ReadWrite);
     // True when the open database has a table of that name.
     bool hasTable(const CString& name) const;
     void close();

@@ -70,3 +70,15 @@ TEST(SqliteDatabase, AMissingFileIsNotCreated)
     // The path helper finds an existing file whatever the case of its spelling.
     EXPECT_TRUE(db.openExisting(folder.windowsRoot() + L"\\DATABASES\\appldata.DB3"));
 }
+
+TEST_F(SqliteDatabaseTest, AReadOnlyDatabaseReadsAndRefusesEveryChange)
+{
+    SqliteDatabase catalogue;
+    ASSERT_TRUE(catalogue.openExisting(folder.windowsFile("databases/Appldata.db3"), SqliteDatabase::Access::ReadOnly));
+    SqlTableResult result;
+    ASSERT_TRUE(catalogue.query(L"SELECT value FROM t WHERE name = 'a'", result));
+    EXPECT_EQ(result.cell(0, 0), CString(L"1"));
+    EXPECT_EQ(catalogue.execute(L"UPDATE t SET value = '2'"), SQLITE_READONLY);
+    EXPECT_FALSE(catalogue.openExisting(folder.windowsFile("databases/Missing.db3"), SqliteDatabase::Access::ReadOnly));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("databases/Missing.db3")));
+}

@@ -53,18 +53,30 @@ AcDbObjectId sortentsTableOf(AcDbObjectId blockId)
     return tableId;
 }
 
-} // namespace
-
-bool moveToTop(AcDbObjectId entityId)
+// The draw-order table of the entity's block, open for write.
+AcDbObjectPointer<AcDbSortentsTable> drawOrderOf(AcDbObjectId entityId)
 {
     AcDbObjectId blockId;
     if (AcDbEntityPointer entity(entityId, AcDb::kForRead); entity.openStatus() == Acad::eOk)
         blockId = entity->ownerId();
     else
-        return false;
+        return AcDbObjectPointer<AcDbSortentsTable>();
     sortByDrawOrder();
-    AcDbObjectPointer<AcDbSortentsTable> table(sortentsTableOf(blockId), AcDb::kForWrite);
+    return AcDbObjectPointer<AcDbSortentsTable>(sortentsTableOf(blockId), AcDb::kForWrite);
+}
+
+} // namespace
+
+bool moveToTop(AcDbObjectId entityId)
+{
+    AcDbObjectPointer<AcDbSortentsTable> table = drawOrderOf(entityId);
     return table.openStatus() == Acad::eOk && table->moveToTop(AcDbObjectIdArray{entityId}) == Acad::eOk;
+}
+
+bool moveToBottom(AcDbObjectId entityId)
+{
+    AcDbObjectPointer<AcDbSortentsTable> table = drawOrderOf(entityId);
+    return table.openStatus() == Acad::eOk && table->moveToBottom(AcDbObjectIdArray{entityId}) == Acad::eOk;
 }
 
 void bringToFront(AcDbObjectId entityId)

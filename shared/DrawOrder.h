@@ -6,5 +6,7 @@
 // the block's draw-order table, which moves the entity to its top (the table is made when the
 // block has none). False when the entity or its block cannot be opened.
 bool moveToTop(AcDbObjectId entityId);
+// Draws the entity below the other entities of its block, as construction geometry is drawn.
+bool moveToBottom(AcDbObjectId entityId);
 // The entity above all others, and on the screen at once.
 void bringToFront(AcDbObjectId entityId);

@@ -22,7 +22,7 @@ const ModuleCommand kCommands[] = {
     {L"LTEXTMODUS", kUsesPickfirst, nullptr},
     {L"LTEXTVERTICAL", kUsesPickfirst, nullptr},
     {L"LTEXTEDIT", kUsesPickfirst, nullptr},
-    {L"SLOPELINES", kModal, nullptr},
+    {L"SLOPELINES", kModal, withFormworkService<slopeLinesCommand>},
     {L"BLOCKCHANGE", kModal, nullptr},
     {L"HPOINTTEXT", kUsesPickfirst, nullptr},
     {L"SHOWHKOTE", kUsesPickfirst, nullptr},

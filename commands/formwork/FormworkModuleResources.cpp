@@ -4,6 +4,7 @@
 #include "FormworkModuleState.h"
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
+#include "KOBAR_SlopeLinesDlg.h"
 #include "KOBAR_TextChangeDlg.h"
 
 #include "mfc/Resources.h"
@@ -70,6 +71,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, coordPointDialog());
     registerDialogTemplate(module, coordPointListDialog());
     registerDialogTemplate(module, textChangeDialog());
+    registerDialogTemplate(module, KOBAR_SlopeLinesDlg::resourceTemplate());
 }
 
 void unregisterFormworkModuleResources()

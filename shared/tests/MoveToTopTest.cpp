@@ -63,3 +63,12 @@ TEST_F(MoveToTopTest, AnEntityThatCannotBeOpenedIsRefused)
 }
 
 } // namespace
+
+TEST_F(MoveToTopTest, TheEntityMovedToTheBottomIsDrawnFirst)
+{
+    const AcDbObjectId first = line();
+    const AcDbObjectId second = line();
+    ASSERT_TRUE(moveToBottom(second));
+    EXPECT_EQ(drawOrderOfBlock(modelSpace()), (AcDbObjectIdArray{second, first}));
+    EXPECT_FALSE(moveToBottom(AcDbObjectId::kNull));
+}

@@ -1,0 +1,271 @@
+#include "SlopeEdges.h"
+
+#include "FormworkTexts.h"
+
+#include "QZTRSegmentChain.h"
+
+#include "CommandInput.h"
+#include "DrawOrder.h"
+#include "GeometryHelpers.h"
+#include "ModelSpace.h"
+#include "NumberText.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "db/AcDbArc.h"
+#include "db/AcDbLine.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbPolyline.h"
+#include "ed/acedInput.h"
+#include "ed/acutPrint.h"
+#include "ge/AcGePoint3dArray.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kNotACurveNote = 45;
+constexpr int kClosedCurveNote = 50;
+constexpr int kFurtherSegmentPrompt = 51;
+constexpr int kNoPolylineNote = 52;
+constexpr int kJoinedNote = 53;
+constexpr int kNewStartPrompt = 54;
+constexpr int kNewEndPrompt = 55;
+
+// Two ends closer than this are one point.
+constexpr double kSamePoint = 1e-6;
+
+// The curve's pieces appended to model space: a line or arc as a copy, a polyline exploded.
+int appendPieces(const AcDbCurve& curve, AcDbObjectIdArray& pieces)
+{
+    AcDbVoidPtrArray made;
+    if (curve.isKindOf(AcDbPolyline::desc())) {
+        if (curve.explode(made) != Acad::eOk)
+            return 0;
+    } else {
+        made.append(static_cast<AcDbEntity*>(curve.clone()));
+    }
+    int appended = 0;
+    for (void* piece : made) {
+        auto* entity = static_cast<AcDbEntity*>(piece);
+        AcDbObjectId id;
+        if (entity != nullptr && appendToModelSpace(id, entity, true)) {
+            pieces.append(id);
+            ++appended;
+        } else {
+            delete entity;
+        }
+    }
+    return appended;
+}
+
+int segmentCount(AcDbObjectId polylineId)
+{
+    AcDbObjectPointer<AcDbPolyline> polyline(polylineId, AcDb::kForRead);
+    if (polyline.openStatus() != Acad::eOk || polyline->numVerts() == 0)
+        return 0;
+    return static_cast<int>(polyline->numVerts()) - (polyline->isClosed() ? 0 : 1);
+}
+
+void printJoined(KOBAR_ArxService& service, int segments, int brought)
+{
+    CString note = service.getCommandText(kFormworkTextGroup, kJoinedNote);
+    // Substituted, never formatted: a translated text stays as it is.
+    note.Replace(L"§1", intToString(segments));
+    note.Replace(L"§2", intToString(brought));
+    acutPrintf(L"%ls", static_cast<const wchar_t*>(note));
+}
+
+void applyLook(AcDbObjectId id, const SlopeEdgeLook& look)
+{
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite);
+        if (polyline.openStatus() != Acad::eOk)
+            return;
+        polyline->setColorIndex(static_cast<Adesk::UInt16>(look.colour));
+        polyline->setConstantWidth(look.width);
+    }
+    if (look.onTop)
+        moveToTop(id);
+    else
+        moveToBottom(id);
+}
+
+// Why a picked entity cannot join an edge: the note to print, or 0 when it can.
+int refusal(AcDbObjectId pickedId, AcDbObjectId edgeId)
+{
+    AcDbObjectPointer<AcDbCurve> curve(pickedId, AcDb::kForRead);
+    if (curve.openStatus() != Acad::eOk ||
+        !(curve->isKindOf(AcDbLine::desc()) || curve->isKindOf(AcDbArc::desc()) ||
+          curve->isKindOf(AcDbPolyline::desc())))
+        return kNotACurveNote;
+    AcGePoint3d start, end;
+    curve->getStartPoint(start);
+    curve->getEndPoint(end);
+    if (curve->isClosed() || start.distanceTo(end) < kSamePoint)
+        return kClosedCurveNote;
+    return pickedId == edgeId ? kJoinedNote : 0;
+}
+
+// The piece of the edge that runs from the new point to the kept end, in model space.
+AcDbObjectId shortenedEdge(KOBAR_ArxService& service, AcDbObjectId edgeId, bool newStart)
+{
+    AcGePoint3d start, end;
+    {
+        AcDbObjectPointer<AcDbPolyline> edge(edgeId, AcDb::kForRead);
+        if (edge.openStatus() != Acad::eOk)
+            return AcDbObjectId::kNull;
+        edge->getStartPoint(start);
+        edge->getEndPoint(end);
+    }
+    const CString prompt = service.getCommandText(kFormworkTextGroup, newStart ? kNewStartPrompt : kNewEndPrompt);
+    const AcGePoint3d rubberBand = wcsToUcs(newStart ? start : end);
+    const AcGePoint3d kept = newStart ? end : start;
+    for (;;) {
+        const ads_point base = {rubberBand.x, rubberBand.y, rubberBand.z};
+        ads_point picked;
+        acedInitGet(RSG_NONULL, nullptr);
+        if (acedGetPoint(base, prompt, picked) != RTNORM)
+            return AcDbObjectId::kNull;
+        const AcGePoint3d point = ucsToWcs(AcGePoint3d(picked[0], picked[1], picked[2]));
+        AcDbObjectPointer<AcDbPolyline> edge(edgeId, AcDb::kForRead);
+        if (edge.openStatus() != Acad::eOk)
+            return AcDbObjectId::kNull;
+        AcGePoint3d onCurve;
+        if (edge->getClosestPointTo(point, onCurve) != Acad::eOk || onCurve.distanceTo(kept) < kSamePoint)
+            continue;
+        AcDbVoidPtrArray pieces;
+        if (edge->getSplitCurves(AcGePoint3dArray{onCurve}, pieces) != Acad::eOk || pieces.length() != 2) {
+            for (void* piece : pieces)
+                delete static_cast<AcDbEntity*>(piece);
+            continue;
+        }
+        edge.close();
+        // The piece that ends at the kept end, the first when neither matches.
+        int keep = 0;
+        for (int i = 0; i < 2; ++i) {
+            AcGePoint3d pieceEnd;
+            auto* curve = static_cast<AcDbCurve*>(pieces[i]);
+            (newStart ? curve->getEndPoint(pieceEnd) : curve->getStartPoint(pieceEnd));
+            if (pieceEnd.distanceTo(kept) < kSamePoint) {
+                keep = i;
+                break;
+            }
+        }
+        delete static_cast<AcDbEntity*>(pieces[1 - keep]);
+        AcDbObjectId keptId;
+        auto* piece = static_cast<AcDbEntity*>(pieces[keep]);
+        if (!appendToModelSpace(keptId, piece, true)) {
+            delete piece;
+            return AcDbObjectId::kNull;
+        }
+        eraseEntity(edgeId);
+        return keptId;
+    }
+}
+
+} // namespace
+
+void eraseEntity(AcDbObjectId id)
+{
+    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    if (entity.openStatus() == Acad::eOk)
+        entity->erase();
+}
+
+AcDbObjectId joinEdgeSegment(AcDbObjectId edgeId, AcDbObjectId pickedId, double tolerance, int& segments,
+                             int& brought)
+{
+    segments = 0;
+    brought = 0;
+    AcDbObjectIdArray pieces;
+    if (!edgeId.isNull()) {
+        AcDbObjectPointer<AcDbCurve> edge(edgeId, AcDb::kForRead);
+        if (edge.openStatus() == Acad::eOk)
+            appendPieces(*edge.object(), pieces);
+    }
+    {
+        AcDbObjectPointer<AcDbCurve> picked(pickedId, AcDb::kForRead);
+        if (picked.openStatus() == Acad::eOk)
+            brought = appendPieces(*picked.object(), pieces);
+    }
+    QZTRSegmentChain chain;
+    chain.setInputIds(pieces);
+    chain.setTolerance(tolerance);
+    AcDbObjectId joinedId;
+    chain.createPolyline(joinedId);
+    for (const AcDbObjectId& piece : pieces)
+        eraseEntity(piece);
+    if (joinedId.isNull())
+        return joinedId;
+    segments = segmentCount(joinedId);
+    eraseEntity(edgeId);
+    return joinedId;
+}
+
+AcDbObjectId pickNewEdgeStart(KOBAR_ArxService& service, AcDbObjectId edgeId)
+{
+    return shortenedEdge(service, edgeId, true);
+}
+
+AcDbObjectId pickNewEdgeEnd(KOBAR_ArxService& service, AcDbObjectId edgeId)
+{
+    return shortenedEdge(service, edgeId, false);
+}
+
+EdgePickEnd pickEdgeCurves(KOBAR_ArxService& service, int firstPrompt, std::initializer_list<const wchar_t*> keywords,
+                           double tolerance, const SlopeEdgeLook& look, AcDbObjectId& edgeId, CString& keyword)
+{
+    CommandPrompt prompt = commandPrompt(service, kFormworkTextGroup, firstPrompt, keywords);
+    for (;;) {
+        const EntityPick pick = pickEntityOrRetry(service, prompt, kNothingSelectedNote);
+        switch (pick.result) {
+        case EntityPick::Result::Empty:
+            return EdgePickEnd::Enter;
+        case EntityPick::Result::Keyword:
+            keyword = pick.keyword;
+            return EdgePickEnd::Keyword;
+        case EntityPick::Result::Picked:
+            break;
+        default:
+            return EdgePickEnd::Cancelled;
+        }
+        if (const int note = refusal(pick.id, edgeId); note == kJoinedNote) {
+            printJoined(service, 1, 1);
+            continue;
+        } else if (note != 0) {
+            printFormworkText(service, note);
+            continue;
+        }
+        int segments = 0, brought = 0;
+        const AcDbObjectId joined = joinEdgeSegment(edgeId, pick.id, tolerance, segments, brought);
+        if (joined.isNull()) {
+            // The edge joined so far stays the edge.
+            printFormworkText(service, kNoPolylineNote);
+            continue;
+        }
+        if (segments > 0)
+            printJoined(service, segments, brought);
+        applyLook(joined, look);
+        edgeId = joined;
+        prompt = commandPrompt(service, kFormworkTextGroup, kFurtherSegmentPrompt, keywords);
+    }
+}
+
+AcDbObjectId copyEdge(AcDbObjectId edgeId, const SlopeEdgeLook& look)
+{
+    AcDbObjectId copyId;
+    {
+        AcDbObjectPointer<AcDbPolyline> edge(edgeId, AcDb::kForRead);
+        if (edge.openStatus() != Acad::eOk)
+            return AcDbObjectId::kNull;
+        auto* copy = static_cast<AcDbPolyline*>(edge->clone());
+        edge.close();
+        if (copy == nullptr || !appendToModelSpace(copyId, copy, true)) {
+            delete copy;
+            return AcDbObjectId::kNull;
+        }
+    }
+    applyLook(copyId, look);
+    return copyId;
+}

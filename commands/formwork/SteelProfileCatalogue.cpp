@@ -120,15 +120,9 @@ SteelProfileDimensions SteelProfileCatalogue::readProfile(int row) const
         dimensions.r2 = real(L"r2", row);
         break;
     case kFamilyEqualAngle:
-        dimensions.h = wholeNumber(L"a", row);
-        dimensions.b = dimensions.h;
-        dimensions.s = real(L"s", row);
-        dimensions.r1 = real(L"r1", row);
-        dimensions.r2 = real(L"r2", row);
-        break;
     case kFamilyUnequalAngle:
         dimensions.h = wholeNumber(L"a", row);
-        dimensions.b = wholeNumber(L"b", row);
+        dimensions.b = family_ == kFamilyEqualAngle ? dimensions.h : wholeNumber(L"b", row);
         dimensions.s = real(L"s", row);
         dimensions.r1 = real(L"r1", row);
         dimensions.r2 = real(L"r2", row);

@@ -86,23 +86,16 @@ double roundedToTenth(double value)
     return std::round(value * 10.0) / 10.0;
 }
 
-void runCommand(std::initializer_list<const wchar_t*> words)
+void runCommand(resbuf* command)
 {
-    resbuf* chain = nullptr;
-    resbuf* last = nullptr;
-    for (const wchar_t* word : words) {
-        resbuf* item = acutBuildList(RTSTR, word, 0);
-        (chain == nullptr ? chain : last->rbnext) = item;
-        last = item;
-    }
-    acedCmd(chain);
-    acutRelRb(chain);
+    acedCmd(command);
+    acutRelRb(command);
 }
 
 bool makeLayoutCurrent(AcDbLayoutManager& layouts, const CString& layout)
 {
-    runCommand({L"._layout", L"_s", layout});
-    runCommand({L"._zoom", L"_e"});
+    runCommand(acutBuildList(RTSTR, L"._layout", RTSTR, L"_s", RTSTR, static_cast<LPCTSTR>(layout), 0));
+    runCommand(acutBuildList(RTSTR, L"._zoom", RTSTR, L"_e", 0));
     return waitUntil(kLayoutSwitchChecks, [&] {
         std::wstring active;
         return layouts.getActiveLayoutName(active, false) == Acad::eOk && layout.CompareNoCase(active.c_str()) == 0;
@@ -110,36 +103,35 @@ bool makeLayoutCurrent(AcDbLayoutManager& layouts, const CString& layout)
 }
 
 // The automation objects of one run, released on every way out.
-class HostAutomation {
+class AutomationSession {
 public:
-    HostAutomation()
+    AutomationSession()
     {
         CoInitialize(nullptr);
-        initialized_ = true;
         IDispatch* application = acedGetIDispatch(true);
-        IHostApplication* host = nullptr;
-        if (application == nullptr ||
-            FAILED(application->QueryInterface(IID_IHostApplication, reinterpret_cast<void**>(&host))) || host == nullptr)
+        if (application == nullptr)
             return;
-        if (FAILED(host->get_ActiveDocument(&document_)))
-            document_ = nullptr;
-        host->Release();
+        IHostApplication* host = nullptr;
+        if (SUCCEEDED(application->QueryInterface(IID_IHostApplication, reinterpret_cast<void**>(&host))) &&
+            host != nullptr) {
+            if (FAILED(host->get_ActiveDocument(&document_)))
+                document_ = nullptr;
+            host->Release();
+        }
         application->Release();
     }
-    ~HostAutomation()
+    ~AutomationSession()
     {
         if (document_ != nullptr)
             document_->Release();
-        if (initialized_)
-            CoUninitialize();
+        CoUninitialize();
     }
-    HostAutomation(const HostAutomation&) = delete;
-    HostAutomation& operator=(const HostAutomation&) = delete;
+    AutomationSession(const AutomationSession&) = delete;
+    AutomationSession& operator=(const AutomationSession&) = delete;
 
     IHostDocument* document() const { return document_; }
 
 private:
-    bool initialized_ = false;
     IHostDocument* document_ = nullptr;
 };
 
@@ -342,7 +334,7 @@ void batchPlotLayoutCommand(KOBAR_ArxService& service)
         showInitMessage(service, kNoSubfolderMessage, MB_OK | MB_ICONERROR);
         return;
     }
-    HostAutomation automation;
+    AutomationSession automation;
     if (automation.document() == nullptr) {
         showInitMessage(service, kNoAutomationMessage, MB_OK | MB_ICONERROR);
         return;

@@ -6,6 +6,7 @@ void languagesCommand(KOBAR_ArxService& service);
 void userSetCommand(KOBAR_ArxService& service);
 void layoutPaperCommand(KOBAR_ArxService& service);
 void plotConfigLayoutCommand(KOBAR_ArxService& service);
+void batchPlotLayoutCommand(KOBAR_ArxService& service);
 void coordListCol1Command(KOBAR_ArxService& service);
 void coordListCol2Command(KOBAR_ArxService& service);
 void coordListCol3Command(KOBAR_ArxService& service);

@@ -62,3 +62,17 @@ inline constexpr UINT kPlotConfigGroup = 201;
 inline constexpr UINT kPlotStyleGroup = 202;
 inline constexpr UINT kPaperNameShown = 203;
 inline constexpr UINT kPaperSizeShown = 204;
+
+// The batch plot dialog.
+inline constexpr UINT kPlottableLayoutList = 156;
+inline constexpr UINT kUnplottableLayoutList = 157;
+inline constexpr UINT kBatchPlotConfigList = 158;
+inline constexpr UINT kOutputFolderGroup = 200;
+inline constexpr UINT kFileNameGroup = 201;
+inline constexpr UINT kPlottableGroup = 202;
+inline constexpr UINT kBatchPlotConfigGroup = 203;
+inline constexpr UINT kUnplottableGroup = 204;
+inline constexpr UINT kLayoutNameLabel = 205;
+inline constexpr UINT kOutputFolderShown = 206;
+inline constexpr UINT kPrefixEdit = 310;
+inline constexpr UINT kWithoutSubfolderCheck = 330;

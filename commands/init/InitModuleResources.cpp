@@ -5,6 +5,7 @@
 #include "KOBAR_LanguageDlg.h"
 #include "KOBAR_LayoutConfigDlg.h"
 #include "KOBAR_LayoutPaperDlg.h"
+#include "KOBAR_LayoutPlotDlg.h"
 
 #include "mfc/Resources.h"
 
@@ -93,6 +94,29 @@ DialogTemplate layoutConfigDialog()
              kCancel}};
 }
 
+DialogTemplate layoutPlotDialog()
+{
+    return {KOBAR_LayoutPlotDlg::IDD,
+            L"KOBAR Layouts plotten",
+            {{kPlottableGroup, ControlKind::GroupBox, L"Plotbare Layouts"},
+             {kPlottableLayoutList, ControlKind::ListBox, L"", LBS_EXTENDEDSEL | LBS_NOTIFY},
+             {kFirstDefaultButton, ControlKind::PushButton, L"Alle markieren"},
+             {kSecondDefaultButton, ControlKind::PushButton, L"Keines markieren"},
+             {kUnplottableGroup, ControlKind::GroupBox, L"Nicht plotbare Layouts"},
+             {kUnplottableLayoutList, ControlKind::ListBox, L"", WS_DISABLED},
+             {kBatchPlotConfigGroup, ControlKind::GroupBox, L"Druckerkonfiguration"},
+             {kBatchPlotConfigList, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST},
+             {kFileNameGroup, ControlKind::GroupBox, L"Dateiname"},
+             {kPrefixEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+             {kLayoutNameLabel, ControlKind::Static, L"_Layoutname"},
+             {kOutputFolderGroup, ControlKind::GroupBox, L"Zielordner"},
+             {kOutputFolderShown, ControlKind::Static, L""},
+             {kWithoutSubfolderCheck, ControlKind::CheckBox, L"ohne Unterordner", BS_AUTOCHECKBOX},
+             kLogo,
+             {IDOK, ControlKind::PushButton, L"Plotten"},
+             kCancel}};
+}
+
 } // namespace
 
 void registerInitModuleResources()
@@ -102,6 +126,7 @@ void registerInitModuleResources()
     registerDialogTemplate(module, languageDialog());
     registerDialogTemplate(module, layoutPaperDialog());
     registerDialogTemplate(module, layoutConfigDialog());
+    registerDialogTemplate(module, layoutPlotDialog());
 }
 
 void unregisterInitModuleResources()

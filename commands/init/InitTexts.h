@@ -14,6 +14,10 @@ inline constexpr int kSheetPlotWindowPrompt = 4;
 inline constexpr int kPlotCornerPrompt = 5;
 inline constexpr int kSheetCornerPrompt = 6;
 inline constexpr int kSheetSizePrompt = 7;
+inline constexpr int kProfileNotSavedText = 8;
+inline constexpr int kProfileNotSetText = 9;
+inline constexpr int kProfileNotRestoredText = 10;
+inline constexpr int kPrinterFileNotMovedText = 11;
 
 // Messages.
 inline constexpr int kModelSpaceMessage = 1;
@@ -24,6 +28,9 @@ inline constexpr int kLayoutNotWritableMessage = 6;
 inline constexpr int kDeviceNotSetMessage = 7;
 inline constexpr int kStyleTableNotSetMessage = 8;
 inline constexpr int kNoMediumMessage = 9;
+inline constexpr int kNoAutomationMessage = 10;
+inline constexpr int kNoSubfolderMessage = 11;
+inline constexpr int kLayoutNotPlottedMessage = 15;
 inline constexpr int kValueOutOfRangeMessage = 16;
 inline constexpr int kSheetDefaultsForDrawingMessage = 17;
 inline constexpr int kSheetDefaultsForNewDrawingsMessage = 18;
@@ -34,9 +41,12 @@ inline constexpr int kNoPlotConfigurationMessage = 22;
 inline constexpr int kNoPlotStyleTableMessage = 23;
 inline constexpr int kNoApplicationDeviceMessage = 24;
 inline constexpr int kDefaultPlotConfigMessage = 26;
+inline constexpr int kUnknownStyleTablesMessage = 25;
 inline constexpr int kDefaultPlotStyleMessage = 27;
+inline constexpr int kBadPrefixMessage = 28;
 
 // The dialogs' text sets.
+inline constexpr int kLayoutPlotTexts = 49;
 inline constexpr int kLayoutConfigTexts = 50;
 inline constexpr int kLayoutPaperTexts = 51;
 inline constexpr int kLanguageTexts = 53;

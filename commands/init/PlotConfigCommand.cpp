@@ -6,6 +6,7 @@
 #include "KOBAR_LayoutConfigDlg.h"
 #include "LayoutSheet.h"
 #include "PlotRotation.h"
+#include "PlotSetupHelpers.h"
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
@@ -33,21 +34,6 @@ struct PlotWindow {
     AcGePoint3d first;
     AcGePoint3d second;
 };
-
-AcDbObjectId currentLayoutId(AcDbLayoutManager& layouts)
-{
-    AcDbObjectPointer<AcDbBlockTableRecord> paperSpace(layouts.getActiveLayoutBTRId(), AcDb::kForRead);
-    return paperSpace.openStatus() == Acad::eOk ? paperSpace->getLayoutId() : AcDbObjectId::kNull;
-}
-
-bool showsApplicationDevice(const AcArray<CString>& configurations, const AcArray<CString>& devices)
-{
-    for (const CString& configuration : configurations)
-        for (const CString& device : devices)
-            if (configuration.CompareNoCase(device) == 0)
-                return true;
-    return false;
-}
 
 // The sheet's extent when the user presses Enter at the first prompt and the layout has a sheet;
 // else two corners the user shows. Nothing when the user ends a prompt.
@@ -80,20 +66,6 @@ CString sizeText(KOBAR_ArxService& service, const ListedPaper& paper)
 {
     return service.getTranslation(L"Länge", false) + L" x " + service.getTranslation(L"Höhe", false) + L" = " +
            doubleToString(paper.width, 0, 0) + L" x " + doubleToString(paper.height, 0, 0) + L" mm";
-}
-
-// The canonical name of the layout's medium whose name shown is the paper's; empty when its device
-// offers none.
-CString mediumOfPaper(AcDbPlotSettingsValidator& validator, AcDbLayout* layout, const CString& paperName)
-{
-    AcArray<CString> media;
-    validator.canonicalMediaNameList(layout, media);
-    for (const CString& medium : media) {
-        CString localeName;
-        if (validator.getLocaleMediaName(layout, medium, localeName) == Acad::eOk && localeName == paperName)
-            return medium;
-    }
-    return CString();
 }
 
 void zoomAll()

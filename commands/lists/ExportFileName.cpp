@@ -6,6 +6,7 @@
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/DrawingFileName.h"
 #include "db/resbuf.h"
 #include "ed/acedSysVar.h"
 
@@ -22,15 +23,6 @@ CString fileNamePart(const CString& text)
             part += c;
     }
     return part;
-}
-
-CString withoutDrawingExtension(const CString& fileName)
-{
-    const int extensionLength = static_cast<int>(std::char_traits<wchar_t>::length(kDrawingFileExtension));
-    if (fileName.GetLength() > extensionLength &&
-        fileName.Right(extensionLength).CompareNoCase(kDrawingFileExtension) == 0)
-        return fileName.Left(fileName.GetLength() - extensionLength);
-    return fileName;
 }
 
 } // namespace
@@ -52,7 +44,7 @@ std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* 
     CString word = fileNamePart(service.getTranslation(germanWord, true));
     if (word.IsEmpty())
         word = fileNamePart(germanWord);
-    CString path = withoutDrawingExtension(fileName) + L"_" + word;
+    CString path = CString(withoutDrawingExtension(fileName).c_str()) + L"_" + word;
     if (first != 0 && last != 0)
         path += L"_" + intToString(first) + L"_" + intToString(last);
     return path + extension;

@@ -1,136 +1,18 @@
 #include "db/LayoutSvgRender.h"
 
 #include "db/AcDbDatabase.h"
-#include "db/AcDbLayerTableRecord.h"
-#include "db/AcDbLayout.h"
-#include "db/AcDbLayoutManager.h"
-#include "db/AcDbObjectPointer.h"
-#include "db/AcDbPolyline.h"
-#include "db/AcDbViewport.h"
-#include "db/BlockEntities.h"
-#include "db/SymbolName.h"
-#include "gi/PrimitiveRecorder.h"
+#include "db/LayoutDrawing.h"
 #include "gi/SvgWriter.h"
-
-#include <cmath>
-#include <map>
-
-namespace {
-constexpr double kClipArcStep = 0.1;
-
-// What the layers of a drawing show, looked up once each.
-class LayerLookup {
-public:
-    const SvgLayerStyle& style(const AcDbObjectId& layerId)
-    {
-        auto found = styles_.find(layerId);
-        if (found != styles_.end())
-            return found->second;
-        SvgLayerStyle style;
-        AcDbObjectPointer<AcDbLayerTableRecord> layer(layerId, AcDb::kForRead);
-        if (layer.openStatus() == Acad::eOk) {
-            style.color = layer->color().entityColor();
-            style.lineWeight = layer->lineWeight();
-            style.isVisible = !layer->isOff() && !layer->isFrozen();
-        }
-        return styles_.emplace(layerId, style).first->second;
-    }
-
-private:
-    std::map<AcDbObjectId, SvgLayerStyle> styles_;
-};
-
-bool isShown(const AcDbEntity* entity, LayerLookup& layers)
-{
-    return entity->visibility() == AcDb::kVisible && layers.style(entity->layerId()).isVisible;
-}
-
-// Draws the block's shown entities, handing each primitive on as it is drawn.
-void drawShown(AcDbDatabase* database, AcDbObjectId blockId, const AcGeMatrix3d& transform, LayerLookup& layers,
-               const PrimitiveRecorder::Sink& sink)
-{
-    PrimitiveRecorder recorder(sink);
-    recorder.setLayerZeroId(database->layerZero());
-    recorder.pushModelTransform(transform);
-    forEachBlockEntity(blockId, AcDb::kForRead, [&](AcDbEntity* entity) {
-        if (isShown(entity, layers))
-            recorder.draw(entity);
-    });
-}
-
-PrimitiveRecorder::Sink into(SvgWriter& writer)
-{
-    return [&writer](const RecordedPrimitive& primitive) { writer.add(primitive); };
-}
-
-// Model coordinates to paper coordinates through a viewport: the view target at the origin, the
-// view turned by the twist, the view centre brought to the viewport's centre at its scale.
-AcGeMatrix3d modelToPaper(const AcDbViewport* viewport)
-{
-    const AcGePoint2d viewCenter = viewport->viewCenter();
-    return AcGeMatrix3d::translation(viewport->centerPoint().asVector()) *
-           AcGeMatrix3d::scaling(viewport->customScale()) *
-           AcGeMatrix3d::translation(AcGeVector3d(-viewCenter.x, -viewCenter.y, 0.0)) *
-           AcGeMatrix3d::rotation(viewport->twistAngle(), AcGeVector3d::kZAxis) *
-           AcGeMatrix3d::translation(-viewport->viewTarget().asVector());
-}
-
-std::vector<AcGePoint2d> clipBoundary(const AcDbViewport* viewport)
-{
-    std::vector<AcGePoint2d> boundary;
-    AcDbObjectPointer<AcDbPolyline> clip;
-    if (viewport->isNonRectClipOn() && clip.open(viewport->nonRectClipEntityId(), AcDb::kForRead) == Acad::eOk) {
-        double end = 0.0;
-        clip->getEndParam(end);
-        for (unsigned int segment = 0; segment < static_cast<unsigned int>(end); ++segment) {
-            double bulge = 0.0;
-            clip->getBulgeAt(segment, bulge);
-            // Arcs are followed by chords of at most kClipArcStep radians.
-            const int steps = clip->segType(segment) == AcDbPolyline::kArc
-                                  ? static_cast<int>(std::ceil(std::fabs(4.0 * std::atan(bulge)) / kClipArcStep))
-                                  : 1;
-            for (int k = 0; k < steps; ++k) {
-                AcGePoint3d point;
-                clip->getPointAtParam(segment + static_cast<double>(k) / steps, point);
-                boundary.emplace_back(point.x, point.y);
-            }
-        }
-        if (boundary.size() >= 3)
-            return boundary;
-        boundary.clear();
-    }
-    const AcGePoint3d center = viewport->centerPoint();
-    const double halfWidth = 0.5 * viewport->width();
-    const double halfHeight = 0.5 * viewport->height();
-    boundary.emplace_back(center.x - halfWidth, center.y - halfHeight);
-    boundary.emplace_back(center.x + halfWidth, center.y - halfHeight);
-    boundary.emplace_back(center.x + halfWidth, center.y + halfHeight);
-    boundary.emplace_back(center.x - halfWidth, center.y + halfHeight);
-    return boundary;
-}
-
-void addViewports(AcDbDatabase* database, AcDbObjectId paperId, SvgWriter& writer, LayerLookup& layers)
-{
-    const AcDbObjectId modelId = database->rootObjectId(AcDbDatabase::kModelSpace);
-    forEachBlockEntity(paperId, AcDb::kForRead, [&](AcDbEntity* entity) {
-        const AcDbViewport* viewport = AcDbViewport::cast(entity);
-        if (viewport == nullptr || !viewport->isOn() || !isShown(viewport, layers))
-            return;
-        writer.beginGroup(clipBoundary(viewport));
-        drawShown(database, modelId, modelToPaper(viewport), layers, into(writer));
-    });
-}
-} // namespace
 
 std::vector<RecordedPrimitive> recordBlockPrimitives(AcDbDatabase* database, AcDbObjectId blockId,
                                                      const AcGeMatrix3d& transform)
 {
     if (database == nullptr)
         return {};
-    LayerLookup layers;
+    LayerStyleCache layers;
     std::vector<RecordedPrimitive> primitives;
-    drawShown(database, blockId, transform, layers,
-              [&](const RecordedPrimitive& primitive) { primitives.push_back(primitive); });
+    drawShownEntities(database, blockId, transform, layers,
+                      [&](const RecordedPrimitive& primitive) { primitives.push_back(primitive); });
     return primitives;
 }
 
@@ -138,20 +20,15 @@ Acad::ErrorStatus renderLayoutToSvg(AcDbDatabase* database, const ACHAR* layoutN
 {
     if (database == nullptr)
         return Acad::eNoDatabase;
-    const bool isModel = layoutName == nullptr || *layoutName == L'\0' || isSameSymbolName(layoutName, L"Model");
-    AcDbObjectId blockId = database->rootObjectId(AcDbDatabase::kModelSpace);
-    if (!isModel) {
-        AcDbObjectPointer<AcDbLayout> layout(acdbLayoutManager()->findLayoutNamed(layoutName, database), AcDb::kForRead);
-        if (layout.openStatus() != Acad::eOk)
-            return Acad::eKeyNotFound;
-        blockId = layout->getBlockTableRecordId();
-    }
-    LayerLookup layers;
+    bool isModel = false;
+    const AcDbObjectId blockId = layoutBlockNamed(database, layoutName, isModel);
+    if (blockId.isNull())
+        return Acad::eKeyNotFound;
+    LayerStyleCache layers;
     SvgWriter writer([&layers](const AcDbObjectId& layerId) { return layers.style(layerId); });
-    if (!isModel)
-        addViewports(database, blockId, writer, layers);
-    writer.beginGroup();
-    drawShown(database, blockId, AcGeMatrix3d::kIdentity, layers, into(writer));
+    drawLayoutPicture(database, blockId, isModel, AcGeMatrix3d::kIdentity, layers,
+                      {[&writer](std::vector<AcGePoint2d> boundary) { writer.beginGroup(std::move(boundary)); },
+                       [&writer](const RecordedPrimitive& primitive) { writer.add(primitive); }});
     out << writer.document();
     return out.good() ? Acad::eOk : Acad::eFileAccessErr;
 }

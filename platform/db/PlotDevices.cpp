@@ -111,15 +111,21 @@ void appendDriverForms(const std::wstring& formsKey, std::vector<PlotMedium>& me
     }
 }
 
+struct PlotConfiguration {
+    PlotDriver driver;
+    std::vector<PlotMedium> media;
+};
+
 // A line that is not "name=value", a medium that cannot be read and unknown names are passed
 // over: what can be read of a configuration is offered.
-std::vector<PlotMedium> configurationMedia(const std::filesystem::path& file)
+PlotConfiguration readConfiguration(const std::filesystem::path& file)
 {
-    std::vector<PlotMedium> media;
+    PlotConfiguration configuration;
+    std::vector<PlotMedium>& media = configuration.media;
     std::string bytes;
     std::wstring problem;
     if (!readRegularFile(file, bytes, problem))
-        return media;
+        return configuration;
     std::wstringstream lines(fromUtf8(bytes));
     for (std::wstring line; std::getline(lines, line);) {
         line = trimmedText(line);
@@ -133,9 +139,21 @@ std::vector<PlotMedium> configurationMedia(const std::filesystem::path& file)
                 media.push_back(std::move(*medium));
         } else if (compareNoCase(name, L"forms") == 0) {
             appendDriverForms(value, media);
+        } else if (compareNoCase(name, L"device") == 0) {
+            configuration.driver.device = value;
+        } else if (compareNoCase(name, L"profile") == 0) {
+            configuration.driver.profile = value;
         }
     }
-    return media;
+    return configuration;
+}
+
+std::optional<PlotConfiguration> configurationOf(std::wstring_view device)
+{
+    for (const std::wstring& file : filesOf(plotConfigFolder(), {L"*.pc3"}))
+        if (compareNoCase(file, device) == 0)
+            return readConfiguration(plotConfigFolder() / pathFromText(file));
+    return std::nullopt;
 }
 
 } // namespace
@@ -157,8 +175,16 @@ std::vector<std::wstring> plotStyleTableNames()
 
 std::vector<PlotMedium> plotDeviceMedia(std::wstring_view device)
 {
-    for (const std::wstring& file : filesOf(plotConfigFolder(), {L"*.pc3"}))
-        if (compareNoCase(file, device) == 0)
-            return configurationMedia(plotConfigFolder() / pathFromText(file));
+    std::optional<PlotConfiguration> configuration = configurationOf(device);
+    return configuration ? std::move(configuration->media) : std::vector<PlotMedium>{};
+}
+
+PlotDriver plotDeviceDriver(std::wstring_view device)
+{
+    if (std::optional<PlotConfiguration> configuration = configurationOf(device))
+        return configuration->driver;
+    for (std::wstring& printer : installedPrinters())
+        if (compareNoCase(printer, device) == 0)
+            return {printer, {}};
     return {};
 }

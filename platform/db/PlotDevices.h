@@ -26,3 +26,11 @@ std::vector<std::wstring> plotStyleTableNames();
 // The media of a device of the list (names compare without case); none for an unknown device or
 // "None" and an installed printer without a configuration.
 std::vector<PlotMedium> plotDeviceMedia(std::wstring_view device);
+// What a device of the list drives: a configuration's "device=" (PDF for the host's own PDF
+// output) and the driver profile it names ("profile="), or an installed printer itself; empty for
+// "None" and an unknown device.
+struct PlotDriver {
+    std::wstring device;
+    std::wstring profile;
+};
+PlotDriver plotDeviceDriver(std::wstring_view device);

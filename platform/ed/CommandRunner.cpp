@@ -9,6 +9,7 @@
 #include "ed/SelectionSets.h"
 #include "ed/SystemVariables.h"
 #include "ed/Transcript.h"
+#include "win/HostIdle.h"
 #include "win/TextCase.h"
 
 #include <exception>
@@ -202,6 +203,7 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         groupDatabase_ = nullptr;
         if (leaveHook_)
             leaveHook_(name);
+        runHostIdleWork();
     }
     return outcome;
 }

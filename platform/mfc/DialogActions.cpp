@@ -302,8 +302,15 @@ std::wstring describeControl(HWND control)
         shown += L"items";
         for (size_t i = 0; i < control->items.size(); ++i)
             shown += (i == 0 ? L" " : L", ") + quoted(control->items[i].text);
-        const bool hasSelection = control->current >= 0 && control->current < static_cast<int>(control->items.size());
-        shown += L"; selected " + (hasSelection ? quoted(control->items[control->current].text) : L"none");
+        std::wstring selected;
+        if (multipleSelection(*control)) {
+            for (const ListItem& item : control->items)
+                if (item.selected)
+                    selected += (selected.empty() ? L"" : L", ") + quoted(item.text);
+        } else if (control->current >= 0 && control->current < static_cast<int>(control->items.size())) {
+            selected = quoted(control->items[static_cast<size_t>(control->current)].text);
+        }
+        shown += L"; selected " + (selected.empty() ? std::wstring(L"none") : selected);
     } else {
         shown += quoted(control->text);
     }

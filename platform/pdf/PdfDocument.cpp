@@ -135,6 +135,42 @@ void PdfDocument::setPaperFormat(int format)
     }
 }
 
+void PdfDocument::setPageSize(double width, double height)
+{
+    if (PdfPage* page = currentPage(); page != nullptr && finite({width, height}) && width > 0.0 && height > 0.0) {
+        page->width = width;
+        page->height = height;
+    }
+}
+
+void PdfDocument::beginClip(const std::vector<std::pair<double, double>>& outline)
+{
+    PdfMark mark;
+    mark.kind = PdfMark::Kind::BeginClip;
+    mark.path.scale = scale_;
+    mark.path.closed = true;
+    for (const auto& [x, y] : outline) {
+        if (!finite({x, y})) {
+            mark.path.elements.clear();
+            break;
+        }
+        mark.path.elements.push_back(
+            {mark.path.elements.empty() ? PdfPathElement::Kind::MoveTo : PdfPathElement::Kind::LineTo, x, y});
+    }
+    if (mark.path.elements.size() < 3)
+        mark.path.elements.clear();
+    flushPath();
+    addMark(std::move(mark));
+}
+
+void PdfDocument::endClip()
+{
+    flushPath();
+    PdfMark mark;
+    mark.kind = PdfMark::Kind::EndClip;
+    addMark(std::move(mark));
+}
+
 void PdfDocument::setPictureResolution(int /*dotsPerInch*/) {}
 
 void PdfDocument::scaleUnits(double x, double y)
@@ -245,7 +281,7 @@ void PdfDocument::addMark(PdfMark mark)
             usable = usable && finite({element.x, element.y, element.radius, element.startAngle, element.endAngle});
     } else if (mark.kind == PdfMark::Kind::Text) {
         usable = !mark.text.bytes.empty() && finite({mark.text.x, mark.text.y, mark.text.angle, mark.text.font.size});
-    } else {
+    } else if (mark.kind == PdfMark::Kind::Picture) {
         usable = finite({mark.picture.x, mark.picture.y, mark.picture.width, mark.picture.height}) &&
                  mark.picture.width > 0.0 && mark.picture.height > 0.0;
     }

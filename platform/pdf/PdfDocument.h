@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PdfDocument {
@@ -69,6 +70,8 @@ public:
 
     // The current page's size; kPaperA4Portrait is the only format the lists use.
     void setPaperFormat(int format);
+    // The current page's size in points, for pages of any paper.
+    void setPageSize(double width, double height);
     // Of downsampled pictures: pictures are placed as they are, so it changes nothing.
     void setPictureResolution(int dotsPerInch);
     void scaleUnits(double x, double y);
@@ -85,6 +88,11 @@ public:
     void paintPath(int mode, int unused = 0);
     // kStroke, kFill or kFillAndStroke.
     void paintRectangle(double x, double y, double width, double height, int mode);
+
+    // What is drawn until endClip shows only inside the closed outline (in units); clips nest.
+    // An outline of fewer than three points or with a number that is not finite clips away nothing.
+    void beginClip(const std::vector<std::pair<double, double>>& outline);
+    void endClip();
 
     // Style kStyleRegular or kStyleBold, size in units, code page kFontCodePageCentralEurope
     // (1250) or kFontCodePageWestern (1252); fonts are never embedded.

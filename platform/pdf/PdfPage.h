@@ -68,7 +68,8 @@ struct PdfPicture {
 };
 
 struct PdfMark {
-    enum class Kind { Path, Text, Picture };
+    // BeginClip: what follows until its EndClip shows only inside the closed path's outline.
+    enum class Kind { Path, Text, Picture, BeginClip, EndClip };
     Kind kind = Kind::Path;
     PdfPath path;
     PdfText text;

@@ -50,10 +50,42 @@ public:
         case PdfMark::Kind::Picture:
             drawPicture(mark.picture);
             break;
+        case PdfMark::Kind::BeginClip:
+            beginClip(mark.path);
+            break;
+        case PdfMark::Kind::EndClip:
+            if (openClips_ > 0) {
+                HPDF_Page_GRestore(page_);
+                --openClips_;
+            }
+            break;
         }
     }
 
+    // Clips a page leaves open end with it.
+    void closeClips()
+    {
+        for (; openClips_ > 0; --openClips_)
+            HPDF_Page_GRestore(page_);
+    }
+
 private:
+    void beginClip(const PdfPath& outline)
+    {
+        HPDF_Page_GSave(page_);
+        ++openClips_;
+        if (outline.elements.empty())
+            return;
+        for (const PdfPathElement& element : outline.elements) {
+            const HPDF_REAL x = real(element.x * outline.scale.x);
+            const HPDF_REAL y = real(element.y * outline.scale.y);
+            element.kind == PdfPathElement::Kind::MoveTo ? HPDF_Page_MoveTo(page_, x, y) : HPDF_Page_LineTo(page_, x, y);
+        }
+        HPDF_Page_ClosePath(page_);
+        HPDF_Page_Clip(page_);
+        HPDF_Page_EndPath(page_);
+    }
+
     // A point of the path in the points (or tenths of a point) it is drawn in.
     struct Mapping {
         double x;
@@ -194,6 +226,7 @@ private:
 
     HPDF_Doc pdf_;
     HPDF_Page page_;
+    int openClips_ = 0;
     std::map<std::tuple<bool, unsigned>, HPDF_Font>& fonts_;
     std::map<std::wstring, HPDF_Image>& images_;
     const std::map<std::wstring, const PictureFile*>& pictures_;
@@ -234,6 +267,7 @@ bool writePdf(const std::vector<PdfPage>& pages, const PdfDocumentInfo& info,
         PageWriter writer(pdf, page, fonts, images, pictures);
         for (const PdfMark& mark : recorded.marks)
             writer.draw(mark);
+        writer.closeClips();
     }
 
     bool written = errors.first == HPDF_OK && HPDF_SaveToStream(pdf) == HPDF_OK;

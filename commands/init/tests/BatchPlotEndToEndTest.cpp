@@ -1,0 +1,312 @@
+// BATCHPLOTLAYOUT as the engineer ends a session with it: every sheet of the drawing D:\Proj\Haus
+// plotted into its own PDF file beside the drawing, through the host's own PDF output or one of
+// the PDF-XChange printers, with the printer's profile as the user had it afterwards.
+#include "InitSessionTest.h"
+
+#include "PdfReaders.h"
+
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLayout.h"
+#include "db/AcDbLayoutManager.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbPlotSettingsValidator.h"
+#include "plot/DevicePlot.h"
+#include "win/HostIdle.h"
+#include "win/Registry.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const wchar_t* const kHostPdf = L"kobar_brics_pdf.pc3";
+const wchar_t* const kXchg5 = L"Kobar_XCHG_PDF.pc3";
+const wchar_t* const kXchg6 = L"Kobar_XCH6_PDF.pc3";
+const wchar_t* const kSaveKey =
+    L"Software\\Tracker Software\\PDF-XChange 5\\PDF-XChange Printer 2012\\Profiles\\Kobar_XCHG_PDF\\Save";
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class BatchPlotEndToEndTest : public InitSessionTest {
+protected:
+    void SetUp() override
+    {
+        InitSessionTest::SetUp();
+        setSleepScale(0.0);
+    }
+    void TearDown() override
+    {
+        InitSessionTest::TearDown();
+        setSleepScale(1.0);
+        setPrintersWriteNothing(false);
+    }
+
+    std::filesystem::path profile() const { return folder.root() / "profile"; }
+    std::filesystem::path project() const { return profile() / "drives" / "d" / "Proj"; }
+    std::filesystem::path plotFolder() const { return project() / "Haus_Plotdateien"; }
+
+    // Before the session: the printers of the test installed, with a registry value or two.
+    void prepareProfile(const std::vector<std::wstring>& printers, bool version6 = false)
+    {
+        installPdfPrinter();
+        // The host's own PDF output alone, unless the version 5 printer is one of the test's.
+        if (std::find(printers.begin(), printers.end(), L"PDF-XChange Printer 2012") == printers.end()) {
+            setRegistryFile(profile() / "registry.txt");
+            RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Tracker Software\\PDF-XChange 5");
+            resetRegistry();
+        }
+        addPlotConfiguration("Plotter.pc3", "device=Plotter Büro\nmedium=A3_plot|Kobar_A3|297|420\n");
+        folder.exec("databases/Appldata.db3",
+                    "UPDATE tbl_Appl_Setting SET dataValue = 'kobar_brics_pdf.pc3' WHERE dataName = 'userPlotConfig'");
+        std::ofstream list(profile() / "printers.txt");
+        for (const std::wstring& printer : printers)
+            list << std::string(printer.begin(), printer.end()) << "\n";
+        if (version6) {
+            setRegistryFile(profile() / "registry.txt");
+            HKEY driver = nullptr;
+            RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Tracker Software\\PDF-XChange 6", 0, nullptr,
+                            REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &driver, nullptr);
+            RegCloseKey(driver);
+            resetRegistry();
+        }
+    }
+
+    // Layouts with an A3 sheet, their page set-up for the configuration and their text; then
+    // the drawing saved as D:\Proj\Haus.
+    void drawLayouts(const std::vector<std::wstring>& names, const std::wstring& configuration,
+                     const std::wstring& drawing = L"Haus.kdw")
+    {
+        std::wstring script;
+        for (const std::wstring& name : names)
+            script += L"LAYOUT\nNew\n" + name + L"\nLAYOUT\nSet\n" + name + L"\nLAYOUTPAPER\n0,0\n420,297\ndialog 109\nok\n" +
+                      L"TEXT\n60,150\n5\n0\n" + name + L"-Text\n\nPLOTCONFIGLAYOUT\n\ndialog 108\nchoose 156 " +
+                      configuration + L"\nchoose 157 QZTR_Kobar_2012.ctb\nok\n";
+        ASSERT_TRUE(run(script)) << session->error();
+        std::filesystem::create_directories(project());
+        ASSERT_TRUE(run(L".save " + (project() / drawing).wstring() + L"\n")) << session->error();
+    }
+
+    void setDevice(const wchar_t* layoutName, const wchar_t* device)
+    {
+        AcDbObjectPointer<AcDbLayout> layout(acdbLayoutManager()->findLayoutNamed(layoutName), AcDb::kForWrite);
+        ASSERT_EQ(layout.openStatus(), Acad::eOk);
+        AcDbPlotSettingsValidator* validator = acdbHostApplicationServices()->plotSettingsValidator();
+        validator->refreshLists(layout.object());
+        ASSERT_EQ(validator->setPlotCfgName(layout.object(), device), Acad::eOk);
+    }
+
+    // One A3 page that shows the layout's text, read by qpdf and poppler.
+    void expectSheet(const std::filesystem::path& file, const std::string& text)
+    {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(std::filesystem::exists(file));
+        std::string report;
+        EXPECT_TRUE(pdf_readers::passesQpdfCheck(file, &report)) << report;
+        const pdf_readers::Info read = pdf_readers::info(file);
+        EXPECT_EQ(read.pages, 1);
+        EXPECT_NE(read.pageSize.find("(A3)"), std::string::npos) << read.pageSize;
+        EXPECT_NE(pdfText(file).find(text), std::string::npos) << pdfText(file);
+    }
+    static std::string pdfText(const std::filesystem::path& file) { return pdf_readers::text(file, 1); }
+
+    // The registry file's lines below the key, as the host writes them.
+    std::string saveKeyLines() const
+    {
+        const std::string all = fileText(profile() / "registry.txt");
+        std::string lines;
+        std::istringstream in(all);
+        bool inside = false;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.front() == '[')
+                inside = line.find("Profiles\\\\Kobar_XCHG_PDF\\\\Save") != std::string::npos ||
+                         line.find("Profiles\\Kobar_XCHG_PDF\\Save") != std::string::npos;
+            if (inside)
+                lines += line + "\n";
+        }
+        return lines;
+    }
+};
+
+TEST_F(BatchPlotEndToEndTest, EverySheetIsPlottedIntoTheDrawingsPlotFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kHostPdf));
+    ASSERT_TRUE(run(L"LAYOUT\nNew\nX\n")) << session->error();
+    ASSERT_NO_FATAL_FAILURE(setDevice(L"X", L"Plotter.pc3"));
+
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nlook 156\nlook 157\nlook 310\nlook 330\nlook 206\nlook 158\nok\n"))
+        << session->error();
+    EXPECT_TRUE(looked(L"dialog 107 control 156: items \"EG\", \"OG\"; selected \"EG\", \"OG\"")) << text();
+    EXPECT_TRUE(shows(L"dialog 107 control 157: items")) << text();
+    EXPECT_TRUE(shows(L"\"X\"")) << text();
+    EXPECT_TRUE(looked(L"dialog 107 control 310: \"Haus\"")) << text();
+    EXPECT_TRUE(looked(L"dialog 107 control 330: \"ohne Unterordner\", unchecked")) << text();
+    EXPECT_TRUE(looked(L"dialog 107 control 206: \"D:\\Proj\\Haus_Plotdateien\"")) << text();
+    EXPECT_TRUE(shows(L"dialog 107 control 158: items")) << text();
+    EXPECT_TRUE(shows(L"selected \"kobar_brics_pdf.pc3\"")) << text();
+    EXPECT_FALSE(shows(L"(008/")) << text();
+
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
+    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text");
+    EXPECT_EQ(storedSetting("tbl_Appl_Setting", "lastPrintedConfig"), "kobar_brics_pdf.pc3");
+    EXPECT_EQ(drawingSetting("plotPräfixName"), "Haus");
+    EXPECT_EQ(drawingSetting("plotInSubfolder"), "1");
+    ASSERT_TRUE(saveAndReopen("plotted")) << session->error();
+    EXPECT_EQ(drawingSetting("plotPräfixName"), "Haus");
+    EXPECT_EQ(drawingSetting("plotInSubfolder"), "1");
+}
+
+TEST_F(BatchPlotEndToEndTest, ThePrefixAndTheSubfolderNameTheFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf));
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nset 310 \nok\n")) << session->error();
+    expectSheet(plotFolder() / "EG.pdf", "EG-Text");
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nset 310 Haus\ncheck 330\nlook 206\nok\n")) << session->error();
+    EXPECT_TRUE(looked(L"dialog 107 control 206: \"D:\\Proj\"")) << text();
+    expectSheet(project() / "Haus_EG.pdf", "EG-Text");
+}
+
+TEST_F(BatchPlotEndToEndTest, APrefixThatLeadsElsewhereIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf));
+    const std::string before = dump();
+    for (const wchar_t* prefix : {L"..\\out", L"a/b", L"C:x"}) {
+        SCOPED_TRACE(std::wstring(prefix).size());
+        const int refusals = count(L"(008/028)");
+        ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nset 310 " + std::wstring(prefix) + L"\nanswer ok\nok\n"))
+            << session->error();
+        EXPECT_EQ(count(L"(008/028)"), refusals + 1) << text();
+    }
+    EXPECT_FALSE(std::filesystem::exists(plotFolder()));
+    EXPECT_FALSE(std::filesystem::exists(profile() / "drives" / "d" / "out_EG.pdf"));
+    EXPECT_EQ(changedSince(before), "");
+}
+
+TEST_F(BatchPlotEndToEndTest, CancelWritesNothingAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf));
+    const std::string before = dump();
+    const std::string lastPrinted = storedSetting("tbl_Appl_Setting", "lastPrintedConfig");
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nset 310 Anders\ncheck 330\ncancel\n")) << session->error();
+    EXPECT_FALSE(std::filesystem::exists(plotFolder()));
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_EQ(storedSetting("tbl_Appl_Setting", "lastPrintedConfig"), lastPrinted);
+}
+
+TEST_F(BatchPlotEndToEndTest, TheDrawingNameLosesOnlyItsExtension)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf, L"PLAN.KDW"));
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nlook 310\nok\n")) << session->error();
+    EXPECT_TRUE(looked(L"dialog 107 control 310: \"PLAN\"")) << text();
+    expectSheet(project() / "PLAN_Plotdateien" / "PLAN_EG.pdf", "EG-Text");
+}
+
+TEST_F(BatchPlotEndToEndTest, AFailedLayoutIsSkippedAndTheBatchGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG", L"UG"}, kHostPdf));
+    // A folder in the way of the second layout's file.
+    std::filesystem::create_directories(plotFolder() / "Haus_OG.pdf");
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n")) << session->error();
+    EXPECT_EQ(count(L"(008/015)"), 1) << text();
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
+    expectSheet(plotFolder() / "Haus_UG.pdf", "UG-Text");
+}
+
+TEST_F(BatchPlotEndToEndTest, TheVersion5PrinterWritesFromItsProfileWhichIsRestoredAfterwards)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({L"PDF-XChange Printer 2012"}));
+    {
+        setRegistryFile(profile() / "registry.txt");
+        HKEY save = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, kSaveKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                        &save, nullptr);
+        const std::wstring old = L"alt";
+        RegSetValueExW(save, L"File", 0, REG_SZ, reinterpret_cast<const BYTE*>(old.c_str()),
+                       static_cast<DWORD>((old.size() + 1) * sizeof(wchar_t)));
+        const DWORD number = 7;
+        RegSetValueExW(save, L"Zahl", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+        const BYTE binary[] = {1, 2, 3, 250};
+        RegSetValueExW(save, L"Daten", 0, REG_BINARY, binary, sizeof binary);
+        RegCloseKey(save);
+        resetRegistry();
+    }
+    const std::string profileBefore = saveKeyLines();
+    ASSERT_FALSE(profileBefore.empty());
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kXchg5));
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg5) + L"\nok\n")) << session->error();
+    EXPECT_FALSE(shows(L"(008/")) << text();
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
+    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text");
+    EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_Temp.pdf"));
+    EXPECT_EQ(saveKeyLines(), profileBefore);
+
+    ASSERT_TRUE(run(L"LAYOUT\nRename\nEG\nPlan\nBATCHPLOTLAYOUT\ndialog 107\nset 310 Pos.1\nok\n")) << session->error();
+    expectSheet(plotFolder() / "Pos_1_Plan.pdf", "EG-Text");
+}
+
+TEST_F(BatchPlotEndToEndTest, TheVersion6PrintersFileIsMovedIntoThePlotFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({L"PDF-XChange Standard V6"}, true));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kXchg6));
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg6) + L"\nok\n")) << session->error();
+    EXPECT_FALSE(shows(L"(008/")) << text();
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
+    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text");
+    EXPECT_FALSE(std::filesystem::exists(profile() / "drives" / "c" / "Kobar_Temp" / "Haus EG.pdf"));
+
+    // A printer whose output never comes: each layout is given up once its wait has run out.
+    std::filesystem::remove_all(plotFolder());
+    setPrintersWriteNothing(true);
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg6) + L"\nok\n")) << session->error();
+    EXPECT_EQ(count(L"(008/015)"), 2) << text();
+    EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_EG.pdf"));
+}
+
+TEST_F(BatchPlotEndToEndTest, WithoutAPaperListTheBatchEndsAtTheFirstLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({L"PDF-XChange Printer 2012"}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kXchg5));
+    const std::string profileBefore = saveKeyLines();
+    stop();
+    folder.exec("databases/Appldata.db3", "DELETE FROM tbl_Appl_Papersizes");
+    startInit();
+    ASSERT_TRUE(run(L".open " + (project() / "Haus.kdw").wstring() + L"\nBATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg5) + L"\nok\n")) << session->error();
+    EXPECT_EQ(count(L"(008/004)"), 1) << text();
+    EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_EG.pdf"));
+    EXPECT_EQ(saveKeyLines(), profileBefore);
+}
+
+TEST_F(BatchPlotEndToEndTest, StyleTablesTheHostLacksAreCounted)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kHostPdf));
+    std::filesystem::remove(profile() / "Plot Styles" / "QZTR_Kobar_2012.ctb");
+    // The dialog warns as it opens.
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\ncancel\n")) << session->error();
+    EXPECT_TRUE(shows(L"Bei 2 Layouts fehlt die Plotstiltabelle")) << text();
+    EXPECT_EQ(count(L"(008/025)"), 1) << text();
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// A drawing's name from its file name: one trailing drawing extension (kDrawingFileExtension, in
+// any letter case) taken off, nothing else: "PLAN.KDW" is "PLAN", "a.kdw.x.kdw" is "a.kdw.x".
+#include <string>
+#include <string_view>
+
+std::wstring withoutDrawingExtension(std::wstring_view fileName);

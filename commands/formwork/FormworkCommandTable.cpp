@@ -46,7 +46,7 @@ const ModuleCommand kCommands[] = {
     {L"COORDPOINTORIENT", kUsesPickfirst, withFormworkService<coordPointOrientCommand>},
     {L"COORDPOINTTEXT", kUsesPickfirst, withFormworkService<coordPointTextCommand>},
     {L"COORDLISTTEXT", kUsesPickfirst, withFormworkService<coordListTextCommand>},
-    {L"COORDEXPORT", kModal, nullptr},
+    {L"COORDEXPORT", kModal, withFormworkService<coordExportCommand>},
     {L"MAKEPOLYLINE", kModal, nullptr},
     {L"BLOCKMARK", kModal, nullptr},
     {L"BLOCKMARKEDIT", kUsesPickfirst, nullptr},

@@ -8,3 +8,4 @@ void coordListTextCommand(KOBAR_ArxService& service);
 void coordPointSetCommand(KOBAR_ArxService& service);
 void coordPointListCommand(KOBAR_ArxService& service);
 void coordPointInsertCommand(KOBAR_ArxService& service);
+void coordExportCommand(KOBAR_ArxService& service);

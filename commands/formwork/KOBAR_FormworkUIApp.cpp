@@ -1,6 +1,7 @@
 #include "KOBAR_FormworkUIApp.h"
 
 #include "FormworkCommandTable.h"
+#include "FormworkDoubleClickEditors.h"
 #include "FormworkModuleResources.h"
 #include "FormworkModuleState.h"
 #include "KOBAR_EditorReact5.h"
@@ -23,6 +24,8 @@ CommandModuleParts moduleParts()
     return {.service = formworkModuleService(),
             .registerResources = registerFormworkModuleResources,
             .unregisterResources = unregisterFormworkModuleResources,
+            .addDoubleClickEditors = addFormworkDoubleClickEditors,
+            .removeDoubleClickEditors = removeFormworkDoubleClickEditors,
             .registerCommands = registerFormworkCommands,
             .removeCommands = removeFormworkCommands};
 }

@@ -51,7 +51,7 @@ const ModuleCommand kCommands[] = {
     {L"BLOCKMARK", kModal, nullptr},
     {L"BLOCKMARKEDIT", kUsesPickfirst, nullptr},
     {L"COVEREDIT", kModal, nullptr},
-    {L"FLAECHEREGION", kModal, nullptr},
+    {L"FLAECHEREGION", kModal, withFormworkService<flaecheRegionCommand>},
     {L"CROSSPROFILE", kModal, nullptr},
 };
 

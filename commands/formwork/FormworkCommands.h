@@ -9,3 +9,4 @@ void coordPointSetCommand(KOBAR_ArxService& service);
 void coordPointListCommand(KOBAR_ArxService& service);
 void coordPointInsertCommand(KOBAR_ArxService& service);
 void coordExportCommand(KOBAR_ArxService& service);
+void flaecheRegionCommand(KOBAR_ArxService& service);

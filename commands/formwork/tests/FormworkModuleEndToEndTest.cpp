@@ -21,7 +21,8 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"COORDPOINTORIENT", L"COORDPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDPOINTTEXT", L"COORDPOINTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
-                        {L"COORDEXPORT", L"COORDEXPORT", ACRX_CMD_MODAL}});
+                        {L"COORDEXPORT", L"COORDEXPORT", ACRX_CMD_MODAL},
+                        {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL}});
 }
 
 TEST_F(FormworkModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)

@@ -47,7 +47,7 @@ const ModuleCommand kCommands[] = {
     {L"COORDPOINTTEXT", kUsesPickfirst, withFormworkService<coordPointTextCommand>},
     {L"COORDLISTTEXT", kUsesPickfirst, withFormworkService<coordListTextCommand>},
     {L"COORDEXPORT", kModal, withFormworkService<coordExportCommand>},
-    {L"MAKEPOLYLINE", kModal, nullptr},
+    {L"MAKEPOLYLINE", kModal, withFormworkService<makePolylineCommand>},
     {L"BLOCKMARK", kModal, nullptr},
     {L"BLOCKMARKEDIT", kUsesPickfirst, nullptr},
     {L"COVEREDIT", kModal, nullptr},

@@ -10,3 +10,4 @@ void coordPointListCommand(KOBAR_ArxService& service);
 void coordPointInsertCommand(KOBAR_ArxService& service);
 void coordExportCommand(KOBAR_ArxService& service);
 void flaecheRegionCommand(KOBAR_ArxService& service);
+void makePolylineCommand(KOBAR_ArxService& service);

@@ -22,6 +22,7 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"COORDPOINTTEXT", L"COORDPOINTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDEXPORT", L"COORDEXPORT", ACRX_CMD_MODAL},
+                        {L"MAKEPOLYLINE", L"MAKEPOLYLINE", ACRX_CMD_MODAL},
                         {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL}});
 }
 

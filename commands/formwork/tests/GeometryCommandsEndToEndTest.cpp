@@ -1,4 +1,4 @@
-// The geometry commands on plain host geometry: the area of regions.
+// The geometry commands on plain host geometry: the area of regions, lines joined into polylines.
 #include "FormworkSessionTest.h"
 
 namespace {
@@ -20,6 +20,47 @@ TEST_F(GeometryCommandsEndToEndTest, TheAreasOfTheSelectedRegionsAreSummed)
 
     ASSERT_TRUE(run(L"FLAECHEREGION\n*CANCEL*\n")) << session->error() << text();
     EXPECT_EQ(count(L"Es wurde nichts gewählt."), 1) << text();
+}
+
+TEST_F(GeometryCommandsEndToEndTest, TheFourLinesOfASquareMakeOneClosedPolyline)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nLINE\n10,0\n10,10\n\nLINE\n10,10\n0,10\n\nLINE\n0,10\n0,0\n\n"))
+        << session->error();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(shows(L"Toleranz beim Verbinden: 0.10")) << text();
+    EXPECT_TRUE(objects("AcDbLine").empty());
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 1U);
+    ASSERT_TRUE(saveAndReopen("square")) << session->error();
+    const std::vector<FiledObject> read = objects("AcDbPolyline");
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(read[0].values, polylines[0].values);
+    std::string filed;
+    for (const std::string& value : read[0].values)
+        filed += value + "\n";
+    EXPECT_NE(filed.find("Point2d 10 10"), std::string::npos) << filed;
+    EXPECT_EQ(filed.find("Point2d 0 0\n", filed.find("Point2d 0 0\n") + 1), std::string::npos)
+        << "the end vertex is dropped for the closing segment: " << filed;
+}
+
+TEST_F(GeometryCommandsEndToEndTest, LinesFartherApartThanTheToleranceStayApart)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nLINE\n10.3,0\n20,5\n\n")) << session->error();
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 2U);
+    EXPECT_TRUE(objects("AcDbPolyline").empty());
+
+    // The keyword takes a larger tolerance, refusing one above the installation's limit.
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\n_Fuzz\n20\n0.5\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(shows(L"Die Toleranz darf höchstens 10.00 sein.")) << text();
+    EXPECT_TRUE(objects("AcDbLine").empty());
+    EXPECT_EQ(objects("AcDbPolyline").size(), 1U);
+    EXPECT_EQ(std::stod(setting(L"fuzzyValue")), 0.5);
 }
 
 } // namespace

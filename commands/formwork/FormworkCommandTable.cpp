@@ -30,7 +30,7 @@ const ModuleCommand kCommands[] = {
     {L"SETHPOINTHKOTE", kUsesPickfirst, nullptr},
     {L"HPOINTINS", kModal, nullptr},
     {L"HPOINTORIENT", kUsesPickfirst, nullptr},
-    {L"SEPERATE", kModal, nullptr},
+    {L"SEPERATE", kModal, withFormworkService<seperateCommand>},
     {L"NUMTEXT", kModal, nullptr},
     {L"ITEXT", kModal, nullptr},
     {L"DIMSET", kModal, nullptr},

@@ -11,3 +11,4 @@ void coordPointInsertCommand(KOBAR_ArxService& service);
 void coordExportCommand(KOBAR_ArxService& service);
 void flaecheRegionCommand(KOBAR_ArxService& service);
 void makePolylineCommand(KOBAR_ArxService& service);
+void seperateCommand(KOBAR_ArxService& service);

@@ -15,7 +15,8 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
     startFormwork();
     // A command without a row in the translation table is called by its global name.
     expectCommandGroup(L"QZTRKOBAR_FormworkUI",
-                       {{L"COORDPOINTSET", L"COORDPOINTSET", ACRX_CMD_MODAL},
+                       {{L"SEPERATE", L"SEPERATE", ACRX_CMD_MODAL},
+                        {L"COORDPOINTSET", L"COORDPOINTSET", ACRX_CMD_MODAL},
                         {L"COORDPOINTINS", L"COORDPOINTINS", ACRX_CMD_MODAL},
                         {L"COORDPOINTLIST", L"COORDPOINTLIST", ACRX_CMD_MODAL},
                         {L"COORDPOINTORIENT", L"COORDPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},

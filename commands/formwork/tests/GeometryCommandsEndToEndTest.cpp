@@ -1,4 +1,5 @@
-// The geometry commands on plain host geometry: the area of regions, lines joined into polylines.
+// The geometry commands on plain host geometry: the area of regions, lines joined into polylines,
+// curves split where others cross them.
 #include "FormworkSessionTest.h"
 
 namespace {
@@ -61,6 +62,38 @@ TEST_F(GeometryCommandsEndToEndTest, LinesFartherApartThanTheToleranceStayApart)
     EXPECT_TRUE(objects("AcDbLine").empty());
     EXPECT_EQ(objects("AcDbPolyline").size(), 1U);
     EXPECT_EQ(std::stod(setting(L"fuzzyValue")), 0.5);
+}
+
+TEST_F(GeometryCommandsEndToEndTest, AnArcCrossingALineTwiceSplitsItIntoThree)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nARC\n2,-3\n5,3\n8,-3\n")) << session->error() << text();
+    const std::string line = objects("AcDbLine")[0].handle;
+    const std::string arc = objects("AcDbArc")[0].handle;
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"SEPERATE\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"SEPERATE\nhandles " + std::wstring(arc.begin(), arc.end()) + L"\n\nhandles " +
+                    std::wstring(line.begin(), line.end()) + L"\n\n"))
+        << session->error() << text();
+    EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
+    EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 3U);
+    EXPECT_EQ(objects("AcDbArc").size(), 1U);
+    ASSERT_TRUE(saveAndReopen("split")) << session->error();
+    EXPECT_EQ(objects("AcDbLine").size(), 3U);
+}
+
+TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsSplitsEveryCurveButNotAtItsEnds)
+{
+    startFormwork();
+    // Two lines that only touch at an end point, and a line crossing one of them.
+    ASSERT_TRUE(run(L"LINE\n20,0\n30,0\n\nLINE\n30,0\n30,10\n\nLINE\n25,-5\n25,5\n\n")) << session->error();
+    ASSERT_TRUE(run(L"SEPERATE\n\n\n")) << session->error() << text();
+    // The crossing line and the one it crosses each come apart in two; the touching end splits nothing.
+    EXPECT_EQ(objects("AcDbLine").size(), 5U);
+    EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
+    EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
 }
 
 } // namespace

@@ -52,7 +52,7 @@ const ModuleCommand kCommands[] = {
     {L"BLOCKMARKEDIT", kUsesPickfirst, nullptr},
     {L"COVEREDIT", kModal, nullptr},
     {L"FLAECHEREGION", kModal, withFormworkService<flaecheRegionCommand>},
-    {L"CROSSPROFILE", kModal, nullptr},
+    {L"CROSSPROFILE", kModal, withFormworkService<crossProfileCommand>},
 };
 
 } // namespace

@@ -12,3 +12,4 @@ void coordExportCommand(KOBAR_ArxService& service);
 void flaecheRegionCommand(KOBAR_ArxService& service);
 void makePolylineCommand(KOBAR_ArxService& service);
 void seperateCommand(KOBAR_ArxService& service);
+void crossProfileCommand(KOBAR_ArxService& service);

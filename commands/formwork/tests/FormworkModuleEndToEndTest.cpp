@@ -24,7 +24,8 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDEXPORT", L"COORDEXPORT", ACRX_CMD_MODAL},
                         {L"MAKEPOLYLINE", L"MAKEPOLYLINE", ACRX_CMD_MODAL},
-                        {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL}});
+                        {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL},
+                        {L"CROSSPROFILE", L"CROSSPROFILE", ACRX_CMD_MODAL}});
 }
 
 TEST_F(FormworkModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)

@@ -1,5 +1,5 @@
 // The geometry commands on plain host geometry: the area of regions, lines joined into polylines,
-// curves split where others cross them.
+// curves split where others cross them, the height profile along a polyline.
 #include "FormworkSessionTest.h"
 
 namespace {
@@ -94,6 +94,40 @@ TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsSplitsEveryCurveButNot
     EXPECT_EQ(objects("AcDbLine").size(), 5U);
     EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
     EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
+}
+
+TEST_F(GeometryCommandsEndToEndTest, TheProfileStandsOnADatumBelowTheLowestPointInTheOrderOfDistances)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"PLINE\n0,0\n100,0\n\nLINE\n-10,-50\n10,-50\n\n")) << session->error();
+    const std::string polyline = objects("AcDbPolyline")[0].handle;
+    ASSERT_TRUE(run(L"CROSSPROFILE\n50,50\n0,-50\nhandle " + std::wstring(polyline.begin(), polyline.end()) +
+                    L"\n10,5,12.7\n50,-3,10.2\n30,2,14\n\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Es wurde nichts gewählt."), 1) << text();
+    EXPECT_EQ(count(L"Element ist keine Polylinie."), 1) << text();
+    EXPECT_EQ(objects("AcDbPoint").size(), 3U);
+    const std::vector<FiledObject> texts = objects("AcDbText");
+    ASSERT_EQ(texts.size(), 1U);
+    std::string label;
+    for (const std::string& value : texts[0].values)
+        label += value + "\n";
+    EXPECT_NE(label.find("\"5\""), std::string::npos) << label;
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 2U);
+    std::string profile;
+    for (const std::string& value : polylines[1].values)
+        profile += value + "\n";
+    const size_t first = profile.find("Point2d 10 7.69");
+    const size_t second = profile.find("Point2d 30 9");
+    const size_t third = profile.find("Point2d 50 5.19");
+    ASSERT_NE(first, std::string::npos) << profile;
+    ASSERT_NE(second, std::string::npos) << profile;
+    ASSERT_NE(third, std::string::npos) << profile;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    ASSERT_TRUE(saveAndReopen("profile")) << session->error();
+    EXPECT_EQ(objects("AcDbPoint").size(), 3U);
 }
 
 } // namespace

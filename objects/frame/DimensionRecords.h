@@ -7,6 +7,7 @@
 #include "ResbufItems.h"
 
 #include "db/AcDbObjectId.h"
+#include "mfc/CString.h"
 
 class AcDbDimension;
 class AcDbDimStyleTableRecord;
@@ -17,6 +18,21 @@ inline constexpr const wchar_t* kDimensionRecordKey = L"QZTR_Bemlin";
 inline constexpr int kDimensionRecordMissing = -1;
 inline constexpr int kDimensionRecordUnreadable = 0;
 inline constexpr int kDimensionRecordRead = 1;
+
+// The scale items of a dimension's record: the unit and scale it was drawn for and, where the
+// record has one, its drawing space's handle.
+struct DimensionScaleData {
+    int unit = 1;
+    int scale = 1;
+    CString spaceHandle;
+    bool hasSpace = false;
+};
+
+// False without a record or one too short to give unit and scale.
+bool readDimensionScaleData(const AcDbDimension* dimension, DimensionScaleData& data);
+// Rewrites unit, scale and the handle (only where the record has a handle item); false without a
+// record that opens for write.
+bool writeDimensionScaleData(const AcDbDimension* dimension, const DimensionScaleData& data);
 
 // The drawing space the dimension's record names; null without a record or a handle in it.
 AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension);

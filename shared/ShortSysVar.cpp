@@ -18,3 +18,11 @@ bool setShortSysVar(const ACHAR* name, int value)
     rb.resval.rint = static_cast<short>(value);
     return acedSetVar(name, &rb) == RTNORM;
 }
+
+bool setRealSysVar(const ACHAR* name, double value)
+{
+    resbuf rb{};
+    rb.restype = RTREAL;
+    rb.resval.rreal = value;
+    return acedSetVar(name, &rb) == RTNORM;
+}

@@ -1,14 +1,13 @@
 #include "JoinedSelection.h"
 
 #include "CommandInput.h"
+#include "FlatSegments.h"
 
 #include "QZTRSegmentChain.h"
 
-#include "FlattenCurve.h"
 #include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
-#include "db/AcDbPolyline.h"
 #include "db/resbuf.h"
 #include "ed/acedSelection.h"
 
@@ -28,30 +27,7 @@ AcDbObjectIdArray selectCurves()
 
 AcDbObjectId joinSelectionToPolyline(double tolerance)
 {
-    AcDbObjectIdArray curves;
-    for (const AcDbObjectId& id : selectCurves()) {
-        AcDbEntityPointer entity(id, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk || !isDrawnGeometry(*entity.object()))
-            continue;
-        if (!entity->isKindOf(AcDbPolyline::desc())) {
-            flattenCurve(entity.object());
-            curves.append(id);
-            continue;
-        }
-        AcDbVoidPtrArray exploded;
-        if (entity->explode(exploded) != Acad::eOk)
-            continue;
-        for (void* piece : exploded) {
-            AcDbEntity* curve = static_cast<AcDbEntity*>(piece);
-            flattenCurve(curve);
-            AcDbObjectId pieceId;
-            if (appendToModelSpace(pieceId, curve, true))
-                curves.append(pieceId);
-            else
-                delete curve;
-        }
-        entity->erase();
-    }
+    const AcDbObjectIdArray curves = flatSegmentsOf(selectCurves());
     QZTRSegmentChain chain;
     chain.setInputIds(curves);
     chain.setTolerance(tolerance);

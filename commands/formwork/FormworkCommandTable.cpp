@@ -30,7 +30,7 @@ const ModuleCommand kCommands[] = {
     {L"SETHPOINTHKOTE", kUsesPickfirst, nullptr},
     {L"HPOINTINS", kModal, nullptr},
     {L"HPOINTORIENT", kUsesPickfirst, nullptr},
-    {L"SEPERATE", kModal, nullptr},
+    {L"SEPERATE", kModal, withFormworkService<seperateCommand>},
     {L"NUMTEXT", kModal, nullptr},
     {L"ITEXT", kModal, nullptr},
     {L"DIMSET", kModal, nullptr},
@@ -46,13 +46,13 @@ const ModuleCommand kCommands[] = {
     {L"COORDPOINTORIENT", kUsesPickfirst, withFormworkService<coordPointOrientCommand>},
     {L"COORDPOINTTEXT", kUsesPickfirst, withFormworkService<coordPointTextCommand>},
     {L"COORDLISTTEXT", kUsesPickfirst, withFormworkService<coordListTextCommand>},
-    {L"COORDEXPORT", kModal, nullptr},
-    {L"MAKEPOLYLINE", kModal, nullptr},
+    {L"COORDEXPORT", kModal, withFormworkService<coordExportCommand>},
+    {L"MAKEPOLYLINE", kModal, withFormworkService<makePolylineCommand>},
     {L"BLOCKMARK", kModal, nullptr},
     {L"BLOCKMARKEDIT", kUsesPickfirst, nullptr},
     {L"COVEREDIT", kModal, nullptr},
-    {L"FLAECHEREGION", kModal, nullptr},
-    {L"CROSSPROFILE", kModal, nullptr},
+    {L"FLAECHEREGION", kModal, withFormworkService<flaecheRegionCommand>},
+    {L"CROSSPROFILE", kModal, withFormworkService<crossProfileCommand>},
 };
 
 } // namespace

@@ -47,6 +47,9 @@ const Definition kDefinitions[HeaderVariables::kVariableCount] = {
     {L"INSBASE", Type::kPoint, 0, 0, 0},
     {L"MEASUREMENT", Type::kInt16, 1, 0, 1},
     {L"ORTHOMODE", Type::kInt16, 0, 0, 1},
+    {L"DIMLFAC", Type::kReal, 1.0, -kUnbounded, kUnbounded},
+    {L"DIMTOL", Type::kInt16, 0, 0, 1},
+    {L"DIMLUNIT", Type::kInt16, 2, 1, 6},
 };
 
 // Bytes of a value in the drawing file (ids as 8-byte handles, colours as method, index, RGB).

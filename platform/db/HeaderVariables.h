@@ -35,6 +35,9 @@ public:
         kInsbase,
         kMeasurement,
         kOrthomode,
+        kDimlfac,
+        kDimtol,
+        kDimlunit,
         kVariableCount
     };
     enum class Type : Adesk::UInt8 { kInt16 = 1, kReal = 2, kPoint = 3, kId = 4, kColor = 5 };

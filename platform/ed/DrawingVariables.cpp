@@ -140,7 +140,8 @@ bool colorFromText(const std::wstring& text, AcCmColor& color)
 
 void bindDrawingVariables(SystemVariables& variables)
 {
-    for (const wchar_t* name : {L"AUNITS", L"AUPREC", L"CELTSCALE", L"CELWEIGHT", L"DIMSCALE", L"INSBASE", L"INSUNITS",
+    for (const wchar_t* name : {L"AUNITS", L"AUPREC", L"CELTSCALE", L"CELWEIGHT", L"DIMLFAC", L"DIMLUNIT", L"DIMSCALE",
+                                L"DIMTOL", L"INSBASE", L"INSUNITS",
                                 L"LTSCALE", L"LUNITS", L"LUPREC", L"MEASUREMENT", L"ORTHOMODE", L"SORTENTS",
                                 L"TEXTSIZE", L"TILEMODE"})
         variables.bind(name, headerVariable(name));

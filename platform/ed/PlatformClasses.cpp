@@ -27,6 +27,7 @@
 #include "db/AcDbObject.h"
 #include "db/AcDbObjectReactor.h"
 #include "db/AcDbPlotSettings.h"
+#include "db/AcDbPoint.h"
 #include "db/AcDbPolyline.h"
 #include "db/AcDbProxyEntity.h"
 #include "db/AcDbProxyObject.h"
@@ -63,7 +64,7 @@
 void registerPlatformClasses()
 {
     for (AcRxClass* (*describe)() : {
-             &AcGiDrawable::desc, &AcDbObject::desc, &AcDbEntity::desc, &AcDbCurve::desc, &AcDbLine::desc,
+             &AcGiDrawable::desc, &AcDbObject::desc, &AcDbEntity::desc, &AcDbCurve::desc, &AcDbLine::desc, &AcDbPoint::desc,
              &AcDbArc::desc, &AcDbCircle::desc, &AcDbPolyline::desc, &AcDbText::desc, &AcDbMText::desc,
              &AcDbAttributeDefinition::desc, &AcDbAttribute::desc, &AcDbBlockReference::desc, &AcDbDimension::desc,
              &AcDbRotatedDimension::desc, &AcDbAlignedDimension::desc, &AcDbSolid::desc, &AcDbRegion::desc,

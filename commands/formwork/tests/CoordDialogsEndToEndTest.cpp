@@ -61,4 +61,28 @@ TEST_F(CoordDialogsEndToEndTest, AListsTitleIsChangedInTheSameDialog)
     EXPECT_TRUE(titled);
 }
 
+TEST_F(CoordDialogsEndToEndTest, ADoubleClickStartsTheTextCommandOnTheAnnotation)
+{
+    startFormwork();
+    const std::wstring point = placeCoordPoint(L"P1", L"100,0");
+    ASSERT_FALSE(point.empty()) << text();
+    ASSERT_TRUE(run(L"TESTCOORDLIST\n1\nGruppe 1\n0,-1000\n")) << session->error();
+    const std::wstring list = madeHandle(L"Coordinate list");
+    ASSERT_TRUE(run(L"dblclick handle " + list + L"\ndialog 119\nset 240 Achse B\nok\n")) << session->error() << text();
+    const std::vector<FiledObject> lists = objects("QZTRCoordPointList");
+    bool titled = false;
+    for (const std::string& value : lists[0].values)
+        titled = titled || value == "String \"Achse B\"";
+    EXPECT_TRUE(titled);
+
+    // With other entities pre-selected the point is not taken from the selection: it is asked for.
+    ASSERT_TRUE(run(L"LINE\n0,500\n100,500\n\n")) << session->error();
+    const int asked = count(L"Koordinatenpunkt wählen:");
+    ASSERT_TRUE(run(L".select handles " + list + L"\ndblclick handle " + point + L"\nhandle " + point +
+                    L"\ndialog 119\nset 240 Q8\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Koordinatenpunkt wählen:"), asked + 1) << text();
+    EXPECT_EQ(shown(point).substr(0, 6), L"Q8 at ");
+}
+
 } // namespace

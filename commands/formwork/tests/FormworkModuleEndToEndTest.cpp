@@ -16,12 +16,17 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
     // A command without a row in the translation table is called by its global name.
     expectCommandGroup(L"QZTRKOBAR_FormworkUI",
                        {{L"SLOPELINES", L"SLOPELINES", ACRX_CMD_MODAL},
+                        {L"SEPERATE", L"SEPERATE", ACRX_CMD_MODAL},
                         {L"COORDPOINTSET", L"COORDPOINTSET", ACRX_CMD_MODAL},
                         {L"COORDPOINTINS", L"COORDPOINTINS", ACRX_CMD_MODAL},
                         {L"COORDPOINTLIST", L"COORDPOINTLIST", ACRX_CMD_MODAL},
                         {L"COORDPOINTORIENT", L"COORDPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDPOINTTEXT", L"COORDPOINTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
-                        {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET}});
+                        {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                        {L"COORDEXPORT", L"COORDEXPORT", ACRX_CMD_MODAL},
+                        {L"MAKEPOLYLINE", L"MAKEPOLYLINE", ACRX_CMD_MODAL},
+                        {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL},
+                        {L"CROSSPROFILE", L"CROSSPROFILE", ACRX_CMD_MODAL}});
 }
 
 TEST_F(FormworkModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)

@@ -18,6 +18,7 @@ void gripRotate();
 void gripScale();
 void gripMirror();
 void explode();
+void region();
 void copyClip();
 void copyBase();
 void pasteClip();

@@ -31,6 +31,7 @@ const EditingCommand kEditingCommands[] = {
     {L"GRIP_SCALE", kPickFirst, EditingCommands::gripScale},
     {L"GRIP_MIRROR", kPickFirst, EditingCommands::gripMirror},
     {L"EXPLODE", kPickFirst, EditingCommands::explode},
+    {L"REGION", kPickFirst, EditingCommands::region},
     {L"COPYCLIP", kPickFirst, EditingCommands::copyClip},
     {L"COPYBASE", kPickFirst, EditingCommands::copyBase},
     {L"PASTECLIP", ACRX_CMD_MODAL, EditingCommands::pasteClip},

@@ -33,8 +33,8 @@ bool isDrawingSaved()
     return acedGetVar(L"DWGTITLED", &titled) == RTNORM && titled.restype == RTSHORT && titled.resval.rint != 0;
 }
 
-std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* germanWord, int first, int last,
-                                      const wchar_t* extension)
+std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* germanWord,
+                                      std::span<const int> numbers, const wchar_t* extension)
 {
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
     const ACHAR* fileName = nullptr;
@@ -45,7 +45,15 @@ std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* 
     if (word.IsEmpty())
         word = fileNamePart(germanWord);
     CString path = CString(withoutDrawingExtension(fileName).c_str()) + L"_" + word;
-    if (first != 0 && last != 0)
-        path += L"_" + intToString(first) + L"_" + intToString(last);
+    for (const int number : numbers)
+        path += L"_" + intToString(number);
     return path + extension;
+}
+
+std::optional<CString> exportFilePath(KOBAR_ArxService& service, const wchar_t* germanWord, int first, int last,
+                                      const wchar_t* extension)
+{
+    const int range[] = {first, last};
+    return exportFilePath(service, germanWord, first != 0 && last != 0 ? std::span<const int>(range) : std::span<const int>(),
+                          extension);
 }

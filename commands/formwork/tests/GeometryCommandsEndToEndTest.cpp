@@ -1,0 +1,133 @@
+// The geometry commands on plain host geometry: the area of regions, lines joined into polylines,
+// curves split where others cross them, the height profile along a polyline.
+#include "FormworkSessionTest.h"
+
+namespace {
+
+class GeometryCommandsEndToEndTest : public FormworkSessionTest {};
+
+TEST_F(GeometryCommandsEndToEndTest, TheAreasOfTheSelectedRegionsAreSummed)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"PLINE\n0,0\n2,0\n2,1\n0,1\nClose\nPLINE\n10,0\n13.5,0\n13.5,1\n10,1\nClose\n"
+                    L"REGION\nall\n\n"))
+        << session->error() << text();
+    EXPECT_TRUE(shows(L"2 Region(s) created.")) << text();
+    ASSERT_TRUE(run(L"LINE\n0,5\n5,5\n\n")) << session->error();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"FLAECHEREGION\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(shows(L"Gesamtfläche von 2 Regionen: 5.50")) << text();
+    EXPECT_EQ(changedSince(before), "");
+
+    ASSERT_TRUE(run(L"FLAECHEREGION\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Es wurde nichts gewählt."), 1) << text();
+}
+
+TEST_F(GeometryCommandsEndToEndTest, TheFourLinesOfASquareMakeOneClosedPolyline)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nLINE\n10,0\n10,10\n\nLINE\n10,10\n0,10\n\nLINE\n0,10\n0,0\n\n"))
+        << session->error();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(shows(L"Toleranz beim Verbinden: 0.10")) << text();
+    EXPECT_TRUE(objects("AcDbLine").empty());
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 1U);
+    ASSERT_TRUE(saveAndReopen("square")) << session->error();
+    const std::vector<FiledObject> read = objects("AcDbPolyline");
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(read[0].values, polylines[0].values);
+    std::string filed;
+    for (const std::string& value : read[0].values)
+        filed += value + "\n";
+    EXPECT_NE(filed.find("Point2d 10 10"), std::string::npos) << filed;
+    EXPECT_EQ(filed.find("Point2d 0 0\n", filed.find("Point2d 0 0\n") + 1), std::string::npos)
+        << "the end vertex is dropped for the closing segment: " << filed;
+}
+
+TEST_F(GeometryCommandsEndToEndTest, LinesFartherApartThanTheToleranceStayApart)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nLINE\n10.3,0\n20,5\n\n")) << session->error();
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 2U);
+    EXPECT_TRUE(objects("AcDbPolyline").empty());
+
+    // The keyword takes a larger tolerance, refusing one above the installation's limit.
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\n_Fuzz\n20\n0.5\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(shows(L"Die Toleranz darf höchstens 10.00 sein.")) << text();
+    EXPECT_TRUE(objects("AcDbLine").empty());
+    EXPECT_EQ(objects("AcDbPolyline").size(), 1U);
+    EXPECT_EQ(std::stod(setting(L"fuzzyValue")), 0.5);
+}
+
+TEST_F(GeometryCommandsEndToEndTest, AnArcCrossingALineTwiceSplitsItIntoThree)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nARC\n2,-3\n5,3\n8,-3\n")) << session->error() << text();
+    const std::string line = objects("AcDbLine")[0].handle;
+    const std::string arc = objects("AcDbArc")[0].handle;
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"SEPERATE\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"SEPERATE\nhandles " + std::wstring(arc.begin(), arc.end()) + L"\n\nhandles " +
+                    std::wstring(line.begin(), line.end()) + L"\n\n"))
+        << session->error() << text();
+    EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
+    EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 3U);
+    EXPECT_EQ(objects("AcDbArc").size(), 1U);
+    ASSERT_TRUE(saveAndReopen("split")) << session->error();
+    EXPECT_EQ(objects("AcDbLine").size(), 3U);
+}
+
+TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsSplitsEveryCurveButNotAtItsEnds)
+{
+    startFormwork();
+    // Two lines that only touch at an end point, and a line crossing one of them.
+    ASSERT_TRUE(run(L"LINE\n20,0\n30,0\n\nLINE\n30,0\n30,10\n\nLINE\n25,-5\n25,5\n\n")) << session->error();
+    ASSERT_TRUE(run(L"SEPERATE\n\n\n")) << session->error() << text();
+    // The crossing line and the one it crosses each come apart in two; the touching end splits nothing.
+    EXPECT_EQ(objects("AcDbLine").size(), 5U);
+    EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
+    EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
+}
+
+TEST_F(GeometryCommandsEndToEndTest, TheProfileStandsOnADatumBelowTheLowestPointInTheOrderOfDistances)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"PLINE\n0,0\n100,0\n\nLINE\n-10,-50\n10,-50\n\n")) << session->error();
+    const std::string polyline = objects("AcDbPolyline")[0].handle;
+    ASSERT_TRUE(run(L"CROSSPROFILE\n50,50\n0,-50\nhandle " + std::wstring(polyline.begin(), polyline.end()) +
+                    L"\n10,5,12.7\n50,-3,10.2\n30,2,14\n\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Es wurde nichts gewählt."), 1) << text();
+    EXPECT_EQ(count(L"Element ist keine Polylinie."), 1) << text();
+    EXPECT_EQ(objects("AcDbPoint").size(), 3U);
+    const std::vector<FiledObject> texts = objects("AcDbText");
+    ASSERT_EQ(texts.size(), 1U);
+    std::string label;
+    for (const std::string& value : texts[0].values)
+        label += value + "\n";
+    EXPECT_NE(label.find("\"5\""), std::string::npos) << label;
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 2U);
+    std::string profile;
+    for (const std::string& value : polylines[1].values)
+        profile += value + "\n";
+    const size_t first = profile.find("Point2d 10 7.69");
+    const size_t second = profile.find("Point2d 30 9");
+    const size_t third = profile.find("Point2d 50 5.19");
+    ASSERT_NE(first, std::string::npos) << profile;
+    ASSERT_NE(second, std::string::npos) << profile;
+    ASSERT_NE(third, std::string::npos) << profile;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    ASSERT_TRUE(saveAndReopen("profile")) << session->error();
+    EXPECT_EQ(objects("AcDbPoint").size(), 3U);
+}
+
+} // namespace

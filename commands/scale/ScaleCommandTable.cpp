@@ -16,8 +16,8 @@ constexpr Adesk::Int32 kWithPickfirst = ACRX_CMD_USEPICKSET;
 
 const ModuleCommand kCommands[] = {
     {L"SCALING", kModal, withScaleService<cmdScaling>},
-    {L"DRAWSPACE", kModal, nullptr},
-    {L"SETDRAWSPACE", kWithPickfirst, nullptr},
+    {L"DRAWSPACE", kModal, withScaleService<cmdDrawSpace>},
+    {L"SETDRAWSPACE", kWithPickfirst, withScaleService<cmdSetDrawSpace>},
     {L"LAYOUTWND", kModal, nullptr},
     {L"SETSCALE", kModal, withScaleService<cmdSetScale>},
 };

@@ -1,5 +1,6 @@
 #include "ScaleModuleResources.h"
 
+#include "KOBAR_DrawspaceDlg.h"
 #include "KOBAR_ScalesDlg.h"
 #include "ScaleDialogIds.h"
 #include "ScaleModuleState.h"
@@ -30,6 +31,29 @@ DialogTemplate scalingDialog()
              kCancel}};
 }
 
+DialogTemplate drawSpaceDialog()
+{
+    return {KOBAR_DrawspaceDlg::IDD,
+            L"KOBAR Zeichenbereich",
+            {{kScaleGroup, ControlKind::GroupBox, L"Maszstab"},
+             {kScaleList, ControlKind::ListBox, L"", LBS_NOTIFY},
+             {kUnitGroup, ControlKind::GroupBox, L"Zeichnungseinheit"},
+             {kMillimetreButton, ControlKind::RadioButton, L"1 ZE = 1 mm"},
+             {kCentimetreButton, ControlKind::RadioButton, L"1 ZE = 1 cm"},
+             {kMetreButton, ControlKind::RadioButton, L"1 ZE = 1 m"},
+             {kAxesGroup, ControlKind::GroupBox, L"Koordinatensystem"},
+             {kOriginButton, ControlKind::PushButton, L"Basispunkt"},
+             {kXAxisButton, ControlKind::PushButton, L"X-Achse"},
+             {kMembersGroup, ControlKind::GroupBox, L"Objekte"},
+             {kAddMembersButton, ControlKind::PushButton, L"Hinzufügen"},
+             {kRemoveMembersButton, ControlKind::PushButton, L"Entfernen"},
+             {kMemberCount, ControlKind::Static, L"100"},
+             {kMembersLabel, ControlKind::Static, L"zugewiesene Objekte"},
+             kLogo,
+             kOk,
+             kCancel}};
+}
+
 } // namespace
 
 void registerScaleModuleResources()
@@ -37,6 +61,7 @@ void registerScaleModuleResources()
     const HINSTANCE module = scaleModuleInstance();
     registerBitmapResource(module, kScaleLogoBitmap);
     registerDialogTemplate(module, scalingDialog());
+    registerDialogTemplate(module, drawSpaceDialog());
 }
 
 void unregisterScaleModuleResources()

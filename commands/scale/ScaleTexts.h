@@ -7,8 +7,17 @@ class KOBAR_ArxService;
 inline constexpr int kScaleTextGroup = 5;
 
 enum class ScaleText : int {
+    kNothingFound = 1,
+    kSelectPolylineOrSpace = 2,
+    kNotAPolylineOrSpace = 3,
+    kOriginPrompt = 4,
+    kXAxisPrompt = 5,
+    kPointOnOrigin = 6,
+    kSelectDrawSpace = 7,
+    kNotADrawSpace = 9,
     kScalePrompt = 15,
     kScaleNotListed = 16,
+    kSelectPolylineOrActiveSpace = 17,
 };
 
 enum class ScaleContextText : int {

@@ -1,0 +1,90 @@
+// Drawing spaces as the user makes and activates them: DRAWSPACE turns a polyline into a space,
+// SETDRAWSPACE, a double-click and the drawing-space pane activate it.
+#include "ScaleSessionTest.h"
+
+#include "db/resbuf.h"
+#include "ed/acedSysVar.h"
+#include "ge/AcGePoint3d.h"
+
+namespace {
+
+AcGePoint3d pointVariable(const wchar_t* name)
+{
+    resbuf value{};
+    acedGetVar(name, &value);
+    return AcGePoint3d(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
+}
+
+double realVariable(const wchar_t* name)
+{
+    resbuf value{};
+    acedGetVar(name, &value);
+    return value.resval.rreal;
+}
+
+const std::wstring kOutline = L"PLINE\n0,0\n20000,0\n20000,10000\n0,10000\n\n";
+// The space: origin (1000,1000), x axis along the world's, 1:50 in millimetres.
+const std::wstring kMakeSpace =
+    L"_DRAWSPACE\n10000,0\n1000,1000\n2000,1000\ndialog 110\nchoose 207 1 : 50\nclick 209\nok\n";
+
+class DrawSpaceEndToEndTest : public ScaleSessionTest {
+protected:
+    static bool mainPaneShows(const std::wstring& text)
+    {
+        return panes().find(L"[    " + text + L"    ]") != std::wstring::npos;
+    }
+};
+
+TEST_F(DrawSpaceEndToEndTest, APolylineBecomesADrawSpaceAndCancelTakesItBack)
+{
+    startScale();
+    ASSERT_TRUE(run(kOutline)) << session->error();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_DRAWSPACE\n10000,0\n1000,1000\n2000,1000\ndialog 110\ncancel\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+
+    ASSERT_TRUE(run(kMakeSpace)) << session->error() << text();
+    EXPECT_TRUE(objects("AcDbPolyline").empty());
+    ASSERT_EQ(objects("QZTRDrawSpace").size(), 1u);
+    ASSERT_TRUE(saveAndReopen("drawspace")) << session->error();
+    EXPECT_EQ(objects("QZTRDrawSpace").size(), 1u);
+}
+
+// Activation takes the space's scale, unit and axes and zooms to it with a tenth more room; the
+// pane switches it off and on again without a zoom.
+TEST_F(DrawSpaceEndToEndTest, SetDrawSpaceActivatesAndThePaneSwitches)
+{
+    startScale();
+    ASSERT_TRUE(run(kOutline + kMakeSpace)) << session->error() << text();
+    ASSERT_TRUE(run(L"_SETDRAWSPACE\n10000,0\n")) << session->error() << text();
+    EXPECT_EQ(pointVariable(L"UCSORG"), AcGePoint3d(1000, 1000, 0));
+    EXPECT_EQ(pointVariable(L"VIEWCTR"), AcGePoint3d(9000, 4000, 0));
+    EXPECT_DOUBLE_EQ(realVariable(L"VIEWSIZE"), 11000.0);
+    EXPECT_TRUE(mainPaneShows(L"[mm] - 1:50")) << panes();
+    EXPECT_NE(panes().find(L"Zeichenbereich aktiv"), std::wstring::npos) << panes();
+
+    // Another scale ends the activation; the pane brings the space back.
+    ASSERT_TRUE(run(L"_SETSCALE\n100\n")) << session->error() << text();
+    EXPECT_NE(panes().find(L"Zeichenbereich aus"), std::wstring::npos) << panes();
+    ASSERT_TRUE(run(L"pane 5 click\n")) << session->error() << text();
+    EXPECT_TRUE(mainPaneShows(L"[mm] - 1:50")) << panes();
+    EXPECT_NE(panes().find(L"Zeichenbereich aktiv"), std::wstring::npos) << panes();
+    EXPECT_EQ(pointVariable(L"VIEWCTR"), AcGePoint3d(9000, 4000, 0));
+    ASSERT_TRUE(run(L"pane 5 click\n")) << session->error() << text();
+    EXPECT_NE(panes().find(L"Zeichenbereich aus"), std::wstring::npos) << panes();
+
+    // A double-click activates without a pick.
+    ASSERT_TRUE(run(L"UCS\n_W\ndblclick 10000,0\n")) << session->error() << text();
+    EXPECT_EQ(pointVariable(L"UCSORG"), AcGePoint3d(1000, 1000, 0));
+    EXPECT_NE(panes().find(L"Zeichenbereich aktiv"), std::wstring::npos) << panes();
+}
+
+// Without any space the pane asks for one.
+TEST_F(DrawSpaceEndToEndTest, ThePaneAsksForASpaceWhenThereWasNone)
+{
+    startScale();
+    ASSERT_TRUE(run(kOutline + L"pane 5 click\n\n")) << session->error() << text();
+    EXPECT_TRUE(shows(L"Zeichenbereich wählen:")) << text();
+}
+
+} // namespace

@@ -114,6 +114,14 @@ bool isValidStyleRecord(const ResbufItems& items)
 
 } // namespace
 
+ResbufItems dimStyleRecordItems(const AcDbDimStyleTableRecord* style)
+{
+    ResbufItems items = recordItems(style);
+    if (!isValidStyleRecord(items))
+        return ResbufItems(nullptr, 1);
+    return items;
+}
+
 AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension)
 {
     const ResbufItems items = recordItems(dimension);
@@ -172,8 +180,8 @@ bool readDimStyleRecord(const AcDbDimension* dimension)
     AcDbObjectPointer<AcDbDimStyleTableRecord> style(styleOf(dimension), AcDb::kForRead);
     if (style.openStatus() != Acad::eOk)
         return false;
-    const ResbufItems items = recordItems(style.object());
-    if (!isValidStyleRecord(items))
+    const ResbufItems items = dimStyleRecordItems(style.object());
+    if (items.size() == 0)
         return false;
     DimensionState& state = dimensionState();
     state.layer = items.idAt(kStyleLayerItem, kLayerGroup);

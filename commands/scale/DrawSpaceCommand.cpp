@@ -10,8 +10,8 @@
 #include "ScaleTexts.h"
 
 #include "CommandInput.h"
-#include "CommandTexts.h"
 #include "CommandNames.h"
+#include "CommandTexts.h"
 #include "CommandUndo.h"
 #include "ModelSpace.h"
 #include "ShortSysVar.h"
@@ -51,8 +51,7 @@ AcDbObjectId pickRegion(KOBAR_ArxService& service, bool& isDrawSpace)
         isDrawSpaceActive(service) ? ScaleText::kSelectPolylineOrActiveSpace : ScaleText::kSelectPolylineOrSpace;
     const CommandPrompt prompt = commandPrompt(service, kScaleTextGroup, static_cast<int>(question));
     for (;;) {
-        const EntityPick pick =
-            pickEntityOrRetry(service, prompt, static_cast<int>(ScaleText::kNothingFound));
+        const EntityPick pick = pickEntityOrRetry(service, prompt, static_cast<int>(ScaleText::kNothingFound));
         if (pick.result != EntityPick::Result::Picked)
             return AcDbObjectId::kNull;
         AcDbObjectPointer<AcDbEntity> entity(pick.id, AcDb::kForRead);

@@ -1,7 +1,8 @@
 #include "DrawSpaceDoubleClick.h"
 
 #include "KOBAR_DblClickEdit.h"
-#include "QZTRDrawSpace.h"
+
+#include "rx/AcRxClass.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ const wchar_t* activateSpace(AcDbEntity*)
 
 void addDrawSpaceDoubleClickEditor()
 {
-    editors.add(QZTRDrawSpace::desc(), activateSpace);
+    // Looked up by name: without the object module there are no drawing spaces to click.
+    if (AcRxClass* drawSpaceClass = acrxFindClass(L"QZTRDrawSpace"))
+        editors.add(drawSpaceClass, activateSpace);
 }
 
 void removeDrawSpaceDoubleClickEditor()

@@ -2,6 +2,7 @@
 
 #include "DrawSpaceAssignment.h"
 #include "DrawSpacePicks.h"
+#include "ScaleDialogControls.h"
 #include "ScaleDialogIds.h"
 
 #include "CommandTexts.h"
@@ -18,19 +19,10 @@
 
 namespace {
 
-constexpr UINT kTranslatedControls[] = {kScaleGroup,    kUnitGroup,        kAxesGroup,           kMillimetreButton,
-                                        kCentimetreButton, kMetreButton,   kOriginButton,        kXAxisButton,
-                                        kMembersGroup,  kAddMembersButton, kRemoveMembersButton, kMembersLabel,
-                                        IDOK,           IDCANCEL};
-
-constexpr int kMillimetre = 1;
-constexpr int kCentimetre = 10;
-constexpr int kMetre = 1000;
-
-UINT unitButton(int unit)
-{
-    return unit == kMillimetre ? kMillimetreButton : unit == kCentimetre ? kCentimetreButton : kMetreButton;
-}
+constexpr UINT kTranslatedControls[] = {
+    kScaleGroup,          kUnitGroup,    kAxesGroup,   kMillimetreButton, kCentimetreButton,
+    kMetreButton,         kOriginButton, kXAxisButton, kMembersGroup,     kAddMembersButton,
+    kRemoveMembersButton, kMembersLabel, IDOK,         IDCANCEL};
 
 } // namespace
 
@@ -73,10 +65,7 @@ BOOL KOBAR_DrawspaceDlg::OnInitDialog()
     logo_.SetBitmap(findBitmapResource(kScaleLogoBitmap));
     setDialogTexts(*this, service_, kDrawSpaceDialogTexts, kTranslatedControls);
     scales_ = service_.getScales();
-    for (int offered : scales_)
-        scaleList_.AddString(L"1 : " + intToString(offered));
-    const int current = scales_.find(scale);
-    scaleList_.SetCurSel(current >= 0 ? current : 0);
+    fillScaleList(scaleList_, scales_, scale);
     CheckRadioButton(kMillimetreButton, kMetreButton, unitButton(unit));
     for (UINT button : {kMillimetreButton, kCentimetreButton, kMetreButton})
         GetDlgItem(static_cast<int>(button))->EnableWindow(mode_ == Mode::NewSpace);
@@ -125,17 +114,17 @@ void KOBAR_DrawspaceDlg::setUnit(int unit)
 
 void KOBAR_DrawspaceDlg::OnMillimetre()
 {
-    setUnit(kMillimetre);
+    setUnit(kMillimetreUnit);
 }
 
 void KOBAR_DrawspaceDlg::OnCentimetre()
 {
-    setUnit(kCentimetre);
+    setUnit(kCentimetreUnit);
 }
 
 void KOBAR_DrawspaceDlg::OnMetre()
 {
-    setUnit(kMetre);
+    setUnit(kMetreUnit);
 }
 
 template <class Action> void KOBAR_DrawspaceDlg::inDrawing(Action action)

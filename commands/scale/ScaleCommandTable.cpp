@@ -18,7 +18,7 @@ const ModuleCommand kCommands[] = {
     {L"SCALING", kModal, withScaleService<cmdScaling>},
     {L"DRAWSPACE", kModal, withScaleService<cmdDrawSpace>},
     {L"SETDRAWSPACE", kWithPickfirst, withScaleService<cmdSetDrawSpace>},
-    {L"LAYOUTWND", kModal, nullptr},
+    {L"LAYOUTWND", kModal, withScaleService<cmdLayoutWindow>},
     {L"SETSCALE", kModal, withScaleService<cmdSetScale>},
 };
 

@@ -28,3 +28,8 @@ inline constexpr UINT kOriginButton = 212;
 inline constexpr UINT kXAxisButton = 213;
 inline constexpr UINT kAddMembersButton = 214;
 inline constexpr UINT kRemoveMembersButton = 215;
+
+// The layout viewport dialog: the scaling dialog's scale list and unit buttons, and the layouts.
+inline constexpr UINT kViewportDialogTexts = 42;
+inline constexpr UINT kLayoutGroup = 203;
+inline constexpr UINT kLayoutList = 208;

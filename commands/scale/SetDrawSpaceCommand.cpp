@@ -16,10 +16,10 @@ void cmdSetDrawSpace(KOBAR_ArxService& service)
     AcDbObjectId picked;
     CString className;
     if (!getPickfirstEntity(picked, className) || className != L"QZTRDrawSpace")
-        picked = pickEntityOfClass(service,
-                                   commandPrompt(service, kScaleTextGroup, static_cast<int>(ScaleText::kSelectDrawSpace)),
-                                   QZTRDrawSpace::desc(), static_cast<int>(ScaleText::kNothingFound),
-                                   static_cast<int>(ScaleText::kNotADrawSpace));
+        picked = pickEntityOfClass(
+            service, commandPrompt(service, kScaleTextGroup, static_cast<int>(ScaleText::kSelectDrawSpace)),
+            QZTRDrawSpace::desc(), static_cast<int>(ScaleText::kNothingFound),
+            static_cast<int>(ScaleText::kNotADrawSpace));
     if (!picked.isNull())
         activateDrawSpace(service, picked, ActivationBy::Command);
 }

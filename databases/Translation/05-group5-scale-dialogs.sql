@@ -36,3 +36,18 @@ INSERT INTO tbl_DialogElement_045 (tid, german, english) VALUES
     ('012', 'zugewiesene Objekte', 'assigned objects'),
     ('013', 'OK', 'OK'),
     ('014', 'Abbrechen', 'Cancel');
+
+-- The layout viewport dialog (set 42): caption; the scale, unit and target-layout groups; the
+-- three units; OK, Cancel.
+CREATE TABLE tbl_DialogElement_042 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, english TEXT NOT NULL);
+
+INSERT INTO tbl_DialogElement_042 (tid, german, english) VALUES
+    ('000', 'KOBAR Ansichtsfenster', 'KOBAR viewport'),
+    ('001', 'Maßstab', 'Scale'),
+    ('002', 'Zeichnungseinheit', 'Drawing unit'),
+    ('003', 'Ziellayout', 'Target layout'),
+    ('004', ' 1 ZE = 1 mm', ' 1 DU = 1 mm'),
+    ('005', ' 1 ZE = 1 cm', ' 1 DU = 1 cm'),
+    ('006', ' 1 ZE = 1 m', ' 1 DU = 1 m'),
+    ('007', 'OK', 'OK'),
+    ('008', 'Abbrechen', 'Cancel');

@@ -2,25 +2,9 @@
 // SETDRAWSPACE, a double-click and the drawing-space pane activate it.
 #include "ScaleSessionTest.h"
 
-#include "db/resbuf.h"
-#include "ed/acedSysVar.h"
-#include "ge/AcGePoint3d.h"
+#include "SystemVariableValues.h"
 
 namespace {
-
-AcGePoint3d pointVariable(const wchar_t* name)
-{
-    resbuf value{};
-    acedGetVar(name, &value);
-    return AcGePoint3d(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
-}
-
-double realVariable(const wchar_t* name)
-{
-    resbuf value{};
-    acedGetVar(name, &value);
-    return value.resval.rreal;
-}
 
 const std::wstring kOutline = L"PLINE\n0,0\n20000,0\n20000,10000\n0,10000\n\n";
 // The space: origin (1000,1000), x axis along the world's, 1:50 in millimetres.

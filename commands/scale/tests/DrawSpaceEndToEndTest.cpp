@@ -4,6 +4,8 @@
 
 #include "SystemVariableValues.h"
 
+#include "win/Utf8.h"
+
 namespace {
 
 const std::wstring kOutline = L"PLINE\n0,0\n20000,0\n20000,10000\n0,10000\n\n";
@@ -11,13 +13,7 @@ const std::wstring kOutline = L"PLINE\n0,0\n20000,0\n20000,10000\n0,10000\n\n";
 const std::wstring kMakeSpace =
     L"_DRAWSPACE\n10000,0\n1000,1000\n2000,1000\ndialog 110\nchoose 207 1 : 50\nclick 209\nok\n";
 
-class DrawSpaceEndToEndTest : public ScaleSessionTest {
-protected:
-    static bool mainPaneShows(const std::wstring& text)
-    {
-        return panes().find(L"[    " + text + L"    ]") != std::wstring::npos;
-    }
-};
+class DrawSpaceEndToEndTest : public ScaleSessionTest {};
 
 TEST_F(DrawSpaceEndToEndTest, APolylineBecomesADrawSpaceAndCancelTakesItBack)
 {
@@ -32,6 +28,22 @@ TEST_F(DrawSpaceEndToEndTest, APolylineBecomesADrawSpaceAndCancelTakesItBack)
     ASSERT_EQ(objects("QZTRDrawSpace").size(), 1u);
     ASSERT_TRUE(saveAndReopen("drawspace")) << session->error();
     EXPECT_EQ(objects("QZTRDrawSpace").size(), 1u);
+}
+
+// A text joins the space and is sized for its scale; the dialog counts the members.
+TEST_F(DrawSpaceEndToEndTest, AddedMembersTakeTheSpacesScale)
+{
+    startScale();
+    ASSERT_TRUE(run(kOutline + kMakeSpace)) << session->error() << text();
+    ASSERT_EQ(objects("QZTRDrawSpace").size(), 1u);
+    const std::wstring space = fromUtf8(objects("QZTRDrawSpace").front().handle);
+    const std::wstring label = appendScaledText(250.0, 100);
+    ASSERT_TRUE(run(L"_DRAWSPACE\n10000,0\ndialog 110\nclick 214\nlook 206\nok\nhandles " + label + L"\n\n"))
+        << session->error() << text();
+    EXPECT_EQ(textSize(label), (ScaledText{125.0, 50, 1, space}));
+    EXPECT_TRUE(shows(L"dialog 110 control 206: \"1\"")) << text();
+    ASSERT_TRUE(saveAndReopen("members")) << session->error();
+    EXPECT_EQ(textSize(label), (ScaledText{125.0, 50, 1, space}));
 }
 
 // Activation takes the space's scale, unit and axes and zooms to it with a tenth more room; the

@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "SystemVariableValues.h"
 
 #include "ed/TransientGraphics.h"
 #include "ed/acedSelection.h"
@@ -337,24 +338,6 @@ TEST_F(EditorEndToEndTest, DrawingsAreTitledOnceTheyHaveAFile)
     ASSERT_EQ(acedGetVar(L"DWGTITLED", &titled), RTNORM);
     EXPECT_EQ(titled.resval.rint, 1);
 }
-
-namespace {
-
-AcGePoint3d pointVariable(const wchar_t* name)
-{
-    resbuf value{};
-    acedGetVar(name, &value);
-    return AcGePoint3d(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
-}
-
-double realVariable(const wchar_t* name)
-{
-    resbuf value{};
-    acedGetVar(name, &value);
-    return value.resval.rreal;
-}
-
-} // namespace
 
 // Each layout keeps the view ZOOM gives it, its centre read in the current UCS; UCS moves the
 // origin and World takes it back.

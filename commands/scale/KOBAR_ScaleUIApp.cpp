@@ -1,5 +1,6 @@
 #include "KOBAR_ScaleUIApp.h"
 
+#include "DrawSpaceDoubleClick.h"
 #include "KOBAR_DocumentReact1.h"
 #include "KOBAR_EditorReact2.h"
 #include "ScaleCommandTable.h"
@@ -27,6 +28,8 @@ CommandModuleParts moduleParts()
     return {.service = scaleModuleService(),
             .registerResources = registerScaleModuleResources,
             .unregisterResources = unregisterScaleModuleResources,
+            .addDoubleClickEditors = addDrawSpaceDoubleClickEditor,
+            .removeDoubleClickEditors = removeDrawSpaceDoubleClickEditor,
             .registerCommands = registerScaleCommands,
             .removeCommands = removeScaleCommands};
 }

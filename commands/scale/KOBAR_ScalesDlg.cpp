@@ -1,11 +1,11 @@
 #include "KOBAR_ScalesDlg.h"
 
 #include "DrawSpaceAssignment.h"
+#include "ScaleDialogControls.h"
 #include "ScaleDialogIds.h"
 
 #include "CommandTexts.h"
 #include "DialogPick.h"
-#include "NumberText.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -14,22 +14,14 @@
 
 namespace {
 
-constexpr UINT kTranslatedControls[] = {kScaleGroup,         kUnitGroup,    kMillimetreButton,    kCentimetreButton,
-                                        kMetreButton,        kSetAndAssignButton, kAssignButton, kStoreDefaultsButton,
-                                        IDOK,                IDCANCEL};
+constexpr UINT kTranslatedControls[] = {kScaleGroup,       kUnitGroup,           kMillimetreButton,
+                                        kCentimetreButton, kMetreButton,         kSetAndAssignButton,
+                                        kAssignButton,     kStoreDefaultsButton, IDOK,
+                                        IDCANCEL};
 
 constexpr int kMessageGroup = 1;
 constexpr int kDefaultsStored = 200;
 constexpr int kDefaultsNotStored = 201;
-
-constexpr int kMillimetre = 1;
-constexpr int kCentimetre = 10;
-constexpr int kMetre = 1000;
-
-UINT unitButton(int unit)
-{
-    return unit == kMillimetre ? kMillimetreButton : unit == kCentimetre ? kCentimetreButton : kMetreButton;
-}
 
 } // namespace
 
@@ -43,8 +35,7 @@ ON_BN_CLICKED(kAssignButton, OnAssign)
 ON_BN_CLICKED(kStoreDefaultsButton, OnStoreDefaults)
 END_MESSAGE_MAP()
 
-KOBAR_ScalesDlg::KOBAR_ScalesDlg(KOBAR_ArxService& service, CWnd* parent)
-    : CAcUiDialog(IDD, parent), service_(service)
+KOBAR_ScalesDlg::KOBAR_ScalesDlg(KOBAR_ArxService& service, CWnd* parent) : CAcUiDialog(IDD, parent), service_(service)
 {
 }
 
@@ -62,11 +53,8 @@ BOOL KOBAR_ScalesDlg::OnInitDialog()
     logo_.SetBitmap(findBitmapResource(kScaleLogoBitmap));
     setDialogTexts(*this, service_, kScalingDialogTexts, kTranslatedControls);
     scales_ = service_.getScales();
-    for (int scale : scales_)
-        scaleList_.AddString(L"1 : " + intToString(scale));
     // A scale the list does not offer stays the drawing's until the user chooses one.
-    const int current = scales_.find(service_.getDrawingScale());
-    scaleList_.SetCurSel(current >= 0 ? current : 0);
+    fillScaleList(scaleList_, scales_, service_.getDrawingScale());
     CheckRadioButton(kMillimetreButton, kMetreButton, unitButton(service_.getDrawingUnit()));
     return TRUE;
 }
@@ -80,17 +68,17 @@ void KOBAR_ScalesDlg::OnSelectScale()
 
 void KOBAR_ScalesDlg::OnMillimetre()
 {
-    service_.setData(L"drawingUnit", kMillimetre);
+    service_.setData(L"drawingUnit", kMillimetreUnit);
 }
 
 void KOBAR_ScalesDlg::OnCentimetre()
 {
-    service_.setData(L"drawingUnit", kCentimetre);
+    service_.setData(L"drawingUnit", kCentimetreUnit);
 }
 
 void KOBAR_ScalesDlg::OnMetre()
 {
-    service_.setData(L"drawingUnit", kMetre);
+    service_.setData(L"drawingUnit", kMetreUnit);
 }
 
 void KOBAR_ScalesDlg::assignChosenScale()

@@ -16,9 +16,9 @@ constexpr Adesk::Int32 kWithPickfirst = ACRX_CMD_USEPICKSET;
 
 const ModuleCommand kCommands[] = {
     {L"SCALING", kModal, withScaleService<cmdScaling>},
-    {L"DRAWSPACE", kModal, nullptr},
-    {L"SETDRAWSPACE", kWithPickfirst, nullptr},
-    {L"LAYOUTWND", kModal, nullptr},
+    {L"DRAWSPACE", kModal, withScaleService<cmdDrawSpace>},
+    {L"SETDRAWSPACE", kWithPickfirst, withScaleService<cmdSetDrawSpace>},
+    {L"LAYOUTWND", kModal, withScaleService<cmdLayoutWindow>},
     {L"SETSCALE", kModal, withScaleService<cmdSetScale>},
 };
 

@@ -1,6 +1,7 @@
 #include "StatusBarPanes.h"
 
 #include "ActiveDrawSpace.h"
+#include "DrawSpaceActivation.h"
 #include "ScaleModuleState.h"
 #include "ScaleTexts.h"
 
@@ -62,7 +63,33 @@ public:
     }
 };
 
-class KOBAR_DrawSpaceButton : public AcPane {};
+// Switches the last drawing space off and on again; without one the user picks one.
+class KOBAR_DrawSpaceButton : public AcPane {
+public:
+    void OnLButtonDown(UINT, POINT) override
+    {
+        SetStyle(kPaneStyle);
+        KOBAR_ArxService* service = scaleModuleService().found();
+        AcApDocument* document = acDocManager->curDocument();
+        if (service == nullptr || document == nullptr)
+            return;
+        const bool active = service->getIntData(L"drawSpaceActiv") >= 1;
+        const AcDbObjectId last = service->getObjData(L"drawSpaceId");
+        if (!active && last.isNull()) {
+            sendCommand(L"SETDRAWSPACE");
+            return;
+        }
+        // Outside any command: the pane changes the drawing under a lock of its own.
+        if (acDocManager->lockDocument(document) != Acad::eOk)
+            return;
+        service->setData(L"drawSpaceActiv", active ? 0 : 1);
+        if (!active)
+            activateDrawSpace(*service, last, ActivationBy::Pane);
+        service->saveDwgData();
+        updateDrawSpacePane();
+        acDocManager->unlockDocument(document);
+    }
+};
 
 struct Panes {
     // In status-bar order; the status bar does not own them.

@@ -166,7 +166,7 @@ KOBAR_DRAWSPACE_FIELD(AcDbObjectId, styleText, setStyleText, styleText_)
 Acad::ErrorStatus QZTRDrawSpace::addEntity(AcDbObjectId id)
 {
     assertWriteEnabled();
-    if (!entities_.contains(id))
+    if (listed_.insert(id).second)
         entities_.append(id);
     return Acad::eOk;
 }
@@ -174,9 +174,8 @@ Acad::ErrorStatus QZTRDrawSpace::addEntity(AcDbObjectId id)
 Acad::ErrorStatus QZTRDrawSpace::removeEntity(AcDbObjectId id)
 {
     assertWriteEnabled();
-    const int at = entities_.find(id);
-    if (at >= 0)
-        entities_.removeAt(at);
+    if (listed_.erase(id) != 0)
+        entities_.removeAt(entities_.find(id));
     return Acad::eOk;
 }
 
@@ -507,10 +506,11 @@ Acad::ErrorStatus QZTRDrawSpace::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt32 count = 0;
     filer->readItem(&count);
     entities_.setLogicalLength(0);
+    listed_.clear();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;
         filer->readItem(&id);
-        if (id.isValid())
+        if (id.isValid() && listed_.insert(id).second)
             entities_.append(id);
     }
     if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler)

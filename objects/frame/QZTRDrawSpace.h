@@ -8,6 +8,8 @@
 #include "ge/AcGeMatrix3d.h"
 #include "mfc/CString.h"
 
+#include <unordered_set>
+
 class QZTRDrawSpace : public AcDbPolyline {
 public:
     ACRX_DECLARE_MEMBERS(QZTRDrawSpace);
@@ -117,4 +119,6 @@ private:
     AcGeVector3d viewportAxis_;
     AcGePoint3d viewportBase_;
     AcDbObjectIdArray entities_;
+    // The same ids, so that asking whether an object is listed costs nothing however long the list.
+    std::unordered_set<AcDbObjectId> listed_;
 };

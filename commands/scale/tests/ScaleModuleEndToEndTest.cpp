@@ -22,7 +22,8 @@ TEST_F(ScaleModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlags)
     EXPECT_EQ(command->localName(), std::wstring(L"SETZEMASZSTAB"));
     EXPECT_EQ(command->commandFlags(), ACRX_CMD_MODAL);
     ASSERT_TRUE(run(L"SETZEMASZSTAB\n100\n")) << session->error();
-    EXPECT_EQ(panes(), L"[    1:20    ][    1:25    ][    1:50    ][    [cm] - 1:100    ][       Zeichenbereich aus  ]");
+    EXPECT_EQ(panes(),
+              L"[    1:20    ][    1:25    ][    1:50    ][    [cm] - 1:100    ][       Zeichenbereich aus  ]");
 }
 
 TEST_F(ScaleModuleEndToEndTest, PanesShowTheDrawingOnceAndFollowIt)

@@ -14,4 +14,17 @@ protected:
     static std::wstring panes();
     // The scale module's command-line texts as the German application shows them.
     static std::wstring scaleText(int number);
+    static bool mainPaneShows(const std::wstring& text);
+
+    // A text sized for 1:scale in millimetres, as the system's text commands write it; its handle.
+    std::wstring appendScaledText(double height, int scale) const;
+    // Height, scale and unit of the text's record, and the handle of its drawing space.
+    struct ScaledText {
+        double height = 0.0;
+        int scale = 0;
+        int unit = 0;
+        std::wstring space;
+        bool operator==(const ScaledText&) const = default;
+    };
+    ScaledText textSize(const std::wstring& handle) const;
 };

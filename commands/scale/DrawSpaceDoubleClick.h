@@ -1,0 +1,4 @@
+#pragma once
+// A double-click on a drawing space activates it, as SETDRAWSPACE does without asking.
+void addDrawSpaceDoubleClickEditor();
+void removeDrawSpaceDoubleClickEditor();

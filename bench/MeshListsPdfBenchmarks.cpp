@@ -5,22 +5,16 @@
 
 #include "MatteContainer.h"
 #include "ObjectsModuleClassTable.h"
-#include "ObjectsService.h"
 #include "QZTRMatte.h"
-#include "ServiceFixture.h"
+#include "ServiceDrawing.h"
 
-#include "DataModuleService.h"
 #include "ModelSpace.h"
 
-#include "db/AcDbDatabase.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "ed/PlatformClasses.h"
 #include "win/WindowsPath.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -45,38 +39,16 @@ void appendMesh(int index)
     appendMatteToContainer(id, false);
 }
 
-struct MeshDrawing {
-    TestAppFolder folder;
-    std::unique_ptr<AcDbDatabase> database = std::make_unique<AcDbDatabase>(true, true);
-    std::unique_ptr<KOBAR_ArxService> service = std::make_unique<KOBAR_ArxService>();
-
-    explicit MeshDrawing(int sheets)
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(database.get());
-        setKobarDataService(service.get());
-        service->initService(folder.windowsRoot() + L"\\system\\KOBAR_DataDB.dbx");
-        setObjectsService(service.get());
-        for (int i = 0; i < sheets; ++i)
-            appendMesh(i);
-        updateMatteNumbers();
-    }
-};
-
-MeshDrawing& drawing(int sheets)
+void appendMeshes(int sheets)
 {
-    static std::map<int, std::unique_ptr<MeshDrawing>> drawings;
-    std::unique_ptr<MeshDrawing>& slot = drawings[sheets];
-    if (!slot)
-        slot = std::make_unique<MeshDrawing>(sheets);
-    return *slot;
+    for (int i = 0; i < sheets; ++i)
+        appendMesh(i);
+    updateMatteNumbers();
 }
 
 void BM_WriteMeshListsPdf(benchmark::State& state)
 {
-    MeshDrawing& pdf = drawing(static_cast<int>(state.range(0)));
-    acdbHostApplicationServices()->setWorkingDatabase(pdf.database.get());
-    setKobarDataService(pdf.service.get());
-    setObjectsService(pdf.service.get());
+    ServiceDrawing& pdf = serviceDrawing(static_cast<int>(state.range(0)), appendMeshes);
     const CString file(pathText(pdf.folder.root() / "meshes.pdf"));
     for (auto _ : state)
         if (!writeMeshListsPdf(*pdf.service, file))

@@ -4,19 +4,15 @@
 #include "BendingSchedulePdf.h"
 
 #include "HerausContainer.h"
-#include "ObjectsService.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRStabListe.h"
 #include "SegmentLengthTypes.h"
-#include "ServiceFixture.h"
+#include "ServiceDrawing.h"
 
-#include "DataModuleService.h"
 #include "ModelSpace.h"
 
-#include "db/AcDbDatabase.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
 #include "win/WindowsPath.h"
@@ -24,8 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -72,38 +66,16 @@ void appendPosition(int number)
     }
 }
 
-struct PdfDrawing {
-    TestAppFolder folder;
-    std::unique_ptr<AcDbDatabase> database = std::make_unique<AcDbDatabase>(true, true);
-    std::unique_ptr<KOBAR_ArxService> service = std::make_unique<KOBAR_ArxService>();
-
-    explicit PdfDrawing(int positions)
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(database.get());
-        setKobarDataService(service.get());
-        service->initService(folder.windowsRoot() + L"\\system\\KOBAR_DataDB.dbx");
-        setObjectsService(service.get());
-        // Numbers run up to 1000, the highest a position has.
-        for (int i = 1; i <= positions; ++i)
-            appendPosition(i + 1000 - positions);
-    }
-};
-
-PdfDrawing& drawing(int positions)
+// Numbers run up to 1000, the highest a position has.
+void appendPositions(int positions)
 {
-    static std::map<int, std::unique_ptr<PdfDrawing>> drawings;
-    std::unique_ptr<PdfDrawing>& slot = drawings[positions];
-    if (!slot)
-        slot = std::make_unique<PdfDrawing>(positions);
-    return *slot;
+    for (int i = 1; i <= positions; ++i)
+        appendPosition(i + 1000 - positions);
 }
 
 void BM_WriteBendingSchedulePdf(benchmark::State& state)
 {
-    PdfDrawing& pdf = drawing(static_cast<int>(state.range(0)));
-    acdbHostApplicationServices()->setWorkingDatabase(pdf.database.get());
-    setKobarDataService(pdf.service.get());
-    setObjectsService(pdf.service.get());
+    ServiceDrawing& pdf = serviceDrawing(static_cast<int>(state.range(0)), appendPositions);
     const CString file(pathText(pdf.folder.root() / "schedule.pdf"));
     for (auto _ : state)
         if (!writeBendingSchedulePdf(*pdf.service, AcDbObjectId::kNull, file))

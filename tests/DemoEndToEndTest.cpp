@@ -95,6 +95,13 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     const std::string schedule = pdf_readers::text(pdf, 1);
     for (const char* text : {"Kobar demo", "Bewehrung Rahmen", "Kobar Ingenieure", "Musterstraße 1", "Wendel"})
         EXPECT_NE(schedule.find(text), std::string::npos) << text << "\n" << schedule;
+
+    const fs::path meshes = path("out/demo_Mattenliste.pdf");
+    EXPECT_TRUE(pdf_readers::passesQpdfCheck(meshes, &report)) << report;
+    EXPECT_EQ(pdf_readers::info(meshes).pages, 1);
+    const std::string quantities = pdf_readers::text(meshes, 1);
+    for (const char* text : {"Kobar demo", "Kobar Ingenieure", "Q188A", "Q257A", "Gesamtgewicht"})
+        EXPECT_NE(quantities.find(text), std::string::npos) << text << "\n" << quantities;
 }
 
 } // namespace

@@ -368,11 +368,6 @@ bool writeBendingSchedulePdf(KOBAR_ArxService& service, AcDbObjectId barListId, 
     drawDataBlock(pen, drawGroupTable(pen, groupTop, state), state);
     if (!deltaPositionIds().isEmpty())
         state.pageCount = drawDeltaAppendix(service, *document, state.pageCount, deltaPositionIds());
-    for (int page = 1; page <= state.pageCount; ++page) {
-        document->reopenPage(page);
-        setListPageFormat(*document);
-        drawPageFrame(service, *document, page, state.pageCount);
-        document->finishPage();
-    }
+    drawPageFrames(service, *document, state.pageCount);
     return document->finishDocument();
 }

@@ -13,14 +13,13 @@ constexpr const wchar_t* kListGroup = L"QZTRKOBAR_ListsUI";
 
 constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
-// The two PDF exports keep their places without a handler until their exports are built.
 const ModuleCommand kCommands[] = {
     {L"STEELBARLIST", ACRX_CMD_MODAL, withListService<steelBarListCommand>},
     {L"BENDINGLIST", ACRX_CMD_MODAL, withListService<bendingListCommand>},
     {L"BENDINGHEIGHT", ACRX_CMD_MODAL, withListService<bendingHeightCommand>},
     {L"BENDINGEXPORT", ACRX_CMD_MODAL, withListService<bendingExportCommand>},
     {L"MESHLIST", ACRX_CMD_MODAL, withListService<meshListCommand>},
-    {L"MESHEXPORT", ACRX_CMD_MODAL, nullptr},
+    {L"MESHEXPORT", ACRX_CMD_MODAL, withListService<meshExportCommand>},
     {L"STEELBARRANGE", kUsesPickfirst, withListService<steelBarRangeCommand>},
     {L"ABSBENDINGLIST", ACRX_CMD_MODAL, withListService<absBendingListCommand>},
 };

@@ -7,5 +7,6 @@ void bendingListCommand(KOBAR_ArxService& service);
 void bendingHeightCommand(KOBAR_ArxService& service);
 void bendingExportCommand(KOBAR_ArxService& service);
 void meshListCommand(KOBAR_ArxService& service);
+void meshExportCommand(KOBAR_ArxService& service);
 void steelBarRangeCommand(KOBAR_ArxService& service);
 void absBendingListCommand(KOBAR_ArxService& service);

@@ -40,34 +40,61 @@ CString ListPdfPen::word(const wchar_t* key) const
 
 void ListPdfPen::font(double size, bool bold) const
 {
-    document_.selectFont(kFontName, bold ? PdfDocument::kStyleBold : PdfDocument::kStyleRegular, size, false,
-                         PdfDocument::kFontCodePageCentralEurope);
+    fontSize_ = size;
+    bold_ = bold;
+    selectFont(PdfDocument::kFontCodePageCentralEurope);
+}
+
+void ListPdfPen::selectFont(int codePage) const
+{
+    western_ = codePage == PdfDocument::kFontCodePageWestern;
+    document_.selectFont(kFontName, bold_ ? PdfDocument::kStyleBold : PdfDocument::kStyleRegular, fontSize_, false,
+                         codePage);
 }
 
 void ListPdfPen::signFont(double size) const
 {
+    fontSize_ = 0.0;
+    western_ = false;
     document_.selectFont(kFontName, PdfDocument::kStyleRegular, size, false, PdfDocument::kFontCodePageWestern);
+}
+
+std::string ListPdfPen::placedBytes(const CString& text) const
+{
+    std::string bytes = toCodePage1250(text);
+    const bool lacking = fromCodePage(kCodePageCentralEurope, bytes) != text.str();
+    if (fontSize_ > 0.0 && lacking) {
+        std::string western = toCodePage(kCodePageWestern, text.str());
+        if (fromCodePage(kCodePageWestern, western) == text.str()) {
+            if (!western_)
+                selectFont(PdfDocument::kFontCodePageWestern);
+            return western;
+        }
+    }
+    if (western_)
+        selectFont(PdfDocument::kFontCodePageCentralEurope);
+    return bytes;
 }
 
 double ListPdfPen::width(const CString& text) const
 {
-    return document_.measureText(toCodePage1250(text));
+    return document_.measureText(placedBytes(text));
 }
 
 void ListPdfPen::text(double x, double y, const CString& text) const
 {
-    document_.placeText(x, y, toCodePage1250(text));
+    document_.placeText(x, y, placedBytes(text));
 }
 
 void ListPdfPen::rightAligned(double x, double y, const CString& text) const
 {
-    const std::string bytes = toCodePage1250(text);
+    const std::string bytes = placedBytes(text);
     document_.placeText(x - document_.measureText(bytes), y, bytes);
 }
 
 void ListPdfPen::centred(double x, double y, const CString& text) const
 {
-    const std::string bytes = toCodePage1250(text);
+    const std::string bytes = placedBytes(text);
     document_.placeText(x - document_.measureText(bytes) / 2.0, y, bytes);
 }
 

@@ -31,6 +31,8 @@ public:
     // The German key's translation into the drawing's work language.
     CString word(const wchar_t* key) const;
 
+    // A text that code page 1250 cannot hold but 1252 can (kg/m²) is placed in the font's 1252
+    // twin, so that no character of it turns into "?".
     void font(double size, bool bold = false) const;
     // The diameter sign's font: the byte 0xF8 of code page 1252.
     void signFont(double size) const;
@@ -50,6 +52,14 @@ public:
     void closeOpenPath() const;
 
 private:
+    // The text's bytes in the code page of the font then selected for it.
+    std::string placedBytes(const CString& text) const;
+    void selectFont(int codePage) const;
+
     PdfDocument& document_;
     KOBAR_ArxService& service_;
+    // The font of the last font(); size 0 while none is.
+    mutable double fontSize_ = 0.0;
+    mutable bool bold_ = false;
+    mutable bool western_ = false;
 };

@@ -25,6 +25,8 @@ inline constexpr int kNotABendingListNote = 17;
 // Messages.
 inline constexpr int kNoMeshesMessage = 1;
 inline constexpr int kNoPositionsMessage = 3;
+inline constexpr int kMeshListWrittenMessage = 4;
+inline constexpr int kMeshListNotWrittenMessage = 5;
 inline constexpr int kScheduleWrittenMessage = 6;
 inline constexpr int kScheduleNotWrittenMessage = 7;
 inline constexpr int kAbsWrittenMessage = 9;

@@ -74,3 +74,13 @@ void drawPageFrame(KOBAR_ArxService& service, PdfDocument& document, int page, i
     pen.text(kValuesX, 272.8, service.getStrData(L"drawingContent"));
     document.paintPath(PdfDocument::kStroke);
 }
+
+void drawPageFrames(KOBAR_ArxService& service, PdfDocument& document, int pageCount)
+{
+    for (int page = 1; page <= pageCount; ++page) {
+        document.reopenPage(page);
+        setListPageFormat(document);
+        drawPageFrame(service, document, page, pageCount);
+        document.finishPage();
+    }
+}

@@ -8,6 +8,8 @@ class PdfDocument;
 // Draws onto the current page, which the caller has reopened with the list page settings and
 // finishes afterwards. Pages count from 1.
 void drawPageFrame(KOBAR_ArxService& service, PdfDocument& document, int page, int pageCount);
+// The frame pass once every page of the document is drawn: each page reopened for its frame.
+void drawPageFrames(KOBAR_ArxService& service, PdfDocument& document, int pageCount);
 
 // The logo box of the header block: 84 x 21 mm from (115, 267.5).
 struct LogoPlacement {

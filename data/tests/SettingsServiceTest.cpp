@@ -175,7 +175,7 @@ TEST_F(SettingsServiceTest, ASettingsObjectOfANewerVersionIsNeverOverwritten)
 
 TEST_F(SettingsServiceTest, TranslationsFollowTheDrawingsTextLanguage)
 {
-    folder.exec("databases/Translation.db3", "INSERT INTO tbl_WorkTranslation VALUES ('Stück', 'Stück', 'pcs')");
+    folder.exec("databases/Translation.db3", "INSERT OR REPLACE INTO tbl_WorkTranslation VALUES ('Stück', 'Stück', 'pcs')");
     EXPECT_EQ(service->getTranslation(L"Stück", true), CString(L"Stück"));
     service->setData(L"textLanguage", 1);
     EXPECT_EQ(service->getTranslation(L"Stück", true), CString(L"pcs"));

@@ -25,7 +25,7 @@ protected:
                     "INSERT INTO tbl_DialogElement_033 VALUES ('000', 'Titel', 'Title'), ('001', 'Abbruch', 'Cancel');"
                     "INSERT OR REPLACE INTO tbl_ApplCommands VALUES ('POSMAIN', 'POSHAUPT', 'POSMAIN2');"
                     "INSERT INTO tbl_PropManager VALUES (7, 0, 'Allgemein', 'General');"
-                    "INSERT INTO tbl_WorkTranslation VALUES ('Stück', 'Stück', 'pcs');");
+                    "INSERT OR REPLACE INTO tbl_WorkTranslation VALUES ('Stück', 'Stück', 'pcs');");
         ASSERT_TRUE(texts.openDatabase(folder.windowsRoot() + L"\\databases", kEnglish));
     }
     TestAppFolder folder;

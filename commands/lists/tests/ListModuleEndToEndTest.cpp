@@ -19,6 +19,7 @@ TEST_F(ListModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOrder)
                         {L"BENDINGHEIGHT", L"BIEGELISTEHOEHE", ACRX_CMD_MODAL},
                         {L"BENDINGEXPORT", L"BIEGELISTEEXPORT", ACRX_CMD_MODAL},
                         {L"MESHLIST", L"MATTENLISTE", ACRX_CMD_MODAL},
+                        {L"MESHEXPORT", L"MATTENEXPORT", ACRX_CMD_MODAL},
                         {L"STEELBARRANGE", L"STABSTAHLBEREICH", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"ABSBENDINGLIST", L"ABSBIEGELISTE", ACRX_CMD_MODAL}});
 }

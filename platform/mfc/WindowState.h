@@ -57,6 +57,8 @@ struct HWND__ {
     // Bitmaps and icons shown by statics and buttons.
     HBITMAP bitmap = nullptr;
     HICON icon = nullptr;
+    // What a tooltip control shows while the mouse rests on the control (CToolTipCtrl::AddTool).
+    CString tooltip;
 
     // A dialog's controls in template order; the dialog owns them.
     std::vector<std::unique_ptr<HWND__>> children;

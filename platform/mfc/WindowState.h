@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWnd;
@@ -59,6 +60,9 @@ struct HWND__ {
     HICON icon = nullptr;
     // What a tooltip control shows while the mouse rests on the control (CToolTipCtrl::AddTool).
     CString tooltip;
+    // The solid colour a control paints its whole face in (a control that answers the control-colour
+    // message with a brush of its own), when it does.
+    std::optional<COLORREF> faceColor;
 
     // A dialog's controls in template order; the dialog owns them.
     std::vector<std::unique_ptr<HWND__>> children;
@@ -83,3 +87,5 @@ using WindowState = HWND__;
 // Put a picture into a static or a button; the previous one is returned (null without a window).
 HBITMAP replaceBitmap(HWND window, HBITMAP bitmap);
 HICON replaceIcon(HWND window, HICON icon);
+// Paint the control's face in the colour from now on (repainting it with its background erased).
+void paintControlFace(HWND window, COLORREF color);

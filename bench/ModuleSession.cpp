@@ -25,3 +25,8 @@ std::unique_ptr<HostSession> startWithCommandModules()
 {
     return startLoading({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_CreateUI", L"KOBAR_PlaceUI", L"KOBAR_DescrUI"});
 }
+
+std::unique_ptr<HostSession> startWithInfoModule()
+{
+    return startLoading({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_InfoUI"});
+}

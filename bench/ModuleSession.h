@@ -7,3 +7,6 @@ std::unique_ptr<HostSession> startWithModules();
 // The data and object modules and the commands an engineer details with: positions, placing,
 // labels and markers.
 std::unique_ptr<HostSession> startWithCommandModules();
+// The data and object modules, the objects' test module that draws quickly, and the information
+// module.
+std::unique_ptr<HostSession> startWithInfoModule();

@@ -11,6 +11,20 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRVisible, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMRel
 
 namespace {
 
+void removeIf(AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& colors, const QZTRVisible::RecordTest& test)
+{
+    AcDbObjectIdArray keptIds;
+    AcArray<Adesk::Int32> keptColors;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (test(ids[i], colors[i]))
+            continue;
+        keptIds.append(ids[i]);
+        keptColors.append(colors[i]);
+    }
+    ids = keptIds;
+    colors = keptColors;
+}
+
 void addUnique(AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& colors, AcDbObjectId id, int color)
 {
     if (ids.contains(id))
@@ -60,7 +74,36 @@ QZTRVisible::~QZTRVisible() = default;
 void QZTRVisible::addEntity(AcDbObjectId entity, int color)
 {
     assertWriteEnabled();
-    addUnique(entities_, entityColors_, entity, color);
+    if (!entityIndex_.try_emplace(entity, entities_.length()).second)
+        return;
+    entities_.append(entity);
+    entityColors_.append(color);
+}
+
+void QZTRVisible::indexEntities()
+{
+    entityIndex_.clear();
+    for (int i = 0; i < entities_.length(); ++i)
+        entityIndex_.try_emplace(entities_[i], i);
+}
+
+void QZTRVisible::removeEntitiesIf(const RecordTest& test)
+{
+    assertWriteEnabled();
+    removeIf(entities_, entityColors_, test);
+    indexEntities();
+}
+
+void QZTRVisible::removeLayersIf(const RecordTest& test)
+{
+    assertWriteEnabled();
+    removeIf(layers_, layerColors_, test);
+}
+
+bool QZTRVisible::isEmpty() const
+{
+    assertReadEnabled();
+    return entities_.isEmpty() && layers_.isEmpty();
 }
 
 void QZTRVisible::addLayer(AcDbObjectId layer, int color)
@@ -78,7 +121,8 @@ AcDbObjectIdArray QZTRVisible::getEntities() const
 int QZTRVisible::getEntityColor(AcDbObjectId entity) const
 {
     assertReadEnabled();
-    return colorOf(entities_, entityColors_, entity);
+    const auto found = entityIndex_.find(entity);
+    return found != entityIndex_.end() ? entityColors_[found->second] : kNotRecorded;
 }
 
 int QZTRVisible::getEntityCount() const
@@ -150,6 +194,7 @@ Acad::ErrorStatus QZTRVisible::dwgInFields(AcDbDwgFiler* filer)
         return read;
     filer->readSoftPointerId(&posHeraus_);
     readColoredIds(filer, entities_, entityColors_);
+    indexEntities();
     readColoredIds(filer, layers_, layerColors_);
     posEntities_.removeAll();
     Adesk::UInt32 count = 0;

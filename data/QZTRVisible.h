@@ -5,6 +5,9 @@
 // highlighted objects. Kept as "VISIBLE" in the dictionary "QZTR_KOBAR".
 #include "db/AcDbObject.h"
 
+#include <functional>
+#include <unordered_map>
+
 class QZTRVisible : public AcDbObject {
 public:
     ACRX_DECLARE_MEMBERS(QZTRVisible);
@@ -26,6 +29,12 @@ public:
     int getEntityCount() const;
     AcDbObjectIdArray getLayers() const;
     int getLayerColor(AcDbObjectId layer) const;
+    // Drops the records the function answers true for (with the id and its recorded colour), in
+    // one pass: a restore keeps what it could not give back.
+    using RecordTest = std::function<bool(AcDbObjectId, int)>;
+    void removeEntitiesIf(const RecordTest& test);
+    void removeLayersIf(const RecordTest& test);
+    bool isEmpty() const;
     AcDbObjectIdArray getPosEntities() const;
     void setPosEntities(const AcDbObjectIdArray& entities);
     AcDbObjectId getPosHeraus() const;
@@ -35,8 +44,12 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+    void indexEntities();
+
     AcDbObjectIdArray entities_;
     AcArray<Adesk::Int32> entityColors_;
+    // Where each recorded entity stands: a highlight records every entity of the drawing once.
+    std::unordered_map<AcDbObjectId, int> entityIndex_;
     AcDbObjectIdArray layers_;
     AcArray<Adesk::Int32> layerColors_;
     AcDbSoftPointerId posHeraus_;

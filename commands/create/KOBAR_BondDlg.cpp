@@ -18,24 +18,6 @@ constexpr int kBondTexts = 15;
 constexpr UINT kTranslatedControls[] = {kBondConcreteGroup, kBondSteelGroup,  kBondConditionGroup, kBondDiameterGroup,
                                         kBondMultiplierGroup, kBondResultGroup, IDOK,              IDCANCEL};
 
-// The entry shown for the value, the first one when the list does not hold it.
-void selectShown(CComboBox& list, const CString& shown)
-{
-    const int found = list.FindStringExact(-1, shown);
-    list.SetCurSel(found >= 0 ? found : 0);
-}
-
-// The entry at the index a setting names, the first one beyond the list.
-void selectIndex(CComboBox& list, int index)
-{
-    list.SetCurSel(index >= 0 && index < list.GetCount() ? index : 0);
-}
-
-template <typename T> T valueAt(const AcArray<T>& values, int index)
-{
-    return index >= 0 && index < values.length() ? values[index] : T{};
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(KOBAR_BondDlg, CAcUiDialog)
@@ -46,7 +28,11 @@ BEGIN_MESSAGE_MAP(KOBAR_BondDlg, CAcUiDialog)
     ON_CBN_SELCHANGE(kBondMultiplierList, OnSelectionChanged)
 END_MESSAGE_MAP()
 
-KOBAR_BondDlg::KOBAR_BondDlg(KOBAR_ArxService& service, CWnd* parent) : CAcUiDialog(IDD, parent), service_(service) {}
+KOBAR_BondDlg::KOBAR_BondDlg(KOBAR_ArxService& service, CWnd* parent)
+    : CAcUiDialog(IDD, parent), service_(service),
+      anchorage_(service, concretes_, steels_, bonds_, diameterList_, multiplierList_, resultEdit_)
+{
+}
 
 void KOBAR_BondDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -66,61 +52,23 @@ BOOL KOBAR_BondDlg::OnInitDialog()
     CenterWindow();
     logo_.SetBitmap(findBitmapResource(kLogoBitmap));
 
-    AcArray<CString> names;
-    service_.getConcretePropertys(names, concreteValues_);
-    const CString concreteSymbol = service_.getStrData(L"symbolConcrete");
-    for (const CString& name : names)
-        concretes_.AddString(concreteSymbol + L" " + name);
-    selectShown(concretes_, concreteSymbol + L" " + service_.getStrData(L"dwgConcrete"));
-
-    names.setLogicalLength(0);
-    service_.getSteelPropertys(names, steelValues_);
-    const CString steelSymbol = service_.getStrData(L"symbolSteel");
-    for (const CString& name : names)
-        steels_.AddString(steelSymbol + L" " + name);
-    selectShown(steels_, steelSymbol + L" " + service_.getStrData(L"dwgSteel"));
-
-    names.setLogicalLength(0);
-    service_.getBondPropertys(names, bondFactors_);
-    for (const CString& name : names)
-        bonds_.AddString(name);
-    selectIndex(bonds_, service_.getIntData(L"bondType"));
-
-    service_.getDiameterPropertys(diameters_);
-    for (int each : diameters_)
-        diameterList_.AddString(intToString(each));
-    selectShown(diameterList_, intToString(diameter != 0 ? diameter : service_.getIntData(L"dwgDiameter")));
+    anchorage_.fill(diameter);
     diameterList_.EnableWindow(!diameterLocked);
-
-    service_.getBondMulti(multipliers_);
-    for (double each : multipliers_)
-        multiplierList_.AddString(doubleToString(each, 1, 0));
-    selectIndex(multiplierList_, service_.getIntData(L"bondMulti"));
-
-    showResult();
     setDialogTexts(*this, service_, kBondTexts, kTranslatedControls);
     return TRUE;
 }
 
-void KOBAR_BondDlg::showResult()
-{
-    const int length = service_.getAnchorageLength(
-        valueAt(concreteValues_, concretes_.GetCurSel()), valueAt(steelValues_, steels_.GetCurSel()),
-        valueAt(diameters_, diameterList_.GetCurSel()), valueAt(bondFactors_, bonds_.GetCurSel()),
-        valueAt(multipliers_, multiplierList_.GetCurSel()));
-    resultEdit_.SetWindowText(intToString(length / 10));
-}
-
 void KOBAR_BondDlg::OnSelectionChanged()
 {
-    showResult();
+    anchorage_.update();
 }
 
 void KOBAR_BondDlg::OnOK()
 {
+    // Without a diameter list the caller's diameter stands.
+    if (const int chosen = anchorage_.selectedDiameter(); chosen != 0)
+        diameter = chosen;
     CString text;
-    diameterList_.GetLBText(diameterList_.GetCurSel(), text);
-    diameter = textToInt(text);
     resultEdit_.GetWindowText(text);
     result = textToInt(text) * 10;
     EndDialog(IDOK);

@@ -2,11 +2,12 @@
 // The anchorage length of a bar from the concrete grade, steel group, bond condition, diameter and
 // a multiplier, with the service's formula. Changes nothing in the drawing: the caller takes the
 // length and the diameter chosen.
+#include "AnchorageChoice.h"
+
 #include "mfc/CAcUiDialog.h"
 #include "mfc/CComboBox.h"
 #include "mfc/CEdit.h"
 #include "mfc/CStatic.h"
-#include "rx/AcArray.h"
 
 #include <optional>
 
@@ -35,14 +36,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void showResult();
-
     KOBAR_ArxService& service_;
-    AcArray<double> concreteValues_;
-    AcArray<int> steelValues_;
-    AcArray<double> bondFactors_;
-    AcArray<int> diameters_;
-    AcArray<double> multipliers_;
     CComboBox concretes_;
     CComboBox steels_;
     CComboBox bonds_;
@@ -50,6 +44,7 @@ private:
     CComboBox multiplierList_;
     CEdit resultEdit_;
     CStatic logo_;
+    AnchorageChoice anchorage_;
 };
 
 struct Anchorage {

@@ -14,25 +14,28 @@
 
 namespace {
 
-// The shape's labels (and a bar shape's variable-length list) show its new number.
 void numberShape(AcDbObjectId shapeId, int number)
 {
     AcDbEntityPointer entity(shapeId, AcDb::kForWrite, false, kFollowOnLockedLayer);
-    if (entity.openStatus() != Acad::eOk)
-        return;
-    if (QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+    if (entity.openStatus() == Acad::eOk)
+        setShapeNumber(*entity.object(), number);
+}
+
+} // namespace
+
+void setShapeNumber(AcDbEntity& entity, int number)
+{
+    if (QZTRDivHeraus* special = QZTRDivHeraus::cast(&entity)) {
         special->setNumber(number);
         special->updateBezHeraus();
         special->updateBezVerlegt();
-    } else if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
+    } else if (QZTRPosHeraus* shape = QZTRPosHeraus::cast(&entity)) {
         shape->setNumber(number);
         shape->updateBezHeraus();
         shape->updateDeltaListe();
         shape->updateBezVerlegt();
     }
 }
-
-} // namespace
 
 void renumberPositions()
 {

@@ -151,3 +151,13 @@ bool KOBAR_SteelBars::hasNumber(int number) const
 {
     return !getIdOfNumber(number).isNull();
 }
+
+bool KOBAR_SteelBars::findNumber(int number, int& index) const
+{
+    const auto found = std::find_if(positions_.begin(), positions_.end(),
+                                    [number](const Position& position) { return position.number == number; });
+    if (found == positions_.end())
+        return false;
+    index = static_cast<int>(found - positions_.begin());
+    return true;
+}

@@ -43,6 +43,8 @@ public:
     // The number of the first position with that id; 0 when it is not listed.
     int getNumberOfId(AcDbObjectId id) const;
     bool hasNumber(int number) const;
+    // The index of the first position of that number; false when there is none.
+    bool findNumber(int number, int& index) const;
 
 private:
     struct Position {

@@ -171,6 +171,7 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
     Frame frame;
     frame.globalName = name;
     frame.transparent = transparent;
+    frame.pendingMark = pending_.size();
     frames_.push_back(std::move(frame));
     publishState();
     acedEditor->notify([&](AcEditorReactor& r) { r.commandWillStart(name.c_str()); });
@@ -193,8 +194,16 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         else
             r.commandEnded(name.c_str());
     });
+    const size_t sentFrom = last.pendingMark;
     frames_.pop_back();
     publishState();
+    if (transparent && sentFrom < pending_.size()) {
+        // What a transparent command sent is typed at the prompt it interrupted, which asks again now.
+        std::vector<InputItem> sent(std::make_move_iterator(pending_.begin() + static_cast<std::ptrdiff_t>(sentFrom)),
+                                    std::make_move_iterator(pending_.end()));
+        pending_.resize(sentFrom);
+        InputQueue::instance().addFirst(std::move(sent));
+    }
     if (outermost) {
         InputQueue::instance().addFirst(std::move(pending_));
         pending_.clear();

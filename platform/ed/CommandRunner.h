@@ -59,6 +59,7 @@ public:
 
     // A string sent for execution (sendStringToExecute, ads_queueexpr): it runs as typed input when
     // the current command has ended, or at once before the rest of the input when none is active.
+    // One sent by a transparent command answers the prompt that command interrupted.
     // Blanks and line breaks end each item; ESC or Ctrl+C is Escape.
     void sendString(const std::wstring& text, bool echo = true) { sendItems(typedItems(text, echo)); }
     void sendItems(std::vector<InputItem> items);
@@ -83,6 +84,8 @@ private:
     struct Frame {
         std::wstring globalName;
         bool transparent = false;
+        // Where the strings this command sends for execution begin in pending_.
+        size_t pendingMark = 0;
         bool cancelled = false;
         bool failed = false;
         bool hasSelection = false;

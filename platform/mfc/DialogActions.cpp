@@ -316,6 +316,8 @@ std::wstring describeControl(HWND control)
     }
     if (control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton)
         shown += control->check == BST_CHECKED ? L", checked" : L", unchecked";
+    if (!control->tooltip.IsEmpty())
+        shown += L", tooltip " + quoted(control->tooltip);
     if (control->faceColor)
         shown += L", colour " + colourText(*control->faceColor);
     if (!control->enabled)

@@ -58,6 +58,8 @@ struct HWND__ {
     // Bitmaps and icons shown by statics and buttons.
     HBITMAP bitmap = nullptr;
     HICON icon = nullptr;
+    // What a tooltip control shows while the mouse rests on the control (CToolTipCtrl::AddTool).
+    CString tooltip;
     // The solid colour a control paints its whole face in (a control that answers the control-colour
     // message with a brush of its own), when it does.
     std::optional<COLORREF> faceColor;

@@ -21,8 +21,8 @@ protected:
                     " ('003', 'Wahl [Ohne Ende:', 'Choice [no end:'),"
                     " ('004', 'Ende] vor [Anfang', 'End] before [start'),"
                     " ('005', '[A//B]', '[A//B]');"
-                    "CREATE TABLE tbl_DialogElement_033 (tid TEXT PRIMARY KEY, german TEXT, english TEXT);"
-                    "INSERT INTO tbl_DialogElement_033 VALUES ('000', 'Titel', 'Title'), ('001', 'Abbruch', 'Cancel');"
+                    "CREATE TABLE tbl_DialogElement_098 (tid TEXT PRIMARY KEY, german TEXT, english TEXT);"
+                    "INSERT INTO tbl_DialogElement_098 VALUES ('000', 'Titel', 'Title'), ('001', 'Abbruch', 'Cancel');"
                     "INSERT OR REPLACE INTO tbl_ApplCommands VALUES ('POSMAIN', 'POSHAUPT', 'POSMAIN2');"
                     "INSERT INTO tbl_PropManager VALUES (7, 0, 'Allgemein', 'General');"
                     "INSERT OR REPLACE INTO tbl_WorkTranslation VALUES ('Stück', 'Stück', 'pcs');");
@@ -70,7 +70,7 @@ TEST_F(TranslationDBTest, PromptsGiveTheirKeywords)
 
 TEST_F(TranslationDBTest, DialogCommandAndPropertyTexts)
 {
-    ASSERT_TRUE(texts.loadDialogData(33));
+    ASSERT_TRUE(texts.loadDialogData(98));
     // Other look-ups in between leave the dialog's texts alone.
     EXPECT_EQ(texts.getCmdTranslation(L"POSMAIN"), CString(L"POSMAIN2"));
     EXPECT_EQ(texts.getDialogElement(0), CString(L"Title"));
@@ -78,7 +78,7 @@ TEST_F(TranslationDBTest, DialogCommandAndPropertyTexts)
     EXPECT_EQ(texts.getDialogElement(2), CString(L""));
     texts.clearDialogData();
     EXPECT_EQ(texts.getDialogElement(0), CString(L""));
-    EXPECT_FALSE(texts.loadDialogData(34));
+    EXPECT_FALSE(texts.loadDialogData(97));
 
     EXPECT_EQ(texts.getCmdTranslation(L"NOSUCH"), CString(L"NOSUCH"));
     EXPECT_EQ(texts.getCmdTranslation(L"x' OR '1'='1"), CString(L"x' OR '1'='1"));

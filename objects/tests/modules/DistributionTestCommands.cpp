@@ -32,6 +32,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,15 +133,26 @@ constexpr Kind kKinds[] = {
     {L"Section", section}, {L"ArcSection", arcSection}, {L"Single", single},
 };
 
-// A labelled straight bar of diameter 10 and the path's length, 3000 above the path, with its link
-// reactor and in the position container.
-AcDbObjectId appendPathShape(const AcGePoint3d& at, AcDbObjectId& segmentLabel)
+// The shape a distribution lays out: its number, diameter and bar length, and whether it is bent
+// once (up at its end, by a tenth of its length).
+struct PathShape {
+    int number = 1;
+    int diameter = 10;
+    double length = kPathLength;
+    bool bent = false;
+};
+
+// A labelled bar of the shape, 3000 above the path, with its link reactor and in the position
+// container.
+AcDbObjectId appendPathShape(const AcGePoint3d& at, AcDbObjectId& segmentLabel, const PathShape& path = {})
 {
-    QZTRPosHeraus* shape =
-        appendBarShape({AcGePoint2d(at.x, at.y + 3000.0), AcGePoint2d(at.x + kPathLength, at.y + 3000.0)}, 10);
+    std::vector<AcGePoint2d> bar{AcGePoint2d(at.x, at.y + 3000.0), AcGePoint2d(at.x + path.length, at.y + 3000.0)};
+    if (path.bent)
+        bar.emplace_back(at.x + path.length, at.y + 3000.0 + path.length / 10.0);
+    QZTRPosHeraus* shape = appendBarShape(bar, path.diameter);
     if (shape == nullptr)
         return AcDbObjectId::kNull;
-    shape->setNumber(1);
+    shape->setNumber(path.number);
     completePosition(*shape);
     segmentLabel = shape->getPosLaengeIdAt(kBarSegment);
     const AcDbObjectId id = shape->objectId();
@@ -181,17 +193,13 @@ void makeDistribution()
 
 // A position with ten distributions of it, of every kind in turn, 200 apart upwards from the picked
 // point: the drawing of the distribution benchmarks.
-void makeDistributedPosition()
+AcDbObjectId distributePosition(const AcGePoint3d& at, const PathShape& path)
 {
     constexpr int kDistributions = 10;
-    ads_point picked = {0.0, 0.0, 0.0};
-    if (acedGetPoint(nullptr, L"\nStart point: ", picked) != RTNORM)
-        return;
-    const AcGePoint3d at(picked[0], picked[1], 0.0);
     AcDbObjectId segmentLabel;
-    const AcDbObjectId shapeId = appendPathShape(along(at, 0.0, 2.0 * kDistributions * 200.0), segmentLabel);
+    const AcDbObjectId shapeId = appendPathShape(along(at, 0.0, 2.0 * kDistributions * 200.0), segmentLabel, path);
     if (shapeId.isNull())
-        return;
+        return shapeId;
     for (int i = 0; i < kDistributions; ++i) {
         QZTRAus* distribution = kKinds[i % std::size(kKinds)].make(along(at, 0.0, i * 200.0), segmentLabel);
         distribution->setPosHeraus(shapeId);
@@ -199,7 +207,35 @@ void makeDistributedPosition()
             added.openStatus() == Acad::eOk)
             added->addToHerausReact();
     }
-    printMade(L"Shape", shapeId);
+    return shapeId;
+}
+
+void makeDistributedPosition()
+{
+    ads_point picked = {0.0, 0.0, 0.0};
+    if (acedGetPoint(nullptr, L"\nStart point: ", picked) != RTNORM)
+        return;
+    const AcDbObjectId shapeId = distributePosition(AcGePoint3d(picked[0], picked[1], 0.0), {});
+    if (!shapeId.isNull())
+        printMade(L"Shape", shapeId);
+}
+
+// A drawing the drawing check has work in: that many distributed positions numbered 1, 2, ...;
+// every second one is a straight bar of one of five diameters, its length growing by 20 with each
+// of its diameter, and the others are bent.
+void makeCheckedDrawing()
+{
+    constexpr int kDiameters[] = {8, 10, 12, 14, 16};
+    int count = 0;
+    if (acedGetInt(L"\nPositions: ", &count) != RTNORM)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const int kind = i / 2;
+        const PathShape path{i + 1, kDiameters[kind % std::size(kDiameters)],
+                             kPathLength + 20.0 * static_cast<double>(kind / std::size(kDiameters)), i % 2 == 1};
+        distributePosition(AcGePoint3d((i % 50) * 3000.0, (i / 50) * 6000.0, 0.0), path);
+    }
+    acutPrintf(L"\nPositions made: %d", count);
 }
 
 // The bars of every distribution in model space, as the schedules count them.
@@ -339,6 +375,7 @@ void addDistributionTestCommands(const ACHAR* group)
                             showListedDistributions);
     acedRegCmds->addCommand(group, L"TESTDISTRIBUTEDPOSITION", L"TESTDISTRIBUTEDPOSITION", ACRX_CMD_MODAL,
                             makeDistributedPosition);
+    acedRegCmds->addCommand(group, L"TESTCHECKEDDRAWING", L"TESTCHECKEDDRAWING", ACRX_CMD_MODAL, makeCheckedDrawing);
     acedRegCmds->addCommand(group, L"TESTCOUNTBARS", L"TESTCOUNTBARS", ACRX_CMD_MODAL, countBars);
     acedRegCmds->addCommand(group, L"TESTMISLIST", L"TESTMISLIST", ACRX_CMD_MODAL, mislistDistribution);
     acedRegCmds->addCommand(group, L"TESTEDGEDISTRIBUTION", L"TESTEDGEDISTRIBUTION", ACRX_CMD_MODAL,

@@ -1,6 +1,7 @@
 #include "KOBAR_FormworkUIApp.h"
 
 #include "FormworkCommandTable.h"
+#include "FormworkDoubleClickEditors.h"
 #include "FormworkModuleResources.h"
 #include "FormworkModuleState.h"
 
@@ -16,6 +17,8 @@ CommandModuleParts moduleParts()
     return {.service = formworkModuleService(),
             .registerResources = registerFormworkModuleResources,
             .unregisterResources = unregisterFormworkModuleResources,
+            .addDoubleClickEditors = addFormworkDoubleClickEditors,
+            .removeDoubleClickEditors = removeFormworkDoubleClickEditors,
             .registerCommands = registerFormworkCommands,
             .removeCommands = removeFormworkCommands};
 }

@@ -1,17 +1,16 @@
 #include "KOBAR_LtextDlg.h"
 
 #include "ColorChoice.h"
+#include "DialogFields.h"
 #include "FormworkDialogIds.h"
 #include "FormworkModuleState.h"
-#include "FormworkTexts.h"
 #include "SpecialCharacters.h"
 #include "SymbolTableNames.h"
 
 #include "QZTRLtext.h"
 
+#include "CommandTexts.h"
 #include "ModelSpace.h"
-#include "NumberText.h"
-#include "ShortSysVar.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -27,24 +26,6 @@ constexpr int kLeaderTextTexts = 57;
 constexpr UINT kTranslatedControls[] = {205, 206, 207, 208, 209, 210, 211, 212, 213, 214,
                                         260, 261, 262, 263, 264, IDOK, IDCANCEL};
 constexpr int kInvalidHeight = 2;
-constexpr double kLeastHeight = 0.1;
-constexpr double kGreatestHeight = 1000.0;
-
-CString selectedText(const CComboBox& list)
-{
-    CString text;
-    if (list.GetCurSel() >= 0)
-        list.GetLBText(list.GetCurSel(), text);
-    return text;
-}
-
-void fillNames(CComboBox& list, const AcArray<CString>& names, const CString& selected)
-{
-    list.ResetContent();
-    for (const CString& name : names)
-        list.AddString(name);
-    list.SelectString(-1, selected);
-}
 
 } // namespace
 
@@ -104,22 +85,17 @@ void KOBAR_LtextDlg::fillControls()
     if (ltext.openStatus() != Acad::eOk)
         return;
     text_.SetWindowText(ltext->textString());
-    fillNames(styles_, drawingTextStyleNames(), service_.getStyleName(ltext->textStyle()));
-    fillNames(layers_, drawingLayerNames(), service_.getLayerName(ltext->layerId()));
+    fillNameList(styles_, drawingTextStyleNames(), service_.getStyleName(ltext->textStyle()));
+    fillNameList(layers_, drawingLayerNames(), service_.getLayerName(ltext->layerId()));
     layerColor_ = service_.getLayerColor(ltext->layerId());
     showColorChoice(service_, textSwatch_, textColorName_, ltext->textColor(), layerColor_);
     showColorChoice(service_, leadSwatch_, leadColorName_, ltext->leadColor(), layerColor_);
-    showHeight(ltext->textHeight());
+    showHeight(height_, ltext->textHeight());
     const int mode = ltext->textMode() <= 1 ? ltext->textMode() : 2;
     CheckRadioButton(static_cast<int>(kFirstModeRadio), static_cast<int>(kFirstModeRadio) + 2,
                      static_cast<int>(kFirstModeRadio) + mode);
     CheckRadioButton(static_cast<int>(kRowsUpRadio), static_cast<int>(kRowsDownRadio),
                      static_cast<int>(ltext->textVert() != 0 ? kRowsDownRadio : kRowsUpRadio));
-}
-
-void KOBAR_LtextDlg::showHeight(double height)
-{
-    height_.SetWindowText(doubleToString(height, shortSysVar(L"LUPREC", 4), 0));
 }
 
 void KOBAR_LtextDlg::showColors()
@@ -144,13 +120,13 @@ void KOBAR_LtextDlg::change(const std::function<void(QZTRLtext&)>& apply)
 
 void KOBAR_LtextDlg::OnStyle()
 {
-    const AcDbObjectId style = service_.getStyleId(selectedText(styles_));
+    const AcDbObjectId style = service_.getStyleId(selectedName(styles_));
     change([&](QZTRLtext& ltext) { ltext.setTextStyle(style); });
 }
 
 void KOBAR_LtextDlg::OnLayer()
 {
-    const AcDbObjectId layer = service_.getLayerId(selectedText(layers_));
+    const AcDbObjectId layer = service_.getLayerId(selectedName(layers_));
     if (layer.isNull())
         return;
     change([&](QZTRLtext& ltext) { ltext.setLayer(layer); });
@@ -160,18 +136,11 @@ void KOBAR_LtextDlg::OnLayer()
 
 void KOBAR_LtextDlg::OnHeight()
 {
-    CString text;
-    height_.GetWindowText(text);
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(text.GetString(), &end);
-    if (end == text.GetString() || *end != L'\0' || value < kLeastHeight || value > kGreatestHeight) {
-        showModuleMessage(service_, kFormworkTextGroup, kInvalidHeight, MB_OK | MB_ICONWARNING, this);
-        height_.SetFocus();
-        height_.SetSel(0, -1);
+    const std::optional<double> value = typedHeight(service_, height_, kInvalidHeight, this);
+    if (!value)
         return;
-    }
-    showHeight(value);
-    change([&](QZTRLtext& ltext) { ltext.setTextHeight(value); });
+    showHeight(height_, *value);
+    change([&](QZTRLtext& ltext) { ltext.setTextHeight(*value); });
 }
 
 void KOBAR_LtextDlg::OnText()

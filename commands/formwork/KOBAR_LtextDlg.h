@@ -42,7 +42,6 @@ protected:
 private:
     void fillControls();
     void showColors();
-    void showHeight(double height);
     // Opens the leader text for write, changes it and shows the change; nothing when it does not open.
     void change(const std::function<void(QZTRLtext&)>& apply);
     void chooseColor(bool leader);

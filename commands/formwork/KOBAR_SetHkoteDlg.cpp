@@ -1,14 +1,13 @@
 #include "KOBAR_SetHkoteDlg.h"
 
 #include "ColorChoice.h"
+#include "DialogFields.h"
 #include "FormworkDialogIds.h"
-#include "FormworkTexts.h"
 #include "HeightMarkSettings.h"
 #include "KOBAR_HkTypesDlg.h"
 #include "SymbolTableNames.h"
 
-#include "NumberText.h"
-#include "ShortSysVar.h"
+#include "CommandTexts.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -28,8 +27,6 @@ constexpr UINT kTranslatedControls[] = {kFirstGroup,     kSecondGroup,    kThird
                                         kDecimalsLabel,  IDOK,            IDCANCEL};
 constexpr int kInvalidArrowHeight = 1;
 constexpr int kInvalidTextHeight = 2;
-constexpr double kLeastHeight = 0.1;
-constexpr double kGreatestHeight = 1000.0;
 constexpr int kStoredHeightDecimals = 2;
 constexpr int kMostDecimals = 8;
 
@@ -62,21 +59,6 @@ CString decimalsPattern(int decimals)
     for (int i = 0; i < decimals; ++i)
         pattern += L"0";
     return pattern;
-}
-
-void fillNames(CComboBox& list, const AcArray<CString>& names, const CString& selected)
-{
-    for (const CString& name : names)
-        list.AddString(name);
-    list.SelectString(-1, selected);
-}
-
-CString selectedText(const CComboBox& list)
-{
-    CString text;
-    if (list.GetCurSel() >= 0)
-        list.GetLBText(list.GetCurSel(), text);
-    return text;
 }
 
 } // namespace
@@ -121,8 +103,8 @@ BOOL KOBAR_SetHkoteDlg::OnInitDialog()
     CenterWindow();
     logo_.SetBitmap(findBitmapResource(kFormworkLogoBitmap));
     setDialogTexts(*this, service_, kSettingsTexts, kTranslatedControls);
-    fillNames(layers_, drawingLayerNames(), service_.getStrData(kHkoteLayer));
-    fillNames(styles_, drawingTextStyleNames(), service_.getStrData(kHkoteStyle));
+    fillNameList(layers_, drawingLayerNames(), service_.getStrData(kHkoteLayer));
+    fillNameList(styles_, drawingTextStyleNames(), service_.getStrData(kHkoteStyle));
     OnLayer();
     CheckRadioButton(static_cast<int>(kMillimetreRadio), static_cast<int>(kMetreRadio),
                      static_cast<int>(unitRadio(service_.getIntData(kHkoteUnit))));
@@ -131,8 +113,8 @@ BOOL KOBAR_SetHkoteDlg::OnInitDialog()
     decimals_.SetCurSel(service_.getIntData(kHkoteDimDec));
     for (const PropertyCheck& check : kPropertyChecks)
         CheckDlgButton(static_cast<int>(check.control), service_.getIntData(check.key) > 0 ? BST_CHECKED : BST_UNCHECKED);
-    showHeight(arrowHeight_, kHkoteArrowHeight);
-    showHeight(textHeight_, kHkoteTextHeight);
+    showSetting(arrowHeight_, kHkoteArrowHeight);
+    showSetting(textHeight_, kHkoteTextHeight);
     showTypePicture();
     return TRUE;
 }
@@ -149,9 +131,9 @@ void KOBAR_SetHkoteDlg::showColors()
     showColorChoice(service_, textSwatch_, textColorName_, service_.getIntData(kHkoteTextColor), layerColor_);
 }
 
-void KOBAR_SetHkoteDlg::showHeight(CEdit& edit, const wchar_t* key)
+void KOBAR_SetHkoteDlg::showSetting(CEdit& edit, const wchar_t* key)
 {
-    edit.SetWindowText(doubleToString(service_.getDblData(key), shortSysVar(L"LUPREC", 4), 0));
+    showHeight(edit, service_.getDblData(key));
 }
 
 void KOBAR_SetHkoteDlg::OnType()
@@ -164,7 +146,7 @@ void KOBAR_SetHkoteDlg::OnType()
 
 void KOBAR_SetHkoteDlg::OnLayer()
 {
-    const CString layer = selectedText(layers_);
+    const CString layer = selectedName(layers_);
     service_.setData(kHkoteLayer, layer);
     layerColor_ = service_.getLayerColor(layer);
     showColors();
@@ -172,7 +154,7 @@ void KOBAR_SetHkoteDlg::OnLayer()
 
 void KOBAR_SetHkoteDlg::OnStyle()
 {
-    service_.setData(kHkoteStyle, selectedText(styles_));
+    service_.setData(kHkoteStyle, selectedName(styles_));
 }
 
 void KOBAR_SetHkoteDlg::OnDecimals()
@@ -196,19 +178,11 @@ void KOBAR_SetHkoteDlg::OnUnit(UINT id)
 
 void KOBAR_SetHkoteDlg::takeHeight(CEdit& edit, const wchar_t* key, int invalidMessage)
 {
-    CString text;
-    edit.GetWindowText(text);
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(text.GetString(), &end);
-    const bool valid = end != text.GetString() && *end == L'\0' && value >= kLeastHeight && value <= kGreatestHeight;
-    if (!valid) {
-        showModuleMessage(service_, kFormworkTextGroup, invalidMessage, MB_OK | MB_ICONWARNING, this);
-        edit.SetFocus();
-        edit.SetSel(0, -1);
+    const std::optional<double> value = typedHeight(service_, edit, invalidMessage, this);
+    if (!value)
         return;
-    }
-    service_.setData(key, value, kStoredHeightDecimals);
-    showHeight(edit, key);
+    service_.setData(key, *value, kStoredHeightDecimals);
+    showSetting(edit, key);
 }
 
 void KOBAR_SetHkoteDlg::OnArrowHeight()

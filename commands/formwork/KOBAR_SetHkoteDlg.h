@@ -43,7 +43,7 @@ private:
     void showColors();
     // Takes a valid height from the edit into the key; tells the user of an invalid one.
     void takeHeight(CEdit& edit, const wchar_t* key, int invalidMessage);
-    void showHeight(CEdit& edit, const wchar_t* key);
+    void showSetting(CEdit& edit, const wchar_t* key);
     void chooseColor(const wchar_t* key);
 
     KOBAR_ArxService& service_;

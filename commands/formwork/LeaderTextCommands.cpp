@@ -27,7 +27,7 @@ namespace {
 constexpr int kProgramStyle = 22;
 constexpr int kProgramLayer = 51;
 constexpr int kPickPrompt = 56;
-constexpr int kNotALeaderTextNote = 24;
+constexpr int kNotALeaderTextNote = 57;
 constexpr int kLeaderPointPrompt = 58;
 constexpr int kStoredHeightDecimals = 2;
 

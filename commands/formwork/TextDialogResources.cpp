@@ -4,6 +4,8 @@
 #include "KOBAR_LtextDlg.h"
 #include "SpecialCharacters.h"
 
+#include "mfc/MultiLineEdit.h"
+
 namespace {
 
 // The buttons that type the special characters, each showing its character.

@@ -13,6 +13,7 @@ INSERT INTO tbl_CommandText_013 (tid, german, english) VALUES
 
 INSERT INTO tbl_CommandText_013 (tid, german, english) VALUES
     ('056', 'Hinweistext wählen:', 'Select a leader text:'),
+    ('057', 'Das gewählte Objekt ist kein Hinweistext.', 'The selected object is not a leader text.'),
     ('058', 'Hinweispunkt:', 'Leader point:'),
     ('059', 'Textpunkt [Links/Rechts]:', 'Text point [Left/Right]:');
 

@@ -2,6 +2,7 @@
 
 #include "mfc/CSpinButtonCtrl.h"
 #include "mfc/ItemList.h"
+#include "mfc/MultiLineEdit.h"
 #include "mfc/Notifications.h"
 #include "mfc/WindowState.h"
 

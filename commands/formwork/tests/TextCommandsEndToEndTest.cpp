@@ -87,9 +87,14 @@ TEST_F(TextCommandsEndToEndTest, ANewLeaderTextIsSetInTheDialogAndKeptAsTheNextD
     const std::string before = dump();
     ASSERT_TRUE(run(L"_LEADTEXT\ndialog 123\ncancel\n_LEADTEXT\ndialog 123\nok\n*CANCEL*\n")) << session->error();
     EXPECT_EQ(changedSince(before), "");
+    // Picked, another entity is refused.
+    ASSERT_TRUE(run(L"LINE\n0,500\n100,500\n\n")) << session->error();
+    const std::string withLine = dump();
+    ASSERT_TRUE(run(L"_LTEXTEDIT\npick 50,500\n*CANCEL*\n")) << session->error();
+    EXPECT_EQ(count(L"Das gewählte Objekt ist kein Hinweistext."), 1) << text();
     // The dialog on a placed one writes at once; Cancel takes every change back.
     ASSERT_TRUE(run(L"dblclick handle " + ltext + L"\ndialog 123\ncheck 260\nset 240 5\ncancel\n")) << session->error();
-    EXPECT_EQ(changedSince(before), "");
+    EXPECT_EQ(changedSince(withLine), "");
 }
 
 } // namespace

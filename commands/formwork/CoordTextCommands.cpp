@@ -1,11 +1,12 @@
-// COORDPOINTTEXT and COORDLISTTEXT: the text change dialog on the one point or list a double-click
-// put into the pick-first set, or on a picked one.
+// COORDPOINTTEXT, COORDLISTTEXT and HPOINTTEXT: the text change dialog on the one coordinate point,
+// coordinate list or height point a double-click put into the pick-first set, or on a picked one.
 #include "FormworkCommands.h"
 #include "FormworkTexts.h"
 #include "TextChangeRunners.h"
 
 #include "QZTRCoordPoint.h"
 #include "QZTRCoordPointList.h"
+#include "QZTRHpoint.h"
 
 #include "CommandInput.h"
 #include "PickfirstSelection.h"
@@ -45,4 +46,9 @@ void coordPointTextCommand(KOBAR_ArxService& service)
 void coordListTextCommand(KOBAR_ArxService& service)
 {
     editPickedText(service, {QZTRCoordPointList::desc(), 22, 24, editCoordListText});
+}
+
+void heightPointTextCommand(KOBAR_ArxService& service)
+{
+    editPickedText(service, {QZTRHpoint::desc(), 40, 41, editHpointText});
 }

@@ -3,27 +3,31 @@
 #include "KOBAR_DblClickEdit.h"
 #include "QZTRCoordPoint.h"
 #include "QZTRCoordPointList.h"
+#include "QZTRHpoint.h"
+#include "QZTRLtext.h"
 
 namespace {
 
 DoubleClickEditors editors;
 
-const wchar_t* editCoordPoint(AcDbEntity*)
+template <const wchar_t* Command> const wchar_t* sendCommand(AcDbEntity*)
 {
-    return L"COORDPOINTTEXT";
+    return Command;
 }
 
-const wchar_t* editCoordPointList(AcDbEntity*)
-{
-    return L"COORDLISTTEXT";
-}
+constexpr wchar_t kCoordPointText[] = L"COORDPOINTTEXT";
+constexpr wchar_t kCoordListText[] = L"COORDLISTTEXT";
+constexpr wchar_t kHpointText[] = L"HPOINTTEXT";
+constexpr wchar_t kLtextEdit[] = L"LTEXTEDIT";
 
 } // namespace
 
 void addFormworkDoubleClickEditors()
 {
-    editors.add(QZTRCoordPoint::desc(), editCoordPoint);
-    editors.add(QZTRCoordPointList::desc(), editCoordPointList);
+    editors.add(QZTRCoordPoint::desc(), sendCommand<kCoordPointText>);
+    editors.add(QZTRCoordPointList::desc(), sendCommand<kCoordListText>);
+    editors.add(QZTRHpoint::desc(), sendCommand<kHpointText>);
+    editors.add(QZTRLtext::desc(), sendCommand<kLtextEdit>);
 }
 
 void removeFormworkDoubleClickEditors()

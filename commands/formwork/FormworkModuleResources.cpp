@@ -1,19 +1,15 @@
 #include "FormworkModuleResources.h"
 
-#include "FormworkDialogIds.h"
+#include "FormworkDialogTemplates.h"
 #include "FormworkModuleState.h"
+#include "HeightMarkDialogResources.h"
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
 #include "KOBAR_SlopeLinesDlg.h"
 #include "KOBAR_TextChangeDlg.h"
-
-#include "mfc/Resources.h"
+#include "TextDialogResources.h"
 
 namespace {
-
-const DialogControlTemplate kLogo{kFormworkLogoControl, ControlKind::Picture, L"Image", SS_BITMAP, kFormworkLogoBitmap};
-const DialogControlTemplate kOk{IDOK, ControlKind::PushButton, L"OK", BS_DEFPUSHBUTTON};
-const DialogControlTemplate kCancel{IDCANCEL, ControlKind::PushButton, L"Abbrechen"};
 
 DialogTemplate coordPointDialog()
 {
@@ -27,9 +23,9 @@ DialogTemplate coordPointDialog()
              {kStartNumberEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL | ES_NUMBER},
              {kFourthGroup, ControlKind::Static, L"Gruppe:"},
              {kGroupEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL | ES_NUMBER},
-             kLogo,
-             kOk,
-             kCancel}};
+             kFormworkLogo,
+             kFormworkOk,
+             kFormworkCancel}};
 }
 
 DialogTemplate coordPointListDialog()
@@ -46,9 +42,9 @@ DialogTemplate coordPointListDialog()
              {kGeodeticRadio, ControlKind::RadioButton, L"Geodätisch (Rechts, Hoch)", BS_AUTORADIOBUTTON},
              {kFourthGroup, ControlKind::GroupBox, L"Spalten"},
              {kZColumnCheck, ControlKind::CheckBox, L"Z-Koordinate", BS_AUTOCHECKBOX | WS_GROUP},
-             kLogo,
-             kOk,
-             kCancel}};
+             kFormworkLogo,
+             kFormworkOk,
+             kFormworkCancel}};
 }
 
 DialogTemplate textChangeDialog()
@@ -57,9 +53,9 @@ DialogTemplate textChangeDialog()
             L"Kobar Text ändern",
             {{kFirstGroup, ControlKind::GroupBox, L"Text"},
              {kNameEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
-             kLogo,
-             kOk,
-             kCancel}};
+             kFormworkLogo,
+             kFormworkOk,
+             kFormworkCancel}};
 }
 
 } // namespace
@@ -72,6 +68,8 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, coordPointListDialog());
     registerDialogTemplate(module, textChangeDialog());
     registerDialogTemplate(module, KOBAR_SlopeLinesDlg::resourceTemplate());
+    registerHeightMarkDialogResources(module);
+    registerTextDialogResources(module);
 }
 
 void unregisterFormworkModuleResources()

@@ -5,6 +5,7 @@
 
 #include "QZTRCoordPoint.h"
 #include "QZTRCoordPointList.h"
+#include "QZTRHpoint.h"
 
 #include "db/AcDbObjectPointer.h"
 
@@ -56,6 +57,11 @@ void editCoordListText(KOBAR_ArxService& service, AcDbObjectId listId)
 {
     editObjectText(service, listId, KOBAR_TextChangeDlg::kListText, &QZTRCoordPointList::userText,
                    &QZTRCoordPointList::setUserText);
+}
+
+void editHpointText(KOBAR_ArxService& service, AcDbObjectId pointId)
+{
+    editObjectText(service, pointId, KOBAR_TextChangeDlg::kHpointText, &QZTRHpoint::textOver, &QZTRHpoint::setTextOver);
 }
 
 bool editTextInDialog(KOBAR_ArxService& service, CString& text)

@@ -9,5 +9,7 @@ class KOBAR_ArxService;
 void editCoordPointName(KOBAR_ArxService& service, AcDbObjectId pointId);
 // The list's title, changed on OK; nothing when the list does not open.
 void editCoordListText(KOBAR_ArxService& service, AcDbObjectId listId);
+// The height point's label, changed on OK; nothing when the point does not open.
+void editHpointText(KOBAR_ArxService& service, AcDbObjectId pointId);
 // True with the edited text on OK; Cancel leaves the text as it was.
 bool editTextInDialog(KOBAR_ArxService& service, CString& text);

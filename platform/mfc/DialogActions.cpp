@@ -2,6 +2,7 @@
 
 #include "mfc/CSpinButtonCtrl.h"
 #include "mfc/ItemList.h"
+#include "mfc/MultiLineEdit.h"
 #include "mfc/Notifications.h"
 #include "mfc/WindowState.h"
 
@@ -84,6 +85,11 @@ Failure typeInto(HWND control, const std::wstring& text)
     if ((control->style & ES_NUMBER) && !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
         return controlName(control) + L" accepts digits only, not \"" + text + L"\"";
     std::wstring typed = text;
+    // A script line holds no line break: "\n" stands for Enter in a multi-line edit, which types
+    // the CR LF that ends a line there.
+    if (control->style & ES_MULTILINE)
+        for (size_t at = typed.find(L"\\n"); at != std::wstring::npos; at = typed.find(L"\\n", at + 2))
+            typed.replace(at, 2, L"\r\n");
     if (control->textLimit > 0 && typed.size() > static_cast<size_t>(control->textLimit))
         typed.resize(static_cast<size_t>(control->textLimit));
     focus(control);

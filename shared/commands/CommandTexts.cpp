@@ -6,6 +6,8 @@
 #include "mfc/CWnd.h"
 #include "mfc/MessageBox.h"
 
+#include <string>
+
 CommandPrompt commandPrompt(KOBAR_ArxService& service, int group, int number,
                             std::span<const wchar_t* const> globalKeywords)
 {
@@ -65,6 +67,13 @@ CString withValue(CString text, const CString& value)
 
 CString withArgument(CString text, const CString& value)
 {
-    text.Replace(L"%1", value);
+    return withArguments(std::move(text), {value});
+}
+
+CString withArguments(CString text, std::initializer_list<CString> values)
+{
+    // Later placeholders first, so that "%1" never takes the front of "%10".
+    for (size_t i = values.size(); i > 0; --i)
+        text.Replace(CString(L"%" + std::to_wstring(i)), *(values.begin() + (i - 1)));
     return text;
 }

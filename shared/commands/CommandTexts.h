@@ -48,3 +48,5 @@ void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, int ca
 CString withValue(CString text, const CString& value);
 // The command text with its placeholder "%1" replaced by the value.
 CString withArgument(CString text, const CString& value);
+// The same with the placeholders "%1", "%2", ... replaced by the values in order.
+CString withArguments(CString text, std::initializer_list<CString> values);

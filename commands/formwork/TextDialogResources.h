@@ -1,0 +1,5 @@
+#pragma once
+// The leader-text dialog.
+#include "win/WinTypes.h"
+
+void registerTextDialogResources(HINSTANCE module);

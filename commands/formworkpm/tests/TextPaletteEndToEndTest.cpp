@@ -1,0 +1,49 @@
+// Host texts in the palette: the scale and unit of "QZTR_Itext" and the height of the text on
+// paper, which the palette sets by the text's scale and unit.
+#include "PaletteSessionTest.h"
+
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbText.h"
+
+namespace {
+
+class TextPaletteEndToEndTest : public PaletteSessionTest {
+protected:
+    double heightOf(AcDbObjectId id)
+    {
+        AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
+        return text.openStatus() == Acad::eOk ? text->height() : -1.0;
+    }
+};
+
+TEST_F(TextPaletteEndToEndTest, PaperHeightFollowsScaleAndUnit)
+{
+    startPalette();
+    const AcDbObjectId text = addText(125.0, 50, 1);
+    const AcDbObjectId inCentimetres = addText(12.5, 50, 10);
+    EXPECT_EQ(shown(handleOf(text), L"Papiertexthöhe"), L"2.5");
+    EXPECT_EQ(shown(handleOf(text), L"Maßstab"), L"1:50");
+    EXPECT_EQ(shown(handleOf(text), L"Einheit"), L"mm");
+    EXPECT_EQ(shown(handleOf(inCentimetres), L"Papiertexthöhe"), L"2.5");
+
+    EXPECT_EQ(set(handleOf(text), L"Papiertexthöhe", L"3.5"), L"");
+    EXPECT_DOUBLE_EQ(heightOf(text), 175.0);
+    EXPECT_NE(set(handleOf(text), L"Papiertexthöhe", L"-1"), L"") << "a text has a height above 0";
+    EXPECT_DOUBLE_EQ(heightOf(text), 175.0);
+
+    const std::wstring handle = handleOf(text);
+    const std::string before = dump();
+    ASSERT_TRUE(saveAndReopen("text-height")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_EQ(shown(handle, L"Papiertexthöhe"), L"3.5");
+}
+
+TEST_F(TextPaletteEndToEndTest, APlainTextShowsNoneOfThem)
+{
+    startPalette();
+    const AcDbObjectId text = addText(125.0, 0, 0);
+    const std::wstring rows = palette(handleOf(text));
+    EXPECT_NE(rows.find(L"(none)"), std::wstring::npos) << rows;
+}
+
+} // namespace

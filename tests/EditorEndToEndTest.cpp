@@ -337,3 +337,45 @@ TEST_F(EditorEndToEndTest, DrawingsAreTitledOnceTheyHaveAFile)
     ASSERT_EQ(acedGetVar(L"DWGTITLED", &titled), RTNORM);
     EXPECT_EQ(titled.resval.rint, 1);
 }
+
+namespace {
+
+AcGePoint3d pointVariable(const wchar_t* name)
+{
+    resbuf value{};
+    acedGetVar(name, &value);
+    return AcGePoint3d(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
+}
+
+double realVariable(const wchar_t* name)
+{
+    resbuf value{};
+    acedGetVar(name, &value);
+    return value.resval.rreal;
+}
+
+} // namespace
+
+// Each layout keeps the view ZOOM gives it, its centre read in the current UCS; UCS moves the
+// origin and World takes it back.
+TEST_F(EditorEndToEndTest, ZoomKeepsAViewPerLayoutAndUcsMovesTheOrigin)
+{
+    start({kModule});
+    ASSERT_TRUE(run(L"UCS\n_O\n1000,1000\nZOOM\n_W\n-2000,-1500\n20000,9500\n")) << toUtf8(error());
+    EXPECT_EQ(pointVariable(L"UCSORG"), AcGePoint3d(1000, 1000, 0));
+    EXPECT_EQ(pointVariable(L"UCSXDIR"), AcGePoint3d(1, 0, 0));
+    EXPECT_EQ(pointVariable(L"VIEWCTR"), AcGePoint3d(9000, 4000, 0));
+    EXPECT_DOUBLE_EQ(realVariable(L"VIEWSIZE"), 11000.0);
+
+    ASSERT_TRUE(run(L"UCS\n_W\nLINE\n0,0\n400,100\n\n_.LAYOUT\n_S\nLayout1\nZOOM\n0,0\n100,50\n")) << toUtf8(error());
+    EXPECT_EQ(pointVariable(L"UCSORG"), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(pointVariable(L"VIEWCTR"), AcGePoint3d(50, 25, 0));
+    EXPECT_DOUBLE_EQ(realVariable(L"VIEWSIZE"), 50.0);
+
+    // Back in the model its own view, until ZOOM Extents shows everything drawn there.
+    ASSERT_TRUE(run(L"_.LAYOUT\n_S\nModel\n")) << toUtf8(error());
+    EXPECT_EQ(pointVariable(L"VIEWCTR"), AcGePoint3d(10000, 5000, 0));
+    ASSERT_TRUE(run(L"ZOOM\n_E\n")) << toUtf8(error());
+    EXPECT_EQ(pointVariable(L"VIEWCTR"), AcGePoint3d(200, 50, 0));
+    EXPECT_DOUBLE_EQ(realVariable(L"VIEWSIZE"), 100.0);
+}

@@ -3,6 +3,7 @@
 #include "KOBAR_DocumentReact1.h"
 #include "KOBAR_EditorReact2.h"
 #include "ScaleCommandTable.h"
+#include "ScaleModuleResources.h"
 #include "ScaleModuleState.h"
 #include "StatusBarPanes.h"
 
@@ -23,7 +24,11 @@ std::unique_ptr<KOBAR_DocumentReact1> documentReactor;
 
 CommandModuleParts moduleParts()
 {
-    return {.service = scaleModuleService(), .registerCommands = registerScaleCommands, .removeCommands = removeScaleCommands};
+    return {.service = scaleModuleService(),
+            .registerResources = registerScaleModuleResources,
+            .unregisterResources = unregisterScaleModuleResources,
+            .registerCommands = registerScaleCommands,
+            .removeCommands = removeScaleCommands};
 }
 
 // A module loaded again registers its classes anew.

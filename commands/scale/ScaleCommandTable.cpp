@@ -15,7 +15,7 @@ constexpr Adesk::Int32 kModal = ACRX_CMD_MODAL;
 constexpr Adesk::Int32 kWithPickfirst = ACRX_CMD_USEPICKSET;
 
 const ModuleCommand kCommands[] = {
-    {L"SCALING", kModal, nullptr},
+    {L"SCALING", kModal, withScaleService<cmdScaling>},
     {L"DRAWSPACE", kModal, nullptr},
     {L"SETDRAWSPACE", kWithPickfirst, nullptr},
     {L"LAYOUTWND", kModal, nullptr},

@@ -114,6 +114,14 @@ bool isValidStyleRecord(const ResbufItems& items)
 
 } // namespace
 
+ResbufItems dimStyleRecordItems(const AcDbDimStyleTableRecord* style)
+{
+    ResbufItems items = recordItems(style);
+    if (!isValidStyleRecord(items))
+        return ResbufItems(nullptr, 1);
+    return items;
+}
+
 AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension)
 {
     const ResbufItems items = recordItems(dimension);
@@ -122,32 +130,49 @@ AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension)
     return handleStringToId(items.textAt(kSpaceItem, kTextGroup));
 }
 
+bool readDimensionScaleData(const AcDbDimension* dimension, DimensionScaleData& data)
+{
+    const ResbufItems items = recordItems(dimension);
+    if (!isDimensionRecord(items))
+        return false;
+    data.unit = items.intAt(kUnitItem, kIntGroup, 1);
+    data.scale = items.intAt(kScaleItem, kIntGroup, 1);
+    data.hasSpace = items.has(kSpaceItem, kTextGroup);
+    data.spaceHandle = items.textAt(kSpaceItem, kTextGroup);
+    return true;
+}
+
+bool writeDimensionScaleData(const AcDbDimension* dimension, const DimensionScaleData& data)
+{
+    AcDbObjectId recordId;
+    if (findRecord(dimension, recordId) != Acad::eOk)
+        return false;
+    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForWrite);
+    resbuf* chain = nullptr;
+    if (record.openStatus() != Acad::eOk || record->rbChain(&chain) != Acad::eOk)
+        return false;
+    ResbufItems items(chain, 1);
+    if (!isDimensionRecord(items))
+        return false;
+    items.setInt(kUnitItem, data.unit);
+    items.setInt(kScaleItem, data.scale);
+    if (items.has(kSpaceItem, kTextGroup))
+        items.setText(kSpaceItem, data.spaceHandle);
+    return record->setFromRbChain(*items.chain()) == Acad::eOk;
+}
+
 void setDimensionDrawSpace(const AcDbDimension* dimension, AcDbObjectId drawSpaceId)
 {
-    int unit = 0;
-    int scale = 0;
+    DimensionScaleData data;
     {
         AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId, AcDb::kForRead);
         if (space.openStatus() != Acad::eOk)
             return;
-        unit = space->unit();
-        scale = space->scale();
+        data.unit = space->unit();
+        data.scale = space->scale();
     }
-    AcDbObjectId recordId;
-    if (findRecord(dimension, recordId) != Acad::eOk)
-        return;
-    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForWrite);
-    resbuf* chain = nullptr;
-    if (record.openStatus() != Acad::eOk || record->rbChain(&chain) != Acad::eOk)
-        return;
-    ResbufItems items(chain, 1);
-    if (!isDimensionRecord(items))
-        return;
-    items.setInt(kUnitItem, unit);
-    items.setInt(kScaleItem, scale);
-    if (items.has(kSpaceItem, kTextGroup))
-        items.setText(kSpaceItem, idToHandleString(drawSpaceId));
-    record->setFromRbChain(*items.chain());
+    data.spaceHandle = idToHandleString(drawSpaceId);
+    writeDimensionScaleData(dimension, data);
 }
 
 bool readDimStyleRecord(const AcDbDimension* dimension)
@@ -155,8 +180,8 @@ bool readDimStyleRecord(const AcDbDimension* dimension)
     AcDbObjectPointer<AcDbDimStyleTableRecord> style(styleOf(dimension), AcDb::kForRead);
     if (style.openStatus() != Acad::eOk)
         return false;
-    const ResbufItems items = recordItems(style.object());
-    if (!isValidStyleRecord(items))
+    const ResbufItems items = dimStyleRecordItems(style.object());
+    if (items.size() == 0)
         return false;
     DimensionState& state = dimensionState();
     state.layer = items.idAt(kStyleLayerItem, kLayerGroup);

@@ -4,9 +4,13 @@
 // a dimension drawn with such a style keeps its own, naming its drawing space's unit, scale and
 // handle and overriding any style value it does not hold as -1. The readers fill the module's
 // dimension state.
+#include "ResbufItems.h"
+
 #include "db/AcDbObjectId.h"
+#include "mfc/CString.h"
 
 class AcDbDimension;
+class AcDbDimStyleTableRecord;
 
 inline constexpr const wchar_t* kDimensionRecordKey = L"QZTR_Bemlin";
 
@@ -15,11 +19,31 @@ inline constexpr int kDimensionRecordMissing = -1;
 inline constexpr int kDimensionRecordUnreadable = 0;
 inline constexpr int kDimensionRecordRead = 1;
 
+// The scale items of a dimension's record: the unit and scale it was drawn for and, where the
+// record has one, its drawing space's handle.
+struct DimensionScaleData {
+    int unit = 1;
+    int scale = 1;
+    CString spaceHandle;
+    bool hasSpace = false;
+};
+
+// False without a record or one too short to give unit and scale.
+bool readDimensionScaleData(const AcDbDimension* dimension, DimensionScaleData& data);
+// Rewrites unit, scale and the handle (only where the record has a handle item); false without a
+// record that opens for write.
+bool writeDimensionScaleData(const AcDbDimension* dimension, const DimensionScaleData& data);
+
 // The drawing space the dimension's record names; null without a record or a handle in it.
 AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension);
 // Writes the drawing space's unit, scale and (where the record has one) handle into the
 // dimension's record; nothing without a record or a drawing space that opens.
 void setDimensionDrawSpace(const AcDbDimension* dimension, AcDbObjectId drawSpaceId);
+
+// The record of a system dimension style, its first item numbered 1: layer (item 2), then the
+// settings. None (size 0) when the style has no record, or one too short or of other group codes:
+// such a style is a plain host style wherever it is read.
+ResbufItems dimStyleRecordItems(const AcDbDimStyleTableRecord* style);
 
 // The style's settings into the state; false when the dimension's style has no valid record.
 bool readDimStyleRecord(const AcDbDimension* dimension);

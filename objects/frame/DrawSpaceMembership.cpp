@@ -2,10 +2,19 @@
 
 #include "DimensionRecords.h"
 #include "DrawSpaceRecords.h"
+#include "QZTRAus.h"
 #include "QZTRBezVerlegt.h"
+#include "QZTRBlockMark.h"
+#include "QZTRCoordPoint.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRDivVerlegt.h"
 #include "QZTRDrawSpace.h"
+#include "QZTRHkote.h"
+#include "QZTRHpoint.h"
+#include "QZTRLtext.h"
+#include "QZTRMarkFrei.h"
+#include "QZTRMatte.h"
+#include "QZTRMatteMark.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosVerlegt.h"
 
@@ -20,28 +29,62 @@
 
 namespace {
 
-// The system's classes that name their drawing space in a field of their own. They come before
-// the host's classes, since some of them are block references themselves.
+// The system's classes that name their drawing space in a field of their own and keep their own
+// scale. They come before the host's classes, since some of them are block references themselves.
 struct OwnMemberClass {
     AcRxClass* (*desc)();
     AcDbObjectId (*drawSpace)(const AcDbObject* object);
     Acad::ErrorStatus (*setDrawSpace)(AcDbObject* object, AcDbObjectId drawSpaceId);
+    int (*scale)(const AcDbObject* object);
+    Acad::ErrorStatus (*setScale)(AcDbObject* object, int scale);
+    void (*takeDrawSpaceData)(AcDbObject* object);
 };
+
+// Most classes keep N of 1:N as an unsigned 16-bit scale; the two below keep it otherwise.
+template <class T> int scaleOf(const T& object)
+{
+    return object.scale();
+}
+template <> int scaleOf(const QZTRHkote& object)
+{
+    return object.drawingScale();
+}
+template <> int scaleOf(const QZTRBezVerlegt& object)
+{
+    int unit = 1;
+    int scale = 1;
+    object.getScaling(unit, scale);
+    return scale;
+}
+
+template <class T> Acad::ErrorStatus setScaleOf(T& object, int scale)
+{
+    return object.setScale(static_cast<Adesk::UInt16>(scale));
+}
+template <> Acad::ErrorStatus setScaleOf(QZTRHkote& object, int scale)
+{
+    return object.setDrawingScale(static_cast<Adesk::Int16>(scale));
+}
+template <> Acad::ErrorStatus setScaleOf(QZTRBezVerlegt& object, int scale)
+{
+    return object.setScale(scale);
+}
 
 template <class T> constexpr OwnMemberClass ownMember()
 {
     return {[] { return T::desc(); },
             [](const AcDbObject* object) { return static_cast<const T*>(object)->drawSpace(); },
-            [](AcDbObject* object, AcDbObjectId id) { return static_cast<T*>(object)->setDrawSpace(id); }};
+            [](AcDbObject* object, AcDbObjectId id) { return static_cast<T*>(object)->setDrawSpace(id); },
+            [](const AcDbObject* object) { return scaleOf(*static_cast<const T*>(object)); },
+            [](AcDbObject* object, int scale) { return setScaleOf(*static_cast<T*>(object), scale); },
+            [](AcDbObject* object) { static_cast<T*>(object)->getDrawSpaceData(); }};
 }
 
-// Each class that comes takes its place here, in this order.
 constexpr OwnMemberClass kOwnMemberClasses[] = {
-    ownMember<QZTRPosHeraus>(),
-    ownMember<QZTRPosVerlegt>(),
-    ownMember<QZTRDivHeraus>(),
-    ownMember<QZTRDivVerlegt>(),
-    ownMember<QZTRBezVerlegt>(),
+    ownMember<QZTRPosVerlegt>(), ownMember<QZTRDivVerlegt>(), ownMember<QZTRPosHeraus>(), ownMember<QZTRDivHeraus>(),
+    ownMember<QZTRAus>(),        ownMember<QZTRBezVerlegt>(), ownMember<QZTRMarkFrei>(),  ownMember<QZTRMatte>(),
+    ownMember<QZTRMatteMark>(),  ownMember<QZTRHkote>(),      ownMember<QZTRHpoint>(),    ownMember<QZTRLtext>(),
+    ownMember<QZTRCoordPoint>(), ownMember<QZTRBlockMark>(),
 };
 
 const OwnMemberClass* ownMemberClass(const AcDbObject* object)
@@ -74,9 +117,9 @@ AcDbObjectId findDrawSpace(const AcDbObject* object)
     return AcDbObjectId::kNull;
 }
 
-void addToDrawSpace(const AcDbObject* object)
+void addToDrawSpace(const AcDbObject* object, ItextTexts itextTexts)
 {
-    if (AcDbText::cast(object) != nullptr && getCommandNames() == L"ITEXT")
+    if (itextTexts == ItextTexts::LeftToItext && AcDbText::cast(object) != nullptr && getCommandNames() == L"ITEXT")
         return;
     const AcDbObjectId id = object->objectId();
     changeMembers(findDrawSpace(object), [&](QZTRDrawSpace& space) { space.addEntity(id); });
@@ -91,11 +134,9 @@ void removeFromDrawSpace(const AcDbObject* object)
 void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId)
 {
     AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite, false, kFollowOnLockedLayer);
-    if (entity.openStatus() != Acad::eOk)
+    if (entity.openStatus() != Acad::eOk || setOwnDrawSpace(entity.object(), drawSpaceId))
         return;
-    if (const OwnMemberClass* own = ownMemberClass(entity.object())) {
-        own->setDrawSpace(entity.object(), drawSpaceId);
-    } else if (AcDbText::cast(entity.object()) != nullptr) {
+    if (AcDbText::cast(entity.object()) != nullptr) {
         TextXData data;
         if (readTextXData(entity.object(), data))
             setTextXData(entity.object(), data.scale, data.unit, drawSpaceId);
@@ -108,4 +149,34 @@ void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId)
         // Marked modified: the database reactor adapts it to its drawing space.
         dimension->setLayer(dimension->layerId());
     }
+}
+
+bool getOwnScale(const AcDbObject* object, int& scale)
+{
+    const OwnMemberClass* own = ownMemberClass(object);
+    if (own != nullptr)
+        scale = own->scale(object);
+    return own != nullptr;
+}
+
+bool setOwnDrawSpace(AcDbObject* object, AcDbObjectId drawSpaceId)
+{
+    const OwnMemberClass* own = ownMemberClass(object);
+    if (own != nullptr)
+        own->setDrawSpace(object, drawSpaceId);
+    return own != nullptr;
+}
+
+bool setOwnScale(AcDbObject* object, int scale)
+{
+    const OwnMemberClass* own = ownMemberClass(object);
+    return own != nullptr && own->setScale(object, scale) == Acad::eOk;
+}
+
+bool takeOwnDrawSpaceData(AcDbObject* object)
+{
+    const OwnMemberClass* own = ownMemberClass(object);
+    if (own != nullptr)
+        own->takeDrawSpaceData(object);
+    return own != nullptr;
 }

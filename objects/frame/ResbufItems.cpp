@@ -1,9 +1,16 @@
 #include "ResbufItems.h"
 
+#include <utility>
+
 ResbufItems::ResbufItems(resbuf* chain, int first) : head_(chain), first_(first)
 {
     for (resbuf* item = chain; item != nullptr; item = item->rbnext)
         items_.push_back(item);
+}
+
+ResbufItems::ResbufItems(ResbufItems&& other) noexcept
+    : head_(std::exchange(other.head_, nullptr)), first_(other.first_), items_(std::move(other.items_))
+{
 }
 
 ResbufItems::~ResbufItems()

@@ -14,6 +14,7 @@ public:
     explicit ResbufItems(resbuf* chain = nullptr, int first = 0);
     ~ResbufItems();
     ResbufItems(const ResbufItems&) = delete;
+    ResbufItems(ResbufItems&& other) noexcept;
     ResbufItems& operator=(const ResbufItems&) = delete;
 
     int size() const { return static_cast<int>(items_.size()); }

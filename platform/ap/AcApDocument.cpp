@@ -18,6 +18,12 @@ AcApDocument::~AcApDocument() = default;
 
 bool AcApDocument::isModified() const { return changes_->changed(); }
 
+AcApDocument::View AcApDocument::view(const std::wstring& layout) const
+{
+    const auto found = views_.find(layout);
+    return found != views_.end() ? found->second : View();
+}
+
 void AcApDocument::setFileName(std::wstring fileName)
 {
     fileName_ = std::move(fileName);

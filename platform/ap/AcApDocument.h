@@ -5,6 +5,7 @@
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcRxObject.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     // The current user coordinate system: user to world coordinates.
     const AcGeMatrix3d& ucs() const { return ucs_; }
     void setUcs(const AcGeMatrix3d& ucs) { ucs_ = ucs; }
+    // What a layout's view shows: its centre (world coordinates) and its height in drawing units.
+    // A layout not zoomed yet shows the default view.
+    struct View {
+        AcGePoint3d centre = AcGePoint3d::kOrigin;
+        double height = 10.0;
+    };
+    View view(const std::wstring& layout) const;
+    void setView(const std::wstring& layout, const View& view) { views_[layout] = view; }
     // The drawing changed since it was opened, made or saved.
     bool isModified() const;
 
@@ -49,6 +58,7 @@ private:
     AcEdInputPointManager inputPointManager_;
     std::vector<AcAp::DocLockMode> locks_;
     AcGeMatrix3d ucs_;
+    std::map<std::wstring, View> views_;
     // Strings sent to it while another document was current, without activating it.
     std::vector<InputItem> heldStrings_;
 };

@@ -1,5 +1,6 @@
 #include "ed/DrawingVariables.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcCmColor.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -9,6 +10,7 @@
 #include "db/AcDbSymbolTableRecord.h"
 #include "db/resbuf.h"
 #include "ed/AcEditor.h"
+#include "ed/acedUcs.h"
 #include "win/TextCase.h"
 
 #include <cwchar>
@@ -16,6 +18,13 @@
 namespace {
 
 AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+std::wstring currentLayoutName()
+{
+    std::wstring name;
+    acdbLayoutManager()->getActiveLayoutName(name, true);
+    return name;
+}
 
 // A header variable the database keeps by name (numbers and points).
 using Owned = std::optional<SysVarValue>;
@@ -189,4 +198,34 @@ void bindDrawingVariables(SystemVariables& variables)
                                  acedEditor->notify([&](AcEditorReactor& r) { r.layoutSwitched(name->c_str()); });
                                  return true;
                              }});
+    // The current document's user coordinate system (world coordinates) and the view of its
+    // current layout (the centre in user coordinates); read-only, the UCS and ZOOM commands set them.
+    variables.bind(L"UCSORG", {[]() -> Owned {
+                                   AcApDocument* document = acDocManager->curDocument();
+                                   return document ? Owned(document->ucs() * AcGePoint3d::kOrigin)
+                                                   : std::nullopt;
+                               },
+                               nullptr});
+    variables.bind(L"UCSXDIR", {[]() -> Owned {
+                                    AcApDocument* document = acDocManager->curDocument();
+                                    if (document == nullptr)
+                                        return std::nullopt;
+                                    const AcGeVector3d x = (document->ucs() * AcGeVector3d::kXAxis).normal();
+                                    return Owned(AcGePoint3d(x.x, x.y, x.z));
+                                },
+                                nullptr});
+    variables.bind(L"VIEWCTR", {[]() -> Owned {
+                                    AcApDocument* document = acDocManager->curDocument();
+                                    if (document == nullptr || working() == nullptr)
+                                        return std::nullopt;
+                                    return Owned(worldToUcs(document->view(currentLayoutName()).centre));
+                                },
+                                nullptr});
+    variables.bind(L"VIEWSIZE", {[]() -> Owned {
+                                     AcApDocument* document = acDocManager->curDocument();
+                                     if (document == nullptr || working() == nullptr)
+                                         return std::nullopt;
+                                     return Owned(document->view(currentLayoutName()).height);
+                                 },
+                                 nullptr});
 }

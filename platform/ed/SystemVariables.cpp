@@ -54,6 +54,10 @@ const SystemVariables::Definition kDefinitions[] = {
     {L"TEXTSTYLE", T::kString, std::wstring(L"Standard"), false},
     {L"TILEMODE", T::kShort, 1, false},
     {L"UCSFOLLOW", T::kShort, 0, false},
+    {L"UCSORG", T::kPoint3d, AcGePoint3d::kOrigin, true},
+    {L"UCSXDIR", T::kPoint3d, AcGePoint3d(1.0, 0.0, 0.0), true},
+    {L"VIEWCTR", T::kPoint3d, AcGePoint3d::kOrigin, true},
+    {L"VIEWSIZE", T::kReal, 10.0, true},
 };
 
 

@@ -27,6 +27,7 @@ const HostCommand kHostCommands[] = {
     {L"REGENALL", ACRX_CMD_MODAL, regenAllCommand},
     {L"ZOOM", ACRX_CMD_TRANSPARENT, zoomCommand},
     {L"PAN", ACRX_CMD_TRANSPARENT, panCommand},
+    {L"UCS", ACRX_CMD_MODAL, ucsCommand},
     {L"LAYOUT", ACRX_CMD_MODAL, layoutCommand},
     {L"U", ACRX_CMD_MODAL, undoCommand},
     {L"UNDO", ACRX_CMD_MODAL, undoOptionsCommand},

@@ -22,6 +22,7 @@ void regenCommand();
 void regenAllCommand();
 void zoomCommand();
 void panCommand();
+void ucsCommand();
 void layoutCommand();
 // Plotting: the commands are there, with the notifications that modules hear around them; they
 // produce no output yet.

@@ -1,16 +1,25 @@
-// REGEN, REGENALL, ZOOM, PAN and LAYOUT: what the host shows. Headless there is no view: ZOOM and
-// PAN take their answers and change nothing.
+// REGEN, REGENALL, ZOOM, PAN, LAYOUT and UCS: what the host shows. Headless there is no screen,
+// but each layout keeps the view ZOOM sets (VIEWCTR, VIEWSIZE); PAN takes its answers and changes
+// nothing.
+#include "ap/AcApDocManager.h"
+#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbExtents.h"
+#include "db/AcDbObjectPointer.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayoutManager.h"
 #include "db/resbuf.h"
 #include "ed/CommandRunner.h"
 #include "ed/Display.h"
 #include "ed/SystemVariables.h"
+#include "ed/acedUcs.h"
 #include "ed/adsTypes.h"
 #include "ed/Transcript.h"
 #include "ed/builtin/CommandSupport.h"
 #include "ed/builtin/HostCommands.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +27,52 @@ bool isLayoutCurrent()
 {
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     return database != nullptr && !database->tilemode();
+}
+
+// The current layout shows the window between two corners given in user coordinates.
+void showWindow(const AcGePoint3d& first, const AcGePoint3d& second)
+{
+    AcApDocument* document = acDocManager->curDocument();
+    const double height = std::fabs(second.y - first.y);
+    if (document == nullptr || height <= 0.0 || std::fabs(second.x - first.x) <= 0.0)
+        return;
+    const AcGePoint3d centre = ucsToWorld(first + (second - first) / 2.0);
+    document->setView(SystemVariables::instance().stringValue(L"CTAB"), {centre, height});
+}
+
+// The box around every entity of the current space, in user coordinates; false when there is none.
+bool currentSpaceExtents(AcGePoint3d& low, AcGePoint3d& high)
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr)
+        return false;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk)
+        return false;
+    AcDbExtents box;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        AcDbExtents extents;
+        if (entity.openStatus() != Acad::eOk || entity->getGeomExtents(extents) != Acad::eOk)
+            continue;
+        const AcGePoint3d& a = extents.minPoint();
+        const AcGePoint3d& b = extents.maxPoint();
+        for (const AcGePoint3d& corner : {a, AcGePoint3d(b.x, a.y, a.z), AcGePoint3d(a.x, b.y, a.z), b})
+            box.addPoint(worldToUcs(corner));
+    }
+    if (box.isEmpty())
+        return false;
+    low = box.minPoint();
+    high = box.maxPoint();
+    return true;
+}
+
+void zoomToExtents()
+{
+    AcGePoint3d low;
+    AcGePoint3d high;
+    if (currentSpaceExtents(low, high))
+        showWindow(low, high);
 }
 
 } // namespace
@@ -45,15 +100,21 @@ void zoomCommand()
                                     L"[All/Center/Extents/Previous/Scale/Window/Object] <real time>: ",
                                     nullptr, L"All Center Extents Previous Scale Window Object", RSG_OTHER);
     if (option.status == RTNORM) {
-        askPoint(L"\nSpecify opposite corner: ", &option.point);
+        const CommandAnswer second = askPoint(L"\nSpecify opposite corner: ", &option.point);
+        if (second.status == RTNORM)
+            showWindow(option.point, second.point);
         return;
     }
     if (option.status != RTKWORD)
         return;
     if (option.text == L"Window") {
         CommandAnswer first = askPoint(L"\nSpecify first corner: ");
-        if (first.status == RTNORM)
-            askPoint(L"\nSpecify opposite corner: ", &first.point);
+        const CommandAnswer second =
+            first.status == RTNORM ? askPoint(L"\nSpecify opposite corner: ", &first.point) : first;
+        if (second.status == RTNORM)
+            showWindow(first.point, second.point);
+    } else if (option.text == L"Extents" || option.text == L"All") {
+        zoomToExtents();
     } else if (option.text == L"Center") {
         CommandAnswer center = askPoint(L"\nSpecify center point: ");
         if (center.status == RTNORM)
@@ -110,4 +171,25 @@ void layoutCommand()
         Transcript::instance().line(L"The layout " + verb + L" did not work (status " + std::to_wstring(status) + L").");
         CommandRunner::instance().noteFailed();
     }
+}
+
+void ucsCommand()
+{
+    AcApDocument* document = acDocManager->curDocument();
+    if (document == nullptr)
+        return;
+    CommandAnswer answer = askPoint(L"\nSpecify origin of UCS or [World/Origin] <World>: ", nullptr, L"World Origin");
+    if (answer.status == RTNONE || (answer.status == RTKWORD && answer.text == L"World")) {
+        document->setUcs(AcGeMatrix3d::kIdentity);
+        return;
+    }
+    if (answer.status == RTKWORD)
+        answer = askPoint(L"\nSpecify new origin point <0,0,0>: ");
+    if (answer.status != RTNORM)
+        return;
+    // A new origin, given in the present UCS; the axes stay.
+    AcGeMatrix3d ucs = document->ucs();
+    const AcGePoint3d origin = ucsToWorld(answer.point);
+    ucs.setCoordSystem(origin, ucs * AcGeVector3d::kXAxis, ucs * AcGeVector3d::kYAxis, ucs * AcGeVector3d::kZAxis);
+    document->setUcs(ucs);
 }

@@ -161,14 +161,6 @@ bool KOBAR_DimRecord::setValue(DimValue12 which, double value)
     return writeRecord();
 }
 
-bool KOBAR_DimRecord::setScale(int value)
-{
-    if (!readRecord())
-        return false;
-    scale_ = value;
-    return writeRecord();
-}
-
 bool KOBAR_DimRecord::setUnit(int value)
 {
     if (!readRecord())

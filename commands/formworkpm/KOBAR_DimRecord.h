@@ -31,10 +31,9 @@ public:
     bool effectiveValue(DimValue12 which, double& value);
     bool scale(int& value);
     bool unit(int& value);
-    // Replace one value of the dimension's record and write it; false without a record or when the
-    // write failed.
+    // Replace one value (or the unit) of the dimension's record and write it; false without a
+    // record or when the write failed. A new scale goes the way of every scale change (EntityScale).
     bool setValue(DimValue12 which, double value);
-    bool setScale(int value);
     bool setUnit(int value);
 
 private:

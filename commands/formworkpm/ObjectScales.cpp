@@ -5,11 +5,14 @@
 #include "DrawSpaceRecords.h"
 #include "QZTRHkote.h"
 
+#include "EntityScale.h"
+
 #include "ap/AcAxDocLock.h"
 #include "db/AcDbBlockReference.h"
 #include "db/AcDbDimension.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbText.h"
+#include "rx/AcRxClass.h"
 
 #include <cstdint>
 
@@ -51,22 +54,41 @@ bool getObjectValue(AcDbObjectId objectId, ScaleItem item, int& value)
     return false;
 }
 
-bool setObjectValue(AcDbObjectId objectId, ScaleItem item, int value)
+bool isHeightMark(AcDbObjectId objectId)
 {
-    AcAxDocLock lock(objectId);
-    if (lock.lockStatus() != Acad::eOk)
+    const AcRxClass* classObj = objectId.objectClass();
+    return classObj != nullptr && classObj->isDerivedFrom(QZTRHkote::desc());
+}
+
+bool setHeightMarkValue(AcDbObjectId objectId, ScaleItem item, int value)
+{
+    AcDbObjectPointer<QZTRHkote> mark(objectId, AcDb::kForWrite);
+    if (mark.openStatus() != Acad::eOk)
         return false;
+    const auto stored = static_cast<Adesk::Int16>(value);
+    return (item == ScaleItem::kScale ? mark->setDrawingScale(stored) : mark->setDrawingUnit(stored)) == Acad::eOk;
+}
+
+// A text or block reference keeps its size on paper in the new unit; its record no longer names
+// a drawing space.
+bool setEntityUnit(AcDbObjectId objectId, int unit)
+{
     AcDbObjectPointer<AcDbEntity> entity(objectId, AcDb::kForWrite);
     if (entity.openStatus() != Acad::eOk)
         return false;
-    if (QZTRHkote* mark = QZTRHkote::cast(entity.object())) {
-        const auto stored = static_cast<Adesk::Int16>(value);
-        return (item == ScaleItem::kScale ? mark->setDrawingScale(stored) : mark->setDrawingUnit(stored)) == Acad::eOk;
+    if (auto* text = AcDbText::cast(entity.object())) {
+        TextXData data;
+        if (!readTextXData(text, data))
+            return false;
+        text->setHeight(text->height() * shortValue(data.unit) / unit);
+        return setTextXData(text, data.scale, unit, AcDbObjectId::kNull);
     }
-    if (AcDbDimension::cast(entity.object()) != nullptr) {
-        entity.close();
-        KOBAR_DimRecord record(objectId);
-        return item == ScaleItem::kScale ? record.setScale(value) : record.setUnit(value);
+    if (auto* block = AcDbBlockReference::cast(entity.object())) {
+        BlockXData data;
+        if (!readBlockXData(block, data))
+            return false;
+        setBlockScaleFactor(block, getUnitFactor(data.scale, unit, data.scaleMode, data.blockScale));
+        return setBlockXData(block, data.scale, unit, data.scaleMode, data.blockScale, AcDbObjectId::kNull);
     }
     return false;
 }
@@ -77,9 +99,35 @@ bool getObjectScale(AcDbObjectId objectId, int& scale) { return getObjectValue(o
 
 bool getObjectUnit(AcDbObjectId objectId, int& unit) { return getObjectValue(objectId, ScaleItem::kUnit, unit); }
 
-bool setObjectScale(AcDbObjectId objectId, int scale) { return setObjectValue(objectId, ScaleItem::kScale, scale); }
+bool setObjectScale(AcDbObjectId objectId, int scale)
+{
+    int oldScale = 0;
+    if (!getObjectScale(objectId, oldScale))
+        return false;
+    AcAxDocLock lock(objectId);
+    if (lock.lockStatus() != Acad::eOk)
+        return false;
+    // The system's texts, block references and dimensions change scale one way, here as in the scale
+    // command; a height mark only keeps the number.
+    return isHeightMark(objectId) ? setHeightMarkValue(objectId, ScaleItem::kScale, scale)
+                                  : changeEntityScale(objectId, scale);
+}
 
-bool setObjectUnit(AcDbObjectId objectId, int unit) { return setObjectValue(objectId, ScaleItem::kUnit, unit); }
+bool setObjectUnit(AcDbObjectId objectId, int unit)
+{
+    int oldUnit = 0;
+    if (!getObjectUnit(objectId, oldUnit))
+        return false;
+    AcAxDocLock lock(objectId);
+    if (lock.lockStatus() != Acad::eOk)
+        return false;
+    if (isHeightMark(objectId))
+        return setHeightMarkValue(objectId, ScaleItem::kUnit, unit);
+    const AcRxClass* classObj = objectId.objectClass();
+    if (classObj != nullptr && classObj->isDerivedFrom(AcDbDimension::desc()))
+        return KOBAR_DimRecord(objectId).setUnit(unit);
+    return setEntityUnit(objectId, unit);
+}
 
 bool getPaperTextHeight(AcDbObjectId textId, double& height)
 {

@@ -1,5 +1,7 @@
 #include "KOBAR_DimRecord.h"
 
+#include "KOBAR_DimStyleData.h"
+
 #include "DimensionRecords.h"
 #include "QZTRDrawSpace.h"
 #include "ResbufItems.h"
@@ -9,12 +11,13 @@
 
 #include "ap/AcAxDocLock.h"
 #include "db/AcDbDictionary.h"
-#include "db/AcDbDimStyleTableRecord.h"
 #include "db/AcDbDimension.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbXrecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 
 namespace {
@@ -25,8 +28,6 @@ constexpr int kIntGroup = 90;
 constexpr int kUnitItem = 2;
 constexpr int kScaleItem = 3;
 constexpr int kSpaceItem = 4;
-// A style's record: its name and layer come before the twelve values.
-constexpr int kStyleFirstValueItem = 3;
 constexpr double kTakeFromStyle = -1.0;
 constexpr const wchar_t* kRecordVersion = L"Version 2.0";
 
@@ -112,20 +113,15 @@ bool KOBAR_DimRecord::readStyleItems()
             return false;
         styleId = dimension->dimensionStyle();
     }
-    AcDbObjectId dictionaryId;
-    {
-        AcDbObjectPointer<AcDbDimStyleTableRecord> style(styleId, AcDb::kForRead);
-        if (style.openStatus() != Acad::eOk)
-            return false;
-        dictionaryId = style->extensionDictionary();
-    }
-    const ResbufItems items = recordOf(dictionaryId);
-    for (int index = 0; index < kDimValueCount; ++index) {
-        bool present = false;
-        values_[index] = itemValue(items, kStyleFirstValueItem + index, index, present);
-        if (!present)
-            return false;
-    }
+    KOBAR_DimStyleData style;
+    if (!style.readStyleRecord(styleId))
+        return false;
+    const double values[kDimValueCount] = {style.dimLeex, static_cast<double>(style.dimCunit), static_cast<double>(style.dimUmod),
+                                           static_cast<double>(style.dimAtype), static_cast<double>(style.dimClra), style.dimAsz,
+                                           static_cast<double>(style.dimSup), static_cast<double>(style.dimRnd),
+                                           static_cast<double>(style.dimDec), static_cast<double>(style.dimZin),
+                                           static_cast<double>(style.dimZbm), static_cast<double>(style.dimHmod)};
+    std::copy(std::begin(values), std::end(values), values_);
     return true;
 }
 

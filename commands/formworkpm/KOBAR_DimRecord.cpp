@@ -175,28 +175,12 @@ bool KOBAR_DimRecord::writeRecord()
     AcDbObjectPointer<AcDbDimension> dimension(dimensionId_, AcDb::kForWrite);
     if (dimension.openStatus() != Acad::eOk)
         return false;
-    if (dimension->extensionDictionary().isNull() && dimension->createExtensionDictionary() != Acad::eOk)
-        return false;
-    AcDbObjectPointer<AcDbDictionary> dictionary(dimension->extensionDictionary(), AcDb::kForWrite);
-    if (dictionary.openStatus() != Acad::eOk)
-        return false;
-    AcDbObjectPointer<AcDbXrecord> record;
-    AcDbObjectId recordId;
-    if (dictionary->getAt(kDimensionRecordKey, recordId) != Acad::eOk || record.open(recordId, AcDb::kForWrite) != Acad::eOk) {
-        record.create();
-        if (dictionary->setAt(kDimensionRecordKey, record.object(), recordId) != Acad::eOk)
-            return false;
-    }
-    dictionary.close();
-
     const double overallScale = static_cast<double>(scale_) / unit_;
-    if (!isEqualDouble(dimension->dimscale(), overallScale)) {
-        // A dimension drawn at another scale than its drawing space's is no longer one of its members.
-        AcDbObjectPointer<QZTRDrawSpace> space(handleStringToId(spaceHandle_), AcDb::kForWrite);
-        if (space.openStatus() == Acad::eOk)
-            space->removeEntity(dimensionId_);
+    // A dimension drawn at another scale than its drawing space's is no longer one of its members.
+    const bool leavesSpace = !isEqualDouble(dimension->dimscale(), overallScale);
+    const AcDbObjectId spaceId = handleStringToId(spaceHandle_);
+    if (leavesSpace)
         spaceHandle_ = idToHandleString(AcDbObjectId::kNull);
-    }
     const auto i = [this](DimValue12 which) { return static_cast<int>(values_[static_cast<int>(which)]); };
     const auto r = [this](DimValue12 which) { return values_[static_cast<int>(which)]; };
     resbuf* chain = acutBuildList(
@@ -205,9 +189,15 @@ bool KOBAR_DimRecord::writeRecord()
         i(DimValue12::kAtype), kIntGroup, i(DimValue12::kClra), kRealGroup, r(DimValue12::kAsz), kIntGroup,
         i(DimValue12::kSup), kIntGroup, i(DimValue12::kRnd), kIntGroup, i(DimValue12::kDec), kIntGroup,
         i(DimValue12::kZin), kIntGroup, i(DimValue12::kZbm), kIntGroup, i(DimValue12::kHmod), 0);
-    record->setFromRbChain(*chain);
+    const bool written = replaceDimensionRecord(dimension.object(), *chain);
     acutRelRb(chain);
-    record.close();
+    if (!written)
+        return false;
+    if (leavesSpace) {
+        AcDbObjectPointer<QZTRDrawSpace> space(spaceId, AcDb::kForWrite);
+        if (space.openStatus() == Acad::eOk)
+            space->removeEntity(dimensionId_);
+    }
 
     dimension->setDimscale(overallScale);
     double arrowSize = r(DimValue12::kAsz);

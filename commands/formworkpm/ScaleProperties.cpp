@@ -16,15 +16,13 @@ namespace {
 constexpr LONG kUnits[] = {1, 10, 1000};
 constexpr const wchar_t* kUnitNames[] = {L"mm", L"cm", L"m"};
 
-HRESULT answer(bool stored) { return stored ? S_OK : E_FAIL; }
-
-// Cdrawingscale and Cdrawingunit: a list value each.
+// Cdrawingscale and Cdrawingunit (a list value each, whole numbers) and Citextheight (a real).
 class KOBAR_ScaleProperty final : public KOBAR_DynamicProperty {
 public:
     explicit KOBAR_ScaleProperty(const PropertyClassInfo& info) : KOBAR_DynamicProperty(info)
     {
         // The scale list is read once, when the palette module makes the property.
-        if (isScale())
+        if (&info == &Cdrawingscale)
             if (KOBAR_ArxService* service = formworkPMService())
                 scales_ = service->getScales();
     }
@@ -32,82 +30,70 @@ public:
 protected:
     HRESULT isEnabledFor(AcDbObjectId objectId) override
     {
-        int value = 0;
+        double value = 0.0;
         return read(objectId, value) ? S_OK : E_NOTIMPL;
     }
 
     HRESULT readValue(AcDbObjectId objectId, VARIANT* value) override
     {
-        int number = 0;
+        double number = 0.0;
         if (!read(objectId, number))
             return E_FAIL;
-        value->vt = VT_I4;
-        value->lVal = number;
+        value->vt = isReal() ? VT_R8 : VT_I4;
+        if (isReal())
+            value->dblVal = number;
+        else
+            value->lVal = static_cast<LONG>(number);
         return S_OK;
     }
 
     HRESULT writeValue(AcDbObjectId objectId, const VARIANT& value) override
     {
-        LONG number = 0;
-        if (!wholeNumberOf(value, number) || number <= 0)
-            return E_FAIL;
-        return answer(isScale() ? setObjectScale(objectId, number) : setObjectUnit(objectId, number));
+        double real = 0.0;
+        LONG whole = 0;
+        bool stored = false;
+        if (isReal())
+            stored = realOf(value, real) && setPaperTextHeight(objectId, real);
+        else if (wholeNumberOf(value, whole) && whole > 0)
+            stored = &info() == &Cdrawingscale ? setObjectScale(objectId, whole) : setObjectUnit(objectId, whole);
+        return stored ? S_OK : E_FAIL;
     }
 
-    LONG valueCount() override { return isScale() ? scales_.length() : static_cast<LONG>(std::size(kUnits)); }
+    LONG valueCount() override
+    {
+        if (&info() == &Cdrawingscale)
+            return scales_.length();
+        return &info() == &Cdrawingunit ? static_cast<LONG>(std::size(kUnits)) : 0;
+    }
     CString valueName(LONG index) override
     {
-        if (!isScale())
+        if (&info() == &Cdrawingunit)
             return kUnitNames[index];
         CString name;
         name.Format(L"1:%d", scales_[index]);
         return name;
     }
-    LONG valueData(LONG index) override { return isScale() ? scales_[index] : kUnits[index]; }
+    LONG valueData(LONG index) override { return &info() == &Cdrawingunit ? kUnits[index] : scales_[index]; }
 
 private:
-    bool isScale() const { return &info() == &Cdrawingscale; }
-    bool read(AcDbObjectId objectId, int& value) const
+    bool isReal() const { return &info() == &Citextheight; }
+
+    bool read(AcDbObjectId objectId, double& value) const
     {
-        return isScale() ? getObjectScale(objectId, value) : getObjectUnit(objectId, value);
+        if (isReal())
+            return getPaperTextHeight(objectId, value);
+        int number = 0;
+        const bool read = &info() == &Cdrawingscale ? getObjectScale(objectId, number) : getObjectUnit(objectId, number);
+        value = number;
+        return read;
     }
 
     AcArray<int> scales_;
-};
-
-class KOBAR_TextHeightProperty final : public KOBAR_DynamicProperty {
-public:
-    using KOBAR_DynamicProperty::KOBAR_DynamicProperty;
-
-protected:
-    HRESULT isEnabledFor(AcDbObjectId objectId) override
-    {
-        double height = 0.0;
-        return getPaperTextHeight(objectId, height) ? S_OK : E_NOTIMPL;
-    }
-
-    HRESULT readValue(AcDbObjectId objectId, VARIANT* value) override
-    {
-        double height = 0.0;
-        if (!getPaperTextHeight(objectId, height))
-            return E_FAIL;
-        value->vt = VT_R8;
-        value->dblVal = height;
-        return S_OK;
-    }
-
-    HRESULT writeValue(AcDbObjectId objectId, const VARIANT& value) override
-    {
-        double height = 0.0;
-        return answer(realOf(value, height) && setPaperTextHeight(objectId, height));
-    }
 };
 
 } // namespace
 
 HRESULT createScaleProperty(const PropertyClassInfo& info, IUnknown* outer, REFIID riid, void** object)
 {
-    if (&info == &Citextheight)
-        return createComObject<KOBAR_TextHeightProperty>(outer, riid, object, info);
     return createComObject<KOBAR_ScaleProperty>(outer, riid, object, info);
 }

@@ -67,6 +67,19 @@ TEST_F(HeightMarkPaletteEndToEndTest, ListValuesAreStoredAsTheMarkCountsThem)
     EXPECT_EQ(shown(mark, L"Ecke"), L"Unten links");
 }
 
+// A change in the palette is one step that U takes back.
+TEST_F(HeightMarkPaletteEndToEndTest, UTakesAPaletteChangeBack)
+{
+    startPalette();
+    const std::wstring mark = placeHeightMark();
+    const std::string before = dump();
+    EXPECT_EQ(set(mark, L"Höhe Symbol", L"5"), L"");
+    EXPECT_EQ(shown(mark, L"Höhe Symbol"), L"5");
+    ASSERT_TRUE(run(L"U\n")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_EQ(shown(mark, L"Höhe Symbol"), L"2.5");
+}
+
 // A switch reads true as -1 and stores 1; the fill switch too, though the mark answers it as an
 // integer.
 TEST_F(HeightMarkPaletteEndToEndTest, SwitchesStoreOneAndZero)

@@ -92,7 +92,8 @@ INSERT INTO tbl_PropManager (tid, sid, german, english) VALUES
     (31, 1, 'Auf 5 mm runden', 'Round to 5 mm'),
     (31, 2, 'Maß auf 5 mm runden', 'Round the measurement to 5 mm');
 
-INSERT INTO tbl_ApplTranslation (tid, german, english) VALUES
+-- The height-mark dialog names the corners too: whichever file comes first gives the rows.
+INSERT OR IGNORE INTO tbl_ApplTranslation (tid, german, english) VALUES
     ('Oben rechts', 'Oben rechts', 'Upper right'),
     ('Oben links', 'Oben links', 'Upper left'),
     ('Unten rechts', 'Unten rechts', 'Lower right'),

@@ -122,3 +122,11 @@ AcGePoint3d ucsToWcs(const AcGePoint3d& point)
     acdbUcs2Wcs(user, world, false);
     return AcGePoint3d(world[0], world[1], world[2]);
 }
+
+double ucsAngleToWorld(double angle)
+{
+    const ads_point user = {std::cos(angle), std::sin(angle), 0.0};
+    ads_point world = {user[0], user[1], user[2]};
+    acdbUcs2Wcs(user, world, true);
+    return std::atan2(world[1], world[0]);
+}

@@ -35,3 +35,5 @@ AcGePoint2d convertTo2d(const AcGePoint3d& point);
 // A point from world to current user coordinates, and back.
 AcGePoint3d wcsToUcs(const AcGePoint3d& point);
 AcGePoint3d ucsToWcs(const AcGePoint3d& point);
+// The angle about world Z of the direction that makes the angle with the current UCS's x axis.
+double ucsAngleToWorld(double angle);

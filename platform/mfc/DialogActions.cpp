@@ -286,6 +286,12 @@ std::optional<std::wstring> applyDialogAction(HWND dialog, const DialogAction& a
     return std::nullopt;
 }
 
+std::wstring colourText(COLORREF color)
+{
+    return std::to_wstring(GetRValue(color)) + L"," + std::to_wstring(GetGValue(color)) + L"," +
+           std::to_wstring(GetBValue(color));
+}
+
 std::wstring describeControl(HWND control)
 {
     auto quoted = [](const CString& text) { return L"\"" + text.str() + L"\""; };
@@ -303,6 +309,8 @@ std::wstring describeControl(HWND control)
     }
     if (control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton)
         shown += control->check == BST_CHECKED ? L", checked" : L", unchecked";
+    if (control->faceColor)
+        shown += L", colour " + colourText(*control->faceColor);
     if (!control->enabled)
         shown += L", disabled";
     if (!control->visible)

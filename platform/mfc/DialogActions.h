@@ -13,3 +13,5 @@ std::optional<std::wstring> applyDialogAction(HWND dialog, const DialogAction& a
 // ("items \"Deutsch\", \"Englisch\"; selected \"Deutsch\""), then ", checked" or ", unchecked"
 // for a check box or radio button, ", disabled" and ", hidden".
 std::wstring describeControl(HWND control);
+// A colour as the user reads it off a control: "0,255,0" (red, green, blue).
+std::wstring colourText(COLORREF color);

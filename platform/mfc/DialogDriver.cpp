@@ -117,6 +117,8 @@ std::wstring shownBy(const WindowState& control)
     case ControlKind::SpinButton:
         return {};
     default:
+        if (control.faceColor)
+            return id + L"colour " + colourText(*control.faceColor);
         return control.text.IsEmpty() ? std::wstring() : id + quotedLine(control.text);
     }
 }

@@ -131,6 +131,11 @@ constexpr int SW_SHOWNORMAL = 1;
 constexpr UINT SB_THUMBPOSITION = 4;
 constexpr UINT SB_ENDSCROLL = 8;
 
+// The system's colours of dialog controls (GetSysColor): the face and the text of buttons.
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNTEXT = 18;
+COLORREF GetSysColor(int index);
+
 // Messages that dialog classes declare in their message maps.
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;

@@ -77,3 +77,15 @@ HICON replaceIcon(HWND window, HICON icon)
     window->icon = icon;
     return previous;
 }
+
+void paintControlFace(HWND window, COLORREF color)
+{
+    if (window)
+        window->faceColor = color;
+}
+
+COLORREF GetSysColor(int index)
+{
+    // The classic light grey face and black text of dialog buttons.
+    return index == COLOR_BTNFACE ? RGB(240, 240, 240) : RGB(0, 0, 0);
+}

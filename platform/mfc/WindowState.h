@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWnd;
@@ -57,6 +58,9 @@ struct HWND__ {
     // Bitmaps and icons shown by statics and buttons.
     HBITMAP bitmap = nullptr;
     HICON icon = nullptr;
+    // The solid colour a control paints its whole face in (a control that answers the control-colour
+    // message with a brush of its own), when it does.
+    std::optional<COLORREF> faceColor;
 
     // A dialog's controls in template order; the dialog owns them.
     std::vector<std::unique_ptr<HWND__>> children;
@@ -81,3 +85,5 @@ using WindowState = HWND__;
 // Put a picture into a static or a button; the previous one is returned (null without a window).
 HBITMAP replaceBitmap(HWND window, HBITMAP bitmap);
 HICON replaceIcon(HWND window, HICON icon);
+// Paint the control's face in the colour from now on (repainting it with its background erased).
+void paintControlFace(HWND window, COLORREF color);

@@ -65,6 +65,13 @@ template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeReal(QZTRHko
     return realOf(value, number) && (mark.*Setter)(number) == Acad::eOk;
 }
 
+// A symbol or text of no height cannot be drawn.
+template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeHeight(QZTRHkote& mark, const VARIANT& value)
+{
+    double number = 0.0;
+    return realOf(value, number) && number > 0.0 && (mark.*Setter)(number) == Acad::eOk;
+}
+
 template <Acad::ErrorStatus (QZTRHkote::*Setter)(Adesk::Int16)> bool writeColor(QZTRHkote& mark, const VARIANT& value)
 {
     LONG color = 0;
@@ -83,7 +90,7 @@ bool writeFromOne(QZTRHkote& mark, const VARIANT& value)
 
 const HkoteField kFields[] = {
     {&Chkotecolor, [](const QZTRHkote& m, VARIANT* v) { setLong(v, m.koteColor()); }, writeColor<&QZTRHkote::setKoteColor>},
-    {&Chkoteheight, [](const QZTRHkote& m, VARIANT* v) { setReal(v, m.koteHeight()); }, writeReal<&QZTRHkote::setKoteHeight>},
+    {&Chkoteheight, [](const QZTRHkote& m, VARIANT* v) { setReal(v, m.koteHeight()); }, writeHeight<&QZTRHkote::setKoteHeight>},
     {&Chkotetype, [](const QZTRHkote& m, VARIANT* v) { setLong(v, m.koteType() - 1); },
      writeFromOne<&QZTRHkote::setKoteType, kSymbolTypes>},
     {&Chkotealign, [](const QZTRHkote& m, VARIANT* v) { setLong(v, m.koteAlign() - 1); },
@@ -98,7 +105,7 @@ const HkoteField kFields[] = {
          const AcDbObjectId style = textStyleAt(position);
          return !style.isNull() && m.setTextStyle(style) == Acad::eOk;
      }},
-    {&Chtextheight, [](const QZTRHkote& m, VARIANT* v) { setReal(v, m.textHeight()); }, writeReal<&QZTRHkote::setTextHeight>},
+    {&Chtextheight, [](const QZTRHkote& m, VARIANT* v) { setReal(v, m.textHeight()); }, writeHeight<&QZTRHkote::setTextHeight>},
     {&Chtextover,
      [](const QZTRHkote& m, VARIANT* v) {
          v->vt = VT_BSTR;

@@ -78,6 +78,8 @@ TEST_F(HeightMarkPaletteEndToEndTest, UTakesAPaletteChangeBack)
     ASSERT_TRUE(run(L"U\n")) << session->error();
     EXPECT_EQ(changedSince(before), "");
     EXPECT_EQ(shown(mark, L"Höhe Symbol"), L"2.5");
+    EXPECT_NE(set(mark, L"Höhe Symbol", L"0"), L"") << "a symbol of no height is refused";
+    EXPECT_EQ(changedSince(before), "");
 }
 
 // A switch reads true as -1 and stores 1; the fill switch too, though the mark answers it as an

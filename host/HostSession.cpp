@@ -4,6 +4,8 @@
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcApStatusBar.h"
+#include "com/OPMPropertyExtension.h"
+#include "com/PropertyPalette.h"
 #include "db/AcDbDatabase.h"
 #include "db/LayoutSvgRender.h"
 #include "db/dumpDatabase.h"
@@ -99,6 +101,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
     registerPlatformClasses();
     registerHostCommands();
     registerHostEditingCommands();
+    installPropertyExtensions();
     AcRxDynamicLinker* linker = acrxDynamicLinker;
     linker->setModuleFolder(options_.appFolder / "system");
     linker->setFolderResolver([](const std::wstring& folder) { return toLinuxPath(folder); });
@@ -128,6 +131,7 @@ HostSession::~HostSession()
     HostClipboard::instance().clear();
     acrxDynamicLinker->unloadAll();
     acrxDynamicLinker->setReleaseListener(nullptr);
+    removePropertyExtensions();
     acedGetApplicationStatusBar()->RemoveAll(FALSE);
     resetEditorState();
     resetRegistry();
@@ -227,7 +231,8 @@ void HostSession::runItem(const InputItem& item)
 
 // The lines a script has beside commands and answers: host lines (".open FILE", ".new",
 // ".save FILE", ".svg FILE [LAYOUT]", ".dump FILE", ".load MODULE", ".unload MODULE",
-// ".select SELECTION", ".clock YYYY-MM-DD [HH:MM:SS]" or ".clock system") and the mouse actions
+// ".select SELECTION", ".clock YYYY-MM-DD [HH:MM:SS]" or ".clock system", the property palette of
+// the pick-first entity ".palette" and ".property NAME=VALUE") and the mouse actions
 // "dblclick PICK", "menu PICK-OR-CLASS ITEM", "pane N click".
 bool HostSession::runHostLine(const InputItem& item)
 {
@@ -296,6 +301,23 @@ bool HostSession::runHostLine(const InputItem& item)
         if (!selected)
             return failedWith(L"not a selection: " + argument);
         SelectionSets::instance().setPickfirst(*selected);
+        return true;
+    }
+    if (is(verb, L".palette") || is(verb, L".property")) {
+        const AcDbObjectIdArray& selected = SelectionSets::instance().pickfirst();
+        if (selected.length() != 1)
+            return failedWith(L"the palette shows one entity: select it with .select first");
+        if (is(verb, L".palette")) {
+            Transcript::instance().line(paletteText(selected[0]));
+            return true;
+        }
+        const size_t equals = argument.find(L'=');
+        if (equals == std::wstring::npos)
+            return failedWith(L".property takes a property's name, = and its value");
+        const std::wstring problem =
+            setPaletteValue(selected[0], trimmed(argument.substr(0, equals)), trimmed(argument.substr(equals + 1)));
+        if (!problem.empty())
+            Transcript::instance().line(L"The palette: " + problem + L".");
         return true;
     }
     if (is(verb, L".clock")) {

@@ -2,6 +2,8 @@
 
 #include "KobarMessageBox.h"
 
+#include <cwchar>
+
 namespace {
 
 CString nameAt(const CStringArray& names, int index)
@@ -180,8 +182,12 @@ AcArray<CString> KOBAR_TranslationDB::getPropManText(int entry) const
         !db_.query(L"SELECT tid, sid, " + sqlIdentifier(language) + L" FROM tbl_PropManager WHERE tid = ? ORDER BY sid",
                    {entry}, rows))
         return texts;
-    for (int row = 0; row < 3; ++row)
-        texts[row] = rows.cell(row, 2);
+    // Each text in its own place: an entry that lacks one text does not shift the others.
+    for (int row = 0; row < rows.rows; ++row) {
+        const int sid = static_cast<int>(std::wcstol(rows.cell(row, 1).GetString(), nullptr, 10));
+        if (sid >= 0 && sid < texts.length())
+            texts[sid] = rows.cell(row, 2);
+    }
     return texts;
 }
 

@@ -235,11 +235,11 @@ void removeDimensionRecord(const AcDbDimension* dimension)
         record->erase();
 }
 
-bool writeDimensionRecord(AcDbDimension* dimension)
+bool replaceDimensionRecord(AcDbObject* owner, const resbuf& items)
 {
-    if (dimension->extensionDictionary().isNull() && dimension->createExtensionDictionary() != Acad::eOk)
+    if (owner->extensionDictionary().isNull() && owner->createExtensionDictionary() != Acad::eOk)
         return false;
-    AcDbObjectPointer<AcDbDictionary> dictionary(dimension->extensionDictionary(), AcDb::kForWrite);
+    AcDbObjectPointer<AcDbDictionary> dictionary(owner->extensionDictionary(), AcDb::kForWrite);
     if (dictionary.openStatus() != Acad::eOk)
         return false;
     AcDbObjectPointer<AcDbXrecord> record;
@@ -251,6 +251,11 @@ bool writeDimensionRecord(AcDbDimension* dimension)
             return false;
     }
     dictionary.close();
+    return record->setFromRbChain(items) == Acad::eOk;
+}
+
+bool writeDimensionRecord(AcDbDimension* dimension)
+{
     const DimensionState& state = dimensionState();
     const double none = kTakeFromStyle;
     const int noneInt = static_cast<int>(kTakeFromStyle);
@@ -259,9 +264,10 @@ bool writeDimensionRecord(AcDbDimension* dimension)
                       state.spaceHandle.GetString(), kRealGroup, none, kIntGroup, noneInt, kIntGroup, noneInt,
                       kIntGroup, noneInt, kIntGroup, noneInt, kRealGroup, none, kIntGroup, noneInt, kIntGroup, noneInt,
                       kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt, kIntGroup, noneInt, 0);
-    record->setFromRbChain(*chain);
+    const bool written = replaceDimensionRecord(dimension, *chain);
     acutRelRb(chain);
-    record.close();
+    if (!written)
+        return false;
 
     AcDbObjectPointer<QZTRDrawSpace> space(handleStringToId(state.spaceHandle), AcDb::kForWrite);
     if (space.openStatus() == Acad::eOk)

@@ -10,6 +10,8 @@
 #include "mfc/CString.h"
 
 class AcDbDimension;
+class AcDbObject;
+struct resbuf;
 class AcDbDimStyleTableRecord;
 
 inline constexpr const wchar_t* kDimensionRecordKey = L"QZTR_Bemlin";
@@ -50,6 +52,10 @@ bool readDimStyleRecord(const AcDbDimension* dimension);
 // The dimension's unit, scale, handle and overrides into the state.
 int readDimensionRecord(const AcDbDimension* dimension);
 void removeDimensionRecord(const AcDbDimension* dimension);
+// Replaces the record of the object (open for write) by the items, the extension dictionary and
+// the record made where missing; false when the dictionary does not open or the record cannot be
+// added.
+bool replaceDimensionRecord(AcDbObject* owner, const resbuf& items);
 // A new record (or the old one rewritten) for the state's drawing space, with every setting taken
 // from the style; the dimension (open for write) joins that drawing space. False when the
 // extension dictionary cannot be made or opened.

@@ -3,7 +3,7 @@
 // acedGetIDispatch gives, asked for IID_IHostApplication, gives the active document, whose plot
 // object plots layouts into files through a plot device (plot/DevicePlot.h). The document and
 // plot objects need COM on the thread (CoInitialize) and are released by the caller.
-#include "com/ComTypes.h"
+#include "com/Variant.h"
 
 // {D48F17B7-773E-4238-A6C6-B2BBEBAA9A1E}
 inline constexpr IID IID_IHostApplication = {0xD48F17B7, 0x773E, 0x4238, {0xA6, 0xC6, 0xB2, 0xBB, 0xEB, 0xAA, 0x9A, 0x1E}};

@@ -115,20 +115,35 @@ int setDimensionScale(AcDbDimension* dimension, int scale, bool unlink)
     return oldScale;
 }
 
-void setEntityScale(AcDbObjectId id, int scale)
+namespace {
+
+bool scaleEntity(AcDbObjectId id, int scale, bool onLockedLayer)
 {
     AcDbObjectId drawSpace;
     int oldScale = 1;
     {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite, false, onLockedLayer);
         if (entity.openStatus() != Acad::eOk || !changeScale(entity.object(), scale, drawSpace, oldScale))
-            return;
+            return false;
         // Its own layer again: marked modified, so that its reactors and the dimension rebuild react.
         entity->setLayer(entity->layerId(), true, false);
     }
     if (scale == oldScale)
-        return;
+        return true;
     AcDbObjectPointer<QZTRDrawSpace> space(drawSpace, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (space.openStatus() == Acad::eOk)
         space->removeEntity(id);
+    return true;
+}
+
+} // namespace
+
+void setEntityScale(AcDbObjectId id, int scale)
+{
+    scaleEntity(id, scale, kFollowOnLockedLayer);
+}
+
+bool changeEntityScale(AcDbObjectId id, int scale)
+{
+    return scaleEntity(id, scale, false);
 }

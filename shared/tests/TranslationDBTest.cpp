@@ -24,7 +24,7 @@ protected:
                     "CREATE TABLE tbl_DialogElement_098 (tid TEXT PRIMARY KEY, german TEXT, english TEXT);"
                     "INSERT INTO tbl_DialogElement_098 VALUES ('000', 'Titel', 'Title'), ('001', 'Abbruch', 'Cancel');"
                     "INSERT OR REPLACE INTO tbl_ApplCommands VALUES ('POSMAIN', 'POSHAUPT', 'POSMAIN2');"
-                    "INSERT INTO tbl_PropManager VALUES (7, 0, 'Allgemein', 'General');"
+                    "INSERT INTO tbl_PropManager VALUES (97, 0, 'Allgemein', 'General'), (99, 2, 'Beschreibung', 'Description');"
                     "INSERT OR REPLACE INTO tbl_WorkTranslation VALUES ('Stück', 'Stück', 'pcs');");
         ASSERT_TRUE(texts.openDatabase(folder.windowsRoot() + L"\\databases", kEnglish));
     }
@@ -82,11 +82,14 @@ TEST_F(TranslationDBTest, DialogCommandAndPropertyTexts)
 
     EXPECT_EQ(texts.getCmdTranslation(L"NOSUCH"), CString(L"NOSUCH"));
     EXPECT_EQ(texts.getCmdTranslation(L"x' OR '1'='1"), CString(L"x' OR '1'='1"));
-    const AcArray<CString> property = texts.getPropManText(7);
+    const AcArray<CString> property = texts.getPropManText(97);
     ASSERT_EQ(property.length(), 3);
     EXPECT_EQ(property[0], CString(L"General"));
     EXPECT_EQ(property[1], CString(L""));
-    EXPECT_EQ(texts.getPropManText(8)[0], CString(L""));
+    EXPECT_EQ(texts.getPropManText(98)[0], CString(L""));
+    const AcArray<CString> descriptionOnly = texts.getPropManText(99);
+    EXPECT_EQ(descriptionOnly[0], CString(L""));
+    EXPECT_EQ(descriptionOnly[2], CString(L"Description")) << "a missing text shifts none of the others";
 }
 
 TEST_F(TranslationDBTest, WorkLanguagesAreRangeChecked)

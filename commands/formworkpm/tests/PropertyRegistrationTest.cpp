@@ -1,0 +1,261 @@
+// The module's registration and properties called as the host's palette calls them: the
+// registration made once and taken back whole when the host refuses a property, and the
+// answers every property shares.
+#include "PaletteSessionTest.h"
+
+#include "FormworkPMModule.h"
+#include "PropertyClasses.h"
+#include "PropertyMap.h"
+
+#include "ModuleService.h"
+#include "QZTRHkote.h"
+
+#include "com/OPMPropertyExtension.h"
+#include "db/AcDbBlockReference.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbDimension.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/AcDbText.h"
+#include "rx/AcRxClass.h"
+
+#include <set>
+
+namespace {
+
+class PropertyRegistrationTest : public PaletteSessionTest {
+protected:
+    void startModuleCode()
+    {
+        startWithoutPalette();
+        CKOBAR_FormworkPMModule::service().lookUp();
+    }
+    void TearDown() override
+    {
+        unregisterDynamicProperties();
+        CKOBAR_FormworkPMModule::service().forget();
+        PaletteSessionTest::TearDown();
+    }
+};
+
+OPMPropertyExtensionFactory* hostFactory()
+{
+    return OPMPropertyExtensionFactory::cast(AcDbDatabase::desc()->queryX(OPMPropertyExtensionFactory::desc()));
+}
+
+// How many properties the host holds for the class.
+LONG propertiesOf(AcRxClass* classObj)
+{
+    OPMPropertyExtension* extension = hostFactory()->findOPMObjectProtocol(classObj);
+    if (extension == nullptr)
+        return 0;
+    IPropertyManager* manager = extension->GetPropertyManager();
+    LONG count = 0;
+    manager->GetDynamicPropertyCountEx(&count);
+    manager->Release();
+    return count;
+}
+
+LONG hostProperties()
+{
+    return propertiesOf(QZTRHkote::desc()) + propertiesOf(AcDbText::desc()) + propertiesOf(AcDbDimension::desc()) +
+           propertiesOf(AcDbBlockReference::desc());
+}
+
+// The host's factory, but whose managers refuse the property added as the twentieth.
+class RefusingFactory final : public OPMPropertyExtensionFactory {
+    class Manager final : public IPropertyManager {
+    public:
+        Manager(IPropertyManager* host, int& added) : host_(host), added_(added) {}
+        ~Manager() { host_->Release(); }
+        HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+        ULONG AddRef() override { return ++references_; }
+        ULONG Release() override
+        {
+            const ULONG left = --references_;
+            if (left == 0)
+                delete this;
+            return left;
+        }
+        HRESULT AddProperty(IUnknown* property) override
+        {
+            return ++added_ == 20 ? E_FAIL : host_->AddProperty(property);
+        }
+        HRESULT RemoveProperty(IUnknown* property) override { return host_->RemoveProperty(property); }
+        HRESULT GetDynamicPropertyCountEx(LONG* count) override { return host_->GetDynamicPropertyCountEx(count); }
+        HRESULT GetDynamicPropertyByIndexEx(LONG index, IDynamicProperty** property) override
+        {
+            return host_->GetDynamicPropertyByIndexEx(index, property);
+        }
+
+    private:
+        IPropertyManager* host_;
+        int& added_;
+        ULONG references_ = 1;
+    };
+    class Extension final : public OPMPropertyExtension {
+    public:
+        Extension(OPMPropertyExtension* host, int& added) : host_(host), added_(added) {}
+        IPropertyManager* GetPropertyManager() override { return new Manager(host_->GetPropertyManager(), added_); }
+
+    private:
+        OPMPropertyExtension* host_;
+        int& added_;
+    };
+
+public:
+    explicit RefusingFactory(OPMPropertyExtensionFactory* host) : host_(host) {}
+    OPMPropertyExtension* CreateOPMObjectProtocol(AcRxClass* classObj, LONG magic) override
+    {
+        OPMPropertyExtension* host = host_->CreateOPMObjectProtocol(classObj, magic);
+        if (host == nullptr)
+            return nullptr;
+        extensions_.push_back(std::make_unique<Extension>(host, added_));
+        return extensions_.back().get();
+    }
+    OPMPropertyExtension* findOPMObjectProtocol(const AcRxClass* classObj) const override
+    {
+        return host_->findOPMObjectProtocol(classObj);
+    }
+
+private:
+    OPMPropertyExtensionFactory* host_;
+    int added_ = 0;
+    std::vector<std::unique_ptr<Extension>> extensions_;
+};
+
+// A property of the map, made as the registration makes it.
+IDynamicProperty* make(ComCreator creator)
+{
+    IDynamicProperty* property = nullptr;
+    EXPECT_EQ(creator(nullptr, IID_IDynamicProperty, reinterpret_cast<void**>(&property)), S_OK);
+    return property;
+}
+
+TEST_F(PropertyRegistrationTest, RegistersEveryEntryOnceAndTakesThemBack)
+{
+    startModuleCode();
+    ASSERT_TRUE(registerDynamicProperties());
+    EXPECT_EQ(propertiesOf(QZTRHkote::desc()), 18);
+    EXPECT_EQ(propertiesOf(AcDbText::desc()), 3);
+    EXPECT_EQ(propertiesOf(AcDbDimension::desc()), 13);
+    EXPECT_EQ(propertiesOf(AcDbBlockReference::desc()), 2);
+    const LONG objects = CKOBAR_FormworkPMModule::com().lockCount();
+    EXPECT_EQ(objects, 36);
+    EXPECT_TRUE(registerDynamicProperties());
+    EXPECT_EQ(CKOBAR_FormworkPMModule::com().lockCount(), objects) << "a second registration makes no object";
+    unregisterDynamicProperties();
+    EXPECT_EQ(hostProperties(), 0);
+    EXPECT_EQ(CKOBAR_FormworkPMModule::com().lockCount(), 0);
+}
+
+TEST_F(PropertyRegistrationTest, ARefusedEntryTakesTheWholeRegistrationBack)
+{
+    startModuleCode();
+    OPMPropertyExtensionFactory* host = hostFactory();
+    RefusingFactory refusing(host);
+    AcDbDatabase::desc()->addX(OPMPropertyExtensionFactory::desc(), &refusing);
+    const bool registered = registerDynamicProperties();
+    AcDbDatabase::desc()->addX(OPMPropertyExtensionFactory::desc(), host);
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(hostProperties(), 0);
+    EXPECT_EQ(CKOBAR_FormworkPMModule::com().lockCount(), 0);
+    ASSERT_TRUE(registerDynamicProperties()) << "a failed registration may be tried again";
+    EXPECT_EQ(hostProperties(), 36);
+}
+
+TEST_F(PropertyRegistrationTest, EveryPropertyHasItsOwnIdentifiers)
+{
+    startModuleCode();
+    std::set<std::wstring> classIds;
+    std::set<std::wstring> propertyIds;
+    auto text = [](const GUID& id) {
+        std::wstring out;
+        for (int i = 0; i < 8; ++i)
+            out += std::to_wstring(id.Data4[i]) + L".";
+        return out + std::to_wstring(id.Data1) + L"." + std::to_wstring(id.Data2) + L"." + std::to_wstring(id.Data3);
+    };
+    for (PropertyMapEntry* entry = formworkPropertyMap; entry->creator != nullptr; ++entry) {
+        IDynamicProperty* property = make(entry->creator);
+        GUID id{};
+        EXPECT_EQ(property->GetGUID(&id), S_OK);
+        propertyIds.insert(text(id));
+        property->Release();
+    }
+    for (const PropertyClassInfo* info : {&Cdrawingscale, &Cdrawingunit, &Citextheight, &Chkotecolor, &Chtextunit, &Chshowunit})
+        classIds.insert(text(info->classId));
+    EXPECT_EQ(propertyIds.size(), 30u);
+    EXPECT_EQ(classIds.size(), 6u);
+    EXPECT_NE(text(Chshowunit.propertyId), text(Chtextunit.propertyId));
+}
+
+TEST_F(PropertyRegistrationTest, CategoriesAndTexts)
+{
+    startModuleCode();
+    IDynamicProperty* property = make(formworkPropertyMap[4].creator);
+    ICategorizeProperties* categories = nullptr;
+    ASSERT_EQ(property->QueryInterface(IID_ICategorizeProperties, reinterpret_cast<void**>(&categories)), S_OK);
+    PROPCAT category = -1;
+    EXPECT_EQ(categories->MapPropertyToCategory(7, &category), S_OK);
+    EXPECT_EQ(category, 0);
+    BSTR name = nullptr;
+    EXPECT_EQ(categories->GetCategoryName(1, 0, &name), E_INVALIDARG);
+    EXPECT_EQ(name, nullptr);
+    ASSERT_EQ(categories->GetCategoryName(0, 0, &name), S_OK);
+    EXPECT_EQ(std::wstring(name), L"Kobar Höhenkote");
+    SysFreeString(name);
+    EXPECT_EQ(property->GetDisplayName(nullptr), E_POINTER);
+    ASSERT_EQ(property->GetDisplayName(&name), S_OK);
+    EXPECT_EQ(std::wstring(name), L"Typ Symbol");
+    SysFreeString(name);
+    EXPECT_EQ(property->Connect(nullptr), S_OK) << "height-mark properties keep the sink";
+    categories->Release();
+    property->Release();
+
+    IDynamicProperty* fill = make(formworkPropertyMap[6].creator);
+    void* errorInfo = nullptr;
+    EXPECT_EQ(fill->QueryInterface(IID_ISupportErrorInfo, &errorInfo), E_NOINTERFACE);
+    fill->Release();
+    IDynamicProperty* scale = make(formworkPropertyMap[0].creator);
+    EXPECT_EQ(scale->Connect(nullptr), E_NOTIMPL);
+    void* aggregated = nullptr;
+    EXPECT_EQ(formworkPropertyMap[0].creator(reinterpret_cast<IUnknown*>(scale), IID_IDynamicProperty, &aggregated),
+              CLASS_E_NOAGGREGATION);
+    scale->Release();
+    EXPECT_EQ(CKOBAR_FormworkPMModule::com().lockCount(), 0);
+}
+
+// A value that could not be stored is a failure, and nothing changed.
+TEST_F(PropertyRegistrationTest, SettingAnErasedMarkOrAnotherClassFails)
+{
+    startModuleCode();
+    const AcDbObjectId mark = idOf(placeHeightMark());
+    const AcDbObjectId text = addText(2.5, 0, 0);
+    VARIANT value;
+    value.vt = VT_I4;
+    value.lVal = 3;
+    const std::string before = dump();
+    for (int entry : {2, 4, 12}) {
+        IDynamicProperty* property = make(formworkPropertyMap[entry].creator);
+        EXPECT_EQ(property->SetCurrentValueData(text.asOldId(), value), E_FAIL) << entry;
+        VARIANT read;
+        VariantInit(&read);
+        EXPECT_EQ(property->GetCurrentValueData(text.asOldId(), &read), E_FAIL) << entry;
+        property->Release();
+    }
+    EXPECT_EQ(changedSince(before), "");
+    {
+        AcDbObjectPointer<QZTRHkote> erased(mark, AcDb::kForWrite);
+        ASSERT_EQ(erased->erase(), Acad::eOk);
+    }
+    IDynamicProperty* type = make(formworkPropertyMap[4].creator);
+    EXPECT_EQ(type->SetCurrentValueData(mark.asOldId(), value), E_FAIL);
+    type->Release();
+    IDynamicProperty* scale = make(formworkPropertyMap[0].creator);
+    EXPECT_EQ(scale->SetCurrentValueData(mark.asOldId(), value), E_FAIL);
+    BOOL enabled = TRUE;
+    EXPECT_EQ(scale->IsPropertyEnabled(mark.asOldId(), &enabled), E_NOTIMPL);
+    EXPECT_FALSE(enabled);
+    scale->Release();
+}
+
+} // namespace

@@ -24,6 +24,9 @@ public:
     }
 
 protected:
+    // The objects are deleted through this class when released.
+    virtual ~Counted() = default;
+
     HRESULT answer(REFIID iid, REFIID own, void** object)
     {
         if (object == nullptr)

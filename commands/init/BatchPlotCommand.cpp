@@ -282,7 +282,7 @@ void splitDrawingPath(CString& folder, CString& name)
     const std::wstring path = document != nullptr ? toWindowsPath(pathFromText(document->fileName())) : std::wstring();
     const size_t separator = path.find_last_of(L'\\');
     folder = separator == std::wstring::npos ? CString() : CString(path.substr(0, separator));
-    name = CString(withoutDrawingExtension(separator == std::wstring::npos ? path : path.substr(separator + 1)));
+    name = CString(drawingNameOfPath(path));
 }
 
 } // namespace

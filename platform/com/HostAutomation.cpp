@@ -46,12 +46,6 @@ private:
 inline constexpr IID IID_IHostDocument = {0xD48F17B8, 0x773E, 0x4238, {0xA6, 0xC6, 0xB2, 0xBB, 0xEB, 0xAA, 0x9A, 0x1E}};
 inline constexpr IID IID_IHostPlot = {0xD48F17B9, 0x773E, 0x4238, {0xA6, 0xC6, 0xB2, 0xBB, 0xEB, 0xAA, 0x9A, 0x1E}};
 
-std::wstring drawingNameOf(const std::wstring& fileName)
-{
-    const size_t separator = fileName.find_last_of(L"\\/");
-    return withoutDrawingExtension(separator == std::wstring::npos ? fileName : fileName.substr(separator + 1));
-}
-
 class HostPlot : public Counted<IHostPlot> {
 public:
     explicit HostPlot(AcDbDatabase* database) : database_(database) {}
@@ -77,7 +71,7 @@ public:
         AcApDocument* document = acDocManager->document(database_);
         if (document == nullptr || path == nullptr || configuration.vt != VT_BSTR || layouts_.empty())
             return E_INVALIDARG;
-        const std::wstring drawingName = drawingNameOf(document->fileName());
+        const std::wstring drawingName = drawingNameOfPath(document->fileName());
         bool plotted = true;
         for (const std::wstring& layout : layouts_)
             plotted = plotLayoutThroughDevice(database_, drawingName, layout, configuration.bstrVal, path) && plotted;

@@ -11,3 +11,9 @@ std::wstring withoutDrawingExtension(std::wstring_view fileName)
         fileName.remove_suffix(extension.size());
     return std::wstring(fileName);
 }
+
+std::wstring drawingNameOfPath(std::wstring_view path)
+{
+    const size_t separator = path.find_last_of(L"\\/");
+    return withoutDrawingExtension(separator == std::wstring_view::npos ? path : path.substr(separator + 1));
+}

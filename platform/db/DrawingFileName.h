@@ -5,3 +5,6 @@
 #include <string_view>
 
 std::wstring withoutDrawingExtension(std::wstring_view fileName);
+
+// The drawing's name from its full path, in either spelling of folder separators.
+std::wstring drawingNameOfPath(std::wstring_view path);

@@ -14,3 +14,10 @@ TEST(DrawingFileName, OnlyOneTrailingDrawingExtensionIsTakenOffInAnyCase)
     for (const auto& test : cases)
         EXPECT_EQ(withoutDrawingExtension(test.file), test.name) << std::wstring(test.file).size();
 }
+
+TEST(DrawingFileName, ThePathsFolderGoesInEitherSpelling)
+{
+    EXPECT_EQ(drawingNameOfPath(L"D:\\Proj\\Haus.kdw"), L"Haus");
+    EXPECT_EQ(drawingNameOfPath(L"/work/proj.kdw/PLAN.KDW"), L"PLAN");
+    EXPECT_EQ(drawingNameOfPath(L"Haus.kdw"), L"Haus");
+}

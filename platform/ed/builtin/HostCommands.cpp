@@ -18,6 +18,7 @@ const HostCommand kHostCommands[] = {
     {L"CIRCLE", ACRX_CMD_MODAL, circleCommand},
     {L"TEXT", ACRX_CMD_MODAL, textCommand},
     {L"-LAYER", ACRX_CMD_MODAL, layerCommand},
+    {L"-DIMSTYLE", ACRX_CMD_MODAL, dimStyleCommand},
     {L"NEW", ACRX_CMD_MODAL, newCommand},
     {L"OPEN", ACRX_CMD_MODAL, openCommand},
     {L"QSAVE", ACRX_CMD_MODAL, qsaveCommand},

@@ -9,8 +9,9 @@ void plineCommand();
 void arcCommand();
 void circleCommand();
 void textCommand();
-// Layers.
+// Layers and dimension styles.
 void layerCommand();
+void dimStyleCommand();
 // Files and documents.
 void newCommand();
 void openCommand();

@@ -22,7 +22,7 @@ std::filesystem::path builtAppFolder()
 // What the build lays into the application folder for the modules to read.
 const char* const kShippedFiles[] = {"system/kobar.db3", "databases/Translation.db3", "databases/Appldata.db3",
                                      "databases/Steelprofiles.db3", "Template/QZTR_Coord.dwg",
-                                     "Template/QZTR_Hpoint.dwg"};
+                                     "Template/QZTR_Hpoint.dwg", "Dimstyle/Kobar_DimStyle.dwg"};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 // A private copy of the built application folder for one test (system\kobar.db3,
-// databases\Translation.db3, databases\Appldata.db3, databases\Steelprofiles.db3,
-// Template\QZTR_Coord.dwg), removed when the test ends, so that a test may change, damage or
-// remove the databases.
+// databases\Translation.db3, databases\Appldata.db3, databases\Steelprofiles.db3, the template
+// drawings of Template and Dimstyle), removed when the test ends, so that a test may change,
+// damage or remove the databases.
 #include "mfc/CString.h"
 
 #include <filesystem>

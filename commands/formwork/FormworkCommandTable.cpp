@@ -33,7 +33,7 @@ const ModuleCommand kCommands[] = {
     {L"SEPERATE", kModal, withFormworkService<seperateCommand>},
     {L"NUMTEXT", kModal, withFormworkService<numberedTextCommand>},
     {L"ITEXT", kModal, nullptr},
-    {L"DIMSET", kModal, nullptr},
+    {L"DIMSET", kModal, withFormworkService<dimSetCommand>},
     {L"HNOTSET", kModal, withFormworkService<heightMarkSetCommand>},
     {L"HNOTINS", kModal, withFormworkService<heightMarkInsertCommand>},
     {L"HNOTTYPE", kUsesPickfirst, withFormworkService<heightMarkTypeCommand>},

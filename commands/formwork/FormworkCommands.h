@@ -9,6 +9,7 @@ void coordPointSetCommand(KOBAR_ArxService& service);
 void coordPointListCommand(KOBAR_ArxService& service);
 void coordPointInsertCommand(KOBAR_ArxService& service);
 void slopeLinesCommand(KOBAR_ArxService& service);
+void dimSetCommand(KOBAR_ArxService& service);
 void coordExportCommand(KOBAR_ArxService& service);
 void flaecheRegionCommand(KOBAR_ArxService& service);
 void makePolylineCommand(KOBAR_ArxService& service);

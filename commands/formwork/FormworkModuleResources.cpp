@@ -5,6 +5,9 @@
 #include "HeightMarkDialogResources.h"
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
+#include "KOBAR_GetDimDlg.h"
+#include "KOBAR_NewDimDlg.h"
+#include "KOBAR_SetDimDlg.h"
 #include "KOBAR_SlopeLinesDlg.h"
 #include "KOBAR_TextChangeDlg.h"
 #include "TextDialogResources.h"
@@ -68,6 +71,9 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, coordPointListDialog());
     registerDialogTemplate(module, textChangeDialog());
     registerDialogTemplate(module, KOBAR_SlopeLinesDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_GetDimDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_NewDimDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_SetDimDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
 }

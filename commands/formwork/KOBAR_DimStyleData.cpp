@@ -161,7 +161,7 @@ bool KOBAR_DimStyleData::readStyleRecord(AcDbObjectId styleId)
     return true;
 }
 
-bool KOBAR_DimStyleData::applyToStyle(AcDbObjectId styleId) const
+bool KOBAR_DimStyleData::writeToStyle(AcDbObjectId styleId) const
 {
     AcDbObjectPointer<AcDbDimStyleTableRecord> style(styleId, AcDb::kForWrite);
     if (style.openStatus() != Acad::eOk)

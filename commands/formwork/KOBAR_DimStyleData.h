@@ -47,7 +47,7 @@ public:
     bool readStyleRecord(AcDbObjectId styleId);
     // The host variables of the style, arrows, decimals and rounding included; false when the
     // style does not open for write.
-    bool applyToStyle(AcDbObjectId styleId) const;
+    bool writeToStyle(AcDbObjectId styleId) const;
     // Replaces the style's record (made with its extension dictionary when missing); false when
     // the style or its dictionary does not open.
     bool writeStyleRecord(AcDbObjectId styleId) const;

@@ -29,6 +29,7 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"HPOINTORIENT", L"HPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"SEPERATE", L"SEPERATE", ACRX_CMD_MODAL},
                         {L"NUMTEXT", L"NUMTEXT", ACRX_CMD_MODAL},
+                        {L"DIMSET", L"DIMSET", ACRX_CMD_MODAL},
                         {L"HNOTSET", L"HNOTSET", ACRX_CMD_MODAL},
                         {L"HNOTINS", L"HNOTINS", ACRX_CMD_MODAL},
                         {L"HNOTTYPE", L"HNOTTYPE", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},

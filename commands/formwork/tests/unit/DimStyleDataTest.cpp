@@ -147,7 +147,7 @@ TEST_F(DimStyleData, TheHostStyleTakesColoursSizesAndTheArrowOfTheRecord)
     data.dimExo = 2.0;
     data.dimAtype = 1;
     data.dimAsz = 0.6;
-    ASSERT_TRUE(data.applyToStyle(style_));
+    ASSERT_TRUE(data.writeToStyle(style_));
     KOBAR_DimStyleData read;
     ASSERT_TRUE(read.readFromStyle(style_));
     EXPECT_EQ(read.dimClrt, 3);
@@ -185,7 +185,7 @@ TEST_F(DimStyleData, ArrowsDecimalsAndRoundingFollowTypeUnitAndPrecision)
         data.dimAtype = c.arrowType;
         data.dimCunit = c.unit;
         data.dimDec = c.precision;
-        ASSERT_TRUE(data.applyToStyle(style_));
+        ASSERT_TRUE(data.writeToStyle(style_));
         AcDbObjectPointer<AcDbDimStyleTableRecord> style(style_, AcDb::kForRead);
         EXPECT_EQ(std::wstring(style->dimblkName()), c.block);
         EXPECT_NEAR(style->dimasz(), c.arrowSize, 1e-9);
@@ -197,7 +197,7 @@ TEST_F(DimStyleData, ArrowsDecimalsAndRoundingFollowTypeUnitAndPrecision)
     // A code outside 0 to 5 leaves decimals and rounding as they were.
     KOBAR_DimStyleData unknown;
     unknown.dimDec = 9;
-    ASSERT_TRUE(unknown.applyToStyle(style_));
+    ASSERT_TRUE(unknown.writeToStyle(style_));
     AcDbObjectPointer<AcDbDimStyleTableRecord> style(style_, AcDb::kForRead);
     EXPECT_EQ(style->dimdec(), 1);
 }

@@ -143,6 +143,14 @@ void PdfDocument::setPageSize(double width, double height)
     }
 }
 
+void PdfDocument::setPageQuarterTurns(int quarterTurns)
+{
+    constexpr int kFullTurn = 4;
+    constexpr int kDegreesPerQuarter = 90;
+    if (PdfPage* page = currentPage(); page != nullptr)
+        page->rotation = ((quarterTurns % kFullTurn + kFullTurn) % kFullTurn) * kDegreesPerQuarter;
+}
+
 void PdfDocument::beginClip(const std::vector<std::pair<double, double>>& outline)
 {
     PdfMark mark;

@@ -72,6 +72,9 @@ public:
     void setPaperFormat(int format);
     // The current page's size in points, for pages of any paper.
     void setPageSize(double width, double height);
+    // The quarter turns clockwise a reader shows the current page with (its /Rotate); the page's
+    // size and contents stay as drawn.
+    void setPageQuarterTurns(int quarterTurns);
     // Of downsampled pictures: pictures are placed as they are, so it changes nothing.
     void setPictureResolution(int dotsPerInch);
     void scaleUnits(double x, double y);

@@ -80,5 +80,7 @@ struct PdfPage {
     // Points; A4 portrait unless the paper format says otherwise.
     double width = 595.276;
     double height = 841.89;
+    // Degrees a reader turns the page clockwise to show it: 0, 90, 180 or 270.
+    int rotation = 0;
     std::vector<PdfMark> marks;
 };

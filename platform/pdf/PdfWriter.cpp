@@ -264,6 +264,8 @@ bool writePdf(const std::vector<PdfPage>& pages, const PdfDocumentInfo& info,
             break;
         HPDF_Page_SetWidth(page, real(recorded.width));
         HPDF_Page_SetHeight(page, real(recorded.height));
+        if (recorded.rotation != 0)
+            HPDF_Page_SetRotate(page, static_cast<HPDF_UINT16>(recorded.rotation));
         PageWriter writer(pdf, page, fonts, images, pictures);
         for (const PdfMark& mark : recorded.marks)
             writer.draw(mark);

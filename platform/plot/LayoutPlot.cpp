@@ -171,6 +171,7 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
     AcGeMatrix3d toMedium;
     double paperWidth = 0.0;
     double paperHeight = 0.0;
+    int quarterTurns = 0;
     {
         AcDbObjectPointer<AcDbLayout> layout(acdbLayoutManager()->findLayoutNamed(layoutName, database), AcDb::kForRead);
         if (layout.openStatus() != Acad::eOk)
@@ -178,6 +179,7 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
         if (!paperToMedium(*layout, toMedium))
             return Acad::eInvalidInput;
         layout->getPlotPaperSize(paperWidth, paperHeight);
+        quarterTurns = static_cast<int>(layout->plotRotation());
     }
 
     PdfDocument document;
@@ -185,6 +187,9 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
         return Acad::eFileAccessErr;
     document.addPage();
     document.setPageSize(paperWidth * kPointsPerMillimetre, paperHeight * kPointsPerMillimetre);
+    // The medium stays as the device feeds it; a reader turns the page back so that the sheet,
+    // drawn turned counter-clockwise, reads upright.
+    document.setPageQuarterTurns(quarterTurns);
     document.scaleUnits(kPointsPerMillimetre, kPointsPerMillimetre);
     LayerStyleCache layers;
     PdfPlotter plotter(document, layers);

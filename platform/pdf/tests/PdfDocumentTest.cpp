@@ -102,6 +102,26 @@ TEST_F(PdfDocumentTest, APageReadsBackWithItsTextsWhereTheyWerePlaced)
     EXPECT_NE(content(file("page.pdf")).find("/DisplayDocTitle true"), std::string::npos);
 }
 
+TEST_F(PdfDocumentTest, APageTellsAReaderHowManyQuarterTurnsToShowItWith)
+{
+    for (const auto& [quarterTurns, degrees] : {std::pair{0, 0}, {1, 90}, {3, 270}, {-1, 270}, {6, 180}}) {
+        SCOPED_TRACE(quarterTurns);
+        const std::string name = "turned" + std::to_string(degrees) + ".pdf";
+        std::unique_ptr<PdfDocument> document = start(name);
+        document->setPageQuarterTurns(quarterTurns);
+        write(*document, 20, 250, "oben");
+        document->finishPage();
+        ASSERT_TRUE(document->finishDocument());
+        std::string report;
+        EXPECT_TRUE(pdf_readers::passesQpdfCheck(file(name), &report)) << report;
+        const pdf_readers::Info info = pdf_readers::info(file(name));
+        EXPECT_EQ(info.pageRotation, degrees);
+        // The medium keeps its size.
+        EXPECT_NE(info.pageSize.find("595.276 x 841.89"), std::string::npos) << info.pageSize;
+        EXPECT_NE(pdf_readers::text(file(name), 1).find("oben"), std::string::npos);
+    }
+}
+
 TEST_F(PdfDocumentTest, FinishedPagesAreReopenedAndMoved)
 {
     std::unique_ptr<PdfDocument> document = start("pages.pdf");

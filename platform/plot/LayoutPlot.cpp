@@ -19,7 +19,6 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kHundredthsPerMillimetre = 100.0;
 // What a plot draws for by-block at the top level and for the default lineweight.
 constexpr AcDb::LineWeight kDefaultLineWeight = AcDb::kLnWt025;
-constexpr UINT kTextCodePage = 1250;
 constexpr const char* kPlotFont = "Arial";
 
 double degrees(double radians)
@@ -104,11 +103,15 @@ private:
     void placeText(const FlatPrimitive& shape)
     {
         const double height = shape.source->height * shape.upText.length();
-        const std::string bytes = toCodePage(kTextCodePage, shape.source->text);
+        // A text that code page 1250 cannot hold but 1252 can (the diameter sign) is set in the
+        // font's 1252 form, so that none of its characters turns into "?".
+        const UINT codePage = codePageHolding(shape.source->text);
+        const std::string bytes = toCodePage(codePage, shape.source->text);
         if (height <= 0.0 || bytes.empty())
             return;
         document_.selectFont(kPlotFont, PdfDocument::kStyleRegular, height * TextMetrics::emPerCapHeight(), false,
-                             PdfDocument::kFontCodePageCentralEurope);
+                             codePage == kCodePageWestern ? PdfDocument::kFontCodePageWestern
+                                                          : PdfDocument::kFontCodePageCentralEurope);
         document_.placeRotatedText(bytes, degrees(std::atan2(shape.alongText.y, shape.alongText.x)), shape.origin.x,
                                    shape.origin.y, 0.0, 0.0);
     }

@@ -167,13 +167,17 @@ TEST_F(BatchPlotEndToEndTest, EverySheetIsPlottedIntoTheDrawingsPlotFolder)
     EXPECT_EQ(drawingSetting("plotInSubfolder"), "1");
 }
 
-TEST_F(BatchPlotEndToEndTest, AnUprightSheetIsPlottedUnturned)
+TEST_F(BatchPlotEndToEndTest, AnUprightSheetIsPlottedUnturnedWithItsTextsAsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
     startInit();
     ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf, L"Haus.kdw", L"297,420"));
-    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n")) << session->error();
+    // The diameter sign is not in the central European code page of the other texts.
+    ASSERT_TRUE(run(L"TEXT\n60,100\n5\n0\n4Ø12 lg.=388cm\n\nTEXT\n60,80\n5\n0\nŁódź\n\nBATCHPLOTLAYOUT\ndialog 107\nok\n"))
+        << session->error();
     expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text", 0);
+    EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("4Ø12 lg.=388cm"), std::string::npos);
+    EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("Łódź"), std::string::npos);
 }
 
 TEST_F(BatchPlotEndToEndTest, ThePrefixAndTheSubfolderNameTheFiles)

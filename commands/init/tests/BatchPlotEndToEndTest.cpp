@@ -85,9 +85,10 @@ protected:
     {
         std::wstring script;
         for (const std::wstring& name : names)
-            script += L"LAYOUT\nNew\n" + name + L"\nLAYOUT\nSet\n" + name + L"\nLAYOUTPAPER\n0,0\n" + sheetCorner + L"\ndialog 109\nok\n" +
-                      L"TEXT\n60,150\n5\n0\n" + name + L"-Text\n\nPLOTCONFIGLAYOUT\n\ndialog 108\nchoose 156 " +
-                      configuration + L"\nchoose 157 QZTR_Kobar_2012.ctb\nok\n";
+            script += L"LAYOUT\nNew\n" + name + L"\nLAYOUT\nSet\n" + name + L"\nLAYOUTPAPER\n0,0\n" + sheetCorner +
+                      L"\ndialog 109\nok\n" + L"TEXT\n60,150\n5\n0\n" + name +
+                      L"-Text\n\nPLOTCONFIGLAYOUT\n\ndialog 108\nchoose 156 " + configuration +
+                      L"\nchoose 157 QZTR_Kobar_2012.ctb\nok\n";
         ASSERT_TRUE(run(script)) << session->error();
         std::filesystem::create_directories(project());
         ASSERT_TRUE(run(L".save " + (project() / drawing).wstring() + L"\n")) << session->error();
@@ -173,7 +174,8 @@ TEST_F(BatchPlotEndToEndTest, AnUprightSheetIsPlottedUnturnedWithItsTextsAsWritt
     startInit();
     ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf, L"Haus.kdw", L"297,420"));
     // The diameter sign is not in the central European code page of the other texts.
-    ASSERT_TRUE(run(L"TEXT\n60,100\n5\n0\n4Ø12 lg.=388cm\n\nTEXT\n60,80\n5\n0\nŁódź\n\nBATCHPLOTLAYOUT\ndialog 107\nok\n"))
+    ASSERT_TRUE(
+        run(L"TEXT\n60,100\n5\n0\n4Ø12 lg.=388cm\n\nTEXT\n60,80\n5\n0\nŁódź\n\nBATCHPLOTLAYOUT\ndialog 107\nok\n"))
         << session->error();
     expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text", 0);
     EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("4Ø12 lg.=388cm"), std::string::npos);

@@ -109,6 +109,9 @@ public:
     // Turned by angle degrees about its start (x, y); the radius and y origin of text on a circle
     // are not used: the lists always pass 0.
     void placeRotatedText(const std::string& text, double angle, double x, double y, double radius, double yOrigin);
+    // Turned by angle degrees about its start (x, y), its letters shaped as a drawing's text
+    // style shapes them (width factor, oblique angle, mirroring).
+    void placeShapedText(const std::string& text, double angle, double x, double y, const PdfTextShape& shape);
 
     // The pixel size of a JPEG, PNG, BMP or GIF file; 0 when it was read.
     int pictureSize(const std::wstring& path, int& width, int& height, int index = 1) const;

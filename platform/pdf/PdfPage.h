@@ -47,6 +47,12 @@ struct PdfFont {
     unsigned codePage = 1250;
 };
 
+struct PdfTextShape {
+    double widthFactor = 1.0;
+    double slant = 0.0;
+    double heightFactor = 1.0;
+};
+
 struct PdfText {
     // The left end of the baseline.
     double x = 0.0;
@@ -56,6 +62,10 @@ struct PdfText {
     std::string bytes;
     PdfFont font;
     PdfUnitScale scale;
+    // The letters' shape before the turn: stretched along the baseline by the width factor
+    // (negative: mirrored), slanted by so many units along per unit up, stretched up the letters
+    // by the height factor (negative: upside down).
+    PdfTextShape shape;
 };
 
 struct PdfPicture {

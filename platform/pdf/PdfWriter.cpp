@@ -172,9 +172,13 @@ private:
             return;
         const double c = std::cos(text.angle * kDegree);
         const double s = std::sin(text.angle * kDegree);
+        // The shaped letters' unit vectors along the baseline and up, turned by the angle.
+        const PdfTextShape& shape = text.shape;
         HPDF_Page_BeginText(page_);
         HPDF_Page_SetFontAndSize(page_, chosen, real(text.font.size * text.scale.y));
-        HPDF_Page_SetTextMatrix(page_, real(c), real(s), real(-s), real(c), real(text.x * text.scale.x),
+        HPDF_Page_SetTextMatrix(page_, real(shape.widthFactor * c), real(shape.widthFactor * s),
+                                real(shape.slant * c - shape.heightFactor * s),
+                                real(shape.slant * s + shape.heightFactor * c), real(text.x * text.scale.x),
                                 real(text.y * text.scale.y));
         HPDF_Page_ShowText(page_, text.bytes.c_str());
         HPDF_Page_EndText(page_);

@@ -102,7 +102,16 @@ private:
 
     void placeText(const FlatPrimitive& shape)
     {
-        const double height = shape.source->height * shape.upText.length();
+        // The medium's millimetres per unit of the text's height, measured square to its
+        // baseline, so that a slant does not make the letters taller.
+        const double alongLength = shape.alongText.length();
+        if (alongLength <= 0.0)
+            return;
+        const AcGeVector2d baseline = shape.alongText / alongLength;
+        const AcGeVector2d normal(-baseline.y, baseline.x);
+        const double up = shape.upText.dotProduct(normal);
+        const double scale = std::fabs(up);
+        const double height = shape.source->height * scale;
         // A text that code page 1250 cannot hold but 1252 can (the diameter sign) is set in the
         // font's 1252 form, so that none of its characters turns into "?".
         const UINT codePage = codePageHolding(shape.source->text);
@@ -112,8 +121,9 @@ private:
         document_.selectFont(kPlotFont, PdfDocument::kStyleRegular, height * TextMetrics::emPerCapHeight(), false,
                              codePage == kCodePageWestern ? PdfDocument::kFontCodePageWestern
                                                           : PdfDocument::kFontCodePageCentralEurope);
-        document_.placeRotatedText(bytes, degrees(std::atan2(shape.alongText.y, shape.alongText.x)), shape.origin.x,
-                                   shape.origin.y, 0.0, 0.0);
+        const PdfTextShape letters{alongLength / scale, shape.upText.dotProduct(baseline) / scale, up / scale};
+        document_.placeShapedText(bytes, degrees(std::atan2(baseline.y, baseline.x)), shape.origin.x, shape.origin.y,
+                                  letters);
     }
 
     PdfDocument& document_;

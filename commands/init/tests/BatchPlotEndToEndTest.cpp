@@ -5,14 +5,17 @@
 
 #include "PdfReaders.h"
 
+#include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayout.h"
 #include "db/AcDbLayoutManager.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPlotSettingsValidator.h"
+#include "db/AcDbText.h"
 #include "plot/DevicePlot.h"
 #include "win/HostIdle.h"
 #include "win/Registry.h"
+#include "win/Utf8.h"
 
 #include <algorithm>
 #include <fstream>
@@ -180,6 +183,35 @@ TEST_F(BatchPlotEndToEndTest, AnUprightSheetIsPlottedUnturnedWithItsTextsAsWritt
     expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text", 0);
     EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("4Ø12 lg.=388cm"), std::string::npos);
     EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("Łódź"), std::string::npos);
+}
+
+TEST_F(BatchPlotEndToEndTest, ATextsWidthFactorNarrowsItsLettersOnTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf, L"Haus.kdw", L"297,420"));
+    ASSERT_TRUE(run(L"TEXT\n60,100\n5\n0\nBreite\n\nTEXT\n60,80\n5\n0\nBreite\n\n")) << session->error();
+    {
+        AcDbObjectId id;
+        const AcDbHandle handle(fromUtf8(objects("AcDbText").back().handle).c_str());
+        ASSERT_EQ(drawing()->getAcDbObjectId(id, false, handle), Acad::eOk);
+        AcDbObjectPointer<AcDbText> narrow(id, AcDb::kForWrite);
+        ASSERT_EQ(narrow.openStatus(), Acad::eOk);
+        narrow->setWidthFactor(0.5);
+    }
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n")) << session->error();
+
+    std::vector<pdf_readers::Word> words;
+    for (const pdf_readers::Word& word : pdf_readers::words(plotFolder() / "Haus_EG.pdf", 1))
+        if (word.text == "Breite")
+            words.push_back(word);
+    ASSERT_EQ(words.size(), 2u);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.bottom < b.bottom; });
+    const double narrowWidth = words[0].right - words[0].left;
+    const double fullWidth = words[1].right - words[1].left;
+    EXPECT_NEAR(narrowWidth, fullWidth / 2.0, 0.5) << narrowWidth << " of " << fullWidth;
+    // The letters keep their height.
+    EXPECT_NEAR(words[0].top - words[0].bottom, words[1].top - words[1].bottom, 0.2);
 }
 
 TEST_F(BatchPlotEndToEndTest, ThePrefixAndTheSubfolderNameTheFiles)

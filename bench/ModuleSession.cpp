@@ -30,3 +30,8 @@ std::unique_ptr<HostSession> startWithInfoModule()
 {
     return startLoading({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_InfoUI"});
 }
+
+std::unique_ptr<HostSession> startWithFormworkModule()
+{
+    return startLoading({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_FormworkUI"});
+}

@@ -10,3 +10,5 @@ std::unique_ptr<HostSession> startWithCommandModules();
 // The data and object modules, the objects' test module that draws quickly, and the information
 // module.
 std::unique_ptr<HostSession> startWithInfoModule();
+// The data and object modules and the formwork module.
+std::unique_ptr<HostSession> startWithFormworkModule();

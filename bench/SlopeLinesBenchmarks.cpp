@@ -1,0 +1,96 @@
+// SLOPELINES between two edges drawn as polylines of 2 000 (and 4 000) segments, zigzagging along
+// a 200 m embankment in the centimetre drawing. Measured: picking both edges (each joined into the
+// edge polyline) with the first computation and Cancel, and the same with ten recomputations in
+// the dialog (spin 342, the stroke count): the difference over ten is one recomputation. The
+// edges are drawn once, untimed.
+#include "ModuleSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr double kLength = 20000.0;
+constexpr double kUpperLevel = 1000.0;
+constexpr double kZigzag = 10.0;
+
+int built = 0;
+std::unique_ptr<HostSession> session;
+
+std::wstring number(double value)
+{
+    return std::to_wstring(value);
+}
+
+// A polyline of that many segments along the level, every other vertex a zigzag above it.
+std::wstring edge(int segments, double level)
+{
+    std::wstring script = L"PLINE\n";
+    for (int i = 0; i <= segments; ++i)
+        script += number(kLength * i / segments) + L"," + number(level + (i % 2) * kZigzag) + L"\n";
+    return script + L"\n";
+}
+
+HostSession& edges(int segments)
+{
+    if (built != segments) {
+        session.reset();
+        session = startWithFormworkModule();
+        built = segments;
+        runScript(*session, edge(segments, kUpperLevel) + edge(segments, 0.0));
+    }
+    return *session;
+}
+
+// The first segment of each edge is picked, the upper edge is the guide, and the dialog gets the
+// steps before it is cancelled.
+std::wstring slopeLines(int segments, const std::wstring& dialogSteps)
+{
+    const double pickX = kLength / segments / 2.0;
+    const std::wstring upper = number(pickX) + L"," + number(kUpperLevel + kZigzag / 2.0);
+    const std::wstring lower = number(pickX) + L"," + number(kZigzag / 2.0);
+    return L"_SLOPELINES\npick " + upper + L"\n\npick " + lower + L"\n\n_Upper\ndialog 121\n" + dialogSteps +
+           L"cancel\n";
+}
+
+void timeSlopeLines(benchmark::State& state, const std::wstring& dialogSteps)
+{
+    const int segments = static_cast<int>(state.range(0));
+    HostSession& host = edges(segments);
+    const std::wstring script = slopeLines(segments, dialogSteps);
+    for (auto _ : state)
+        if (!runScript(host, script))
+            state.SkipWithError("the script failed");
+}
+
+void BM_SlopeLinesPickAndCompute(benchmark::State& state)
+{
+    timeSlopeLines(state, L"");
+}
+
+void BM_SlopeLinesTenRecomputations(benchmark::State& state)
+{
+    std::wstring steps;
+    for (int count = 20; count <= 200; count += 20)
+        steps += L"set 342 " + std::to_wstring(count) + L"\n";
+    timeSlopeLines(state, steps);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // One iteration each: a computation costs seconds at these sizes (see docs/performance.md).
+    for (const int segments : {2000, 4000}) {
+        benchmark::RegisterBenchmark("BM_SlopeLinesPickAndCompute", BM_SlopeLinesPickAndCompute)
+            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("BM_SlopeLinesTenRecomputations", BM_SlopeLinesTenRecomputations)
+            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    session.reset();
+    benchmark::Shutdown();
+    return 0;
+}

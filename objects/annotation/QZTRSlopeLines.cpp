@@ -3,6 +3,8 @@
 #include "DrawingScale.h"
 #include "ObjectsModuleClasses.h"
 
+#include "CurveCrossings.h"
+#include "CurveDistances.h"
 #include "GeometryHelpers.h"
 #include "NumberText.h"
 
@@ -21,7 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRSlopeLines, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRSLOPELINES, kObjectsDbAppText)
@@ -69,12 +73,10 @@ std::pair<double, double> spanAlong(const AcDbCurve& normal, const AcDbCurve& ed
 }
 
 // The point of the edge nearest to the station where the perpendicular there meets it.
-bool meetEdge(const AcDbLine& perpendicular, AcDbObjectId edgeId, const AcGePoint3d& station, AcGePoint3d& met)
+bool meetEdge(const CurveCrossings& edge, const AcDbLine& perpendicular, const AcGePoint3d& station, AcGePoint3d& met)
 {
-    AcDbObjectPointer<AcDbCurve> edge(edgeId, AcDb::kForRead);
-    AcGePoint3dArray points;
-    if (edge.openStatus() != Acad::eOk ||
-        perpendicular.intersectWith(edge.object(), AcDb::kExtendThis, points) != Acad::eOk || points.isEmpty())
+    const AcGePoint3dArray points = edge.along(perpendicular);
+    if (points.isEmpty())
         return false;
     met = points[0];
     for (const AcGePoint3d& point : points)
@@ -167,27 +169,29 @@ void QZTRSlopeLines::getLinePoints(AcGePoint3dArray& upperPoints, AcGePoint3dArr
     const auto [lowerFrom, lowerTo] = spanAlong(*normal, *lower);
     const double from = std::max(upperFrom, lowerFrom);
     spanLength = std::min(upperTo, lowerTo) - from;
-    upper.close();
-    lower.close();
     int count = 0;
     double spacing = 0.0;
     if (!spread(spanLength, count, spacing))
         return;
-    for (int i = 0; i < count; ++i) {
-        const double along = from + startPercent * spacing / 100.0 + i * spacing;
+    // Each edge's pieces are taken once for all the stations.
+    const CurveCrossings upperCrossings(*upper);
+    const CurveCrossings lowerCrossings(*lower);
+    std::vector<double> distances;
+    for (int i = 0; i < count; ++i)
+        distances.push_back(from + startPercent * spacing / 100.0 + i * spacing);
+    for (const std::optional<double>& param : paramsAtDistances(*normal, distances)) {
         AcGePoint3d station;
-        double param = 0.0;
         AcGeVector3d derivative;
-        if (normal->getPointAtDist(along, station) != Acad::eOk || normal->getParamAtDist(along, param) != Acad::eOk ||
-            normal->getFirstDeriv(param, derivative) != Acad::eOk)
+        if (!param || normal->getPointAtParam(*param, station) != Acad::eOk ||
+            normal->getFirstDeriv(*param, derivative) != Acad::eOk)
             continue;
         const AcGeVector3d across = leftOf(derivative) * kStationReach;
         const AcDbLine perpendicular(station + across, station - across);
         AcGePoint3d onUpper;
         AcGePoint3d onLower;
         // A station whose perpendicular misses an edge gives no line.
-        if (meetEdge(perpendicular, upperEdge, station, onUpper) &&
-            meetEdge(perpendicular, lowerEdge, station, onLower)) {
+        if (meetEdge(upperCrossings, perpendicular, station, onUpper) &&
+            meetEdge(lowerCrossings, perpendicular, station, onLower)) {
             upperPoints.append(onUpper);
             lowerPoints.append(onLower);
         }

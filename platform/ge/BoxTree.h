@@ -41,13 +41,21 @@ public:
     // Calls visit(value) for each box that meets the area, in no particular order.
     template <class Visit> void forEachMeeting(const Box& area, Visit visit) const
     {
+        forEachAccepted([&area](const Box& box) { return box.meets(area); }, visit);
+    }
+
+    // Calls visit(value) for each box the test accepts, in no particular order: a search by any
+    // shape, such as a line. The test also decides which branches to enter, so it must accept every
+    // box that holds a box it accepts (as "meets a convex shape" does).
+    template <class Accepts, class Visit> void forEachAccepted(Accepts accepts, Visit visit) const
+    {
         if (root_ == kNoNode)
             return;
         std::vector<int> stack{root_};
         while (!stack.empty()) {
             const Node& node = nodes_[stack.back()];
             stack.pop_back();
-            if (!node.box.meets(area))
+            if (!accepts(node.box))
                 continue;
             if (node.isLeaf()) {
                 visit(node.value);

@@ -82,12 +82,12 @@ void BM_SlopeLinesTenRecomputations(benchmark::State& state)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // One iteration each: a computation costs seconds at these sizes (see docs/performance.md).
+    // Ten iterations each, the same for every size: each run leaves a little more in the drawing.
     for (const int segments : {2000, 4000}) {
         benchmark::RegisterBenchmark("BM_SlopeLinesPickAndCompute", BM_SlopeLinesPickAndCompute)
-            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(1);
+            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(10);
         benchmark::RegisterBenchmark("BM_SlopeLinesTenRecomputations", BM_SlopeLinesTenRecomputations)
-            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(1);
+            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(10);
     }
     benchmark::RunSpecifiedBenchmarks();
     session.reset();

@@ -10,9 +10,12 @@
 #include "db/AcDbPolyline.h"
 #include "ed/acedUcs.h"
 #include "ge/AcGeContext.h"
+#include "ge/BoxTree.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,63 @@ double arcBulge(const AcDbArc& arc, const AcGeMatrix3d& toUcs)
 }
 
 } // namespace
+
+// The ends of the segments not yet taken, found by where they lie, so that each step of the chain
+// costs the ends near it rather than every segment.
+class QZTRSegmentChain::SegmentEnds {
+public:
+    SegmentEnds(const SegmentList& segments, double tolerance) : segments_(segments), tolerance_(tolerance)
+    {
+        index_.reserve(2 * segments.size());
+        leaves_.reserve(segments.size());
+        for (std::size_t i = 0; i < segments.size(); ++i)
+            leaves_.push_back({index_.insert(around(segments[i].start), 2 * i),
+                               index_.insert(around(segments[i].end), 2 * i + 1)});
+    }
+
+    // The first segment, in the list's order, other than excluded with an end at the point; the
+    // point moves to its other end and bulge is the one it is run with. -1 (point and bulge
+    // unchanged) when there is none.
+    int next(AcGePoint3d& point, double& bulge, int excluded) const
+    {
+        std::size_t best = segments_.size();
+        bool atStart = false;
+        index_.forEachMeeting(around(point), [&](std::uintptr_t value) {
+            const std::size_t i = value / 2;
+            const bool start = value % 2 == 0;
+            const Segment& segment = segments_[i];
+            if (static_cast<int>(i) == excluded || i > best ||
+                point.distanceTo(start ? segment.start : segment.end) > tolerance_)
+                return;
+            // A segment whose start and end both lie there is run from its start.
+            atStart = i == best ? atStart || start : start;
+            best = i;
+        });
+        if (best == segments_.size())
+            return -1;
+        const Segment& segment = segments_[best];
+        point = atStart ? segment.end : segment.start;
+        bulge = atStart ? segment.bulge : -segment.bulge;
+        return static_cast<int>(best);
+    }
+
+    void take(int segment)
+    {
+        index_.remove(leaves_[static_cast<std::size_t>(segment)].first);
+        index_.remove(leaves_[static_cast<std::size_t>(segment)].second);
+    }
+
+private:
+    BoxTree::Box around(const AcGePoint3d& point) const
+    {
+        return {point.x - tolerance_, point.y - tolerance_, point.x + tolerance_, point.y + tolerance_};
+    }
+
+    const SegmentList& segments_;
+    double tolerance_;
+    BoxTree index_;
+    std::vector<std::pair<BoxTree::Leaf, BoxTree::Leaf>> leaves_;
+};
 
 QZTRSegmentChain::QZTRSegmentChain() = default;
 
@@ -84,6 +144,7 @@ void QZTRSegmentChain::collectSegments(SegmentList& segments) const
 
 void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segments)
 {
+    SegmentEnds ends(segments, tolerance_);
     // Start at a free end so that an open chain is walked whole; a closed loop starts at the start
     // of its last segment.
     int first = static_cast<int>(segments.size()) - 1;
@@ -92,12 +153,12 @@ void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segm
         const Segment& candidate = segments[static_cast<size_t>(i)];
         AcGePoint3d probe = candidate.start;
         double unused = 0.0;
-        if (findNextSegment(probe, segments, unused, i) < 0) {
+        if (ends.next(probe, unused, i) < 0) {
             first = i;
             break;
         }
         probe = candidate.end;
-        if (findNextSegment(probe, segments, unused, i) < 0) {
+        if (ends.next(probe, unused, i) < 0) {
             first = i;
             backwards = true;
             break;
@@ -110,17 +171,26 @@ void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segm
     unsigned int vertex = 0;
     polyline->addVertexAt(vertex++, convertTo2d(backwards ? start.end : start.start), bulge, -1.0, -1.0);
     AcGePoint3d point = backwards ? start.start : start.end;
+    std::vector<bool> taken(segments.size(), false);
     joinedIds_.append(start.id);
-    segments.erase(segments.begin() + first);
+    ends.take(first);
+    taken[static_cast<size_t>(first)] = true;
     for (;;) {
         const AcGePoint3d near = point;
-        const int next = findNextSegment(point, segments, bulge, -1);
+        const int next = ends.next(point, bulge, -1);
         if (next < 0)
             break;
         polyline->addVertexAt(vertex++, convertTo2d(near), bulge, -1.0, -1.0);
         joinedIds_.append(segments[static_cast<size_t>(next)].id);
-        segments.erase(segments.begin() + next);
+        ends.take(next);
+        taken[static_cast<size_t>(next)] = true;
     }
+    // What is left over stays in the list.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        if (!taken[i])
+            segments[kept++] = segments[i];
+    segments.resize(kept);
     polyline->addVertexAt(vertex, convertTo2d(point), 0.0, -1.0, -1.0);
     polyline->setElevation(point.z);
     if (!appendToModelSpace(polylineId, polyline, false)) {
@@ -132,27 +202,6 @@ void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segm
     polyline->transformBy(currentUcs());
     polyline->setColorIndex(colour_);
     polyline->close();
-}
-
-int QZTRSegmentChain::findNextSegment(AcGePoint3d& point, const SegmentList& segments, double& bulge,
-                                      int excluded) const
-{
-    for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
-        if (i == excluded)
-            continue;
-        const Segment& segment = segments[static_cast<size_t>(i)];
-        if (point.distanceTo(segment.start) <= tolerance_) {
-            point = segment.end;
-            bulge = segment.bulge;
-            return i;
-        }
-        if (point.distanceTo(segment.end) <= tolerance_) {
-            point = segment.start;
-            bulge = -segment.bulge;
-            return i;
-        }
-    }
-    return -1;
 }
 
 void QZTRSegmentChain::removeLeftoverIds(const SegmentList& segments)

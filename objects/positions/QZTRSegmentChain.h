@@ -47,11 +47,10 @@ private:
     };
     using SegmentList = std::vector<Segment>;
 
+    class SegmentEnds;
+
     void collectSegments(SegmentList& segments) const;
     void buildPolyline(AcDbObjectId& polylineId, SegmentList& segments);
-    // The first segment other than excluded with an end at the point; the point moves to its other
-    // end and bulge is the one it is run with. -1 (point and bulge unchanged) when there is none.
-    int findNextSegment(AcGePoint3d& point, const SegmentList& segments, double& bulge, int excluded) const;
     void removeLeftoverIds(const SegmentList& segments);
 
     double tolerance_ = 1e-7;

@@ -64,6 +64,19 @@ TEST_F(GeometryCommandsEndToEndTest, LinesFartherApartThanTheToleranceStayApart)
     EXPECT_EQ(std::stod(setting(L"fuzzyValue")), 0.5);
 }
 
+TEST_F(GeometryCommandsEndToEndTest, CurvesInPaperSpaceAreJoinedInPaperSpace)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"SETVAR\nTILEMODE\n0\nLINE\n0,0\n10,0\n\nPLINE\n10,0\n10,10\n0,10\n\nLINE\n0,10\n0,0\n\n"))
+        << session->error() << text();
+    const std::string paperSpace = objects("AcDbLine")[0].owner;
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(objects("AcDbLine").empty());
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 1U);
+    EXPECT_EQ(polylines[0].owner, paperSpace);
+}
+
 TEST_F(GeometryCommandsEndToEndTest, AnArcCrossingALineTwiceSplitsItIntoThree)
 {
     startFormwork();

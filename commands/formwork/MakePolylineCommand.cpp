@@ -6,6 +6,7 @@
 #include "QZTRSegmentChain.h"
 
 #include "CommandInput.h"
+#include "EraseObject.h"
 #include "FlatSegments.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
@@ -101,13 +102,6 @@ void closeWhereItEnds(AcDbObjectId polylineId)
     polyline->setClosed(true);
 }
 
-void eraseEntity(AcDbObjectId id)
-{
-    AcDbEntityPointer entity(id, AcDb::kForWrite);
-    if (entity.openStatus() == Acad::eOk)
-        entity->erase();
-}
-
 // One polyline of the segments that connect to the first; the segments left over. A segment that
 // connects to none stays as it is and is not left over; nothing is left over when no polyline
 // could be made.
@@ -121,10 +115,10 @@ AcDbObjectIdArray joinOnce(const AcDbObjectIdArray& segments, double tolerance)
         return {};
     const AcDbObjectIdArray& joined = chain.joinedIds();
     if (joined.length() < 2) {
-        eraseEntity(polylineId);
+        eraseObject(polylineId);
     } else {
         for (const AcDbObjectId& id : joined)
-            eraseEntity(id);
+            eraseObject(id);
         closeWhereItEnds(polylineId);
     }
     AcDbObjectIdArray left;

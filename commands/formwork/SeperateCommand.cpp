@@ -5,6 +5,7 @@
 #include "FormworkTexts.h"
 
 #include "CommandInput.h"
+#include "EraseObject.h"
 #include "ModelSpace.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
@@ -145,9 +146,6 @@ void seperateCommand(KOBAR_ArxService& service)
             break;
         }
     }
-    for (const AcDbObjectId& id : replaced) {
-        AcDbEntityPointer curve(id, AcDb::kForWrite);
-        if (curve.openStatus() == Acad::eOk)
-            curve->erase();
-    }
+    for (const AcDbObjectId& id : replaced)
+        eraseObject(id);
 }

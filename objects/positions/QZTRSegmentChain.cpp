@@ -16,12 +16,6 @@
 
 namespace {
 
-AcGeMatrix3d currentUcs()
-{
-    AcGeMatrix3d ucs;
-    return acdbUcsMatrix(ucs) ? ucs : AcGeMatrix3d::kIdentity;
-}
-
 // Seen from the user Z axis; an arc whose normal points the other way turns clockwise.
 double arcBulge(const AcDbArc& arc, const AcGeMatrix3d& toUcs)
 {
@@ -55,7 +49,7 @@ Acad::ErrorStatus QZTRSegmentChain::createPolyline(AcDbObjectId& polylineId)
 
 void QZTRSegmentChain::collectSegments(SegmentList& segments, AcDbObjectId& blockId) const
 {
-    const AcGeMatrix3d toUcs = currentUcs().inverse();
+    const AcGeMatrix3d toUcs = getUcsMatrix().inverse();
     // Fixed by the first segment taken: all must lie in its block, in one plane parallel to the user
     // XY plane.
     std::optional<double> elevation;
@@ -133,7 +127,7 @@ void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segm
         joinedIds_.removeAll();
         return;
     }
-    polyline->transformBy(currentUcs());
+    polyline->transformBy(getUcsMatrix());
     polyline->setColorIndex(colour_);
     polyline->close();
 }

@@ -1,5 +1,6 @@
 // MAKEPOLYLINE: the selected lines, arcs and polylines joined end to end into polylines, as many
 // as they make, within the joining tolerance; a polyline that ends where it starts is closed.
+#include "ConnectedSegments.h"
 #include "FormworkCommands.h"
 #include "FormworkTexts.h"
 
@@ -137,13 +138,14 @@ void makePolylineCommand(KOBAR_ArxService& service)
     if (!selected)
         return;
     const double tolerance = service.getDblData(kFuzzValue);
-    AcDbObjectIdArray segments = flatSegmentsOf(*selected);
-    // Each pass makes one polyline or sets one lone segment aside; a pass that takes nothing ends
-    // the work.
-    while (!segments.isEmpty()) {
-        const int before = segments.length();
-        segments = joinOnce(segments, tolerance);
-        if (segments.length() >= before)
-            break;
+    for (AcDbObjectIdArray segments : connectedSegments(flatSegmentsOf(*selected), tolerance)) {
+        // Each pass makes one polyline or sets one lone segment aside; a pass that takes nothing
+        // ends the work.
+        while (segments.length() > 1) {
+            const int before = segments.length();
+            segments = joinOnce(segments, tolerance);
+            if (segments.length() >= before)
+                break;
+        }
     }
 }

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kLeastHeight = 0.1;
-constexpr double kGreatestHeight = 1000.0;
 
 } // namespace
 
@@ -33,13 +32,14 @@ CString selectedName(const CComboBox& list)
     return text;
 }
 
-std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog)
+std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog,
+                                  double greatest)
 {
     CString text;
     edit.GetWindowText(text);
     wchar_t* end = nullptr;
     const double value = std::wcstod(text.GetString(), &end);
-    if (end != text.GetString() && *end == L'\0' && value >= kLeastHeight && value <= kGreatestHeight)
+    if (end != text.GetString() && *end == L'\0' && value >= kLeastHeight && value <= greatest)
         return value;
     showModuleMessage(service, kFormworkTextGroup, invalidMessage, MB_OK | MB_ICONWARNING, dialog);
     edit.SetFocus();

@@ -16,8 +16,9 @@ void fillNameList(CComboBox& list, const AcArray<CString>& names, const CString&
 // The selected item's text; empty without a selection.
 CString selectedName(const CComboBox& list);
 
-// The height in the edit, 0.1 to 1000 mm; anything else tells the user with the message
+// The height in the edit, 0.1 to greatest mm; anything else tells the user with the message
 // (13, invalidMessage), puts the focus back on the edit with its text selected and gives nothing.
-std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog);
+std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog,
+                                  double greatest = 1000.0);
 // The value as the edit shows it: with the drawing's linear precision.
 void showHeight(CEdit& edit, double height);

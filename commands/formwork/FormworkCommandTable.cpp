@@ -32,7 +32,7 @@ const ModuleCommand kCommands[] = {
     {L"HPOINTORIENT", kUsesPickfirst, withFormworkService<heightPointOrientCommand>},
     {L"SEPERATE", kModal, withFormworkService<seperateCommand>},
     {L"NUMTEXT", kModal, withFormworkService<numberedTextCommand>},
-    {L"ITEXT", kModal, nullptr},
+    {L"ITEXT", kModal, withFormworkService<inscriptionCommand>},
     {L"DIMSET", kModal, nullptr},
     {L"HNOTSET", kModal, withFormworkService<heightMarkSetCommand>},
     {L"HNOTINS", kModal, withFormworkService<heightMarkInsertCommand>},

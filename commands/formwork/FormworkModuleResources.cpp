@@ -3,6 +3,7 @@
 #include "FormworkDialogTemplates.h"
 #include "FormworkModuleState.h"
 #include "HeightMarkDialogResources.h"
+#include "KOBAR_BlockMarkDlg.h"
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
 #include "KOBAR_SlopeLinesDlg.h"
@@ -68,6 +69,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, coordPointListDialog());
     registerDialogTemplate(module, textChangeDialog());
     registerDialogTemplate(module, KOBAR_SlopeLinesDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_BlockMarkDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
 }

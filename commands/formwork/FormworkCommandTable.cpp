@@ -50,7 +50,7 @@ const ModuleCommand kCommands[] = {
     {L"MAKEPOLYLINE", kModal, withFormworkService<makePolylineCommand>},
     {L"BLOCKMARK", kModal, withFormworkService<blockMarkCommand>},
     {L"BLOCKMARKEDIT", kUsesPickfirst, withFormworkService<blockMarkEditCommand>},
-    {L"COVEREDIT", kModal, nullptr},
+    {L"COVEREDIT", kModal, withFormworkService<coverEditCommand>},
     {L"FLAECHEREGION", kModal, withFormworkService<flaecheRegionCommand>},
     {L"CROSSPROFILE", kModal, withFormworkService<crossProfileCommand>},
 };

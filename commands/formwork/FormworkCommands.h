@@ -35,3 +35,4 @@ void leaderTextEditCommand(KOBAR_ArxService& service);
 void inscriptionCommand(KOBAR_ArxService& service);
 void blockMarkCommand(KOBAR_ArxService& service);
 void blockMarkEditCommand(KOBAR_ArxService& service);
+void coverEditCommand(KOBAR_ArxService& service);

@@ -45,6 +45,7 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"MAKEPOLYLINE", L"MAKEPOLYLINE", ACRX_CMD_MODAL},
                         {L"BLOCKMARK", L"BLOCKMARK", ACRX_CMD_MODAL},
                         {L"BLOCKMARKEDIT", L"BLOCKMARKEDIT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                        {L"COVEREDIT", L"COVEREDIT", ACRX_CMD_MODAL},
                         {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL},
                         {L"CROSSPROFILE", L"CROSSPROFILE", ACRX_CMD_MODAL}});
 }

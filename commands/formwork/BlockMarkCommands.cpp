@@ -17,7 +17,6 @@
 
 #include "db/AcDbObjectPointer.h"
 #include "ed/acedInput.h"
-#include "ed/acutPrint.h"
 #include "rx/AcRxClass.h"
 
 namespace {
@@ -60,23 +59,6 @@ void addLeaderPoints(KOBAR_ArxService& service, AcDbObjectId id, const AcGePoint
     }
 }
 
-// The block mark the user picks; null when they end the pick.
-AcDbObjectId pickBlockMark(KOBAR_ArxService& service)
-{
-    const CommandPrompt prompt{kPickMarkPrompt, L"", {}, kFormworkTextGroup};
-    for (;;) {
-        const EntityPick pick = pickEntityOrRetry(service, prompt, kNothingSelectedNote);
-        if (pick.result != EntityPick::Result::Picked)
-            return AcDbObjectId::kNull;
-        AcDbEntityPointer entity(pick.id, AcDb::kForRead);
-        if (entity.openStatus() != Acad::eOk)
-            return AcDbObjectId::kNull;
-        if (entity->isKindOf(QZTRBlockMark::desc()))
-            return pick.id;
-        acutPrintf(L"%ls", kNotABlockMarkNote);
-    }
-}
-
 } // namespace
 
 void blockMarkCommand(KOBAR_ArxService& service)
@@ -106,7 +88,8 @@ void blockMarkEditCommand(KOBAR_ArxService& service)
     AcDbObjectId id;
     CString className;
     if (!getPickfirstEntity(id, className) || className != QZTRBlockMark::desc()->name())
-        id = pickBlockMark(service);
+        id = pickEntityOfClass(service, CommandPrompt{kPickMarkPrompt, L"", {}, kFormworkTextGroup},
+                               QZTRBlockMark::desc(), kNothingSelectedNote, kNotABlockMarkNote);
     if (!id.isNull() && !editBlockMark(service, id))
         undoLastCommand();
 }

@@ -60,6 +60,21 @@ TEST_F(InscriptionEndToEndTest, RowsBecomeTaggedHostTextsWhereTheUserPutsThem)
     EXPECT_EQ(placedTexts(), turned);
 }
 
+TEST_F(InscriptionEndToEndTest, TheRowsJoinTheActiveDrawingSpaceOnce)
+{
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nTESTDRAWSPACE\n0,0\n4000,2000\n100\n10\n20,20\nLAYOUT\nSet\nModel\n"
+                    L"_ITEXT\ndialog 115\nset 242 A\\nB\nok\n100,200\n\nTESTSHOWSPACE\npick 0,1000\n"))
+        << session->error() << text();
+    const std::vector<FiledObject> rows = objects("AcDbText");
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(count(L"members [" + std::wstring(rows[0].handle.begin(), rows[0].handle.end()) + L" " +
+                    std::wstring(rows[1].handle.begin(), rows[1].handle.end()) + L"]"),
+              1)
+        << text();
+    // 1:100 in centimetres: 2.5 mm on paper are 25 units.
+    EXPECT_EQ(placedTexts()[0], "\"A\" at 100 200 0 QZTR_Itext 100 10");
+}
+
 TEST_F(InscriptionEndToEndTest, CancelAndAnEmptyTextPlaceNothing)
 {
     // The first run brings the program's layer and style into the drawing.

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kLeastHeight = 0.1;
+constexpr double kGreatestHeight = 1000.0;
 
 } // namespace
 
@@ -32,19 +33,24 @@ CString selectedName(const CComboBox& list)
     return text;
 }
 
-std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog,
-                                  double greatest)
+std::optional<double> typedNumber(KOBAR_ArxService& service, CEdit& edit, double least, double greatest,
+                                  int invalidMessage, CWnd* dialog)
 {
     CString text;
     edit.GetWindowText(text);
     wchar_t* end = nullptr;
     const double value = std::wcstod(text.GetString(), &end);
-    if (end != text.GetString() && *end == L'\0' && value >= kLeastHeight && value <= greatest)
+    if (end != text.GetString() && *end == L'\0' && value >= least && value <= greatest)
         return value;
     showModuleMessage(service, kFormworkTextGroup, invalidMessage, MB_OK | MB_ICONWARNING, dialog);
     edit.SetFocus();
     edit.SetSel(0, -1);
     return std::nullopt;
+}
+
+std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog)
+{
+    return typedNumber(service, edit, kLeastHeight, kGreatestHeight, invalidMessage, dialog);
 }
 
 void showHeight(CEdit& edit, double height)

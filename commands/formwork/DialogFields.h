@@ -16,9 +16,11 @@ void fillNameList(CComboBox& list, const AcArray<CString>& names, const CString&
 // The selected item's text; empty without a selection.
 CString selectedName(const CComboBox& list);
 
-// The height in the edit, 0.1 to greatest mm; anything else tells the user with the message
+// The number in the edit, least to greatest; anything else tells the user with the message
 // (13, invalidMessage), puts the focus back on the edit with its text selected and gives nothing.
-std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog,
-                                  double greatest = 1000.0);
+std::optional<double> typedNumber(KOBAR_ArxService& service, CEdit& edit, double least, double greatest,
+                                  int invalidMessage, CWnd* dialog);
+// The same for a height, 0.1 to 1000 mm.
+std::optional<double> typedHeight(KOBAR_ArxService& service, CEdit& edit, int invalidMessage, CWnd* dialog);
 // The value as the edit shows it: with the drawing's linear precision.
 void showHeight(CEdit& edit, double height);

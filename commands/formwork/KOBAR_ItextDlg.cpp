@@ -33,6 +33,7 @@ constexpr const wchar_t* kNoFactor = L"Keiner";
 constexpr int kFactorEntries = 11;
 constexpr int kInvalidLineHeight = 1;
 constexpr int kInvalidTextHeight = 2;
+constexpr double kLeastLineHeight = 0.1;
 constexpr double kGreatestLineHeight = 2000.0;
 
 } // namespace
@@ -158,7 +159,7 @@ void KOBAR_ItextDlg::OnLayer()
 void KOBAR_ItextDlg::OnLineHeight()
 {
     const std::optional<double> value =
-        typedHeight(service_, lineHeight_, kInvalidLineHeight, this, kGreatestLineHeight);
+        typedNumber(service_, lineHeight_, kLeastLineHeight, kGreatestLineHeight, kInvalidLineHeight, this);
     if (!value)
         return;
     service_.setData(kItextLineHeight, *value, kItextStoredDecimals);

@@ -33,3 +33,7 @@ void leaderTextDirectionCommand(KOBAR_ArxService& service);
 void numberedTextCommand(KOBAR_ArxService& service);
 void leaderTextInsertCommand(KOBAR_ArxService& service);
 void leaderTextEditCommand(KOBAR_ArxService& service);
+void inscriptionCommand(KOBAR_ArxService& service);
+void blockMarkCommand(KOBAR_ArxService& service);
+void blockMarkEditCommand(KOBAR_ArxService& service);
+void coverEditCommand(KOBAR_ArxService& service);

@@ -3,6 +3,7 @@
 #include "FormworkDialogTemplates.h"
 #include "FormworkModuleState.h"
 #include "HeightMarkDialogResources.h"
+#include "KOBAR_BlockMarkDlg.h"
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
 #include "KOBAR_GetDimDlg.h"
@@ -74,6 +75,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, KOBAR_GetDimDlg::resourceTemplate());
     registerDialogTemplate(module, KOBAR_NewDimDlg::resourceTemplate());
     registerDialogTemplate(module, KOBAR_SetDimDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_BlockMarkDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
 }

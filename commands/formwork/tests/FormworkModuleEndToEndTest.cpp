@@ -29,6 +29,7 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"HPOINTORIENT", L"HPOINTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"SEPERATE", L"SEPERATE", ACRX_CMD_MODAL},
                         {L"NUMTEXT", L"NUMTEXT", ACRX_CMD_MODAL},
+                        {L"ITEXT", L"ITEXT", ACRX_CMD_MODAL},
                         {L"DIMSET", L"DIMSET", ACRX_CMD_MODAL},
                         {L"HNOTSET", L"HNOTSET", ACRX_CMD_MODAL},
                         {L"HNOTINS", L"HNOTINS", ACRX_CMD_MODAL},
@@ -43,6 +44,9 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
                         {L"COORDLISTTEXT", L"COORDLISTTEXT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"COORDEXPORT", L"COORDEXPORT", ACRX_CMD_MODAL},
                         {L"MAKEPOLYLINE", L"MAKEPOLYLINE", ACRX_CMD_MODAL},
+                        {L"BLOCKMARK", L"BLOCKMARK", ACRX_CMD_MODAL},
+                        {L"BLOCKMARKEDIT", L"BLOCKMARKEDIT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+                        {L"COVEREDIT", L"COVEREDIT", ACRX_CMD_MODAL},
                         {L"FLAECHEREGION", L"FLAECHEREGION", ACRX_CMD_MODAL},
                         {L"CROSSPROFILE", L"CROSSPROFILE", ACRX_CMD_MODAL}});
 }

@@ -32,3 +32,6 @@ void leaderTextDirectionCommand(KOBAR_ArxService& service);
 void numberedTextCommand(KOBAR_ArxService& service);
 void leaderTextInsertCommand(KOBAR_ArxService& service);
 void leaderTextEditCommand(KOBAR_ArxService& service);
+
+void blockManagerCommand(KOBAR_ArxService& service);
+void blockChangeCommand(KOBAR_ArxService& service);

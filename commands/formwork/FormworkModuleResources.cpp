@@ -1,5 +1,6 @@
 #include "FormworkModuleResources.h"
 
+#include "BlockDialogResources.h"
 #include "FormworkDialogTemplates.h"
 #include "FormworkModuleState.h"
 #include "HeightMarkDialogResources.h"
@@ -70,6 +71,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, KOBAR_SlopeLinesDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
+    registerBlockDialogResources(module);
 }
 
 void unregisterFormworkModuleResources()

@@ -327,7 +327,8 @@ std::wstring describeControl(HWND control)
         shown += L", tooltip " + quoted(control->tooltip);
     if (control->faceColor)
         shown += L", colour " + colourText(*control->faceColor);
-    if (control->bitmap)
+    // A picture the program made at run time (a preview); a resource picture is the template's own.
+    if (pictureBitmap(control->bitmap))
         shown += L", picture " + describeBitmap(control->bitmap);
     if (!control->enabled)
         shown += L", disabled";

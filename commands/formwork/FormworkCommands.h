@@ -37,3 +37,5 @@ void inscriptionCommand(KOBAR_ArxService& service);
 void blockMarkCommand(KOBAR_ArxService& service);
 void blockMarkEditCommand(KOBAR_ArxService& service);
 void coverEditCommand(KOBAR_ArxService& service);
+void blockManagerCommand(KOBAR_ArxService& service);
+void blockChangeCommand(KOBAR_ArxService& service);

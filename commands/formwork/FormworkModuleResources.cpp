@@ -1,5 +1,6 @@
 #include "FormworkModuleResources.h"
 
+#include "BlockDialogResources.h"
 #include "FormworkDialogTemplates.h"
 #include "FormworkModuleState.h"
 #include "HeightMarkDialogResources.h"
@@ -78,6 +79,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, KOBAR_BlockMarkDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
+    registerBlockDialogResources(module);
 }
 
 void unregisterFormworkModuleResources()

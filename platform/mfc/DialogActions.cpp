@@ -4,6 +4,7 @@
 #include "mfc/ItemList.h"
 #include "mfc/MultiLineEdit.h"
 #include "mfc/Notifications.h"
+#include "mfc/PictureBitmaps.h"
 #include "mfc/WindowState.h"
 
 #include <algorithm>
@@ -326,6 +327,9 @@ std::wstring describeControl(HWND control)
         shown += L", tooltip " + quoted(control->tooltip);
     if (control->faceColor)
         shown += L", colour " + colourText(*control->faceColor);
+    // A picture the program made at run time (a preview); a resource picture is the template's own.
+    if (pictureBitmap(control->bitmap))
+        shown += L", picture " + describeBitmap(control->bitmap);
     if (!control->enabled)
         shown += L", disabled";
     if (!control->visible)

@@ -2,6 +2,7 @@
 
 #include "mfc/CDialog.h"
 #include "mfc/DialogActions.h"
+#include "mfc/PictureBitmaps.h"
 #include "mfc/WindowState.h"
 #include "win/TextCase.h"
 
@@ -113,7 +114,7 @@ std::wstring shownBy(const WindowState& control)
     case ControlKind::Picture:
         return control.bitmap == nullptr
                    ? std::wstring()
-                   : id + L"picture " + std::to_wstring(reinterpret_cast<ULONG_PTR>(control.bitmap));
+                   : id + L"picture " + describeBitmap(control.bitmap);
     case ControlKind::SpinButton:
         return {};
     default:

@@ -32,3 +32,4 @@ void leaderTextDirectionCommand(KOBAR_ArxService& service);
 void numberedTextCommand(KOBAR_ArxService& service);
 void leaderTextInsertCommand(KOBAR_ArxService& service);
 void leaderTextEditCommand(KOBAR_ArxService& service);
+void steelProfileCommand(KOBAR_ArxService& service);

@@ -6,6 +6,7 @@
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
 #include "KOBAR_SlopeLinesDlg.h"
+#include "KOBAR_SteelProfilesDlg.h"
 #include "KOBAR_TextChangeDlg.h"
 #include "TextDialogResources.h"
 
@@ -68,6 +69,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, coordPointListDialog());
     registerDialogTemplate(module, textChangeDialog());
     registerDialogTemplate(module, KOBAR_SlopeLinesDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_SteelProfilesDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
 }

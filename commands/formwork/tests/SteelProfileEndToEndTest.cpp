@@ -2,12 +2,10 @@
 // preview, dragged into place, and left as plain polylines and lines in model space.
 #include "FormworkSessionTest.h"
 
-#include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbBlockTableRecordIterator.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbLine.h"
-#include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
+#include "db/BlockEntities.h"
 #include "db/resbuf.h"
 
 #include <filesystem>
@@ -45,10 +43,11 @@ std::wstring layerOf(const AcDbEntity& entity)
 }
 
 // The profile's dialog answered up to OK, then the point and Enter for the angle.
-std::wstring placeProfile(const std::wstring& family, const std::wstring& profile, const std::wstring& steps = L"")
+std::wstring placeProfile(const std::wstring& family, const std::wstring& profile, const std::wstring& steps = L"",
+                         const std::wstring& point = L"500,500")
 {
-    return L"_STEELPROFILE\ndialog 122\nchoose 280 " + family + L"\nchoose 290 " + profile + L"\n" + steps +
-           L"ok\n500,500\n\n";
+    return L"_STEELPROFILE\ndialog 122\nchoose 280 " + family + L"\nchoose 290 " + profile + L"\n" + steps + L"ok\n" +
+           point + L"\n\n";
 }
 
 class SteelProfileEndToEndTest : public FormworkSessionTest {
@@ -56,14 +55,7 @@ protected:
     ModelSpaceContents contents() const
     {
         ModelSpaceContents found;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(drawing()->rootObjectId(AcDbDatabase::kModelSpace),
-                                                      AcDb::kForRead);
-        AcDbBlockTableRecordIterator* iterator = nullptr;
-        space->newIterator(iterator);
-        for (; !iterator->done(); iterator->step()) {
-            AcDbEntity* entity = nullptr;
-            if (iterator->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-                continue;
+        forEachBlockEntity(drawing()->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForRead, [&](AcDbEntity* entity) {
             if (auto* line = AcDbLine::cast(entity)) {
                 found.lines.push_back({layerOf(*line), line->startPoint(), line->endPoint()});
             } else if (auto* polyline = AcDbPolyline::cast(entity)) {
@@ -81,16 +73,8 @@ protected:
             } else {
                 ++found.others;
             }
-            entity->close();
-        }
-        delete iterator;
+        });
         return found;
-    }
-
-    void expectSettings(const std::vector<std::pair<std::wstring, std::wstring>>& expected)
-    {
-        for (const auto& [key, value] : expected)
-            EXPECT_EQ(setting(key), value) << key;
     }
 
     // The steel-profile settings as the drawing holds them.
@@ -174,20 +158,33 @@ TEST_F(SteelProfileEndToEndTest, AMillimetreDrawingPlacesTheSameProfileTenTimesL
     expectHeb200Section(contents(), 10.0);
 }
 
+// The point is given in the current UCS; the profile lands in model space from a layout too.
+TEST_F(SteelProfileEndToEndTest, TheProfileIsPlacedInTheUcsAndInModelSpaceFromALayout)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nUCS\n100,50\n")) << session->error();
+    ASSERT_TRUE(run(placeProfile(L"HE-B", L"HE-B 200", L"", L"400,450"))) << session->error() << text();
+    expectHeb200Section(contents(), 1.0);
+}
+
 TEST_F(SteelProfileEndToEndTest, EachFamilyShowsItsOwnFiguresAndOutline)
 {
     struct Case {
         const wchar_t* family;
         const wchar_t* profile;
         size_t vertices;
+        const wchar_t* flange;
         const wchar_t* area;
         const wchar_t* weight;
     };
-    const Case cases[] = {{L"I-NP", L"I-NP 200", 20, L"33.4", L"26.2"}, {L"L-gleich", L"L 100x10", 9, L"19.2", L"15.0"}};
+    const Case cases[] = {{L"I-NP", L"I-NP 200", 20, L"11.3", L"33.4", L"26.2"},
+                          {L"L-gleich", L"L 100x10", 9, L"10.0", L"19.2", L"15.0"}};
     startFormwork();
     for (const Case& c : cases) {
         ASSERT_TRUE(run(L"ERASE\nall\n\n")) << session->error();
-        ASSERT_TRUE(run(placeProfile(c.family, c.profile, L"look 228\nlook 234\n"))) << session->error() << text();
+        ASSERT_TRUE(run(placeProfile(c.family, c.profile, L"look 225\nlook 228\nlook 234\n")))
+            << session->error() << text();
+        EXPECT_TRUE(shows(std::wstring(L"dialog 122 control 225: \"") + c.flange + L"\"")) << c.profile;
         EXPECT_TRUE(shows(std::wstring(L"dialog 122 control 228: \"") + c.area + L"\"")) << c.profile;
         EXPECT_TRUE(shows(std::wstring(L"dialog 122 control 234: \"") + c.weight + L"\"")) << c.profile;
         const ModelSpaceContents found = contents();
@@ -196,7 +193,7 @@ TEST_F(SteelProfileEndToEndTest, EachFamilyShowsItsOwnFiguresAndOutline)
     }
 }
 
-// Changing the family selects its first profile.
+// Choosing a family selects its first profile; the length is edited in the views only.
 TEST_F(SteelProfileEndToEndTest, AViewFromAboveTakesItsLengthWithinFiveMillimetresAndFiftyMetres)
 {
     startFormwork();

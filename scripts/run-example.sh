@@ -7,4 +7,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The host, the modules and the application folder; the tests are scripts/test.sh's.
 cmake --build build --target kobar_app
 mkdir -p out
-build/bin/cadhost --app build/app --script examples/demo.scr
+examples/prepare-profile.sh build/app out/profile
+build/bin/cadhost --app build/app --profile out/profile --script examples/demo.scr

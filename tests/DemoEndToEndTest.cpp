@@ -2,7 +2,7 @@
 // into positions, lays them out and labels them, lists them, and the drawing and picture it writes
 // show the labels with the counts the engineer stated; the BVBS file beside the drawing holds a
 // record of every position, and its PDF bending schedule a row; the slab's meshes and corner points
-// come back from the drawing with their lists.
+// come back from the drawing with their lists; the sheet of the whole drawing is plotted to PDF.
 #include "BvbsChecker.h"
 #include "HostFixture.h"
 #include "PdfReaders.h"
@@ -43,6 +43,13 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     fs::copy(buildDir() / "app" / "support", app / "support", fs::copy_options::recursive);
     fs::copy(buildDir() / "app" / "Template", app / "Template", fs::copy_options::recursive);
     fs::create_directory_symlink(buildDir() / "app" / "system", app / "system");
+    for (const char* shipped : {"Plotters", "Plotstyles"})
+        fs::create_directory_symlink(buildDir() / "app" / shipped, app / shipped);
+    // The host profile as the example script prepares it.
+    const std::string prepare = pdf_readers::quoted(sourceDir() / "examples" / "prepare-profile.sh") + " " +
+                                pdf_readers::quoted(app) + " " + pdf_readers::quoted(profile());
+    const pdf_readers::ToolRun prepared = pdf_readers::run(prepare);
+    ASSERT_EQ(prepared.status, 0) << prepared.output;
     fs::create_directories(path("out"));
     const fs::path previous = fs::current_path();
     fs::current_path(path(""));
@@ -102,6 +109,18 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     const std::string quantities = pdf_readers::text(meshes, 1);
     for (const char* text : {"Kobar demo", "Kobar Ingenieure", "Q188A", "Q257A", "Gesamtgewicht"})
         EXPECT_NE(quantities.find(text), std::string::npos) << text << "\n" << quantities;
+
+    // The sheet of the whole drawing, plotted into the drawing's plot folder: the landscape sheet
+    // on the A3 medium, which a reader turns upright, with the drawing's texts as texts.
+    const fs::path sheet = path("out/demo_Plotdateien/demo_Plan.pdf");
+    EXPECT_TRUE(pdf_readers::passesQpdfCheck(sheet, &report)) << report;
+    const pdf_readers::Info plotted = pdf_readers::info(sheet);
+    EXPECT_EQ(plotted.pages, 1);
+    EXPECT_NE(plotted.pageSize.find("(A3)"), std::string::npos) << plotted.pageSize;
+    EXPECT_EQ(plotted.pageRotation, 270);
+    const std::string plan = pdf_readers::text(sheet, 1);
+    for (const char* text : {"Kobar demo", "24Ø12 lg.=180cm", "Wendel", "Q188A", "Gesamtgewicht [kg] 52.14"})
+        EXPECT_NE(plan.find(text), std::string::npos) << text << "\n" << plan;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "DrawingPositions.h"
 #include "InfoCommands.h"
 #include "InfoModuleState.h"
-#include "InfoTexts.h"
 #include "KOBAR_PosmanDlg.h"
 #include "PositionHighlight.h"
 
@@ -14,12 +14,8 @@
 void posManagerCommand(KOBAR_ArxService& service)
 {
     KOBAR_SteelBars positions;
-    if (!positions.collectPositions(0, 0))
+    if (!collectDrawingPositions(service, positions))
         return;
-    if (positions.count() == 0) {
-        showInfoMessage(service, kNoPositionsMessage, MB_OK | MB_ICONINFORMATION);
-        return;
-    }
     int action = KOBAR_PosmanDlg::kNoAction;
     int number = 0;
     {

@@ -61,19 +61,12 @@ void ListPdfPen::signFont(double size) const
 
 std::string ListPdfPen::placedBytes(const CString& text) const
 {
-    std::string bytes = toCodePage1250(text);
-    const bool lacking = fromCodePage(kCodePageCentralEurope, bytes) != text.str();
-    if (fontSize_ > 0.0 && lacking) {
-        std::string western = toCodePage(kCodePageWestern, text.str());
-        if (fromCodePage(kCodePageWestern, western) == text.str()) {
-            if (!western_)
-                selectFont(PdfDocument::kFontCodePageWestern);
-            return western;
-        }
-    }
-    if (western_)
-        selectFont(PdfDocument::kFontCodePageCentralEurope);
-    return bytes;
+    // After the sign's font the text stays in it, in code page 1250.
+    const UINT codePage = fontSize_ > 0.0 ? codePageHolding(text.str()) : kCodePageCentralEurope;
+    const bool western = codePage == kCodePageWestern;
+    if (western != western_)
+        selectFont(western ? PdfDocument::kFontCodePageWestern : PdfDocument::kFontCodePageCentralEurope);
+    return toCodePage(codePage, text.str());
 }
 
 double ListPdfPen::width(const CString& text) const

@@ -143,6 +143,14 @@ void PdfDocument::setPageSize(double width, double height)
     }
 }
 
+void PdfDocument::setPageQuarterTurns(int quarterTurns)
+{
+    constexpr int kFullTurn = 4;
+    constexpr int kDegreesPerQuarter = 90;
+    if (PdfPage* page = currentPage(); page != nullptr)
+        page->rotation = ((quarterTurns % kFullTurn + kFullTurn) % kFullTurn) * kDegreesPerQuarter;
+}
+
 void PdfDocument::beginClip(const std::vector<std::pair<double, double>>& outline)
 {
     PdfMark mark;
@@ -280,7 +288,9 @@ void PdfDocument::addMark(PdfMark mark)
         for (const PdfPathElement& element : mark.path.elements)
             usable = usable && finite({element.x, element.y, element.radius, element.startAngle, element.endAngle});
     } else if (mark.kind == PdfMark::Kind::Text) {
-        usable = !mark.text.bytes.empty() && finite({mark.text.x, mark.text.y, mark.text.angle, mark.text.font.size});
+        usable = !mark.text.bytes.empty() &&
+                 finite({mark.text.x, mark.text.y, mark.text.angle, mark.text.font.size, mark.text.shape.widthFactor,
+                         mark.text.shape.slant, mark.text.shape.heightFactor});
     } else if (mark.kind == PdfMark::Kind::Picture) {
         usable = finite({mark.picture.x, mark.picture.y, mark.picture.width, mark.picture.height}) &&
                  mark.picture.width > 0.0 && mark.picture.height > 0.0;
@@ -316,12 +326,17 @@ void PdfDocument::placeText(double x, double y, const std::string& text)
 void PdfDocument::placeRotatedText(const std::string& text, double angle, double x, double y, double /*radius*/,
                                    double /*yOrigin*/)
 {
+    placeShapedText(text, angle, x, y, PdfTextShape());
+}
+
+void PdfDocument::placeShapedText(const std::string& text, double angle, double x, double y, const PdfTextShape& shape)
+{
     flushPath();
     if (!font_)
         return;
     PdfMark mark;
     mark.kind = PdfMark::Kind::Text;
-    mark.text = PdfText{x, y, angle, text, *font_, scale_};
+    mark.text = PdfText{x, y, angle, text, *font_, scale_, shape};
     addMark(std::move(mark));
 }
 

@@ -72,6 +72,9 @@ public:
     void setPaperFormat(int format);
     // The current page's size in points, for pages of any paper.
     void setPageSize(double width, double height);
+    // The quarter turns clockwise a reader shows the current page with (its /Rotate); the page's
+    // size and contents stay as drawn.
+    void setPageQuarterTurns(int quarterTurns);
     // Of downsampled pictures: pictures are placed as they are, so it changes nothing.
     void setPictureResolution(int dotsPerInch);
     void scaleUnits(double x, double y);
@@ -106,6 +109,9 @@ public:
     // Turned by angle degrees about its start (x, y); the radius and y origin of text on a circle
     // are not used: the lists always pass 0.
     void placeRotatedText(const std::string& text, double angle, double x, double y, double radius, double yOrigin);
+    // Turned by angle degrees about its start (x, y), its letters shaped as a drawing's text
+    // style shapes them (width factor, oblique angle, mirroring).
+    void placeShapedText(const std::string& text, double angle, double x, double y, const PdfTextShape& shape);
 
     // The pixel size of a JPEG, PNG, BMP or GIF file; 0 when it was read.
     int pictureSize(const std::wstring& path, int& width, int& height, int index = 1) const;

@@ -47,6 +47,12 @@ struct PdfFont {
     unsigned codePage = 1250;
 };
 
+struct PdfTextShape {
+    double widthFactor = 1.0;
+    double slant = 0.0;
+    double heightFactor = 1.0;
+};
+
 struct PdfText {
     // The left end of the baseline.
     double x = 0.0;
@@ -56,6 +62,10 @@ struct PdfText {
     std::string bytes;
     PdfFont font;
     PdfUnitScale scale;
+    // The letters' shape before the turn: stretched along the baseline by the width factor
+    // (negative: mirrored), slanted by so many units along per unit up, stretched up the letters
+    // by the height factor (negative: upside down).
+    PdfTextShape shape;
 };
 
 struct PdfPicture {
@@ -80,5 +90,7 @@ struct PdfPage {
     // Points; A4 portrait unless the paper format says otherwise.
     double width = 595.276;
     double height = 841.89;
+    // Degrees a reader turns the page clockwise to show it: 0, 90, 180 or 270.
+    int rotation = 0;
     std::vector<PdfMark> marks;
 };

@@ -172,9 +172,13 @@ private:
             return;
         const double c = std::cos(text.angle * kDegree);
         const double s = std::sin(text.angle * kDegree);
+        // The shaped letters' unit vectors along the baseline and up, turned by the angle.
+        const PdfTextShape& shape = text.shape;
         HPDF_Page_BeginText(page_);
         HPDF_Page_SetFontAndSize(page_, chosen, real(text.font.size * text.scale.y));
-        HPDF_Page_SetTextMatrix(page_, real(c), real(s), real(-s), real(c), real(text.x * text.scale.x),
+        HPDF_Page_SetTextMatrix(page_, real(shape.widthFactor * c), real(shape.widthFactor * s),
+                                real(shape.slant * c - shape.heightFactor * s),
+                                real(shape.slant * s + shape.heightFactor * c), real(text.x * text.scale.x),
                                 real(text.y * text.scale.y));
         HPDF_Page_ShowText(page_, text.bytes.c_str());
         HPDF_Page_EndText(page_);
@@ -264,6 +268,8 @@ bool writePdf(const std::vector<PdfPage>& pages, const PdfDocumentInfo& info,
             break;
         HPDF_Page_SetWidth(page, real(recorded.width));
         HPDF_Page_SetHeight(page, real(recorded.height));
+        if (recorded.rotation != 0)
+            HPDF_Page_SetRotate(page, static_cast<HPDF_UINT16>(recorded.rotation));
         PageWriter writer(pdf, page, fonts, images, pictures);
         for (const PdfMark& mark : recorded.marks)
             writer.draw(mark);

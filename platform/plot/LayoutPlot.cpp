@@ -19,7 +19,6 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kHundredthsPerMillimetre = 100.0;
 // What a plot draws for by-block at the top level and for the default lineweight.
 constexpr AcDb::LineWeight kDefaultLineWeight = AcDb::kLnWt025;
-constexpr UINT kTextCodePage = 1250;
 constexpr const char* kPlotFont = "Arial";
 
 double degrees(double radians)
@@ -103,14 +102,28 @@ private:
 
     void placeText(const FlatPrimitive& shape)
     {
-        const double height = shape.source->height * shape.upText.length();
-        const std::string bytes = toCodePage(kTextCodePage, shape.source->text);
+        // The medium's millimetres per unit of the text's height, measured square to its
+        // baseline, so that a slant does not make the letters taller.
+        const double alongLength = shape.alongText.length();
+        if (alongLength <= 0.0)
+            return;
+        const AcGeVector2d baseline = shape.alongText / alongLength;
+        const AcGeVector2d normal(-baseline.y, baseline.x);
+        const double up = shape.upText.dotProduct(normal);
+        const double scale = std::fabs(up);
+        const double height = shape.source->height * scale;
+        // A text that code page 1250 cannot hold but 1252 can (the diameter sign) is set in the
+        // font's 1252 form, so that none of its characters turns into "?".
+        const UINT codePage = codePageHolding(shape.source->text);
+        const std::string bytes = toCodePage(codePage, shape.source->text);
         if (height <= 0.0 || bytes.empty())
             return;
         document_.selectFont(kPlotFont, PdfDocument::kStyleRegular, height * TextMetrics::emPerCapHeight(), false,
-                             PdfDocument::kFontCodePageCentralEurope);
-        document_.placeRotatedText(bytes, degrees(std::atan2(shape.alongText.y, shape.alongText.x)), shape.origin.x,
-                                   shape.origin.y, 0.0, 0.0);
+                             codePage == kCodePageWestern ? PdfDocument::kFontCodePageWestern
+                                                          : PdfDocument::kFontCodePageCentralEurope);
+        const PdfTextShape letters{alongLength / scale, shape.upText.dotProduct(baseline) / scale, up / scale};
+        document_.placeShapedText(bytes, degrees(std::atan2(baseline.y, baseline.x)), shape.origin.x, shape.origin.y,
+                                  letters);
     }
 
     PdfDocument& document_;
@@ -171,6 +184,7 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
     AcGeMatrix3d toMedium;
     double paperWidth = 0.0;
     double paperHeight = 0.0;
+    int quarterTurns = 0;
     {
         AcDbObjectPointer<AcDbLayout> layout(acdbLayoutManager()->findLayoutNamed(layoutName, database), AcDb::kForRead);
         if (layout.openStatus() != Acad::eOk)
@@ -178,6 +192,7 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
         if (!paperToMedium(*layout, toMedium))
             return Acad::eInvalidInput;
         layout->getPlotPaperSize(paperWidth, paperHeight);
+        quarterTurns = static_cast<int>(layout->plotRotation());
     }
 
     PdfDocument document;
@@ -185,6 +200,9 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
         return Acad::eFileAccessErr;
     document.addPage();
     document.setPageSize(paperWidth * kPointsPerMillimetre, paperHeight * kPointsPerMillimetre);
+    // The medium stays as the device feeds it; a reader turns the page back so that the sheet,
+    // drawn turned counter-clockwise, reads upright.
+    document.setPageQuarterTurns(quarterTurns);
     document.scaleUnits(kPointsPerMillimetre, kPointsPerMillimetre);
     LayerStyleCache layers;
     PdfPlotter plotter(document, layers);

@@ -61,6 +61,18 @@ bool isSupportedCodePage(UINT codePage)
     return upperHalf(codePage) != nullptr;
 }
 
+UINT codePageHolding(std::wstring_view text)
+{
+    for (const UINT codePage : {kCodePageCentralEurope, kCodePageWestern}) {
+        bool usedDefault = false;
+        for (const wchar_t c : text)
+            toByte(*upperHalf(codePage), c, usedDefault);
+        if (!usedDefault)
+            return codePage;
+    }
+    return kCodePageCentralEurope;
+}
+
 std::string toCodePage(UINT codePage, std::wstring_view text)
 {
     const std::array<char16_t, 128>* table = upperHalf(codePage);

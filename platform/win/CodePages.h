@@ -16,4 +16,6 @@ std::string toCodePage(UINT codePage, std::wstring_view text);
 // A byte the code page does not define reads as U+FFFD.
 std::wstring fromCodePage(UINT codePage, std::string_view bytes);
 bool isSupportedCodePage(UINT codePage);
+// The first of 1250 and 1252 that holds every character of the text; 1250 when neither does.
+UINT codePageHolding(std::wstring_view text);
 

@@ -5,14 +5,17 @@
 
 #include "PdfReaders.h"
 
+#include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayout.h"
 #include "db/AcDbLayoutManager.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPlotSettingsValidator.h"
+#include "db/AcDbText.h"
 #include "plot/DevicePlot.h"
 #include "win/HostIdle.h"
 #include "win/Registry.h"
+#include "win/Utf8.h"
 
 #include <algorithm>
 #include <fstream>
@@ -78,16 +81,17 @@ protected:
         }
     }
 
-    // Layouts with an A3 sheet, their page set-up for the configuration and their text; then
-    // the drawing saved as D:\Proj\Haus.
+    // Layouts with an A3 sheet (landscape unless another far corner is given), their page set-up
+    // for the configuration and their text; then the drawing saved as D:\Proj\Haus.
     void drawLayouts(const std::vector<std::wstring>& names, const std::wstring& configuration,
-                     const std::wstring& drawing = L"Haus.kdw")
+                     const std::wstring& drawing = L"Haus.kdw", const std::wstring& sheetCorner = L"420,297")
     {
         std::wstring script;
         for (const std::wstring& name : names)
-            script += L"LAYOUT\nNew\n" + name + L"\nLAYOUT\nSet\n" + name + L"\nLAYOUTPAPER\n0,0\n420,297\ndialog 109\nok\n" +
-                      L"TEXT\n60,150\n5\n0\n" + name + L"-Text\n\nPLOTCONFIGLAYOUT\n\ndialog 108\nchoose 156 " +
-                      configuration + L"\nchoose 157 QZTR_Kobar_2012.ctb\nok\n";
+            script += L"LAYOUT\nNew\n" + name + L"\nLAYOUT\nSet\n" + name + L"\nLAYOUTPAPER\n0,0\n" + sheetCorner +
+                      L"\ndialog 109\nok\n" + L"TEXT\n60,150\n5\n0\n" + name +
+                      L"-Text\n\nPLOTCONFIGLAYOUT\n\ndialog 108\nchoose 156 " + configuration +
+                      L"\nchoose 157 QZTR_Kobar_2012.ctb\nok\n";
         ASSERT_TRUE(run(script)) << session->error();
         std::filesystem::create_directories(project());
         ASSERT_TRUE(run(L".save " + (project() / drawing).wstring() + L"\n")) << session->error();
@@ -102,8 +106,10 @@ protected:
         ASSERT_EQ(validator->setPlotCfgName(layout.object(), device), Acad::eOk);
     }
 
-    // One A3 page that shows the layout's text, read by qpdf and poppler.
-    void expectSheet(const std::filesystem::path& file, const std::string& text)
+    // One A3 page that shows the layout's text, read by qpdf and poppler. The test's sheets lie
+    // across the medium, which is fed upright: plotted at 270 degrees, the page tells a reader to
+    // turn it so.
+    void expectSheet(const std::filesystem::path& file, const std::string& text, int readerTurn = 270)
     {
         SCOPED_TRACE(file.string());
         ASSERT_TRUE(std::filesystem::exists(file));
@@ -112,6 +118,7 @@ protected:
         const pdf_readers::Info read = pdf_readers::info(file);
         EXPECT_EQ(read.pages, 1);
         EXPECT_NE(read.pageSize.find("(A3)"), std::string::npos) << read.pageSize;
+        EXPECT_EQ(read.pageRotation, readerTurn);
         EXPECT_NE(pdfText(file).find(text), std::string::npos) << pdfText(file);
     }
     static std::string pdfText(const std::filesystem::path& file) { return pdf_readers::text(file, 1); }
@@ -162,6 +169,49 @@ TEST_F(BatchPlotEndToEndTest, EverySheetIsPlottedIntoTheDrawingsPlotFolder)
     ASSERT_TRUE(saveAndReopen("plotted")) << session->error();
     EXPECT_EQ(drawingSetting("plotPräfixName"), "Haus");
     EXPECT_EQ(drawingSetting("plotInSubfolder"), "1");
+}
+
+TEST_F(BatchPlotEndToEndTest, AnUprightSheetIsPlottedUnturnedWithItsTextsAsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf, L"Haus.kdw", L"297,420"));
+    // The diameter sign is not in the central European code page of the other texts.
+    ASSERT_TRUE(
+        run(L"TEXT\n60,100\n5\n0\n4Ø12 lg.=388cm\n\nTEXT\n60,80\n5\n0\nŁódź\n\nBATCHPLOTLAYOUT\ndialog 107\nok\n"))
+        << session->error();
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text", 0);
+    EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("4Ø12 lg.=388cm"), std::string::npos);
+    EXPECT_NE(pdfText(plotFolder() / "Haus_EG.pdf").find("Łódź"), std::string::npos);
+}
+
+TEST_F(BatchPlotEndToEndTest, ATextsWidthFactorNarrowsItsLettersOnTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf, L"Haus.kdw", L"297,420"));
+    ASSERT_TRUE(run(L"TEXT\n60,100\n5\n0\nBreite\n\nTEXT\n60,80\n5\n0\nBreite\n\n")) << session->error();
+    {
+        AcDbObjectId id;
+        const AcDbHandle handle(fromUtf8(objects("AcDbText").back().handle).c_str());
+        ASSERT_EQ(drawing()->getAcDbObjectId(id, false, handle), Acad::eOk);
+        AcDbObjectPointer<AcDbText> narrow(id, AcDb::kForWrite);
+        ASSERT_EQ(narrow.openStatus(), Acad::eOk);
+        narrow->setWidthFactor(0.5);
+    }
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n")) << session->error();
+
+    std::vector<pdf_readers::Word> words;
+    for (const pdf_readers::Word& word : pdf_readers::words(plotFolder() / "Haus_EG.pdf", 1))
+        if (word.text == "Breite")
+            words.push_back(word);
+    ASSERT_EQ(words.size(), 2u);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.bottom < b.bottom; });
+    const double narrowWidth = words[0].right - words[0].left;
+    const double fullWidth = words[1].right - words[1].left;
+    EXPECT_NEAR(narrowWidth, fullWidth / 2.0, 0.5) << narrowWidth << " of " << fullWidth;
+    // The letters keep their height.
+    EXPECT_NEAR(words[0].top - words[0].bottom, words[1].top - words[1].bottom, 0.2);
 }
 
 TEST_F(BatchPlotEndToEndTest, ThePrefixAndTheSubfolderNameTheFiles)
@@ -270,8 +320,9 @@ TEST_F(BatchPlotEndToEndTest, TheVersion6PrintersFileIsMovedIntoThePlotFolder)
     ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kXchg6));
     ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg6) + L"\nok\n")) << session->error();
     EXPECT_FALSE(shows(L"(008/")) << text();
-    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
-    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text");
+    // This way matches the sheet's paper as the medium is fed and plots it unturned.
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text", 0);
+    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text", 0);
     EXPECT_FALSE(std::filesystem::exists(profile() / "drives" / "c" / "Kobar_Temp" / "Haus EG.pdf"));
 
     // A printer whose output never comes: each layout is given up once its wait has run out.

@@ -102,6 +102,45 @@ TEST_F(PdfDocumentTest, APageReadsBackWithItsTextsWhereTheyWerePlaced)
     EXPECT_NE(content(file("page.pdf")).find("/DisplayDocTitle true"), std::string::npos);
 }
 
+TEST_F(PdfDocumentTest, APageTellsAReaderHowManyQuarterTurnsToShowItWith)
+{
+    for (const auto& [quarterTurns, degrees] : {std::pair{0, 0}, {1, 90}, {3, 270}, {-1, 270}, {6, 180}}) {
+        SCOPED_TRACE(quarterTurns);
+        const std::string name = "turned" + std::to_string(degrees) + ".pdf";
+        std::unique_ptr<PdfDocument> document = start(name);
+        document->setPageQuarterTurns(quarterTurns);
+        write(*document, 20, 250, "oben");
+        document->finishPage();
+        ASSERT_TRUE(document->finishDocument());
+        std::string report;
+        EXPECT_TRUE(pdf_readers::passesQpdfCheck(file(name), &report)) << report;
+        const pdf_readers::Info info = pdf_readers::info(file(name));
+        EXPECT_EQ(info.pageRotation, degrees);
+        // The medium keeps its size.
+        EXPECT_NE(info.pageSize.find("595.276 x 841.89"), std::string::npos) << info.pageSize;
+        EXPECT_NE(pdf_readers::text(file(name), 1).find("oben"), std::string::npos);
+    }
+}
+
+TEST_F(PdfDocumentTest, AShapedTextIsStretchedAlongItsBaselineAndKeepsItsHeight)
+{
+    std::unique_ptr<PdfDocument> document = start("shaped.pdf");
+    write(*document, 20, 250, "Pos.");
+    document->placeShapedText("Pos.", 0.0, 20, 200, {0.5, 0.0, 1.0});
+    document->finishPage();
+    ASSERT_TRUE(document->finishDocument());
+    std::string report;
+    EXPECT_TRUE(pdf_readers::passesQpdfCheck(file("shaped.pdf"), &report)) << report;
+    const std::vector<pdf_readers::Word> words = pdf_readers::words(file("shaped.pdf"), 1);
+    ASSERT_EQ(words.size(), 2u);
+    for (const pdf_readers::Word& word : words) {
+        SCOPED_TRACE(word.bottom);
+        // P, o, s and . of Arial 4 are 8 mm wide; at half the width 4.
+        EXPECT_NEAR(word.right - word.left, word.bottom > 240.0 ? 8.0 : 4.0, 0.1);
+        EXPECT_GT(word.top - word.bottom, 2.5);
+    }
+}
+
 TEST_F(PdfDocumentTest, FinishedPagesAreReopenedAndMoved)
 {
     std::unique_ptr<PdfDocument> document = start("pages.pdf");

@@ -52,6 +52,8 @@ inline bool passesQpdfCheck(const std::filesystem::path& file, std::string* repo
 struct Info {
     int pages = 0;
     std::string pageSize;
+    // Degrees a reader turns the first page clockwise.
+    int pageRotation = 0;
     std::string title;
     std::string creator;
 };
@@ -65,6 +67,8 @@ inline Info info(const std::filesystem::path& file)
         info.pages = std::stoi(found[1]);
     if (std::regex_search(read.output, found, std::regex("Page size:\\s+([^\\n]+)")))
         info.pageSize = found[1];
+    if (std::regex_search(read.output, found, std::regex("Page rot:\\s+(\\d+)")))
+        info.pageRotation = std::stoi(found[1]);
     if (std::regex_search(read.output, found, std::regex("Title:\\s+([^\\n]+)")))
         info.title = found[1];
     if (std::regex_search(read.output, found, std::regex("Creator:\\s+([^\\n]+)")))

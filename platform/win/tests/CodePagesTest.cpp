@@ -28,3 +28,12 @@ TEST(CodePages, OtherCodePagesAreNotConverted)
     EXPECT_EQ(toCodePage(65001, L"abc"), "");
     EXPECT_EQ(fromCodePage(437, "abc"), L"");
 }
+
+TEST(CodePages, ATextIsHeldByTheCentralEuropeanPageFirstThenTheWesternOne)
+{
+    EXPECT_EQ(codePageHolding(L"Łódź 5°"), kCodePageCentralEurope);
+    EXPECT_EQ(codePageHolding(L"4Ø12 lg.=388cm, kg/m²"), kCodePageWestern);
+    // Neither holds both: the central European page, as before.
+    EXPECT_EQ(codePageHolding(L"Ø Ł"), kCodePageCentralEurope);
+    EXPECT_EQ(codePageHolding(L""), kCodePageCentralEurope);
+}

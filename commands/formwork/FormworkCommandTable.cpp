@@ -16,7 +16,7 @@ constexpr Adesk::Int32 kUsesPickfirst = ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET;
 
 // The commands not built yet keep their places without a handler.
 const ModuleCommand kCommands[] = {
-    {L"STEELPROFILE", kModal, nullptr},
+    {L"STEELPROFILE", kModal, withFormworkService<steelProfileCommand>},
     {L"LEADTEXT", kModal, withFormworkService<leaderTextInsertCommand>},
     {L"LTEXTORIENT", kUsesPickfirst, withFormworkService<leaderTextSideCommand>},
     {L"LTEXTMODUS", kUsesPickfirst, withFormworkService<leaderTextModeCommand>},

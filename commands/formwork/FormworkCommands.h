@@ -39,3 +39,4 @@ void blockMarkEditCommand(KOBAR_ArxService& service);
 void coverEditCommand(KOBAR_ArxService& service);
 void blockManagerCommand(KOBAR_ArxService& service);
 void blockChangeCommand(KOBAR_ArxService& service);
+void steelProfileCommand(KOBAR_ArxService& service);

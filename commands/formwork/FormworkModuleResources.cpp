@@ -11,6 +11,7 @@
 #include "KOBAR_NewDimDlg.h"
 #include "KOBAR_SetDimDlg.h"
 #include "KOBAR_SlopeLinesDlg.h"
+#include "KOBAR_SteelProfilesDlg.h"
 #include "KOBAR_TextChangeDlg.h"
 #include "TextDialogResources.h"
 
@@ -77,6 +78,7 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, KOBAR_NewDimDlg::resourceTemplate());
     registerDialogTemplate(module, KOBAR_SetDimDlg::resourceTemplate());
     registerDialogTemplate(module, KOBAR_BlockMarkDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_SteelProfilesDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
     registerBlockDialogResources(module);

@@ -15,7 +15,8 @@ TEST_F(FormworkModuleEndToEndTest, CommandsCarryTheirLocalNamesAndFlagsInTableOr
     startFormwork();
     // A command without a row in the translation table is called by its global name.
     expectCommandGroup(L"QZTRKOBAR_FormworkUI",
-                       {{L"LEADTEXT", L"LEADTEXT", ACRX_CMD_MODAL},
+                       {{L"STEELPROFILE", L"STEELPROFILE", ACRX_CMD_MODAL},
+                        {L"LEADTEXT", L"LEADTEXT", ACRX_CMD_MODAL},
                         {L"LTEXTORIENT", L"LTEXTORIENT", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"LTEXTMODUS", L"LTEXTMODUS", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
                         {L"LTEXTVERTICAL", L"LTEXTVERTICAL", ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},

@@ -41,6 +41,24 @@ UINT controlId(const std::wstring& word, int line)
     return static_cast<UINT>(*id);
 }
 
+int wholeNumber(const std::wstring& word, int line)
+{
+    const std::optional<int> number = parseInteger(word);
+    if (!number)
+        throw ScriptProblem{line, L"not a whole number: " + word};
+    return *number;
+}
+
+// "dx,dy" in pixels.
+DialogAction middleDrag(UINT control, const std::wstring& offset, int line)
+{
+    const size_t comma = offset.find(L',');
+    if (comma == std::wstring::npos)
+        throw ScriptProblem{line, L"a drag is dx,dy in pixels, not " + offset};
+    return DialogAction::middleDrag(control, wholeNumber(offset.substr(0, comma), line),
+                                    wholeNumber(offset.substr(comma + 1), line));
+}
+
 } // namespace
 
 bool ScriptReader::readFile(const std::filesystem::path& file)
@@ -160,6 +178,12 @@ std::shared_ptr<const DriverAnswer> ScriptReader::readDriverAnswer(const std::ve
             action = DialogAction::click(control);
         else if (is(verb, L"look") && step.size() == 2)
             action = DialogAction::look(control);
+        else if (is(verb, L"wheel") && step.size() == 3)
+            action = DialogAction::wheel(control, wholeNumber(step[2], line.number));
+        else if (is(verb, L"mdrag") && step.size() == 3)
+            action = middleDrag(control, step[2], line.number);
+        else if (is(verb, L"mdblclick") && step.size() == 2)
+            action = DialogAction::middleDoubleClick(control);
         else
             throw ScriptProblem{line.number, L"not a dialog step: " + line.text};
         action.scriptLine = line.number;

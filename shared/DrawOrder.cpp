@@ -12,17 +12,17 @@
 namespace {
 
 constexpr const wchar_t* kSortentsEntry = L"ACAD_SORTENTS";
-// SORTENTS: draw order followed in object selection and in regeneration.
-constexpr int kSortForSelection = 1;
-constexpr int kSortForRegeneration = 16;
+// SORTENTS: draw order followed everywhere it may be (selection, snaps, redraws, slides,
+// regeneration, plotting, output).
+constexpr int kSortForEverything = 0x7f;
 
-void sortByDrawOrder()
+void enableObjectSorting()
 {
     resbuf value;
     value.rbnext = nullptr;
     if (acedGetVar(L"SORTENTS", &value) != RTNORM || value.restype != RTSHORT)
         return;
-    const int wanted = value.resval.rint | kSortForSelection | kSortForRegeneration;
+    const int wanted = value.resval.rint | kSortForEverything;
     if (wanted == value.resval.rint)
         return;
     value.resval.rint = static_cast<short>(wanted);
@@ -61,7 +61,7 @@ AcDbObjectPointer<AcDbSortentsTable> drawOrderOf(AcDbObjectId entityId)
         blockId = entity->ownerId();
     else
         return AcDbObjectPointer<AcDbSortentsTable>();
-    sortByDrawOrder();
+    enableObjectSorting();
     return AcDbObjectPointer<AcDbSortentsTable>(sortentsTableOf(blockId), AcDb::kForWrite);
 }
 

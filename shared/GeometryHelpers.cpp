@@ -128,5 +128,12 @@ double ucsAngleToWorld(double angle)
     const ads_point user = {std::cos(angle), std::sin(angle), 0.0};
     ads_point world = {user[0], user[1], user[2]};
     acdbUcs2Wcs(user, world, true);
-    return std::atan2(world[1], world[0]);
+    const double turned = std::atan2(world[1], world[0]);
+    return turned < 0.0 ? turned + 2.0 * kKobarPi : turned;
+}
+
+AcGeMatrix3d getUcsMatrix()
+{
+    AcGeMatrix3d ucs;
+    return acedGetCurrentUCS(ucs) == Acad::eOk ? ucs : AcGeMatrix3d::kIdentity;
 }

@@ -21,25 +21,24 @@ AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name)
     return id;
 }
 
+bool appendToBlock(AcDbObjectId blockId, AcDbObjectId& id, AcDbEntity* entity, bool close)
+{
+    if (entity == nullptr)
+        return false;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+    if (block.openStatus() != Acad::eOk || block->appendAcDbEntity(id, entity) != Acad::eOk)
+        return false;
+    block.close();
+    if (close)
+        entity->close();
+    return true;
+}
+
 namespace {
 
 bool appendToNamedBlock(const wchar_t* name, AcDbObjectId& id, AcDbEntity* entity, bool close)
 {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (db == nullptr || entity == nullptr)
-        return false;
-    AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
-    AcDbBlockTableRecord* space = nullptr;
-    if (table.openStatus() != Acad::eOk || table->getAt(name, space, AcDb::kForWrite) != Acad::eOk)
-        return false;
-    table.close();
-    const Acad::ErrorStatus status = space->appendAcDbEntity(id, entity);
-    space->close();
-    if (status != Acad::eOk)
-        return false;
-    if (close)
-        entity->close();
-    return true;
+    return appendToBlock(namedBlockId(acdbHostApplicationServices()->workingDatabase(), name), id, entity, close);
 }
 
 } // namespace

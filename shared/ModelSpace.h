@@ -10,6 +10,10 @@ class AcDbDatabase;
 // it: an entity's owner is still open for write while the entity is appended. Null when there is
 // none or the block table cannot be read.
 AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name);
+// Appends the entity to the block (a space, or the block that holds another entity). On success the
+// entity is closed when close is true and left open for the caller otherwise; on failure it stays
+// open and unowned.
+bool appendToBlock(AcDbObjectId blockId, AcDbObjectId& id, AcDbEntity* entity, bool close);
 // Appends the entity to the working drawing's model space. On success the entity is closed when
 // close is true and left open for the caller otherwise; on failure it stays open and unowned.
 bool appendToModelSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);

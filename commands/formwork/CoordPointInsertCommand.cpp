@@ -3,11 +3,10 @@
 #include "CoordSettings.h"
 #include "FormworkCommands.h"
 #include "KOBAR_CoordPointJig.h"
-#include "TemplateBlocks.h"
+#include "LabelledPointInsert.h"
 
 #include "QZTRCoordPoint.h"
 
-#include "ModelSpace.h"
 #include "NumberText.h"
 
 #include "KOBAR_ArxService.h"
@@ -32,30 +31,15 @@ CString nextPointName(KOBAR_ArxService& service)
 
 void coordPointInsertCommand(KOBAR_ArxService& service)
 {
-    if (!service.checkUcsSystem())
-        return;
-    const AcDbObjectId block = getTemplateBlock(service, L"Coord");
+    const AcDbObjectId block = labelledPointBlock(service, L"Coord");
     if (block.isNull())
         return;
     auto* point = new QZTRCoordPoint();
-    point->setBlockTableRecord(block);
+    setUpLabelledPoint(service, *point, block, service.getStyleId(kPointStyle), service.getLayerId(kPointLayer));
     point->setCoordName(nextPointName(service));
     point->setGroup(static_cast<Adesk::UInt16>(service.getIntData(kCoordPointGroup)));
-    point->setDrawSpace(service.activeDrawSpaceId());
-    point->getDrawSpaceData();
-    point->setTextStyle(service.getStyleId(kPointStyle));
-    point->setLayer(service.getLayerId(kPointLayer));
-    point->setTextPosition(1);
-    point->calculateRefData();
-    KOBAR_CoordPointJig jig(service, point);
-    jig.run();
-    AcDbObjectId id;
-    if (!jig.placed() || !appendToModelSpace(id, point, false)) {
-        delete point;
+    if (placeLabelledPoint<KOBAR_CoordPointJig>(service, point).isNull())
         return;
-    }
-    point->addNewReactor();
-    point->close();
     if (service.getIntData(kCoordPointAuto) > 0) {
         service.setData(kCoordPointNumber, service.getIntData(kCoordPointNumber) + 1);
         service.saveDwgData();

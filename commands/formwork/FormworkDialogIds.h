@@ -78,3 +78,16 @@ inline constexpr UINT kLeaderLineSwatch = 202;
 inline constexpr UINT kLeaderTextColorName = 290;
 inline constexpr UINT kLeaderLineColorName = 291;
 inline constexpr UINT kLeaderLayerList = 281;
+
+// The inscription dialog: text, heights and line factor, alignment, style, layer and colour.
+inline constexpr UINT kLineHeightEdit = 240;
+inline constexpr UINT kItextHeightEdit = 241;
+inline constexpr UINT kItextTextEdit = 242;
+inline constexpr UINT kItextColorButton = 250;
+inline constexpr UINT kItextSwatch = 201;
+inline constexpr UINT kItextColorName = 290;
+inline constexpr UINT kFirstAlignRadio = 260;
+inline constexpr UINT kLastAlignRadio = 271;
+inline constexpr UINT kLineFactorList = 280;
+inline constexpr UINT kItextStyleList = 281;
+inline constexpr UINT kItextLayerList = 282;

@@ -1,6 +1,7 @@
 #include "FormworkDoubleClickEditors.h"
 
 #include "KOBAR_DblClickEdit.h"
+#include "QZTRBlockMark.h"
 #include "QZTRCoordPoint.h"
 #include "QZTRCoordPointList.h"
 #include "QZTRHpoint.h"
@@ -19,6 +20,7 @@ constexpr wchar_t kCoordPointText[] = L"COORDPOINTTEXT";
 constexpr wchar_t kCoordListText[] = L"COORDLISTTEXT";
 constexpr wchar_t kHpointText[] = L"HPOINTTEXT";
 constexpr wchar_t kLtextEdit[] = L"LTEXTEDIT";
+constexpr wchar_t kBlockMarkEdit[] = L"BLOCKMARKEDIT";
 
 } // namespace
 
@@ -28,6 +30,7 @@ void addFormworkDoubleClickEditors()
     editors.add(QZTRCoordPointList::desc(), sendCommand<kCoordListText>);
     editors.add(QZTRHpoint::desc(), sendCommand<kHpointText>);
     editors.add(QZTRLtext::desc(), sendCommand<kLtextEdit>);
+    editors.add(QZTRBlockMark::desc(), sendCommand<kBlockMarkEdit>);
 }
 
 void removeFormworkDoubleClickEditors()

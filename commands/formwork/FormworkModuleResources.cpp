@@ -1,14 +1,17 @@
 #include "FormworkModuleResources.h"
 
+#include "BlockDialogResources.h"
 #include "FormworkDialogTemplates.h"
 #include "FormworkModuleState.h"
 #include "HeightMarkDialogResources.h"
+#include "KOBAR_BlockMarkDlg.h"
 #include "KOBAR_CoordPointDlg.h"
 #include "KOBAR_CoordPointListDlg.h"
 #include "KOBAR_GetDimDlg.h"
 #include "KOBAR_NewDimDlg.h"
 #include "KOBAR_SetDimDlg.h"
 #include "KOBAR_SlopeLinesDlg.h"
+#include "KOBAR_SteelProfilesDlg.h"
 #include "KOBAR_TextChangeDlg.h"
 #include "TextDialogResources.h"
 
@@ -74,8 +77,11 @@ void registerFormworkModuleResources()
     registerDialogTemplate(module, KOBAR_GetDimDlg::resourceTemplate());
     registerDialogTemplate(module, KOBAR_NewDimDlg::resourceTemplate());
     registerDialogTemplate(module, KOBAR_SetDimDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_BlockMarkDlg::resourceTemplate());
+    registerDialogTemplate(module, KOBAR_SteelProfilesDlg::resourceTemplate());
     registerHeightMarkDialogResources(module);
     registerTextDialogResources(module);
+    registerBlockDialogResources(module);
 }
 
 void unregisterFormworkModuleResources()

@@ -6,13 +6,11 @@
 #include "HeightMarkPick.h"
 #include "HeightMarkSettings.h"
 #include "KOBAR_HpointJig.h"
-#include "TemplateBlocks.h"
+#include "LabelledPointInsert.h"
 #include "TextChangeRunners.h"
 
 #include "QZTRHkote.h"
 #include "QZTRHpoint.h"
-
-#include "ModelSpace.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -32,9 +30,7 @@ constexpr const wchar_t* kFreePointText = L"000.000";
 
 void heightPointInsertCommand(KOBAR_ArxService& service)
 {
-    if (!service.checkUcsSystem())
-        return;
-    const AcDbObjectId block = getTemplateBlock(service, L"Hpoint");
+    const AcDbObjectId block = labelledPointBlock(service, L"Hpoint");
     if (block.isNull())
         return;
     const AcDbObjectId style = service.getStyleId(kPointStyle);
@@ -44,26 +40,14 @@ void heightPointInsertCommand(KOBAR_ArxService& service)
     if (!markId)
         return;
     auto* point = new QZTRHpoint();
-    point->setBlockTableRecord(block);
+    setUpLabelledPoint(service, *point, block, style, layer);
     point->setHkoteId(*markId);
-    point->setDrawSpace(service.activeDrawSpaceId());
-    point->getDrawSpaceData();
-    point->setTextStyle(style);
     point->setTextHeight(service.getDblData(kHpointTextHeight));
-    point->setLayer(layer);
-    point->setTextPosition(1);
-    point->calculateRefData();
     if (markId->isNull())
         point->setTextOver(kFreePointText);
-    KOBAR_HpointJig jig(service, point);
-    jig.run();
-    AcDbObjectId id;
-    if (!jig.placed() || !appendToModelSpace(id, point, false)) {
-        delete point;
+    const AcDbObjectId id = placeLabelledPoint<KOBAR_HpointJig>(service, point);
+    if (id.isNull())
         return;
-    }
-    point->addNewReactor();
-    point->close();
     if (markId->isNull()) {
         editHpointText(service, id);
         return;

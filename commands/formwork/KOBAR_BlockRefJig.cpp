@@ -18,18 +18,25 @@ constexpr int kAnglePrompts[] = {20, 64};
 } // namespace
 
 KOBAR_BlockRefJig::KOBAR_BlockRefJig(KOBAR_ArxService& service, AcDbBlockReference* reference, int mode)
-    : service_(service), reference_(reference), mode_(mode == 1 ? 1 : 0), point_(reference->position())
+    : KOBAR_BlockRefJig(service, reference, kPositionPrompts[mode == 1 ? 1 : 0], kAnglePrompts[mode == 1 ? 1 : 0])
+{
+}
+
+KOBAR_BlockRefJig::KOBAR_BlockRefJig(KOBAR_ArxService& service, AcDbBlockReference* reference, int positionPrompt,
+                                     int anglePrompt)
+    : service_(service), reference_(reference), positionPrompt_(positionPrompt), anglePrompt_(anglePrompt),
+      point_(reference->position())
 {
 }
 
 void KOBAR_BlockRefJig::run()
 {
     stage_ = kPosition;
-    setDispPrompt(service_.getCommandText(kFormworkTextGroup, kPositionPrompts[mode_]));
+    setDispPrompt(service_.getCommandText(kFormworkTextGroup, positionPrompt_));
     if (drag() != kNormal)
         return;
     stage_ = kAngle;
-    setDispPrompt(service_.getCommandText(kFormworkTextGroup, kAnglePrompts[mode_]));
+    setDispPrompt(service_.getCommandText(kFormworkTextGroup, anglePrompt_));
     const DragStatus status = drag();
     accepted_ = status == kNormal || status == kNull;
 }

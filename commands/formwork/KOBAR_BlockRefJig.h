@@ -12,6 +12,8 @@ class KOBAR_BlockRefJig : public AcEdJig {
 public:
     // Mode 0 asks for a symbol, mode 1 for a steel profile; only the prompts differ.
     KOBAR_BlockRefJig(KOBAR_ArxService& service, AcDbBlockReference* reference, int mode);
+    // The prompts of the two drags, texts of the formwork group.
+    KOBAR_BlockRefJig(KOBAR_ArxService& service, AcDbBlockReference* reference, int positionPrompt, int anglePrompt);
 
     void run();
     bool isAccepted() const { return accepted_; }
@@ -25,7 +27,8 @@ private:
 
     KOBAR_ArxService& service_;
     AcDbBlockReference* reference_;
-    int mode_;
+    int positionPrompt_;
+    int anglePrompt_;
     Stage stage_ = kPosition;
     AcGePoint3d point_;
     double angle_ = 0.0;

@@ -1,12 +1,9 @@
 #include "KOBAR_HkoteJig.h"
 
-#include "FormworkTexts.h"
 #include "HeightMarkBase.h"
 #include "LabelCornerInput.h"
 
 #include "QZTRHkote.h"
-
-#include "JigSample.h"
 
 namespace {
 
@@ -20,51 +17,24 @@ constexpr const wchar_t* kMarkKeywords[] = {kKeywordUpperLeft, kKeywordUpperRigh
 } // namespace
 
 KOBAR_HkoteJig::KOBAR_HkoteJig(KOBAR_ArxService& service, QZTRHkote* mark, AcDbObjectId marker)
-    : service_(service), mark_(mark), marker_(marker)
+    : CornerDragJig(service, mark, AcGePoint3d::kOrigin, kPlacePrompt, kMarkKeywords,
+                    static_cast<UserInputControls>(kAccept3dCoordinates | kNullResponseAccepted |
+                                                   kNoNegativeResponseAccepted | kNoDwgLimitsChecking)),
+      mark_(mark), marker_(marker)
 {
 }
 
-void KOBAR_HkoteJig::run()
+void KOBAR_HkoteJig::setCorner(int corner)
 {
-    const CommandPrompt prompt =
-        commandPrompt(service_, kFormworkTextGroup, kPlacePrompt, std::span<const wchar_t* const>(kMarkKeywords));
-    keywordList_ = prompt.keywordList;
-    for (;;) {
-        setDispPrompt(prompt.text);
-        const DragStatus status = drag();
-        if (status == kNormal) {
-            placed_ = true;
-            return;
-        }
-        if (const std::optional<int> corner = cornerOfDragStatus(status)) {
-            mark_->setKoteAlign(static_cast<Adesk::Int16>(*corner));
-            continue;
-        }
-        if (status != kKW5 && status != kNull)
-            return;
-        if (!inputHkoteBase(service_, *mark_, marker_))
-            return;
-    }
+    mark_->setKoteAlign(static_cast<Adesk::Int16>(corner));
 }
 
-AcEdJig::DragStatus KOBAR_HkoteJig::sampler()
+void KOBAR_HkoteJig::moveTo(const AcGePoint3d& point)
 {
-    setUserInputControls(static_cast<UserInputControls>(kAccept3dCoordinates | kNullResponseAccepted |
-                                                        kNoNegativeResponseAccepted | kNoDwgLimitsChecking));
-    setSpecialCursorType(kNoSpecialCursor);
-    setKeywordList(keywordList_);
-    AcGePoint3d point;
-    const DragStatus status = acquirePoint(point);
-    return followSampledPoint(status, point, current_);
+    mark_->setInsertPoint(point);
 }
 
-Adesk::Boolean KOBAR_HkoteJig::update()
+bool KOBAR_HkoteJig::answer(DragStatus status)
 {
-    mark_->setInsertPoint(current_);
-    return Adesk::kTrue;
-}
-
-AcDbEntity* KOBAR_HkoteJig::entity() const
-{
-    return mark_;
+    return (status == kKW5 || status == kNull) && inputHkoteBase(service_, *mark_, marker_);
 }

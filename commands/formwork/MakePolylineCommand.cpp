@@ -1,11 +1,13 @@
 // MAKEPOLYLINE: the selected lines, arcs and polylines joined end to end into polylines, as many
 // as they make, within the joining tolerance; a polyline that ends where it starts is closed.
+#include "ConnectedSegments.h"
 #include "FormworkCommands.h"
 #include "FormworkTexts.h"
 
 #include "QZTRSegmentChain.h"
 
 #include "CommandInput.h"
+#include "EraseObject.h"
 #include "FlatSegments.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
@@ -101,13 +103,6 @@ void closeWhereItEnds(AcDbObjectId polylineId)
     polyline->setClosed(true);
 }
 
-void eraseEntity(AcDbObjectId id)
-{
-    AcDbEntityPointer entity(id, AcDb::kForWrite);
-    if (entity.openStatus() == Acad::eOk)
-        entity->erase();
-}
-
 // One polyline of the segments that connect to the first; the segments left over. A segment that
 // connects to none stays as it is and is not left over; nothing is left over when no polyline
 // could be made.
@@ -121,10 +116,10 @@ AcDbObjectIdArray joinOnce(const AcDbObjectIdArray& segments, double tolerance)
         return {};
     const AcDbObjectIdArray& joined = chain.joinedIds();
     if (joined.length() < 2) {
-        eraseEntity(polylineId);
+        eraseObject(polylineId);
     } else {
         for (const AcDbObjectId& id : joined)
-            eraseEntity(id);
+            eraseObject(id);
         closeWhereItEnds(polylineId);
     }
     AcDbObjectIdArray left;
@@ -143,13 +138,14 @@ void makePolylineCommand(KOBAR_ArxService& service)
     if (!selected)
         return;
     const double tolerance = service.getDblData(kFuzzValue);
-    AcDbObjectIdArray segments = flatSegmentsOf(*selected);
-    // Each pass makes one polyline or sets one lone segment aside; a pass that takes nothing ends
-    // the work.
-    while (!segments.isEmpty()) {
-        const int before = segments.length();
-        segments = joinOnce(segments, tolerance);
-        if (segments.length() >= before)
-            break;
+    for (AcDbObjectIdArray segments : connectedSegments(flatSegmentsOf(*selected), tolerance)) {
+        // Each pass makes one polyline or sets one lone segment aside; a pass that takes nothing
+        // ends the work.
+        while (segments.length() > 1) {
+            const int before = segments.length();
+            segments = joinOnce(segments, tolerance);
+            if (segments.length() >= before)
+                break;
+        }
     }
 }

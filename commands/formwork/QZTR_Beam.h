@@ -35,7 +35,12 @@ public:
     double height() const { return drawing_.dimensions.h; }
     double width() const { return drawing_.dimensions.b; }
     double webThickness() const { return drawing_.dimensions.s; }
-    double flangeThickness() const { return drawing_.dimensions.t; }
+    // An angle has no flange: its leg thickness stands for it.
+    double flangeThickness() const
+    {
+        const bool angle = drawing_.family == kFamilyEqualAngle || drawing_.family == kFamilyUnequalAngle;
+        return angle ? drawing_.dimensions.s : drawing_.dimensions.t;
+    }
     double sectionArea() const { return figures_.area; }
     double surfacePerMetre() const { return figures_.surface; }
     double weightPerMetre() const { return figures_.weight; }

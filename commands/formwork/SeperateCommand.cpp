@@ -5,12 +5,13 @@
 #include "FormworkTexts.h"
 
 #include "CommandInput.h"
+#include "EraseObject.h"
+#include "ModelSpace.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
 
 #include "KOBAR_ArxService.h"
 
-#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbCurve.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
@@ -95,17 +96,14 @@ AcDbObjectIdArray appendBeside(AcDbObjectId curveId, const AcDbVoidPtrArray& pie
         if (curve.openStatus() == Acad::eOk)
             ownerId = curve->ownerId();
     }
-    AcDbObjectPointer<AcDbBlockTableRecord> owner(ownerId, AcDb::kForWrite);
     AcDbObjectIdArray ids;
     for (void* piece : pieces) {
         auto* entity = static_cast<AcDbEntity*>(piece);
         AcDbObjectId id;
-        if (owner.openStatus() == Acad::eOk && owner->appendAcDbEntity(id, entity) == Acad::eOk) {
-            entity->close();
+        if (appendToBlock(ownerId, id, entity, true))
             ids.append(id);
-        } else {
+        else
             delete entity;
-        }
     }
     return ids;
 }
@@ -148,9 +146,6 @@ void seperateCommand(KOBAR_ArxService& service)
             break;
         }
     }
-    for (const AcDbObjectId& id : replaced) {
-        AcDbEntityPointer curve(id, AcDb::kForWrite);
-        if (curve.openStatus() == Acad::eOk)
-            curve->erase();
-    }
+    for (const AcDbObjectId& id : replaced)
+        eraseObject(id);
 }

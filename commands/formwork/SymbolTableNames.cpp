@@ -1,5 +1,7 @@
 #include "SymbolTableNames.h"
 
+#include "db/AcDbBlockTable.h"
+#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayerTable.h"
@@ -10,8 +12,18 @@
 
 namespace {
 
+template <typename Record> bool anyRecord(const Record&)
+{
+    return true;
+}
+
+bool isNamedBlock(const AcDbBlockTableRecord& block)
+{
+    return !block.isLayout() && !block.isFromExternalReference() && !block.isAnonymous();
+}
+
 template <typename Table, typename Record>
-AcArray<CString> recordNames(AcDbObjectId (AcDbDatabase::*tableId)() const)
+AcArray<CString> recordNames(AcDbObjectId (AcDbDatabase::*tableId)() const, bool (*listed)(const Record&) = anyRecord<Record>)
 {
     AcArray<CString> names;
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
@@ -21,7 +33,7 @@ AcArray<CString> recordNames(AcDbObjectId (AcDbDatabase::*tableId)() const)
     for (const AcDbObjectId& id : table->recordIds()) {
         AcDbObjectPointer<Record> record(id, AcDb::kForRead);
         const ACHAR* name = nullptr;
-        if (record.openStatus() == Acad::eOk && record->getName(name) == Acad::eOk)
+        if (record.openStatus() == Acad::eOk && listed(*record) && record->getName(name) == Acad::eOk)
             names.append(name);
     }
     return names;
@@ -37,4 +49,9 @@ AcArray<CString> drawingLayerNames()
 AcArray<CString> drawingTextStyleNames()
 {
     return recordNames<AcDbTextStyleTable, AcDbTextStyleTableRecord>(&AcDbDatabase::textStyleTableId);
+}
+
+AcArray<CString> drawingBlockNames()
+{
+    return recordNames<AcDbBlockTable, AcDbBlockTableRecord>(&AcDbDatabase::blockTableId, isNamedBlock);
 }

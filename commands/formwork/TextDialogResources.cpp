@@ -1,6 +1,7 @@
 #include "TextDialogResources.h"
 
 #include "FormworkDialogTemplates.h"
+#include "KOBAR_ItextDlg.h"
 #include "KOBAR_LtextDlg.h"
 #include "SpecialCharacters.h"
 
@@ -51,9 +52,47 @@ DialogTemplate leaderTextDialog()
     return dialog;
 }
 
+DialogTemplate inscriptionDialog()
+{
+    DialogTemplate dialog{KOBAR_ItextDlg::IDD,
+                          L"Kobar Beschriftung",
+                          {{205, ControlKind::GroupBox, L"Text"},
+                           {kItextTextEdit, ControlKind::Edit, L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL},
+                           {206, ControlKind::GroupBox, L"Ausrichtung"}}};
+    const wchar_t* const alignCaptions[] = {L"OL", L"OZ", L"OR", L"ML", L"MZ", L"MR",
+                                            L"L",  L"Z",  L"R",  L"UL", L"UZ", L"UR"};
+    for (UINT id = kFirstAlignRadio; id <= kLastAlignRadio; ++id)
+        dialog.controls.push_back({id, ControlKind::RadioButton, alignCaptions[id - kFirstAlignRadio],
+                                   static_cast<DWORD>(BS_AUTORADIOBUTTON | (id == kFirstAlignRadio ? WS_GROUP : 0))});
+    dialog.controls.insert(dialog.controls.end(),
+                           {{207, ControlKind::GroupBox, L"Textstil"},
+                            {kItextStyleList, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST | CBS_SORT},
+                            {208, ControlKind::GroupBox, L"Layer"},
+                            {kItextLayerList, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST | CBS_SORT},
+                            {209, ControlKind::GroupBox, L"Farbe"},
+                            {kItextColorButton, ControlKind::PushButton, L"", BS_BITMAP, kColorButtonBitmap},
+                            {kItextSwatch, ControlKind::Static, L""},
+                            {kItextColorName, ControlKind::ListBox, L""},
+                            {210, ControlKind::GroupBox, L"Texthöhe"},
+                            {kItextHeightEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+                            {214, ControlKind::Static, L"mm"},
+                            {211, ControlKind::GroupBox, L"Zeilenabstand"},
+                            {kLineHeightEdit, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+                            {215, ControlKind::Static, L"mm"},
+                            {212, ControlKind::GroupBox, L"Zeilenfaktor"},
+                            {kLineFactorList, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST},
+                            {216, ControlKind::Static, L"x Texthöhe"},
+                            {213, ControlKind::GroupBox, L"Sonderzeichen"},
+                            kFormworkLogo});
+    addSpecialCharacterButtons(dialog);
+    dialog.controls.insert(dialog.controls.end(), {kFormworkOk, kFormworkCancel});
+    return dialog;
+}
+
 } // namespace
 
 void registerTextDialogResources(HINSTANCE module)
 {
     registerDialogTemplate(module, leaderTextDialog());
+    registerDialogTemplate(module, inscriptionDialog());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The leader-text dialog.
+// The leader-text and inscription dialogs.
 #include "win/WinTypes.h"
 
 void registerTextDialogResources(HINSTANCE module);

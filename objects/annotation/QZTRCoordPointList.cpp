@@ -257,7 +257,7 @@ Acad::ErrorStatus QZTRCoordPointList::setUserText(const CString& userText)
 void QZTRCoordPointList::appendCoordPoint(AcDbObjectId pointId)
 {
     assertWriteEnabled();
-    if (!coordPoints_.contains(pointId))
+    if (listed_.insert(pointId).second)
         coordPoints_.append(pointId);
 }
 
@@ -265,12 +265,15 @@ void QZTRCoordPointList::removeCoordPoint(AcDbObjectId pointId)
 {
     assertWriteEnabled();
     coordPoints_.remove(pointId);
+    // A damaged file may have listed a point twice.
+    if (!coordPoints_.contains(pointId))
+        listed_.erase(pointId);
 }
 
 bool QZTRCoordPointList::hasCoordPoint(AcDbObjectId pointId) const
 {
     assertReadEnabled();
-    return coordPoints_.contains(pointId);
+    return listed_.contains(pointId);
 }
 
 AcDbObjectIdArray QZTRCoordPointList::getCoordPoints() const
@@ -524,12 +527,15 @@ Acad::ErrorStatus QZTRCoordPointList::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt32 count = 0;
     filer->readItem(&count);
     coordPoints_.setLogicalLength(0);
+    listed_.clear();
     // A damaged count ends at the record's end with a read error.
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;
         filer->readItem(&id);
-        if (id.isValid())
+        if (id.isValid()) {
             coordPoints_.append(id);
+            listed_.insert(id);
+        }
     }
     return filer->filerStatus();
 }

@@ -10,6 +10,8 @@
 #include "ge/AcGeVector3d.h"
 #include "mfc/CString.h"
 
+#include <unordered_set>
+
 class QZTRCoordPointList : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(QZTRCoordPointList);
@@ -103,4 +105,6 @@ private:
     Adesk::UInt8 showZ_ = 0;
     CString userText_;
     AcDbObjectIdArray coordPoints_;
+    // The ids of coordPoints_, so that a point is found without walking the list.
+    std::unordered_set<AcDbObjectId> listed_;
 };

@@ -19,12 +19,6 @@
 
 namespace {
 
-AcGeMatrix3d currentUcs()
-{
-    AcGeMatrix3d ucs;
-    return acdbUcsMatrix(ucs) ? ucs : AcGeMatrix3d::kIdentity;
-}
-
 // Seen from the user Z axis; an arc whose normal points the other way turns clockwise.
 double arcBulge(const AcDbArc& arc, const AcGeMatrix3d& toUcs)
 {
@@ -104,18 +98,20 @@ Acad::ErrorStatus QZTRSegmentChain::createPolyline(AcDbObjectId& polylineId)
     polylineId = AcDbObjectId::kNull;
     joinedIds_.removeAll();
     SegmentList segments;
-    collectSegments(segments);
+    AcDbObjectId blockId;
+    collectSegments(segments, blockId);
     if (segments.empty())
         return Acad::eOk;
-    buildPolyline(polylineId, segments);
+    buildPolyline(polylineId, segments, blockId);
     removeLeftoverIds(segments);
     return Acad::eOk;
 }
 
-void QZTRSegmentChain::collectSegments(SegmentList& segments) const
+void QZTRSegmentChain::collectSegments(SegmentList& segments, AcDbObjectId& blockId) const
 {
-    const AcGeMatrix3d toUcs = currentUcs().inverse();
-    // Fixed by the first segment taken: all must lie in one plane parallel to the user XY plane.
+    const AcGeMatrix3d toUcs = getUcsMatrix().inverse();
+    // Fixed by the first segment taken: all must lie in its block, in one plane parallel to the user
+    // XY plane.
     std::optional<double> elevation;
     for (int i = 0; i < inputIds_.length(); ++i) {
         AcDbObjectPointer<AcDbCurve> curve(inputIds_[i], AcDb::kForRead);
@@ -132,17 +128,19 @@ void QZTRSegmentChain::collectSegments(SegmentList& segments) const
         segment.end.transformBy(toUcs);
         if (!isEqualDouble(segment.start.z, segment.end.z))
             continue;
-        if (!elevation)
+        if (!elevation) {
             elevation = segment.start.z;
-        else if (!isEqualDouble(segment.start.z, *elevation))
+            blockId = curve->ownerId();
+        } else if (!isEqualDouble(segment.start.z, *elevation) || curve->ownerId() != blockId) {
             continue;
+        }
         if (arc != nullptr)
             segment.bulge = arcBulge(*arc, toUcs);
         segments.push_back(segment);
     }
 }
 
-void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segments)
+void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segments, AcDbObjectId blockId)
 {
     SegmentEnds ends(segments, tolerance_);
     // Start at a free end so that an open chain is walked whole; a closed loop starts at the start
@@ -193,13 +191,13 @@ void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segm
     segments.resize(kept);
     polyline->addVertexAt(vertex, convertTo2d(point), 0.0, -1.0, -1.0);
     polyline->setElevation(point.z);
-    if (!appendToModelSpace(polylineId, polyline, false)) {
+    if (!appendToBlock(blockId, polylineId, polyline, false)) {
         delete polyline;
         polylineId = AcDbObjectId::kNull;
         joinedIds_.removeAll();
         return;
     }
-    polyline->transformBy(currentUcs());
+    polyline->transformBy(getUcsMatrix());
     polyline->setColorIndex(colour_);
     polyline->close();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Joins drawn lines and arcs end to end into one new lightweight polyline in model space, in the
-// plane of the current user coordinate system.
+// Joins drawn lines and arcs end to end into one new lightweight polyline in the block that holds
+// them (model space, or paper space), in the plane of the current user coordinate system.
 //
 //   QZTRSegmentChain chain;
 //   chain.setInputIds(ids);
@@ -10,7 +10,7 @@
 //   erase chain.joinedIds()     // only these went into the polyline
 //
 // After createPolyline the input ids hold the joined ids and the ids that were skipped while
-// collecting (no line or arc, another plane); the left-over ids hold the lines and arcs that did not
+// collecting (no line or arc, another block or plane); the left-over ids hold the lines and arcs that did not
 // connect to the chain.
 #include "db/AcDbObjectId.h"
 #include "ge/AcGePoint3d.h"
@@ -49,8 +49,9 @@ private:
 
     class SegmentEnds;
 
-    void collectSegments(SegmentList& segments) const;
-    void buildPolyline(AcDbObjectId& polylineId, SegmentList& segments);
+    // The block of the first segment taken; segments of other blocks are passed over.
+    void collectSegments(SegmentList& segments, AcDbObjectId& blockId) const;
+    void buildPolyline(AcDbObjectId& polylineId, SegmentList& segments, AcDbObjectId blockId);
     void removeLeftoverIds(const SegmentList& segments);
 
     double tolerance_ = 1e-7;

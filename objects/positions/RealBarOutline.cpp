@@ -10,6 +10,7 @@
 #include "ServiceBendingRadius.h"
 #include "ServiceHookLength.h"
 
+#include "EraseObject.h"
 #include "GeometryHelpers.h"
 #include "LockedLayers.h"
 #include "ModelSpace.h"
@@ -204,13 +205,6 @@ AcDbEntity* createEntity(const OutlineElement& element)
     return new AcDbArc(arc.center(), arc.radius(), reference + arc.startAng(), reference + arc.endAng());
 }
 
-void eraseObject(AcDbObjectId id)
-{
-    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
-    if (object.openStatus() == Acad::eOk)
-        object->erase();
-}
-
 } // namespace
 
 std::vector<OutlineElement> realOutlineElements(const AcDbPolyline& polyline, const BarShapeValues& shape,
@@ -239,7 +233,7 @@ void updateRealPoly(const QZTRPosHeraus& shape, const AcDbPolyline& polyline, Ac
     AcDbObjectId newId;
     chain.createPolyline(newId);
     for (int i = 0; i < pieces.length(); ++i)
-        eraseObject(pieces[i]);
+        eraseObject(pieces[i], kFollowOnLockedLayer);
 
     AcDbEntityPointer outline(newId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (outline.openStatus() != Acad::eOk)
@@ -248,7 +242,7 @@ void updateRealPoly(const QZTRPosHeraus& shape, const AcDbPolyline& polyline, Ac
     outline.close();
     AcDbObjectPointer<AcDbPolyline> old(outlineId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (old.openStatus() != Acad::eOk) {
-        eraseObject(newId);
+        eraseObject(newId, kFollowOnLockedLayer);
         return;
     }
     old->erase();

@@ -5,10 +5,13 @@
 #include "db/AcDbEntity.h"
 #include "db/AcDbLayout.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/BlockEntities.h"
 #include "db/BlockNames.h"
 #include "db/FiledFields.h"
 #include "db/OwnedIdsUndo.h"
 #include "db/SymbolName.h"
+#include "gi/AcGiWorldDraw.h"
+#include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, ACRX_CONSTRUCTOR(AcDbBlockTableRecord),
@@ -185,4 +188,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeSoftPointerId(layoutId_);
     writeOwnedIds(filer, entities_);
     return filer->filerStatus();
+}
+
+Adesk::Boolean AcDbBlockTableRecord::subWorldDraw(AcGiWorldDraw* worldDraw)
+{
+    assertReadEnabled();
+    forEachBlockEntity(objectId(), AcDb::kForRead, [&](AcDbEntity* entity) { worldDraw->geometry().draw(entity); });
+    return Adesk::kTrue;
 }

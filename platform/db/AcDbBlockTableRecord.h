@@ -46,6 +46,9 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // Drawn as a drawable of its own (a preview of the block), it shows its entities where they lie
+    // in the block, attribute definitions among them.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     bool isValidName(std::wstring_view name) const override;
     bool mapsOntoSameName() const override;
     // Layout blocks are renamed only by the layout manager.

@@ -1,5 +1,6 @@
 #include "mfc/CBitmap.h"
 
+#include "mfc/PictureBitmaps.h"
 #include "mfc/Resources.h"
 
 BOOL CBitmap::LoadBitmap(UINT resourceId)
@@ -23,4 +24,13 @@ HBITMAP CBitmap::Detach()
     return bitmap;
 }
 
-BOOL CBitmap::DeleteObject() { return Detach() ? TRUE : FALSE; }
+CBitmap::~CBitmap() { DeleteObject(); }
+
+BOOL CBitmap::DeleteObject()
+{
+    const HBITMAP bitmap = Detach();
+    if (!bitmap)
+        return FALSE;
+    ::DeleteObject(bitmap);
+    return TRUE;
+}

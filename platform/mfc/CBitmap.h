@@ -1,6 +1,7 @@
 #pragma once
 // A bitmap as dialog code handles it: loaded from a module's resources and shown by a static or a
-// button. Headless, a bitmap has an identity but no pixels.
+// button. Headless, a bitmap has an identity but no pixels. A bitmap made at run time
+// (mfc/PictureBitmaps.h) that the object holds is freed with it.
 #include "win/WinTypes.h"
 
 class CBitmap {
@@ -8,7 +9,7 @@ public:
     CBitmap() = default;
     CBitmap(const CBitmap&) = delete;
     CBitmap& operator=(const CBitmap&) = delete;
-    virtual ~CBitmap() = default;
+    virtual ~CBitmap();
 
     // FALSE when no module registered the bitmap.
     BOOL LoadBitmap(UINT resourceId);

@@ -200,21 +200,71 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (m_hWnd) {
-        setFocusedWindow(m_hWnd);
-        if (m_hWnd->parent)
-            m_hWnd->parent->focus = m_hWnd;
+    if (!m_hWnd)
+        return previous;
+    setFocusedWindow(m_hWnd);
+    if (m_hWnd->parent)
+        m_hWnd->parent->focus = m_hWnd;
+    // The windows themselves hear of it; their dialog does not, so that a handler that puts the
+    // focus back does not loop.
+    if (previous && previous->m_hWnd != m_hWnd) {
+        previous->OnKillFocus(this);
+        OnSetFocus(previous);
+    } else if (!previous) {
+        OnSetFocus(nullptr);
     }
     return previous;
 }
 
 CWnd* CWnd::GetFocus() { return FromHandle(focusedWindow()); }
 
-// Headless windows have no place on a screen and are never painted.
+// Headless windows have no place on a screen.
 void CWnd::CenterWindow(CWnd*) {}
-void CWnd::UpdateWindow() {}
-void CWnd::Invalidate(BOOL) {}
-void CWnd::RedrawWindow() {}
+
+void CWnd::UpdateWindow()
+{
+    if (m_hWnd && m_hWnd->needsPaint)
+        paintWindow(m_hWnd);
+}
+
+void CWnd::Invalidate(BOOL)
+{
+    if (m_hWnd)
+        m_hWnd->needsPaint = true;
+}
+
+void CWnd::RedrawWindow()
+{
+    Invalidate();
+    UpdateWindow();
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    *rect = {0, 0, m_hWnd ? m_hWnd->clientWidth : 0, m_hWnd ? m_hWnd->clientHeight : 0};
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* previous = GetCapture();
+    setCaptureWindow(m_hWnd);
+    return previous;
+}
+
+CWnd* CWnd::GetCapture() { return FromHandle(captureWindow()); }
+
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnMButtonDown(UINT, CPoint) {}
+void CWnd::OnMButtonUp(UINT, CPoint) {}
+void CWnd::OnMButtonDblClk(UINT, CPoint) {}
+void CWnd::OnMouseMove(UINT, CPoint) {}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
+void CWnd::OnSetFocus(CWnd*) {}
+void CWnd::OnKillFocus(CWnd*) {}
+void CWnd::OnPaint() {}
+void CWnd::OnDestroy() {}
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*)
 {

@@ -2,6 +2,7 @@
 // The window base of dialogs and controls. An object stands for a window through its handle
 // (m_hWnd); without a window (before the dialog is shown, after it ends) the calls do nothing and
 // answer zero or empty.
+#include "mfc/CPoint.h"
 #include "mfc/CString.h"
 #include "mfc/MessageMap.h"
 #include "mfc/WinUser.h"
@@ -57,9 +58,15 @@ public:
     CWnd* SetFocus();
     static CWnd* GetFocus();
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // An invalidated window paints (OnPaint) at UpdateWindow, or once the user's step that
+    // invalidated it is done.
     void UpdateWindow();
     void Invalidate(BOOL erase = TRUE);
     void RedrawWindow();
+    void GetClientRect(LPRECT rect) const;
+    // The mouse goes to this window, wherever it is, until the capture is released.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
 
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* timerProc);
     BOOL KillTimer(UINT_PTR id);
@@ -73,6 +80,19 @@ public:
     virtual void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
     virtual void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
     virtual void OnTimer(UINT_PTR id);
+    // Window messages to the window's own object: the mouse (the dialog driver's mouse steps),
+    // the focus (SetFocus) and painting.
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonUp(UINT flags, CPoint point);
+    virtual void OnMButtonDblClk(UINT flags, CPoint point);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    virtual void OnSetFocus(CWnd* oldWindow);
+    virtual void OnKillFocus(CWnd* newWindow);
+    virtual void OnPaint();
+    // The window is being destroyed; its controls still exist.
+    virtual void OnDestroy();
 
     // The notification machinery's entry points: a control notification for this window's map,
     // and one reflected back to the control's own object. True when a handler took it.

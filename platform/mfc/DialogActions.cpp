@@ -4,9 +4,12 @@
 #include "mfc/ItemList.h"
 #include "mfc/MultiLineEdit.h"
 #include "mfc/Notifications.h"
+#include "mfc/PictureBitmaps.h"
 #include "mfc/WindowState.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cwchar>
 #include <cwctype>
 
 namespace {
@@ -259,6 +262,42 @@ Failure setCheck(HWND control, bool checked)
     return click(control);
 }
 
+CPoint middleOf(HWND control) { return {control->clientWidth / 2, control->clientHeight / 2}; }
+
+Failure turnWheel(HWND control, int notches)
+{
+    const CPoint at = middleOf(control);
+    const short delta = notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA;
+    for (int i = 0; i < std::abs(notches); ++i)
+        object(control)->OnMouseWheel(0, delta, at);
+    return std::nullopt;
+}
+
+Failure dragWithMiddleButton(HWND control, const std::wstring& offset)
+{
+    int dx = 0;
+    int dy = 0;
+    wchar_t rest = 0;
+    if (std::swscanf(offset.c_str(), L"%d,%d%lc", &dx, &dy, &rest) != 2)
+        return controlName(control) + L": a drag is \"dx,dy\" in pixels, not \"" + offset + L"\"";
+    const CPoint from = middleOf(control);
+    const CPoint to(from.x + dx, from.y + dy);
+    object(control)->OnMButtonDown(MK_MBUTTON, from);
+    object(control)->OnMouseMove(MK_MBUTTON, to);
+    object(control)->OnMButtonUp(0, to);
+    return std::nullopt;
+}
+
+Failure doubleClickMiddleButton(HWND control)
+{
+    const CPoint at = middleOf(control);
+    object(control)->OnMButtonDown(MK_MBUTTON, at);
+    object(control)->OnMButtonUp(0, at);
+    object(control)->OnMButtonDblClk(MK_MBUTTON, at);
+    object(control)->OnMButtonUp(0, at);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::wstring> applyDialogAction(HWND dialog, const DialogAction& action)
@@ -285,6 +324,12 @@ std::optional<std::wstring> applyDialogAction(HWND dialog, const DialogAction& a
         return clearSelection(control);
     case DialogAction::Kind::Click:
         return click(control);
+    case DialogAction::Kind::Wheel:
+        return turnWheel(control, action.index);
+    case DialogAction::Kind::MiddleDrag:
+        return dragWithMiddleButton(control, action.text);
+    case DialogAction::Kind::MiddleDoubleClick:
+        return doubleClickMiddleButton(control);
     case DialogAction::Kind::Answer:
     case DialogAction::Kind::Look:
         break;
@@ -326,6 +371,11 @@ std::wstring describeControl(HWND control)
         shown += L", tooltip " + quoted(control->tooltip);
     if (control->faceColor)
         shown += L", colour " + colourText(*control->faceColor);
+    // A picture the program made at run time (a preview); a resource picture is the template's own.
+    if (pictureBitmap(control->bitmap))
+        shown += L", picture " + describeBitmap(control->bitmap);
+    if (!control->drawnView.empty())
+        shown += L", showing " + control->drawnView;
     if (!control->enabled)
         shown += L", disabled";
     if (!control->visible)

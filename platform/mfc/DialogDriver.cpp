@@ -2,6 +2,8 @@
 
 #include "mfc/CDialog.h"
 #include "mfc/DialogActions.h"
+#include "mfc/Notifications.h"
+#include "mfc/PictureBitmaps.h"
 #include "mfc/WindowState.h"
 #include "win/TextCase.h"
 
@@ -113,7 +115,7 @@ std::wstring shownBy(const WindowState& control)
     case ControlKind::Picture:
         return control.bitmap == nullptr
                    ? std::wstring()
-                   : id + L"picture " + std::to_wstring(reinterpret_cast<ULONG_PTR>(control.bitmap));
+                   : id + L"picture " + describeBitmap(control.bitmap);
     case ControlKind::SpinButton:
         return {};
     default:
@@ -161,6 +163,12 @@ DialogAction DialogAction::chooseIndex(UINT control, int index) { return {Kind::
 DialogAction DialogAction::clearSelection(UINT control) { return {Kind::ClearSelection, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::click(UINT control) { return {Kind::Click, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::look(UINT control) { return {Kind::Look, control, {}, -1, {}, 0}; }
+DialogAction DialogAction::wheel(UINT control, int notches) { return {Kind::Wheel, control, {}, notches, {}, 0}; }
+DialogAction DialogAction::middleDrag(UINT control, int dx, int dy)
+{
+    return {Kind::MiddleDrag, control, std::to_wstring(dx) + L"," + std::to_wstring(dy), -1, {}, 0};
+}
+DialogAction DialogAction::middleDoubleClick(UINT control) { return {Kind::MiddleDoubleClick, control, {}, -1, {}, 0}; }
 DialogAction DialogAction::queue(DriverAnswer answer)
 {
     return {Kind::Answer, 0, {}, -1, std::make_shared<const DriverAnswer>(std::move(answer)), 0};
@@ -279,6 +287,7 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
     entry.answered = answer.has_value();
 
     dialog.OnInitDialog();
+    paintInvalidWindows(window);
     entry.caption = window->text.str(); // the dialog may set its caption while it starts
     entry.shown = shownControls(*window);
     bool wantOk = answer && answer->ok;
@@ -302,6 +311,7 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
                 wantOk = false;
                 break;
             }
+            paintInvalidWindows(window);
         }
     } else {
         fireTimers(dialog);

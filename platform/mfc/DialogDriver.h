@@ -37,8 +37,13 @@ using DriverAnswer = std::variant<DialogAnswer, MessageBoxAnswer, OtherAnswer>;
 // disabled or read-only one, letters in a number-only edit, an item not in the list) fails; the
 // dialog is then cancelled and the failure logged. look changes nothing: it logs what the control
 // shows, as a user reads it (its text, or its items and selection; checked; disabled).
+// The mouse, in the middle of the control: wheel turns the wheel by `index` notches (away from the
+// user when positive); middle drag presses the middle button, moves by the text's "dx,dy" pixels
+// and lets go; middle double click is the button's down, up, double click and up. Windows the
+// steps invalidate are painted when the step is done.
 struct DialogAction {
-    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer, Look };
+    enum class Kind { Set, Check, Uncheck, Choose, ChooseIndex, ClearSelection, Click, Answer, Look, Wheel,
+                      MiddleDrag, MiddleDoubleClick };
     Kind kind = Kind::Click;
     UINT control = 0;
     std::wstring text;
@@ -59,6 +64,9 @@ struct DialogAction {
     static DialogAction click(UINT control);
     static DialogAction queue(DriverAnswer answer);
     static DialogAction look(UINT control);
+    static DialogAction wheel(UINT control, int notches);
+    static DialogAction middleDrag(UINT control, int dx, int dy);
+    static DialogAction middleDoubleClick(UINT control);
 };
 
 struct DialogAnswer {

@@ -5,11 +5,41 @@
 
 namespace {
 HWND focused = nullptr;
-}
+HWND captured = nullptr;
+} // namespace
 
 HWND focusedWindow() { return focused; }
 
 void setFocusedWindow(HWND window) { focused = window; }
+
+HWND captureWindow() { return captured; }
+
+void setCaptureWindow(HWND window) { captured = window; }
+
+BOOL ReleaseCapture()
+{
+    const bool had = captured != nullptr;
+    captured = nullptr;
+    return had ? TRUE : FALSE;
+}
+
+void paintWindow(HWND window)
+{
+    window->needsPaint = false;
+    if (CWnd* object = window->object())
+        object->OnPaint();
+}
+
+void paintInvalidWindows(HWND dialog)
+{
+    if (!dialog)
+        return;
+    if (dialog->needsPaint)
+        paintWindow(dialog);
+    for (const auto& child : dialog->children)
+        if (child->needsPaint)
+            paintWindow(child.get());
+}
 
 void notifyParent(HWND control, UINT code)
 {

@@ -14,3 +14,12 @@ void scrollParent(HWND control, bool horizontal, UINT code, int position);
 // The window that has the focus (tracked, see CWnd::SetFocus); null when none has.
 HWND focusedWindow();
 void setFocusedWindow(HWND window);
+
+// The window that has captured the mouse; null when none has.
+HWND captureWindow();
+void setCaptureWindow(HWND window);
+
+// Paints the window (its object's OnPaint) and marks it painted.
+void paintWindow(HWND window);
+// Paints every invalidated window of the dialog, as the message loop does once a step is done.
+void paintInvalidWindows(HWND dialog);

@@ -165,6 +165,21 @@ struct POINT {
     LONG y;
 };
 
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+using LPRECT = RECT*;
+
+// Mouse messages: the buttons held (wParam), and the wheel's step.
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_MBUTTON = 0x0010;
+constexpr short WHEEL_DELTA = 120;
+// Ends the mouse capture of whichever window has it (CWnd::SetCapture).
+BOOL ReleaseCapture();
+
 struct NMLISTVIEW {
     NMHDR hdr;
     int iItem;

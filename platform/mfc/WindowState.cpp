@@ -9,6 +9,8 @@
 #include "mfc/CStatic.h"
 #include "mfc/Notifications.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<CWnd> objectFor(ControlKind kind)
@@ -34,12 +36,19 @@ std::unique_ptr<CWnd> objectFor(ControlKind kind)
 
 HWND__::~HWND__()
 {
+    // The window's objects hear that it goes while its controls still exist; a handler may detach
+    // objects, so a copy is walked.
+    for (CWnd* object : std::vector<CWnd*>(objects))
+        if (std::find(objects.begin(), objects.end(), object) != objects.end())
+            object->OnDestroy();
     // The objects outlive the window (members of a dialog class); they stand for nothing now.
     for (CWnd* object : objects)
         object->m_hWnd = nullptr;
     objects.clear();
     if (focusedWindow() == this)
         setFocusedWindow(nullptr);
+    if (captureWindow() == this)
+        setCaptureWindow(nullptr);
 }
 
 HWND HWND__::child(UINT childId) const

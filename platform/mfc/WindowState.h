@@ -9,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CWnd;
+struct HCURSOR__;
 
 enum class ControlKind { Dialog, Edit, PushButton, CheckBox, RadioButton, GroupBox, ComboBox, ListBox, ListCtrl,
                          Static, Picture, SpinButton };
@@ -22,6 +24,8 @@ struct ListItem {
     DWORD_PTR data = 0;
     bool selected = false;
 };
+
+inline constexpr int kHeadlessClientSize = 200;
 
 struct HWND__ {
     HWND__() = default;
@@ -63,6 +67,16 @@ struct HWND__ {
     // The solid colour a control paints its whole face in (a control that answers the control-colour
     // message with a brush of its own), when it does.
     std::optional<COLORREF> faceColor;
+    // What a graphics device drawing into the window showed at its last update, as a sentence.
+    std::wstring drawnView;
+    // Invalidated and not painted since.
+    bool needsPaint = false;
+    // The cursor of the window's class (SetClassLongPtr).
+    HCURSOR__* classCursor = nullptr;
+    // Headless windows have no layout: each counts as a square of this many pixels, so that what
+    // converts pixels (a view's pan) has a size to work with.
+    int clientWidth = kHeadlessClientSize;
+    int clientHeight = kHeadlessClientSize;
 
     // A dialog's controls in template order; the dialog owns them.
     std::vector<std::unique_ptr<HWND__>> children;

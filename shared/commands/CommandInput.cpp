@@ -4,12 +4,15 @@
 
 #include "GeometryHelpers.h"
 
+#include "KOBAR_ArxService.h"
+
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
 #include "ed/acedInput.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
+#include "ed/acutPrint.h"
 #include "rx/AcRxClass.h"
 
 namespace {
@@ -83,6 +86,13 @@ bool isDrawnGeometry(const AcDbEntity& entity)
 AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
                                int missedNote, int wrongClassNote)
 {
+    return pickEntityOfClass(service, prompt, objectClass, missedNote,
+                             service.getCommandText(prompt.group, wrongClassNote));
+}
+
+AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
+                               int missedNote, const CString& wrongClassNote)
+{
     for (;;) {
         const EntityPick pick = pickEntityOrRetry(service, prompt, missedNote);
         if (pick.result != EntityPick::Result::Picked)
@@ -92,7 +102,7 @@ AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& p
             return AcDbObjectId::kNull;
         if (entity->isKindOf(objectClass))
             return pick.id;
-        printCommandText(service, prompt.group, wrongClassNote);
+        acutPrintf(L"%ls", wrongClassNote.GetString());
     }
 }
 

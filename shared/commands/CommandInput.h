@@ -36,6 +36,9 @@ EntityPick pickEntityOrRetry(KOBAR_ArxService& service, const CommandPrompt& pro
 // ends the pick or picks what cannot be opened.
 AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
                                int missedNote, int wrongClassNote);
+// The same with a note of the caller's own for an entity of another class, printed as it stands.
+AcDbObjectId pickEntityOfClass(KOBAR_ArxService& service, const CommandPrompt& prompt, AcRxClass* objectClass,
+                               int missedNote, const CString& wrongClassNote);
 
 // Geometry the user drew and may hand to a command that takes geometry. What the drawing keeps
 // hidden, such as a position's real outline, is not, even when it is named by its handle.

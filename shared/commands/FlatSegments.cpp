@@ -27,7 +27,7 @@ AcDbObjectIdArray flatSegmentsOf(const AcDbObjectIdArray& selected)
             AcDbEntity* curve = static_cast<AcDbEntity*>(piece);
             flattenCurve(curve);
             AcDbObjectId pieceId;
-            if (appendToModelSpace(pieceId, curve, true))
+            if (appendToBlock(entity->ownerId(), pieceId, curve, true))
                 segments.append(pieceId);
             else
                 delete curve;

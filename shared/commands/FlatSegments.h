@@ -1,7 +1,7 @@
 #pragma once
 // Lines, arcs and lightweight polylines of a selection made ready to be joined end to end: laid
-// into the x-y plane, polylines exploded into their lines and arcs (which go to model space, where
-// the joined polyline is made) and erased.
+// into the x-y plane, polylines exploded into their lines and arcs (which go to the space of their
+// polyline, where the joined polyline is made) and erased.
 #include "db/AcDbObjectId.h"
 
 // The ids of the flat lines and arcs; entities that do not open for write, or that the drawing

@@ -51,7 +51,8 @@ std::vector<FiledObject> DrawingSessionTest::objects(const std::string& classNam
         if (line.rfind("OBJECT ", 0) == 0) {
             std::istringstream words(line.substr(7));
             FiledObject object;
-            words >> object.handle >> object.className;
+            std::string ownerWord;
+            words >> object.handle >> object.className >> ownerWord >> object.owner;
             inObject = object.className == className;
             if (inObject)
                 found.push_back(object);

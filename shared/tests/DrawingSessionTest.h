@@ -11,6 +11,8 @@
 struct FiledObject {
     std::string handle;
     std::string className;
+    // The owner's handle, "null" for none.
+    std::string owner;
     // Its filed values in order, one typed value each ("Int16 2", "Point3d 0 0 0").
     std::vector<std::string> values;
 

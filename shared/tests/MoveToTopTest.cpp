@@ -49,7 +49,7 @@ TEST_F(MoveToTopTest, TheMovedEntityIsDrawnLast)
     ASSERT_TRUE(moveToTop(first));
     ASSERT_TRUE(moveToTop(second));
     EXPECT_EQ(drawOrderOfBlock(modelSpace()), (AcDbObjectIdArray{third, first, second}));
-    EXPECT_EQ(SystemVariables::instance().intValue(L"SORTENTS") & 17, 17);
+    EXPECT_EQ(SystemVariables::instance().intValue(L"SORTENTS"), 127) << "every object-sorting bit";
 
     AcDbObjectPointer<AcDbBlockTableRecord> block(modelSpace(), AcDb::kForRead);
     AcDbObjectPointer<AcDbDictionary> dictionary(block->extensionDictionary(), AcDb::kForRead);

@@ -22,7 +22,15 @@ std::filesystem::path builtAppFolder()
 // What the build lays into the application folder for the modules to read.
 const char* const kShippedFiles[] = {"system/kobar.db3", "databases/Translation.db3", "databases/Appldata.db3",
                                      "databases/Steelprofiles.db3", "Template/QZTR_Coord.dwg",
-                                     "Template/QZTR_Hpoint.dwg", "Dimstyle/Kobar_DimStyle.dwg"};
+                                     "Template/QZTR_Hpoint.dwg", "Dimstyle/Kobar_DimStyle.dwg",
+                                     "Symbols/01_Türen/Tür_S_Doppelflügel.dwg",
+                                     "Symbols/01_Türen/Tür_S_Flügel_links.dwg",
+                                     "Symbols/01_Türen/Tür_S_Flügel_rechts.dwg",
+                                     "Symbols/02_Aussparungen/Aussparung_S_eckig.dwg",
+                                     "Symbols/02_Aussparungen/Kernbohrung_S_rund.dwg",
+                                     "Symbols/03_Einbauteile/Ankerschiene_B1_300.dwg",
+                                     "Symbols/03_Einbauteile/Hülsenrohr_B2_DN100.dwg",
+                                     "Symbols/04_Hinweise/Hinweis_N_Nordpfeil.dwg"};
 
 } // namespace
 

@@ -32,7 +32,21 @@ protected:
         const size_t from = at + prompt.size();
         return all.substr(from, all.find(L'>', from) - from);
     }
+
+    // The dimension's own value of the variable (by its filed code), empty when it follows its style.
+    static std::string overrideOf(const FiledObject& dimension, int code)
+    {
+        const std::vector<std::string>& values = dimension.values;
+        const std::string filedCode = "Int16 " + std::to_string(code);
+        for (size_t i = 0; i + 2 < values.size(); ++i)
+            if (values[i] == filedCode && values[i + 1].starts_with("UInt8 ") && values[i + 2].starts_with("Double "))
+                return values[i + 2].substr(7);
+        return {};
+    }
 };
+
+constexpr int kDimlfacCode = 14;
+constexpr int kDimscaleCode = 18;
 
 TEST_F(DimensionReactorEndToEndTest, ModelSpaceTakesTheDrawingScaleAndTheStylesLayerForTheCommand)
 {
@@ -45,6 +59,17 @@ TEST_F(DimensionReactorEndToEndTest, ModelSpaceTakesTheDrawingScaleAndTheStylesL
     EXPECT_EQ(lastShown(L"CLAYER"), L"\"Bemassung\"") << text();
     ASSERT_TRUE(run(shownInside(L"CLAYER"))) << session->error() << text();
     EXPECT_EQ(lastShown(L"CLAYER"), L"\"0\"") << text();
+
+    // The dimension keeps the scale and factor it was made with, also in the file.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<FiledObject> dimensions = objects("AcDbRotatedDimension");
+        ASSERT_EQ(dimensions.size(), 1u);
+        EXPECT_EQ(std::stod(overrideOf(dimensions[0], kDimscaleCode)), 5.0);
+        EXPECT_EQ(std::stod(overrideOf(dimensions[0], kDimlfacCode)), 10.0);
+        if (pass == 0) {
+            ASSERT_TRUE(saveAndReopen("scaled"));
+        }
+    }
 
     // Cancelled, the command still gives the layer back; a transparent command inside it does not
     // make it forget the layer.

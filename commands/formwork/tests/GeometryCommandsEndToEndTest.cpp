@@ -2,6 +2,8 @@
 // curves split where others cross them, the height profile along a polyline.
 #include "FormworkSessionTest.h"
 
+#include <algorithm>
+
 namespace {
 
 class GeometryCommandsEndToEndTest : public FormworkSessionTest {};
@@ -62,6 +64,37 @@ TEST_F(GeometryCommandsEndToEndTest, LinesFartherApartThanTheToleranceStayApart)
     EXPECT_TRUE(objects("AcDbLine").empty());
     EXPECT_EQ(objects("AcDbPolyline").size(), 1U);
     EXPECT_EQ(std::stod(setting(L"fuzzyValue")), 0.5);
+}
+
+TEST_F(GeometryCommandsEndToEndTest, EachOutlineOfTheSelectionBecomesAPolylineOfItsOwn)
+{
+    startFormwork();
+    // Two squares, their sides drawn in mixed order, and a line that touches neither.
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nLINE\n20,0\n30,0\n\nLINE\n10,0\n10,10\n\nLINE\n30,0\n30,10\n\n"
+                    L"LINE\n10,10\n0,10\n\nLINE\n30,10\n20,10\n\nLINE\n0,10\n0,0\n\nLINE\n20,10\n20,0\n\n"
+                    L"LINE\n50,0\n60,0\n\n"))
+        << session->error();
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 1U);
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 2U);
+    for (const FiledObject& polyline : polylines)
+        EXPECT_EQ(std::count_if(polyline.values.begin(), polyline.values.end(),
+                                [](const std::string& value) { return value.starts_with("Point2d "); }),
+                  4);
+}
+
+TEST_F(GeometryCommandsEndToEndTest, CurvesInPaperSpaceAreJoinedInPaperSpace)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"SETVAR\nTILEMODE\n0\nLINE\n0,0\n10,0\n\nPLINE\n10,0\n10,10\n0,10\n\nLINE\n0,10\n0,0\n\n"))
+        << session->error() << text();
+    const std::string paperSpace = objects("AcDbLine")[0].owner;
+    ASSERT_TRUE(run(L"MAKEPOLYLINE\nall\n\n")) << session->error() << text();
+    EXPECT_TRUE(objects("AcDbLine").empty());
+    const std::vector<FiledObject> polylines = objects("AcDbPolyline");
+    ASSERT_EQ(polylines.size(), 1U);
+    EXPECT_EQ(polylines[0].owner, paperSpace);
 }
 
 TEST_F(GeometryCommandsEndToEndTest, AnArcCrossingALineTwiceSplitsItIntoThree)

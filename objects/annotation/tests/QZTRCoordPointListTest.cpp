@@ -52,6 +52,31 @@ TEST_F(QZTRCoordPointListTest, RowsFollowTheNamesInCodePointOrderAndEqualNamesKe
     EXPECT_EQ(sorted, expected);
 }
 
+TEST_F(QZTRCoordPointListTest, RemovedPointsMayComeBackAndReadListsKnowTheirPoints)
+{
+    const AcDbObjectId p1 = addPoint(L"P1");
+    const AcDbObjectId p2 = addPoint(L"P2");
+    QZTRCoordPointList list;
+    list.appendCoordPoint(p1);
+    list.appendCoordPoint(p2);
+    list.removeCoordPoint(p1);
+    EXPECT_FALSE(list.hasCoordPoint(p1));
+    list.appendCoordPoint(p1);
+    const AcDbObjectIdArray expected{p2, p1};
+    EXPECT_EQ(list.getCoordPoints(), expected);
+
+    MemoryFiler filer(AcDb::kCopyFiler, nullptr);
+    ASSERT_EQ(list.dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    QZTRCoordPointList read;
+    read.appendCoordPoint(addPoint(L"stale"));
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(read.getCoordPoints(), expected);
+    EXPECT_TRUE(read.hasCoordPoint(p1));
+    read.appendCoordPoint(p2);
+    EXPECT_EQ(read.getCoordPoints(), expected) << "no point twice after a read";
+}
+
 TEST_F(QZTRCoordPointListTest, TableHeightAndWidthFollowRowsUserTextAndZ)
 {
     // Columns of the shipped settings: 20, 30, 30 and 25 for z.

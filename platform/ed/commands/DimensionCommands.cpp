@@ -4,6 +4,7 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbRotatedDimension.h"
 #include "db/acdbRToS.h"
+#include "db/resbuf.h"
 #include "ed/Transcript.h"
 #include "ed/acedInput.h"
 #include "ed/acedUcs.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -49,10 +51,42 @@ double pickedRotation(const Origins& origins, const AcGePoint3d& location)
     return vertical ? std::numbers::pi / 2.0 : 0.0;
 }
 
+// A header value as the variable's kind; none for a kind the header cannot hold.
+std::optional<DimValue> asDimValue(const resbuf& current, const DimValue& kind)
+{
+    if (current.restype == RTREAL && std::holds_alternative<double>(kind))
+        return DimValue(current.resval.rreal);
+    if (current.restype == RTSHORT && std::holds_alternative<Adesk::Int16>(kind))
+        return DimValue(static_cast<Adesk::Int16>(current.resval.rint));
+    if (current.restype == RTSHORT && std::holds_alternative<bool>(kind))
+        return DimValue(current.resval.rint != 0);
+    return std::nullopt;
+}
+
+// A CAD host makes a dimension with the drawing's current dimension variables: where one differs
+// from the dimension's style, the dimension keeps it as its own override.
+void takeCurrentVariables(AcDbDimension& dimension, const AcDbDatabase& database)
+{
+    for (size_t i = 0; i < static_cast<size_t>(DimVar::kCount); ++i) {
+        const auto var = static_cast<DimVar>(i);
+        resbuf current{};
+        if (database.getSysVar(DimensionVariables::name(var), current) != Acad::eOk)
+            continue;
+        const DimValue styled = dimension.dimVar(var);
+        const std::optional<DimValue> value = asDimValue(current, styled);
+        if (current.restype == RTSTR)
+            acutDelString(current.resval.rstring);
+        if (value && *value != styled)
+            dimension.setDimVar(var, *value);
+    }
+}
+
 // The new dimension joins the current space; its measured text is shown as a CAD host shows it.
 void append(AcDbDimension* created)
 {
     created->setNormal(CommandInput::ucsNormal());
+    if (const AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase())
+        takeCurrentVariables(*created, *database);
     AcDbObjectPointer<AcDbDimension> dimension(appendToCurrentSpace(created), AcDb::kForRead);
     if (dimension.openStatus() != Acad::eOk)
         return;

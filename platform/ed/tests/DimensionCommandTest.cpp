@@ -1,9 +1,11 @@
 #include "EditCommandFixture.h"
 
 #include "db/AcDbAlignedDimension.h"
+#include "db/AcDbDimStyleTableRecord.h"
 #include "db/AcDbRotatedDimension.h"
 
 #include <cmath>
+#include <utility>
 
 class DimensionCommandTest : public EditCommandFixture {};
 
@@ -41,4 +43,40 @@ TEST_F(DimensionCommandTest, MeasuresAlongTheDirectionTheLocationOrTheKeywordGiv
         EXPECT_EQ(dimension->dimensionStyle(), working()->dimstyle());
     }
     EXPECT_NE(transcript().find(L"Dimension text = 50"), std::wstring::npos);
+}
+
+TEST_F(DimensionCommandTest, DimensionsTakeTheCurrentVariablesThatDifferFromTheirStyle)
+{
+    for (const auto& [variable, value] : {std::pair{L"DIMSCALE", L"5"}, {L"DIMLFAC", L"10"}, {L"DIMTOL", L"1"}})
+        script({L"SETVAR", variable, value});
+    script({L"DIMLINEAR", L"0,0", L"30,0", L"15,10"});
+    for (const auto& [variable, value] : {std::pair{L"DIMSCALE", L"1"}, {L"DIMLFAC", L"1"}, {L"DIMTOL", L"0"}})
+        script({L"SETVAR", variable, value});
+    script({L"DIMALIGNED", L"0,0", L"30,40", L"-4,3"});
+    const AcDbObjectIdArray entities = modelSpace();
+    ASSERT_EQ(entities.length(), 2);
+    AcDbObjectPointer<AcDbDimension> scaled(entities[0], AcDb::kForRead);
+    ASSERT_EQ(scaled.openStatus(), Acad::eOk);
+    EXPECT_EQ(scaled->dimscale(), 5.0);
+    EXPECT_EQ(scaled->dimlfac(), 10.0);
+    EXPECT_TRUE(scaled->dimtol());
+    double measured = 0.0;
+    ASSERT_EQ(scaled->measurement(measured), Acad::eOk);
+    EXPECT_NEAR(measured, 300.0, 1e-9);
+
+    scaled.close();
+
+    // Variables that match the style make no overrides: the dimension follows its style.
+    {
+        AcDbObjectPointer<AcDbDimStyleTableRecord> style(working()->dimstyle(), AcDb::kForWrite);
+        ASSERT_EQ(style.openStatus(), Acad::eOk);
+        ASSERT_EQ(style->setDimscale(3.0), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbDimension> plain(entities[1], AcDb::kForRead);
+    ASSERT_EQ(plain.openStatus(), Acad::eOk);
+    EXPECT_EQ(plain->dimscale(), 3.0);
+    EXPECT_EQ(plain->dimlfac(), 1.0);
+    EXPECT_FALSE(plain->dimtol());
+    AcDbObjectPointer<AcDbDimension> again(entities[0], AcDb::kForRead);
+    EXPECT_EQ(again->dimscale(), 5.0);
 }

@@ -6,6 +6,7 @@
 #include "mfc/CListBox.h"
 #include "mfc/CListCtrl.h"
 #include "mfc/CSpinButtonCtrl.h"
+#include "mfc/CStatic.h"
 #include "mfc/DialogDriver.h"
 #include "mfc/MessageBox.h"
 #include "mfc/Resources.h"
@@ -473,3 +474,68 @@ TEST_F(DialogDriverTest, AMissingTemplateIsNoDialog)
 }
 
 } // namespace
+
+namespace {
+
+// A picture that answers the mouse itself, as a preview does.
+class MouseStatic : public CStatic {
+public:
+    std::vector<std::string> events;
+
+    void OnMButtonDown(UINT flags, CPoint point) override
+    {
+        SetFocus();
+        SetCapture();
+        events.push_back("down " + where(point) + (flags & MK_MBUTTON ? " middle" : ""));
+    }
+    void OnMouseMove(UINT, CPoint point) override { events.push_back("move " + where(point)); }
+    void OnMButtonUp(UINT, CPoint point) override
+    {
+        events.push_back(std::string("up ") + where(point) + (GetCapture() == this ? " captured" : ""));
+        ReleaseCapture();
+    }
+    void OnMButtonDblClk(UINT, CPoint) override { events.push_back("double"); }
+    BOOL OnMouseWheel(UINT, short delta, CPoint) override
+    {
+        events.push_back("wheel " + std::to_string(delta));
+        Invalidate();
+        return TRUE;
+    }
+    void OnSetFocus(CWnd*) override { events.push_back("focus"); }
+    void OnPaint() override { events.push_back("paint"); }
+
+private:
+    static std::string where(CPoint point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
+};
+
+class PreviewDialog : public CAcUiDialog {
+public:
+    PreviewDialog() : CAcUiDialog(IDD_POSITION) {}
+    MouseStatic picture;
+
+    BOOL OnInitDialog() override
+    {
+        CAcUiDialog::OnInitDialog();
+        picture.SubclassDlgItem(IDC_LOGO, this);
+        return TRUE;
+    }
+};
+
+} // namespace
+
+// Mouse steps go to the control's own object in the middle of it; what they invalidate is painted
+// once the step is done, whatever the number of notches.
+TEST_F(DialogDriverTest, MouseStepsReachTheControlAndItPaintsOnceAfterEach)
+{
+    driver().queueDialog({IDD_POSITION,
+                          {DialogAction::wheel(IDC_LOGO, 2), DialogAction::wheel(IDC_LOGO, -1),
+                           DialogAction::middleDrag(IDC_LOGO, 20, -5), DialogAction::middleDoubleClick(IDC_LOGO)},
+                          true});
+    PreviewDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const std::vector<std::string> expected = {
+        "wheel 120", "wheel 120", "paint", "wheel -120", "paint", "focus", "down 100,100 middle", "move 120,95",
+        "up 120,95 captured", "down 100,100 middle", "up 100,100 captured", "double", "up 100,100"};
+    EXPECT_EQ(dialog.picture.events, expected);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}

@@ -1,0 +1,163 @@
+// The formwork module in a host session with the data and object modules: COORDEXPORT of a list
+// of 10 000 (and 20 000) coordinate points into a workbook, MAKEPOLYLINE joining the lines of
+// 1 000 (and 2 000) separate squares, and a trivial command in drawings of 20 000 and 40 000
+// polylines with the module's editor reactor listening.
+#include "BenchSession.h"
+
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLine.h"
+#include "db/AcDbObjectPointer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<HostSession> startFormwork()
+{
+    static const ModuleAppFolder folder(
+        KOBAR_APP_DIR, {KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_OBJECTS_TEST_MODULE, KOBAR_FORMWORK_MODULE});
+    auto session = startSession(folder.root());
+    for (const wchar_t* module : {L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_FormworkUI"})
+        session->loadModule(module);
+    return session;
+}
+
+// The handle the objects' test module printed for what it made ("Coordinate list 2A made.").
+std::wstring madeHandle(const HostSession& session, const std::wstring& what)
+{
+    const std::wstring lines = session.transcript();
+    const std::wstring marker = what + L" ";
+    const size_t at = lines.rfind(marker);
+    if (at == std::wstring::npos)
+        return {};
+    const size_t from = at + marker.size();
+    return lines.substr(from, lines.find(L' ', from) - from);
+}
+
+// A folder of this run for the drawings and their workbooks, so that no file of an earlier run is
+// asked about; removed at the end.
+const std::filesystem::path& benchFolder()
+{
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("kobar-formwork-" + std::to_string(getpid()));
+        std::filesystem::create_directories(made);
+        return made;
+    }();
+    return folder;
+}
+
+struct ListedDrawing {
+    std::unique_ptr<HostSession> session;
+    std::wstring list;
+};
+
+int built = 0;
+ListedDrawing listed;
+
+// A saved drawing with that many coordinate points in one group and their list, exported once so
+// that each timed export replaces the workbook.
+ListedDrawing& listedDrawing(int points)
+{
+    if (built == points)
+        return listed;
+    listed.session.reset();
+    built = points;
+    listed.session = startFormwork();
+    std::wstring script;
+    for (int i = 0; i < points; ++i)
+        script += L"TESTCOORDPOINT\nP" + std::to_wstring(i) + L"\n1\n" + std::to_wstring(1000 * (i % 100)) + L"," +
+                  std::to_wstring(1000 * (i / 100)) + L"\n";
+    const std::wstring file = (benchFolder() / (L"coordinates-" + std::to_wstring(points) + L".kdw")).wstring();
+    script += L"TESTCOORDLIST\n1\nBench\n-100000,0\nSAVEAS\n" + file + L"\n";
+    if (!runScript(*listed.session, script))
+        std::abort();
+    listed.list = madeHandle(*listed.session, L"Coordinate list");
+    if (listed.list.empty() || !runScript(*listed.session, L"_COORDEXPORT\nhandle " + listed.list + L"\nanswer ok\n"))
+        std::abort();
+    return listed;
+}
+
+void BM_CoordExport(benchmark::State& state)
+{
+    ListedDrawing& drawing = listedDrawing(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (!runScript(*drawing.session, L"_COORDEXPORT\nhandle " + drawing.list + L"\nanswer yes\nanswer ok\n"))
+            state.SkipWithError("the script failed");
+}
+
+// Squares of side 10 in a row, each of four lines, put into model space directly.
+void appendSquares(int count)
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(database->rootObjectId(AcDbDatabase::kModelSpace),
+                                                       AcDb::kForWrite);
+    for (int i = 0; i < count; ++i) {
+        const double x = 20.0 * i;
+        const AcGePoint3d corners[] = {{x, 0, 0}, {x + 10, 0, 0}, {x + 10, 10, 0}, {x, 10, 0}};
+        for (int side = 0; side < 4; ++side) {
+            auto* line = new AcDbLine(corners[side], corners[(side + 1) % 4]);
+            modelSpace->appendAcDbEntity(line);
+            line->close();
+        }
+    }
+}
+
+// The script timed in a new session at each iteration, once the drawing has been filled untimed
+// with that many objects.
+void timeInFilledDrawing(benchmark::State& state, void (*fill)(int), const std::wstring& script)
+{
+    const int count = static_cast<int>(state.range(0));
+    timeScript(
+        state,
+        [fill, count] {
+            auto session = startFormwork();
+            fill(count);
+            return session;
+        },
+        script);
+}
+
+void BM_MakePolylineOfSquares(benchmark::State& state)
+{
+    timeInFilledDrawing(state, appendSquares, L"_MAKEPOLYLINE\nall\n\n");
+}
+
+void BM_TrivialCommandWithTheModule(benchmark::State& state)
+{
+    timeInFilledDrawing(state, appendPolylines, L"_SETVAR\nCMDECHO\n1\n");
+}
+
+} // namespace
+
+// Every measurement of one size before the next, so that each listed drawing is built once.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    for (const int points : {10000, 20000})
+        benchmark::RegisterBenchmark("BM_CoordExport", BM_CoordExport)
+            ->Arg(points)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    benchmark::RegisterBenchmark("BM_MakePolylineOfSquares", BM_MakePolylineOfSquares)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("BM_TrivialCommandWithTheModule", BM_TrivialCommandWithTheModule)
+        ->Arg(20000)
+        ->Arg(40000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+    benchmark::RunSpecifiedBenchmarks();
+    listed.session.reset();
+    std::filesystem::remove_all(benchFolder());
+    benchmark::Shutdown();
+    return 0;
+}

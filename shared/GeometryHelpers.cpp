@@ -123,7 +123,7 @@ AcGePoint3d ucsToWcs(const AcGePoint3d& point)
     return AcGePoint3d(world[0], world[1], world[2]);
 }
 
-double ucsAngleToWorld(double angle)
+double ucsAngleToWcs(double angle)
 {
     const ads_point user = {std::cos(angle), std::sin(angle), 0.0};
     ads_point world = {user[0], user[1], user[2]};

@@ -37,6 +37,6 @@ AcGePoint3d wcsToUcs(const AcGePoint3d& point);
 AcGePoint3d ucsToWcs(const AcGePoint3d& point);
 // The angle about world Z of the direction that makes the angle with the current UCS's x axis,
 // in [0, 2π).
-double ucsAngleToWorld(double angle);
+double ucsAngleToWcs(double angle);
 // The current user coordinate system (user to world); the world's when the host cannot tell.
 AcGeMatrix3d getUcsMatrix();

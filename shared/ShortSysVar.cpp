@@ -11,7 +11,7 @@ int shortSysVar(const ACHAR* name, int fallback)
     return value.resval.rint;
 }
 
-bool setShortSysVar(const ACHAR* name, int value)
+bool setIntVar(int value, const ACHAR* name)
 {
     resbuf rb{};
     rb.restype = RTSHORT;
@@ -19,7 +19,7 @@ bool setShortSysVar(const ACHAR* name, int value)
     return acedSetVar(name, &rb) == RTNORM;
 }
 
-bool setRealSysVar(const ACHAR* name, double value)
+bool setRealVar(double value, const ACHAR* name)
 {
     resbuf rb{};
     rb.restype = RTREAL;

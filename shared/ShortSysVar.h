@@ -5,6 +5,6 @@
 // The variable's value; the fallback when there is no such variable or it holds no short.
 int shortSysVar(const ACHAR* name, int fallback = 0);
 // True when the host took the value.
-bool setShortSysVar(const ACHAR* name, int value);
+bool setIntVar(int value, const ACHAR* name);
 // True when the host took the real value (DIMSCALE, DIMLFAC).
-bool setRealSysVar(const ACHAR* name, double value);
+bool setRealVar(double value, const ACHAR* name);

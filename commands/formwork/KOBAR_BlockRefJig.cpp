@@ -78,7 +78,7 @@ Adesk::Boolean KOBAR_BlockRefJig::update()
         reference_->transformBy(AcGeMatrix3d::translation(point_ - reference_->position()));
         return Adesk::kTrue;
     }
-    const double turn = ucsAngleToWorld(angle_) - reference_->rotation();
+    const double turn = ucsAngleToWcs(angle_) - reference_->rotation();
     reference_->transformBy(AcGeMatrix3d::rotation(turn, reference_->normal(), reference_->position()));
     return Adesk::kTrue;
 }

@@ -22,9 +22,9 @@ constexpr int kReactorProxyFlags = 1;
 
 // The host's dimension commands, English and German global names.
 constexpr const wchar_t* kDimensionCommands[] = {
-    L"DIMLINEAR",   L"BEMLINEAR", L"DIMALIGNED", L"BEMAUSG",     L"DIMBASELINE", L"BEMBASISL",
-    L"DIMCONTINUE", L"BEMWEITER", L"QDIM",       L"SBEM",        L"QLEADER",     L"SFÜHRUNG",
-    L"DIMRADIUS",   L"BEMRADIUS", L"DIMDIAMETER", L"BEMDURCHM",  L"DIMORDINATE", L"BEMORDINATE",
+    L"DIMLINEAR",   L"BEMLINEAR", L"DIMALIGNED",  L"BEMAUSG",   L"DIMBASELINE", L"BEMBASISL",
+    L"DIMCONTINUE", L"BEMWEITER", L"QDIM",        L"SBEM",      L"QLEADER",     L"SFÜHRUNG",
+    L"DIMRADIUS",   L"BEMRADIUS", L"DIMDIAMETER", L"BEMDURCHM", L"DIMORDINATE", L"BEMORDINATE",
 };
 
 constexpr int kCentimetres = 10;
@@ -73,11 +73,11 @@ void KOBAR_EditorReact5::commandWillStart(const ACHAR* cmdStr)
         const bool inPaperSpace = shortSysVar(L"TILEMODE", 1) == 0 && shortSysVar(L"CVPORT") == kPaperSpaceViewport;
         const double scale = service->getDrawingScale();
         const double unit = service->getDrawingUnit();
-        setRealSysVar(L"DIMSCALE", inPaperSpace || unit == 0.0 ? 1.0 : scale / unit);
-        setRealSysVar(L"DIMLFAC", inPaperSpace ? 1.0 : unit / textUnit);
+        setRealVar(inPaperSpace || unit == 0.0 ? 1.0 : scale / unit, L"DIMSCALE");
+        setRealVar(inPaperSpace ? 1.0 : unit / textUnit, L"DIMLFAC");
     }
-    setShortSysVar(L"DIMTOL", 0);
-    setShortSysVar(L"DIMLUNIT", kLinearUnitDecimal);
+    setIntVar(0, L"DIMTOL");
+    setIntVar(kLinearUnitDecimal, L"DIMLUNIT");
     db->setClayer(layerId_);
 }
 

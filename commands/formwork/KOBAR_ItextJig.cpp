@@ -21,7 +21,7 @@ KOBAR_ItextJig::KOBAR_ItextJig(KOBAR_ArxService& service, AcDbBlockReference* re
 bool dragItextBlock(KOBAR_ArxService& service, AcDbObjectId blockId, AcGePoint3d& point, double& angle)
 {
     const auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, blockId);
-    reference->setRotation(ucsAngleToWorld(0.0));
+    reference->setRotation(ucsAngleToWcs(0.0));
     KOBAR_ItextJig jig(service, reference.get());
     jig.run();
     if (!jig.isAccepted())

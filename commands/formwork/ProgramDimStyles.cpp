@@ -24,7 +24,10 @@ constexpr const wchar_t* kTemplateStyle = L"Kobar_DimStyle";
 constexpr int kProgramLayer = 41;
 constexpr int kProgramTextStyle = 16;
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* working()
+{
+    return acdbHostApplicationServices()->workingDatabase();
+}
 
 AcDbObjectId styleNamed(AcDbDatabase* db, const CString& name)
 {
@@ -183,9 +186,9 @@ void applyDimStyle(AcDbObjectId styleId)
             return;
     }
     const int userEcho = shortSysVar(L"CMDECHO", 1);
-    setShortSysVar(L"CMDECHO", 0);
+    setIntVar(0, L"CMDECHO");
     resbuf* restore = acutBuildList(RTSTR, L"._-dimstyle", RTSTR, L"_r", RTSTR, name.GetString(), 0);
     acedCmdS(restore);
     acutRelRb(restore);
-    setShortSysVar(L"CMDECHO", userEcho);
+    setIntVar(userEcho, L"CMDECHO");
 }

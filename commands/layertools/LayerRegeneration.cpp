@@ -38,7 +38,7 @@ void regenAfterLayerChange(KOBAR_ArxService& service)
         return;
     }
     const int userEcho = shortSysVar(L"CMDECHO", 1);
-    setShortSysVar(L"CMDECHO", 0);
+    setIntVar(0, L"CMDECHO");
     printLayerToolsText(service, LayerToolsText::kRegenerating);
     if (shortSysVar(L"TILEMODE", 1) == 1) {
         runHostCommand(L"._regen");
@@ -46,5 +46,5 @@ void regenAfterLayerChange(KOBAR_ArxService& service)
         printLayerToolsText(service, LayerToolsText::kRegeneratingAll);
         runHostCommand(L"._regenall");
     }
-    setShortSysVar(L"CMDECHO", userEcho);
+    setIntVar(userEcho, L"CMDECHO");
 }

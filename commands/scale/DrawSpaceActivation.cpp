@@ -67,9 +67,9 @@ void activateDrawSpace(KOBAR_ArxService& service, AcDbObjectId drawSpaceId, Acti
 
     if (by == ActivationBy::Command) {
         const int follow = shortSysVar(L"UCSFOLLOW");
-        setShortSysVar(L"UCSFOLLOW", static_cast<short>(rotate));
+        setIntVar(static_cast<short>(rotate), L"UCSFOLLOW");
         acedSetCurrentUCS(view);
-        setShortSysVar(L"UCSFOLLOW", follow);
+        setIntVar(follow, L"UCSFOLLOW");
         if (zoom > 0)
             zoomToDrawSpace(drawSpaceId);
     } else {

@@ -105,7 +105,7 @@ bool editDrawSpace(KOBAR_ArxService& service, AcDbObjectId drawSpaceId, KOBAR_Dr
 void cmdDrawSpace(KOBAR_ArxService& service)
 {
     if (!isModelSpaceActive())
-        setShortSysVar(L"TILEMODE", 1);
+        setIntVar(1, L"TILEMODE");
     bool isDrawSpace = false;
     const AcDbObjectId picked = pickRegion(service, isDrawSpace);
     if (picked.isNull()) {

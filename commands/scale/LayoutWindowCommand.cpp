@@ -98,7 +98,7 @@ std::optional<LayoutWindowInput> windowInput(KOBAR_ArxService& service)
 std::optional<LayoutWindowInput> getLayoutWindowInput(KOBAR_ArxService& service)
 {
     if (!isModelSpaceActive())
-        setShortSysVar(L"TILEMODE", 1);
+        setIntVar(1, L"TILEMODE");
     const CommandPrompt prompt =
         commandPrompt(service, kScaleTextGroup, text(ScaleText::kSelectDrawSpaceOrWindow), {L"Window"});
     for (;;) {

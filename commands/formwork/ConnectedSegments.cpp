@@ -39,11 +39,6 @@ private:
     std::vector<size_t> parent_;
 };
 
-BoxTree::Box around(const AcGePoint3d& point, double tolerance)
-{
-    return {point.x - tolerance, point.y - tolerance, point.x + tolerance, point.y + tolerance};
-}
-
 } // namespace
 
 std::vector<AcDbObjectIdArray> connectedSegments(const AcDbObjectIdArray& segments, double tolerance)
@@ -63,11 +58,11 @@ std::vector<AcDbObjectIdArray> connectedSegments(const AcDbObjectIdArray& segmen
     tree.reserve(2 * opened.size());
     for (size_t i = 0; i < opened.size(); ++i)
         for (size_t end = 0; end < 2; ++end)
-            tree.insert(around(opened[i].ends[end], tolerance), 2 * i + end);
+            tree.insert(BoxTree::Box::around(opened[i].ends[end].x, opened[i].ends[end].y, tolerance), 2 * i + end);
     Groups groups(opened.size());
     for (size_t i = 0; i < opened.size(); ++i)
         for (const AcGePoint3d& end : opened[i].ends)
-            tree.forEachMeeting(around(end, 0.0), [&](std::uintptr_t found) {
+            tree.forEachMeeting(BoxTree::Box::around(end.x, end.y, 0.0), [&](std::uintptr_t found) {
                 const SegmentEnds& other = opened[found / 2];
                 if (end.distanceTo(other.ends[found % 2]) <= tolerance)
                     groups.merge(i, found / 2);

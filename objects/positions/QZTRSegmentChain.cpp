@@ -80,10 +80,7 @@ public:
     }
 
 private:
-    BoxTree::Box around(const AcGePoint3d& point) const
-    {
-        return {point.x - tolerance_, point.y - tolerance_, point.x + tolerance_, point.y + tolerance_};
-    }
+    BoxTree::Box around(const AcGePoint3d& point) const { return BoxTree::Box::around(point.x, point.y, tolerance_); }
 
     const SegmentList& segments_;
     double tolerance_;

@@ -13,6 +13,9 @@ public:
         double maxX = 0.0;
         double maxY = 0.0;
 
+        // The square that reaches that far round the point: what finds the points near it.
+        static Box around(double x, double y, double reach) { return {x - reach, y - reach, x + reach, y + reach}; }
+
         bool meets(const Box& other) const
         {
             return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kFullTurn = 360.0;
+// Degrees below which an arc's start and end count as one point.
+constexpr double kAngleTolerance = 1e-9;
 // libharu writes no number beyond this.
 constexpr double kLargestReal = 32767.0;
 // Dash lengths are whole numbers for libharu: a dashed path is drawn in tenths of a point.
@@ -132,12 +135,14 @@ private:
     }
 
     // Counter-clockwise from start to end in cubic pieces of at most a quarter turn; the path's
-    // current point is the arc's start.
+    // current point is the arc's start. Angles a whole turn apart draw the whole circle.
     void drawArc(const PdfPathElement& arc, const Mapping& map)
     {
-        double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
+        double sweep = std::fmod(arc.endAngle - arc.startAngle, kFullTurn);
         if (sweep < 0.0)
-            sweep += 360.0;
+            sweep += kFullTurn;
+        if (std::fabs(arc.endAngle - arc.startAngle) >= kFullTurn - kAngleTolerance)
+            sweep = kFullTurn;
         const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / 90.0 - 1e-9)));
         const double step = sweep / pieces * kDegree;
         const double handle = 4.0 / 3.0 * std::tan(step / 4.0) * arc.radius;

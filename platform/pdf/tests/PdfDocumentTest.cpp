@@ -257,6 +257,27 @@ TEST_F(PdfDocumentTest, PicturesOfEachFormatArePlacedAtTheirAspectRatio)
     EXPECT_FALSE(document->placePicture(0, 0, 10, 0, pathText(file("missing.png"))));
 }
 
+// A circle is an arc from one angle a whole turn round to the same point.
+TEST_F(PdfDocumentTest, ArcsAWholeTurnLongAreDrawnWhole)
+{
+    std::unique_ptr<PdfDocument> document = start("circles.pdf");
+    document->strokeArc(50, 50, 10, 0, 360);
+    document->paintPath(PdfDocument::kStroke);
+    document->strokeArc(100, 50, 10, 90, 450);
+    document->paintPath(PdfDocument::kStroke);
+    document->strokeArc(150, 50, 10, 300, 60);
+    document->paintPath(PdfDocument::kStroke);
+    document->finishPage();
+    ASSERT_TRUE(document->finishDocument());
+    EXPECT_EQ(pdf_readers::curvedSubpaths(file("circles.pdf")), 3);
+    const std::string drawn = pdf_readers::uncompressed(file("circles.pdf"));
+    int pieces = 0;
+    for (size_t at = drawn.find(" c\n"); at != std::string::npos; at = drawn.find(" c\n", at + 1))
+        ++pieces;
+    // Two whole turns of four quarters each and the arc of a third of a turn across 0 degrees.
+    EXPECT_EQ(pieces, 4 + 4 + 2);
+}
+
 TEST_F(PdfDocumentTest, NothingThatIsNotFiniteReachesThePage)
 {
     std::unique_ptr<PdfDocument> document = start("finite.pdf");

@@ -1,13 +1,15 @@
 #pragma once
 // The PDF files of the tests read back by independent readers: qpdf checks the file's structure,
 // poppler's pdfinfo, pdftotext and pdftoppm read its pages as any PDF reader would. Words come with
-// their boxes in millimetres from the bottom-left corner of their page.
+// their boxes in millimetres from the bottom-left corner of their page as a reader shows it.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pdf_readers {
@@ -76,6 +78,27 @@ inline Info info(const std::filesystem::path& file)
     return info;
 }
 
+// A page as a reader shows it, turned by its rotation: millimetres.
+struct Page {
+    double width = 0.0;
+    double height = 0.0;
+};
+
+inline Page shownPage(const std::filesystem::path& file, int page)
+{
+    const std::string number = std::to_string(page);
+    const ToolRun read = run("pdfinfo -f " + number + " -l " + number + " " + quoted(file));
+    std::smatch found;
+    Page shown;
+    if (!std::regex_search(read.output, found, std::regex("Page +" + number + " size: +([0-9.]+) x ([0-9.]+)")))
+        return shown;
+    shown = {std::stod(found[1]) * 25.4 / 72.0, std::stod(found[2]) * 25.4 / 72.0};
+    if (std::regex_search(read.output, found, std::regex("Page +" + number + " rot: +(\\d+)")) &&
+        std::stoi(found[1]) % 180 == 90)
+        std::swap(shown.width, shown.height);
+    return shown;
+}
+
 struct Word {
     std::string text;
     // Millimetres from the bottom-left corner of the page.
@@ -96,10 +119,9 @@ inline std::vector<Word> words(const std::filesystem::path& file, int page)
     const std::string number = std::to_string(page);
     const ToolRun read = run("pdftotext -bbox -f " + number + " -l " + number + " " + quoted(file) + " -");
     std::vector<Word> words;
-    std::smatch found;
-    double height = 0.0;
-    if (std::regex_search(read.output, found, std::regex("<page width=\"[0-9.]+\" height=\"([0-9.]+)\"")))
-        height = millimetres(found[1]);
+    // pdftotext places the words on the page as a reader shows it, turned by its rotation, while
+    // its page element gives the page as it is stored.
+    const double height = shownPage(file, page).height;
     const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     for (auto it = std::sregex_iterator(read.output.begin(), read.output.end(), word); it != std::sregex_iterator();
          ++it) {
@@ -140,6 +162,32 @@ inline std::string text(const std::filesystem::path& file, int page)
 inline std::string uncompressed(const std::filesystem::path& file)
 {
     return run("qpdf --qdf --object-streams=disable " + quoted(file) + " -").output;
+}
+
+// The curved outlines of a file's pages: each subpath of a page's content that holds a Bézier
+// piece (a circle, an arc) counts once, as a reader draws it; straight paths do not count.
+inline int curvedSubpaths(const std::filesystem::path& file)
+{
+    const std::string all = uncompressed(file);
+    int curved = 0;
+    for (size_t page = all.find("%% Contents for page"); page != std::string::npos;
+         page = all.find("%% Contents for page", page + 1)) {
+        const size_t begin = all.find("stream\n", page);
+        const size_t end = all.find("endstream", begin);
+        if (begin == std::string::npos || end == std::string::npos)
+            break;
+        std::istringstream content(all.substr(begin + 7, end - begin - 7));
+        bool counted = true;
+        for (std::string token; content >> token;) {
+            if (token == "m" || token == "re")
+                counted = false;
+            else if ((token == "c" || token == "v" || token == "y") && !counted) {
+                ++curved;
+                counted = true;
+            }
+        }
+    }
+    return curved;
 }
 
 // Renders every page at a low resolution into the folder; the number of pictures made, -1 when

@@ -10,6 +10,7 @@
 #include "LayoutSheet.h"
 #include "PlotRotation.h"
 #include "PlotSetupHelpers.h"
+#include "PrinterQueue.h"
 #include "XchgProfile.h"
 
 #include "CommandTexts.h"
@@ -28,6 +29,7 @@
 #include "db/resbuf.h"
 #include "ed/acedApplication.h"
 #include "ed/acedCommand.h"
+#include "ed/acutPrint.h"
 #include "mfc/MessageBox.h"
 #include "win/FileApi.h"
 #include "win/HostIdle.h"
@@ -42,16 +44,18 @@ constexpr const wchar_t* kXchg5Config = L"kobar_xchg_pdf.pc3";
 constexpr const wchar_t* kXchg6Config = L"kobar_xch6_pdf.pc3";
 constexpr const wchar_t* kHostPdfConfig = L"kobar_brics_pdf.pc3";
 constexpr const wchar_t* kPlotterConfig = L"kobar_acad_plt.pc3";
+constexpr const wchar_t* kXchg5Printer = L"PDF-XChange Printer 2012";
+constexpr const wchar_t* kXchg6Printer = L"PDF-XChange Standard V6";
 constexpr const wchar_t* kPrinterOutputFolder = L"C:\\Kobar_Temp";
 constexpr const wchar_t* kTemporaryFileName = L"Temp.pdf";
 constexpr const wchar_t* kPdfExtension = L".pdf";
 // A sheet whose paper differs by more than this from the paper set is named in a warning.
 constexpr double kPaperToleranceMm = 1.0;
-// The bounded waits: the host switches layouts within its command, a printer writes within
-// seconds; a wait that runs out skips the layout.
+// The bounded waits: the host switches layouts within its command; a printer that still holds
+// the job after half a minute is taken not to write it. A wait that runs out skips the layout.
 constexpr DWORD kPollMilliseconds = 100;
 constexpr int kLayoutSwitchChecks = 50;
-constexpr int kPrinterFileChecks = 600;
+constexpr int kPrinterJobChecks = 300;
 constexpr int kMoveAttempts = 50;
 
 enum class PrinterWay { kNone, kXchg5, kXchg6 };
@@ -90,6 +94,13 @@ void runCommand(resbuf* command)
 {
     acedCmd(command);
     acutRelRb(command);
+}
+
+// A PDF printer writes each job's file before the job leaves its queue: the file is complete once
+// the queue is empty, and will not come when the queue is empty without it.
+bool awaitPrinterFile(const wchar_t* printer, const CString& file)
+{
+    return waitUntil(kPrinterJobChecks, [&] { return queuedPrintJobs(printer) == 0; }) && fileExists(file);
 }
 
 bool makeLayoutCurrent(AcDbLayoutManager& layouts, const CString& layout)
@@ -195,16 +206,24 @@ private:
             }
         }
 
-        if (way_ != PrinterWay::kNone)
-            file = lead_ + kTemporaryFileName;
         const CString finalFile = folder_ + L"\\" + lead_ + layout + kPdfExtension;
-        if (way_ == PrinterWay::kXchg6) {
-            DeleteFileW(finalFile);
+        // The version 5 printer names its file after its profile. A file of an earlier run must not
+        // pass for the one this run waits for.
+        const CString printedFile = way_ == PrinterWay::kXchg5
+                                        ? folder_ + L"\\" + xchgProfileFileName(file) + kPdfExtension
+                                        : finalFile;
+        if (way_ == PrinterWay::kXchg6)
             DeleteFileW(printerFile);
+        if (way_ != PrinterWay::kNone) {
+            file = lead_ + kTemporaryFileName;
+            DeleteFileW(printedFile);
         }
         bool plotted = plotLayoutToFile(document_, config_, layout, folder_, file);
-        if (plotted && way_ == PrinterWay::kXchg6 && !movePrinterFile(printerFile, finalFile)) {
-            printCommandText(service_, kInitTextGroup, kPrinterFileNotMovedText);
+        if (plotted && way_ != PrinterWay::kNone &&
+            !(way_ == PrinterWay::kXchg5 ? awaitPrinterFile(kXchg5Printer, printedFile)
+                                         : movePrinterFile(printerFile, finalFile))) {
+            acutPrintf(L"%ls", static_cast<LPCTSTR>(withArgument(
+                                   service_.getCommandText(kInitTextGroup, kPrinterFileMissingText), layout)));
             plotted = false;
         }
         if (!plotted)
@@ -222,10 +241,11 @@ private:
         width = roundedToTenth(width);
         height = roundedToTenth(height);
         const AcDbPlotSettings::PlotRotation rotation = layout->plotRotation();
-        const bool exchanged = config_.CompareNoCase(kPlotterConfig) == 0
-                                   ? rotation != AcDbPlotSettings::k180degrees
-                                   : isOneOf(config_, {L"kobar_acad_pdf.pc3", kXchg5Config, kHostPdfConfig}) &&
-                                         rotation == AcDbPlotSettings::k270degrees;
+        const bool exchanged =
+            config_.CompareNoCase(kPlotterConfig) == 0
+                ? rotation != AcDbPlotSettings::k180degrees
+                : isOneOf(config_, {L"kobar_acad_pdf.pc3", kXchg5Config, kXchg6Config, kHostPdfConfig}) &&
+                      rotation == AcDbPlotSettings::k270degrees;
         if (exchanged)
             std::swap(width, height);
         const ListedPaper paper = closestListedPaper(service_, width, height);
@@ -258,9 +278,8 @@ private:
     // The version 6 printer writes into its own folder once its spooler gets to the job.
     bool movePrinterFile(const CString& printerFile, const CString& finalFile)
     {
-        if (!waitUntil(kPrinterFileChecks, [&] { return fileExists(printerFile); }))
-            return false;
-        return waitUntil(kMoveAttempts, [&] { return MoveFileW(printerFile, finalFile) != FALSE; });
+        return awaitPrinterFile(kXchg6Printer, printerFile) &&
+               waitUntil(kMoveAttempts, [&] { return MoveFileW(printerFile, finalFile) != FALSE; });
     }
 
     KOBAR_ArxService& service_;

@@ -17,7 +17,7 @@ inline constexpr int kSheetSizePrompt = 7;
 inline constexpr int kProfileNotSavedText = 8;
 inline constexpr int kProfileNotSetText = 9;
 inline constexpr int kProfileNotRestoredText = 10;
-inline constexpr int kPrinterFileNotMovedText = 11;
+inline constexpr int kPrinterFileMissingText = 11;
 
 // Messages.
 inline constexpr int kModelSpaceMessage = 1;

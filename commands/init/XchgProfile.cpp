@@ -100,14 +100,19 @@ bool saveXchgProfile(PrinterProfileBackup& backup)
     return true;
 }
 
+CString xchgProfileFileName(const CString& fileName)
+{
+    CString file = fileName;
+    file.Replace(L".", L"_");
+    return file;
+}
+
 bool setXchgProfile(const CString& folder, const CString& fileName)
 {
     OpenKey save;
     if (!save.open(KEY_WRITE) && !save.create())
         return false;
-    CString file = fileName;
-    file.Replace(L".", L"_");
-    return writeText(save.get(), L"File", file) && writeText(save.get(), L"Path", folder) &&
+    return writeText(save.get(), L"File", xchgProfileFileName(fileName)) && writeText(save.get(), L"Path", folder) &&
            writeNumber(save.get(), L"RunApp", 0) && writeNumber(save.get(), L"ShowSaveDialog", 0) &&
            writeNumber(save.get(), L"WhenExists", kOverwriteExisting);
 }

@@ -20,7 +20,9 @@ struct PrinterProfileBackup {
 // Backs the "Save" key's values up and removes them from the key; false when the key cannot be
 // opened (nothing is recorded then; keyExisted tells a key that is missing from one denied).
 bool saveXchgProfile(PrinterProfileBackup& backup);
-// Writes File (the file name with every "." as "_"), Path, RunApp 0, ShowSaveDialog 0 and
+// The name the profile gives the printer's file (which adds ".pdf"): every "." as "_".
+CString xchgProfileFileName(const CString& fileName);
+// Writes File (xchgProfileFileName), Path, RunApp 0, ShowSaveDialog 0 and
 // WhenExists 1 into the "Save" key, made when missing; false at the first write that fails.
 bool setXchgProfile(const CString& folder, const CString& fileName);
 // Puts the backed-up values back as they were, in their order, and removes the values the run

@@ -1,5 +1,6 @@
 -- Group 8, the batch plot of the settings module: its command-line reports, its messages and the
--- text set 49 of its dialog. "$" in a message is the number the dialog puts in.
+-- text set 49 of its dialog. "$" in a message is the number the dialog puts in, "%1" in a
+-- command-line text the layout's name.
 CREATE TABLE tbl_DialogElement_049 (tid TEXT PRIMARY KEY, german TEXT NOT NULL, english TEXT NOT NULL);
 
 INSERT INTO tbl_CommandText_008 (tid, german, english) VALUES
@@ -9,8 +10,8 @@ INSERT INTO tbl_CommandText_008 (tid, german, english) VALUES
             'The file name could not be handed to the PDF printer.'),
     ('010', 'Die Speicheroptionen des PDF-Druckers konnten nicht wiederhergestellt werden.',
             'The save options of the PDF printer could not be restored.'),
-    ('011', 'Die Datei des PDF-Druckers ist nicht erschienen oder konnte nicht verschoben werden.',
-            'The PDF printer''s file did not appear or could not be moved.');
+    ('011', 'Die Datei des PDF-Druckers für das Layout %1 ist nicht erschienen oder konnte nicht verschoben werden.',
+            'The PDF printer''s file of the layout %1 did not appear or could not be moved.');
 
 INSERT INTO tbl_MessageText_008 (tid, german, english) VALUES
     ('010', 'Die Automatisierungsschnittstelle des CAD-Programms steht nicht zur Verfügung: es wird nicht geplottet.',

@@ -40,10 +40,11 @@ std::wstring xchg5Target(const std::wstring& profile)
     return *folder + L"\\" + *file + L".pdf";
 }
 
-// The printer's job: the picture is taken now, the file written when the spooler gets to it.
-// A printer writes into a folder that exists; one that cannot write loses the job, as a driver
-// does, without telling the host.
-bool spool(AcDbDatabase* database, const std::wstring& layoutName, const std::wstring& target, bool makesFolder)
+// The printer's job: the picture is taken now, the file written when the spooler gets to it; the
+// job stays in the printer's queue until then. A printer writes into a folder that exists; one
+// that cannot write loses the job, as a driver does, without telling the host.
+bool spool(AcDbDatabase* database, const std::wstring& printer, const std::wstring& layoutName,
+           const std::wstring& target, bool makesFolder)
 {
     if (target.empty())
         return false;
@@ -55,7 +56,8 @@ bool spool(AcDbDatabase* database, const std::wstring& layoutName, const std::ws
     if (plotLayoutToPdf(database, layoutName.c_str(), pathText(spoolFile)) != Acad::eOk)
         return false;
     const bool writes = !printersWriteNothing;
-    postHostIdleWork([spoolFile, target, makesFolder, writes] {
+    queuePrintJob(printer);
+    postHostIdleWork([spoolFile, printer, target, makesFolder, writes] {
         std::error_code error;
         const std::filesystem::path output = toLinuxPath(target);
         if (writes && makesFolder)
@@ -63,6 +65,7 @@ bool spool(AcDbDatabase* database, const std::wstring& layoutName, const std::ws
         if (writes)
             std::filesystem::copy_file(spoolFile, output, std::filesystem::copy_options::overwrite_existing, error);
         std::filesystem::remove(spoolFile, error);
+        finishPrintJob(printer);
     });
     return true;
 }
@@ -72,17 +75,22 @@ bool spool(AcDbDatabase* database, const std::wstring& layoutName, const std::ws
 bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
                              const std::wstring& device, const std::wstring& path)
 {
-    const PlotDriver driver = plotDeviceDriver(device);
-    if (compareNoCase(driver.device, kHostPdfDriver) == 0)
+    if (deviceWritesGivenPath(device))
         return plotLayoutToPdf(database, layoutName.c_str(), path) == Acad::eOk;
+    const PlotDriver driver = plotDeviceDriver(device);
     if (!isInstalledPrinter(driver.device))
         return false;
     if (compareNoCase(driver.device, kXchg5Printer) == 0)
-        return spool(database, layoutName, xchg5Target(driver.profile), false);
+        return spool(database, driver.device, layoutName, xchg5Target(driver.profile), false);
     if (compareNoCase(driver.device, kXchg6Printer) == 0)
-        return spool(database, layoutName,
+        return spool(database, driver.device, layoutName,
                      std::wstring(kXchg6OutputFolder) + L"\\" + drawingName + L" " + layoutName + L".pdf", true);
     return false;
+}
+
+bool deviceWritesGivenPath(const std::wstring& device)
+{
+    return compareNoCase(plotDeviceDriver(device).device, kHostPdfDriver) == 0;
 }
 
 void setPrintersWriteNothing(bool writeNothing)

@@ -8,7 +8,8 @@
 // - the PDF-XChange 6 printer ("PDF-XChange Standard V6") ignores the path too: it writes
 //   C:\Kobar_Temp\<drawing name> <layout>.pdf.
 // A printer must be installed, and writes after the call has returned, as a spooling driver does
-// (win/HostIdle.h). Any other device plots nothing.
+// (win/HostIdle.h); the job waits in the printer's queue (win/Printers.h) until then. Any other
+// device plots nothing.
 #include <string>
 
 class AcDbDatabase;
@@ -25,6 +26,10 @@ inline constexpr const wchar_t* kXchg6OutputFolder = L"C:\\Kobar_Temp";
 // output cannot write the file.
 bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
                              const std::wstring& device, const std::wstring& path);
+
+// Whether the device writes the path the plot is given (the host's own PDF output); the printers
+// name their files themselves.
+bool deviceWritesGivenPath(const std::wstring& device);
 
 // A test switch: the printers take every job and write nothing, as a printer whose output went
 // astray.

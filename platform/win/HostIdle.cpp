@@ -9,6 +9,7 @@ namespace {
 std::mutex idleMutex;
 std::deque<std::function<void()>> idleWork;
 double sleepScale = 1.0;
+unsigned long long slept = 0;
 } // namespace
 
 void postHostIdleWork(std::function<void()> work)
@@ -39,6 +40,7 @@ void Sleep(DWORD milliseconds)
     {
         std::lock_guard lock(idleMutex);
         scale = sleepScale;
+        slept += milliseconds;
     }
     if (scale > 0.0)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds * scale));
@@ -48,4 +50,10 @@ void setSleepScale(double scale)
 {
     std::lock_guard lock(idleMutex);
     sleepScale = scale;
+}
+
+unsigned long long sleptMilliseconds()
+{
+    std::lock_guard lock(idleMutex);
+    return slept;
 }

@@ -14,3 +14,6 @@ void runHostIdleWork();
 void Sleep(DWORD milliseconds);
 // 1 by default; a test sets 0 so that bounded waits run through their checks at once.
 void setSleepScale(double scale);
+// The milliseconds the host was asked to wait so far, before the sleep scale: how long a user
+// would have watched it wait.
+unsigned long long sleptMilliseconds();

@@ -18,6 +18,7 @@
 #include "win/Utf8.h"
 
 #include <algorithm>
+#include <tuple>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +96,43 @@ protected:
         ASSERT_TRUE(run(script)) << session->error();
         std::filesystem::create_directories(project());
         ASSERT_TRUE(run(L".save " + (project() / drawing).wstring() + L"\n")) << session->error();
+    }
+
+    // A layout with an A3 sheet of the size (landscape 420 x 297, upright 297 x 420) that carries a
+    // text inside each corner of its frame, set up for the configuration.
+    static std::wstring sheetWithCornerTexts(const std::wstring& name, int width, int height,
+                                             const std::wstring& configuration)
+    {
+        std::wstring script = L"LAYOUT\nNew\n" + name + L"\nLAYOUT\nSet\n" + name + L"\nLAYOUTPAPER\n0,0\n" +
+                              std::to_wstring(width) + L"," + std::to_wstring(height) + L"\ndialog 109\nok\n";
+        for (const auto& [text, x, y] : cornerTexts(width, height))
+            script += L"TEXT\n" + std::to_wstring(x) + L"," + std::to_wstring(y) + L"\n5\n0\n" + text + L"\n\n";
+        return script + L"PLOTCONFIGLAYOUT\n\ndialog 108\nchoose 156 " + configuration +
+               L"\nchoose 157 QZTR_Kobar_2012.ctb\nok\n";
+    }
+    static std::vector<std::tuple<std::wstring, int, int>> cornerTexts(int width, int height)
+    {
+        return {{L"LinksUnten", 25, 10}, {L"RechtsUnten", width - 45, 10}, {L"LinksOben", 25, height - 15},
+                {L"RechtsOben", width - 45, height - 15}};
+    }
+
+    // The sheet of that size whole on the page, right side up: a reader shows the page as large as
+    // the sheet and finds each corner's text inside it, in its corner.
+    void expectWholeSheet(const std::filesystem::path& file, int width, int height)
+    {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(std::filesystem::exists(file));
+        const pdf_readers::Page shown = pdf_readers::shownPage(file, 1);
+        EXPECT_NEAR(shown.width, width, 0.5);
+        EXPECT_NEAR(shown.height, height, 0.5);
+        const std::vector<pdf_readers::Word> words = pdf_readers::words(file, 1);
+        for (const auto& [text, x, y] : cornerTexts(width, height)) {
+            const auto word = std::find_if(words.begin(), words.end(),
+                                           [&](const pdf_readers::Word& w) { return w.text == toUtf8(text); });
+            ASSERT_NE(word, words.end()) << toUtf8(text) << "\n" << pdfText(file);
+            EXPECT_NEAR(word->left, x, 1.0) << toUtf8(text);
+            EXPECT_NEAR(word->bottom, y, 2.0) << toUtf8(text);
+        }
     }
 
     void setDevice(const wchar_t* layoutName, const wchar_t* device)
@@ -320,17 +358,89 @@ TEST_F(BatchPlotEndToEndTest, TheVersion6PrintersFileIsMovedIntoThePlotFolder)
     ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, kXchg6));
     ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg6) + L"\nok\n")) << session->error();
     EXPECT_FALSE(shows(L"(008/")) << text();
-    // This way matches the sheet's paper as the medium is fed and plots it unturned.
-    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text", 0);
-    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text", 0);
+    expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
+    expectSheet(plotFolder() / "Haus_OG.pdf", "OG-Text");
     EXPECT_FALSE(std::filesystem::exists(profile() / "drives" / "c" / "Kobar_Temp" / "Haus EG.pdf"));
+}
 
-    // A printer whose output never comes: each layout is given up once its wait has run out.
-    std::filesystem::remove_all(plotFolder());
-    setPrintersWriteNothing(true);
-    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg6) + L"\nok\n")) << session->error();
-    EXPECT_EQ(count(L"(008/015)"), 2) << text();
-    EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_EG.pdf"));
+// Each PDF way plots a landscape and an upright sheet whole and right side up, through the page
+// set-up PLOTCONFIGLAYOUT made, and leaves that page set-up as it was.
+TEST_F(BatchPlotEndToEndTest, EveryPdfWayPlotsTheWholeSheetAndKeepsThePageSetUp)
+{
+    for (const wchar_t* configuration : {kHostPdf, kXchg5, kXchg6}) {
+        SCOPED_TRACE(toUtf8(configuration));
+        ASSERT_NO_FATAL_FAILURE(prepareProfile({L"PDF-XChange Printer 2012", L"PDF-XChange Standard V6"}, true));
+        startInit();
+        std::filesystem::create_directories(project());
+        ASSERT_TRUE(run(sheetWithCornerTexts(L"Quer", 420, 297, configuration) +
+                        sheetWithCornerTexts(L"Hoch", 297, 420, configuration) + L".save " +
+                        (project() / "Haus.kdw").wstring() + L"\n"))
+            << session->error();
+        const std::string landscape = plotSettingsOf("Quer");
+        const std::string upright = plotSettingsOf("Hoch");
+        EXPECT_EQ(valueIn(landscape, "rotation"), "3");
+        EXPECT_EQ(valueIn(upright, "rotation"), "0");
+
+        ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(configuration) + L"\nok\n"))
+            << session->error();
+        EXPECT_FALSE(shows(L"(008/")) << text();
+        expectWholeSheet(plotFolder() / "Haus_Quer.pdf", 420, 297);
+        expectWholeSheet(plotFolder() / "Haus_Hoch.pdf", 297, 420);
+        EXPECT_EQ(plotSettingsOf("Quer"), landscape);
+        EXPECT_EQ(plotSettingsOf("Hoch"), upright);
+        stop();
+        std::filesystem::remove_all(project());
+    }
+}
+
+// A printer whose output goes astray: each layout is reported, and the batch gives up on a file as
+// soon as the printer has worked off its job without it, not after a wait of its own.
+TEST_F(BatchPlotEndToEndTest, ALayoutWhosePdfDoesNotAppearIsReportedAtOnce)
+{
+    for (const wchar_t* configuration : {kXchg5, kXchg6}) {
+        SCOPED_TRACE(toUtf8(configuration));
+        ASSERT_NO_FATAL_FAILURE(prepareProfile({L"PDF-XChange Printer 2012", L"PDF-XChange Standard V6"}, true));
+        startInit();
+        ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, configuration));
+        setPrintersWriteNothing(true);
+        const unsigned long long sleptBefore = sleptMilliseconds();
+        ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(configuration) + L"\nok\n"))
+            << session->error();
+        setPrintersWriteNothing(false);
+        EXPECT_EQ(count(L"(008/015)"), 2) << text();
+        EXPECT_TRUE(shows(L"das Layout EG ist nicht erschienen")) << text();
+        EXPECT_TRUE(shows(L"das Layout OG ist nicht erschienen")) << text();
+        // A user would have watched the host wait a moment per layout, not the printer's bound.
+        EXPECT_LE(sleptMilliseconds() - sleptBefore, 1000u);
+        EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_EG.pdf"));
+        EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_OG.pdf"));
+        stop();
+        std::filesystem::remove_all(project());
+    }
+}
+
+// PLOT and -PLOT plot the current layout through its page set-up, by the batch plot's output.
+TEST_F(BatchPlotEndToEndTest, PlotWritesTheCurrentLayoutAsTheBatchPlotDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareProfile({}));
+    startInit();
+    ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG"}, kHostPdf));
+    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n")) << session->error();
+    const std::string batch = fileText(plotFolder() / "Haus_EG.pdf");
+    ASSERT_FALSE(batch.empty());
+
+    const std::filesystem::path plotted = folder.root() / "plot.pdf";
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nEG\nPLOT\n" + plotted.wstring() + L"\n\n")) << session->error();
+    EXPECT_EQ(fileText(plotted), batch);
+    // -PLOT proposes the drawing's folder and its name with the layout's.
+    ASSERT_TRUE(run(L"-PLOT\n\nYes\n")) << session->error();
+    EXPECT_TRUE(shows(L"Enter file name <D:\\Proj\\Haus-EG.pdf>")) << text();
+    EXPECT_EQ(fileText(project() / "Haus-EG.pdf"), batch);
+    // No without plotting; the model has no page set-up to plot by.
+    std::filesystem::remove(plotted);
+    ASSERT_TRUE(run(L"PLOT\n" + plotted.wstring() + L"\nNo\nLAYOUT\nSet\nModel\nPLOT\n")) << session->error();
+    EXPECT_FALSE(std::filesystem::exists(plotted));
+    EXPECT_TRUE(shows(L"Nothing was plotted: the model has no page set-up")) << text();
 }
 
 TEST_F(BatchPlotEndToEndTest, WithoutAPaperListTheBatchEndsAtTheFirstLayout)

@@ -373,7 +373,8 @@ void KOBAR_ArxService::resetUndoRecord()
 bool KOBAR_ArxService::isCommandPlot()
 {
     const CString command = getCommandNames();
-    return command == L"PLOT" || command == L"BATCHPLOTLAYOUT" || command == L"EXPORTPDF";
+    // -PLOT is PLOT asking on the command line.
+    return command == L"PLOT" || command == L"-PLOT" || command == L"BATCHPLOTLAYOUT" || command == L"EXPORTPDF";
 }
 
 // --- Id lists

@@ -27,6 +27,7 @@
 #include "host/HostInstallation.h"
 #include "host/ScriptReader.h"
 #include "mfc/DialogDriver.h"
+#include "plot/PlotCommand.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
@@ -101,6 +102,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
     registerPlatformClasses();
     registerHostCommands();
     registerHostEditingCommands();
+    registerPlotCommands();
     installPropertyExtensions();
     AcRxDynamicLinker* linker = acrxDynamicLinker;
     linker->setModuleFolder(options_.appFolder / "system");

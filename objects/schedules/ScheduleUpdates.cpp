@@ -12,7 +12,7 @@
 bool plotsOrSaves(const ACHAR* command)
 {
     return command != nullptr &&
-           isOneOfCommands(command, {L"PLOT", L"PRINT", L"QPRINT", L"PUBLISH", L"QSAVE", L"BATCHPLOTLAYOUT"});
+           isOneOfCommands(command, {L"PLOT", L"-PLOT", L"PRINT", L"QPRINT", L"PUBLISH", L"QSAVE", L"BATCHPLOTLAYOUT"});
 }
 
 void recalculateBendingSchedules()

@@ -35,12 +35,6 @@ const HostCommand kHostCommands[] = {
     {L"REDO", ACRX_CMD_MODAL, redoCommand},
     {L"SETVAR", ACRX_CMD_TRANSPARENT, setvarCommand},
     {L"CUILOAD", ACRX_CMD_MODAL, cuiloadCommand},
-    {L"PLOT", ACRX_CMD_MODAL, plotCommand},
-    {L"PRINT", ACRX_CMD_MODAL, plotCommand},
-    {L"QPRINT", ACRX_CMD_MODAL, plotCommand},
-    {L"PUBLISH", ACRX_CMD_MODAL, plotCommand},
-    {L"BATCHPLOTLAYOUT", ACRX_CMD_MODAL, plotCommand},
-    {L"EXPORTPDF", ACRX_CMD_MODAL, plotCommand},
 };
 
 } // namespace

@@ -25,9 +25,6 @@ void zoomCommand();
 void panCommand();
 void ucsCommand();
 void layoutCommand();
-// Plotting: the commands are there, with the notifications that modules hear around them; they
-// produce no output yet.
-void plotCommand();
 // Undo (UndoCommands.cpp).
 void undoCommand();
 void undoOptionsCommand();

@@ -1,4 +1,4 @@
-// Host commands and services the modules name: the plotting commands, BLOCKERASE, REGEN and
+// Host commands and services the modules name: the plot commands the host lacks, BLOCKERASE, REGEN and
 // REGENALL, nested picks and keywords typed while selecting.
 #include "EditCommandFixture.h"
 
@@ -15,15 +15,15 @@ namespace {
 
 class HostServicesTest : public EditCommandFixture {};
 
-TEST_F(HostServicesTest, PlottingCommandsRunUnderTheirNamesWithTheirNotifications)
+// The host plots with PLOT and -PLOT (the plot area's); plot commands it does not have are
+// unknown, as any other.
+TEST_F(HostServicesTest, PlotCommandsTheHostDoesNotHaveAreUnknown)
 {
     RecordingEditorReactor reactor;
-    const wchar_t* commands[] = {L"PLOT", L"PRINT", L"QPRINT", L"PUBLISH", L"BATCHPLOTLAYOUT", L"EXPORTPDF"};
-    for (const wchar_t* command : commands) {
+    for (const wchar_t* command : {L"PRINT", L"QPRINT", L"PUBLISH", L"BATCHPLOTLAYOUT", L"EXPORTPDF"}) {
         reactor.events.clear();
         script({command});
-        EXPECT_EQ(reactor.events, (std::vector<std::wstring>{std::wstring(L"willStart ") + command,
-                                                             std::wstring(L"ended ") + command}));
+        EXPECT_EQ(reactor.events, (std::vector<std::wstring>{std::wstring(L"unknown ") + command}));
     }
 }
 

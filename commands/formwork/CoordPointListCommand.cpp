@@ -13,6 +13,7 @@
 #include "KOBAR_ListBaseJig.h"
 #include "ModelSpace.h"
 #include "NumberText.h"
+#include "PlacedListScale.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -45,6 +46,7 @@ bool chooseList(KOBAR_ArxService& service, std::vector<int> groups)
 QZTRCoordPointList* newList(KOBAR_ArxService& service, const CString& title, int group)
 {
     auto* list = new QZTRCoordPointList();
+    list->setBaseVector(placedListBaseVector(service));
     list->setUserText(title);
     list->setLayer(service.getLayerId(kListLayer));
     list->setColorIndex(kColourByLayer);

@@ -15,6 +15,7 @@
 #include "ScheduleUpdates.h"
 
 #include "KOBAR_ListBaseJig.h"
+#include "PlacedListScale.h"
 
 #include "KOBAR_ArxService.h"
 
@@ -60,6 +61,7 @@ void steelBarListCommand(KOBAR_ArxService& service)
     auto* list = new QZTRStabListe();
     list->takeSystemLayersAndStyles();
     list->setColorIndex(kColourByLayer);
+    list->setBaseVector(placedListBaseVector(service));
     KOBAR_ListBaseJig<QZTRStabListe> jig(list);
     jig.run(service.getCommandText(kListTextGroup, kBarListPrompt));
     keepOrTakeBack(list, jig.placed());
@@ -79,6 +81,9 @@ void bendingListCommand(KOBAR_ArxService& service)
     schedule->setPosition(AcGePoint3d::kOrigin);
     schedule->setBaseAngle(0.0);
     schedule->setMaxHeight(QZTRBiegeListe::kDefaultMaxHeight);
+    const PlacedListScale placed = placedListScale(service);
+    schedule->setEntScale(static_cast<Adesk::UInt16>(placed.scale));
+    schedule->setEntUnit(static_cast<Adesk::UInt16>(placed.unit));
     schedule->calculateBlockRecord();
     schedule->alignBlockReference();
     schedule->resetBlockReferenceSize();
@@ -108,6 +113,7 @@ void meshListCommand(KOBAR_ArxService& service)
     auto* list = new QZTRMatteListe();
     list->takeSystemLayersAndStyles();
     list->setColorIndex(kColourByLayer);
+    list->setBaseVec(placedListBaseVector(service));
     KOBAR_ListBaseJig<QZTRMatteListe> jig(list);
     jig.run(service.getCommandText(kListTextGroup, kMeshListPrompt));
     keepOrTakeBack(list, jig.placed());

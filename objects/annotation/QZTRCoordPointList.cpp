@@ -39,7 +39,8 @@ constexpr double kUserTextBaseline = 2.1;
 constexpr double kHeaderBaseline = 4.0;
 constexpr double kRowBaselineAbove = 1.5;
 constexpr double kCoordinateGap = 1.5;
-// Text sizes stay the same however the table is scaled.
+// Text sizes in table units: the base vector's length makes them drawing units, as it does every
+// distance of the table.
 constexpr double kTitleSize = 3.0;
 constexpr double kRowSize = 2.5;
 constexpr int kOwnSystem = 1;
@@ -62,6 +63,8 @@ int columnWidth(const wchar_t* key)
 struct QZTRCoordPointList::Layout {
     AcGeVector3d x;
     AcGeVector3d up;
+    // Drawing units per table unit: the base vector's length.
+    double size = 0.0;
     // The columns' widths: name, first and second coordinate, z when it is shown.
     std::vector<double> columns;
     double width = 0.0;
@@ -303,6 +306,7 @@ QZTRCoordPointList::Layout QZTRCoordPointList::layout() const
 {
     Layout table;
     table.x = baseVector_;
+    table.size = baseVector_.length();
     table.up = baseVector_;
     table.up.rotateBy(kKobarPi / 2.0, AcGeVector3d::kZAxis);
     for (const wchar_t* key : {L"coordListCol1", L"coordListCol2", L"coordListCol3", L"coordListCol4"})
@@ -353,10 +357,14 @@ Adesk::Boolean QZTRCoordPointList::subWorldDraw(AcGiWorldDraw* worldDraw)
     // A text centred in a column (or the whole width) or ending before the column's right line.
     auto text = [&](const CString& shown, AcDbObjectId styleId, double size, const AcGePoint3d& baseline,
                     double columnStart, double column, bool centred) {
-        const double width = annotationTextWidth(styleId, shown, size);
+        if (table.size <= 0.0)
+            return;
+        const double drawnSize = size * table.size;
+        const double width = annotationTextWidth(styleId, shown, drawnSize) / table.size;
         const double at =
             centred ? columnStart + column / 2.0 - width / 2.0 : columnStart + column - kCoordinateGap - width;
-        drawAnnotationText(worldDraw, baseline + table.x * at, table.x, shown, annotationTextStyle(styleId, size));
+        drawAnnotationText(worldDraw, baseline + table.x * at, table.x / table.size, shown,
+                           annotationTextStyle(styleId, drawnSize));
     };
 
     traits.setLayer(layerFrame_);

@@ -12,7 +12,8 @@
 ListTablePen::ListTablePen(AcGiWorldDraw* worldDraw, const AcDbEntity& entity, const AcGePoint3d& base,
                            const AcGeVector3d& direction, double factor, int colour)
     : draw_(worldDraw), entity_(entity), base_(base), along_(direction),
-      across_(-direction.y, direction.x, 0.0), factor_(factor), colour_(colour)
+      across_(-direction.y, direction.x, 0.0), size_(direction.length()),
+      textDirection_(size_ > 0.0 ? direction / size_ : AcGeVector3d::kXAxis), factor_(factor), colour_(colour)
 {
 }
 
@@ -30,7 +31,7 @@ void ListTablePen::useStyle(AcDbObjectId styleId, double height)
 {
     fromAcDbTextStyle(style_, styleId);
     style_.loadStyleRec(entity_.database());
-    style_.setTextSize(height);
+    style_.setTextSize(height * size_);
 }
 
 AcGePoint3d ListTablePen::point(double x, double y) const
@@ -58,19 +59,20 @@ void ListTablePen::polyline(std::initializer_list<AcGePoint2d> points)
 
 double ListTablePen::textWidth(const CString& content) const
 {
-    return -getTextWidth(style_, content) / factor_;
+    const double drawingUnits = factor_ * size_;
+    return drawingUnits > 0.0 ? -getTextWidth(style_, content) / drawingUnits : 0.0;
 }
 
 void ListTablePen::text(const CString& content, double x, double y, TextAlign align)
 {
     if (draw_ == nullptr)
         return;
-    // The widths are measured in drawing units; the direction's length stretches them as it does x.
+    // The widths are measured in drawing units.
     double shift = 0.0;
     if (align == TextAlign::Right)
         shift = getTextWidth(style_, content);
     else if (align == TextAlign::Centre)
         shift = getHalfTextWidth(style_, content);
-    const AcGePoint3d position = point(x, y) + along_ * shift;
-    draw_->geometry().text(position, AcGeVector3d::kZAxis, along_, content, -1, Adesk::kFalse, style_);
+    const AcGePoint3d position = point(x, y) + textDirection_ * shift;
+    draw_->geometry().text(position, AcGeVector3d::kZAxis, textDirection_, content, -1, Adesk::kFalse, style_);
 }

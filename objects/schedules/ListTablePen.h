@@ -1,7 +1,9 @@
 #pragma once
 // Draws the table of a list entity in the table's own coordinates: x along the list's direction,
-// y across it (the table grows towards negative y), lengths in table units that the list's size
-// factor turns into drawing units. Texts are sized in drawing units already.
+// y across it (the table grows towards negative y). A table unit is a millimetre of the plotted
+// sheet; the length of the list's direction vector is its size in drawing units (a list placed at
+// 1:50 in centimetres is 5 long); a factor of the list's own stretches positions further (a
+// variable-length list gives its texts' heights times that factor).
 #include "db/AcDbObjectId.h"
 #include "ge/AcGePoint2d.h"
 #include "ge/AcGePoint3d.h"
@@ -18,9 +20,9 @@ enum class TextAlign { Left, Centre, Right };
 
 class ListTablePen {
 public:
-    // direction: the table's x axis (its length stretches positions, not texts); colour: the
-    // colour every primitive takes. Without a world draw the pen only measures: the list's size
-    // is known before it was ever drawn.
+    // direction: the table's x axis, its length the list's size (positions and texts); factor:
+    // stretches positions alone; colour: the colour every primitive takes. Without a world draw
+    // the pen only measures: the list's size is known before it was ever drawn.
     ListTablePen(AcGiWorldDraw* worldDraw, const AcDbEntity& entity, const AcGePoint3d& base,
                  const AcGeVector3d& direction, double factor, int colour);
 
@@ -43,6 +45,9 @@ private:
     AcGePoint3d base_;
     AcGeVector3d along_;
     AcGeVector3d across_;
+    // Drawing units per table unit of a text's height, and its unit direction.
+    double size_;
+    AcGeVector3d textDirection_;
     double factor_;
     int colour_;
     AcGiTextStyle style_;

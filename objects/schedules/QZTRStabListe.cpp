@@ -180,8 +180,10 @@ Adesk::Boolean QZTRStabListe::subWorldDraw(AcGiWorldDraw* worldDraw)
         const AcGePoint3dArray corners = cornerPoints();
         if (corners.length() == 4) {
             ListTablePen pen(worldDraw, *this, basePoint_, baseVector_, 1.0, kPreviewColour);
-            const double a = corners[0].distanceTo(corners[1]);
-            const double b = corners[0].distanceTo(corners[2]);
+            // The corners lie in drawing units, the outline is drawn in table units.
+            const double size = baseVector_.length();
+            const double a = size > 0.0 ? corners[0].distanceTo(corners[1]) / size : 0.0;
+            const double b = size > 0.0 ? corners[0].distanceTo(corners[2]) / size : 0.0;
             pen.useLayer(layerId());
             pen.polyline({{0.0, 0.0}, {a, 0.0}, {a, -b}, {0.0, -b}, {0.0, 0.0}});
             return Adesk::kTrue;

@@ -26,7 +26,9 @@ TEST_F(CoordPointListEndToEndTest, TheChosenGroupsPointsMakeTheList)
     const std::vector<FiledObject> lists = objects("QZTRCoordPointList");
     ASSERT_EQ(lists.size(), 1U);
     const std::wstring handle(lists[0].handle.begin(), lists[0].handle.end());
-    EXPECT_EQ(shown(handle), L"rows B C from 0.000,-1000.000 along 1,0");
+    // Placed in model space of a drawing at 1:50 in centimetres: 5 drawing units a millimetre of the
+    // plotted sheet.
+    EXPECT_EQ(shown(handle), L"rows B C from 0.000,-1000.000 along 5,0");
     bool titled = false;
     for (const std::string& value : lists[0].values)
         titled = titled || value == "String \"Gruppe 10\"";

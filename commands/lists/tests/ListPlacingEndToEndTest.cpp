@@ -5,6 +5,10 @@
 
 #include "ShownMessageBoxes.h"
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -152,6 +156,52 @@ TEST_F(ListPlacingEndToEndTest, AMeshListIsPlacedOnceTheDrawingHasMeshes)
     const std::string placed = dump();
     ASSERT_TRUE(saveAndReopen("meshes")) << session->error();
     EXPECT_EQ(dump(), placed);
+}
+
+// A list's table is laid out in millimetres of the plotted sheet: placed in model space of the
+// drawing at 1:50 in centimetres it is drawn five times as large as in a layout's paper space, so
+// that its texts print at their stated height either way.
+TEST_F(ListPlacingEndToEndTest, ListsAreDrawnAtTheDrawingsScaleInModelSpaceAndOneToOneOnTheSheet)
+{
+    startLists();
+    ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
+    ASSERT_TRUE(run(L"TESTMESH\nAQ\nAQ50\n5000\n2000\n2\n3.5\n0,-3000\n")) << session->error() << text();
+    const std::wstring place = L"_STEELBARLIST\ndialog 110\nclick 240\nok\n%1\n_BENDINGLIST\ndialog 110\nclick 240\nok\n%2\n"
+                               L"_MESHLIST\n%3\n";
+    auto placed = [&](const std::wstring& bars, const std::wstring& schedule, const std::wstring& meshes) {
+        std::wstring script = place;
+        script.replace(script.find(L"%1"), 2, bars);
+        script.replace(script.find(L"%2"), 2, schedule);
+        script.replace(script.find(L"%3"), 2, meshes);
+        return run(script);
+    };
+    ASSERT_TRUE(placed(L"0,-6000", L"5000,-6000", L"10000,-6000")) << session->error() << text();
+    // The sheet without its default viewport: only what stands on the sheet itself.
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\nERASE\nlast\n\n")) << session->error();
+    ASSERT_TRUE(placed(L"10,280", L"200,280", L"10,100")) << session->error() << text();
+    ASSERT_TRUE(run(L".svg " + drawingFile("model.svg") + L" Model\n.svg " + drawingFile("sheet.svg") + L" Layout1\n"))
+        << session->error();
+    // A title's height as the picture draws it: its font size, scaled by its transform (a schedule's
+    // table is a block drawn at its scale).
+    auto titleSize = [this](const char* picture, const std::string& title) {
+        std::ifstream in(folder.root() / picture, std::ios::binary);
+        const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::smatch found;
+        return std::regex_search(svg, found,
+                                 std::regex("matrix\\(([-0-9.]+) ([-0-9.]+) [^)]*\\)\" font-size=\"([0-9.]+)\"[^>]*>" + title))
+                   ? std::hypot(std::stod(found[1]), std::stod(found[2])) * std::stod(found[3])
+                   : 0.0;
+    };
+    for (const char* title : {"M E N G E N L I S T E  -  S T A B S T A H L", "B I E G E L I S T E",
+                              "M E N G E N L I S T E  -  M A T T E N"}) {
+        SCOPED_TRACE(title);
+        const double onSheet = titleSize("sheet.svg", title);
+        ASSERT_GT(onSheet, 0.0);
+        EXPECT_NEAR(titleSize("model.svg", title), 5.0 * onSheet, 0.01);
+    }
+    const std::string both = dump();
+    ASSERT_TRUE(saveAndReopen("scaled")) << session->error();
+    EXPECT_EQ(dump(), both);
 }
 
 } // namespace

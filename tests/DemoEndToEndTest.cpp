@@ -1,13 +1,19 @@
 // The example script as a user runs it from the project folder: it draws the frame, turns its bars
 // into positions, lays them out and labels them, lists them, and the drawing and picture it writes
 // show the labels with the counts the engineer stated; the BVBS file beside the drawing holds a
-// record of every position, and its PDF bending schedule a row; the slab's meshes and corner points
-// come back from the drawing with their lists; the sheet of the whole drawing is plotted to PDF.
+// record of every position with its pieces, and its PDF bending schedule a row; the slab's meshes
+// and corner points come back from the drawing with their lists, the corners also as a workbook;
+// the check finds nothing; the sheet of the whole drawing is plotted to PDF as the engineer hands
+// it out: every circle drawn, every text on the sheet and legible, and PLOT gives the same file.
 #include "BvbsChecker.h"
 #include "HostFixture.h"
 #include "PdfReaders.h"
+#include "XlsxReader.h"
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -31,6 +37,31 @@ std::string svgTexts(const std::string& svg)
         texts += svg.substr(start, svg.find('<', start) - start) + "|";
     }
     return texts;
+}
+
+// The circles and arcs of a picture.
+int curves(const std::string& svg)
+{
+    const std::regex arc("<path d=\"M[^\"]* A");
+    return occurrences(svg, "<circle") +
+           static_cast<int>(std::distance(std::sregex_iterator(svg.begin(), svg.end(), arc), std::sregex_iterator()));
+}
+
+// The viewport of the sheet at 1:50 (a scale of 0.2 in centimetres) as the dump files it: its
+// box on the sheet in millimetres, left, bottom, right, top.
+std::array<double, 4> viewportOnSheet(const std::string& dump)
+{
+    const std::regex viewport("OBJECT [0-9A-F]+ AcDbViewport owner [0-9A-F]+\\n(?:  [^\\n]*\\n)*?"
+                              "  Point3d ([-0-9.e]+) ([-0-9.e]+) [-0-9.e]+\\n  Double ([0-9.e]+)\\n  Double ([0-9.e]+)\\n"
+                              "  Double 0\\.2\\n");
+    std::smatch found;
+    if (!std::regex_search(dump, found, viewport))
+        return {};
+    const double x = std::stod(found[1]);
+    const double y = std::stod(found[2]);
+    const double width = std::stod(found[3]);
+    const double height = std::stod(found[4]);
+    return {x - width / 2.0, y - height / 2.0, x + width / 2.0, y + height / 2.0};
 }
 
 TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
@@ -63,13 +94,18 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     const std::string svg = contentOf(path("out/demo.svg"));
     // The dashes on position 1's placed bar and line distribution, the comb on its section, the
     // free label of position 2, and position 1's label adding up its labelled bars.
-    for (const char* label :
-         {">2&#xD8;12<", ">8&#xD8;12<", ">14&#xD8;12/15.5<", ">4&#xD8;12<", ">24&#xD8;12 lg.=180cm<", ">2+8+14=24<"})
-        EXPECT_EQ(occurrences(svg, label), 1) << label;
+    // Position 2's stirrup, position 3's bar along three edges at both faces and the helix placed in
+    // front of the frame, each with its level dash and count; every shape's label with its pieces.
+    for (const auto& [label, count] :
+         {std::pair{">2&#xD8;12<", 2}, {">8&#xD8;12<", 1}, {">14&#xD8;12/15.5<", 1}, {">4&#xD8;12<", 1},
+          {">1&#xD8;12<", 1}, {">24&#xD8;12 lg.=180cm<", 1}, {">2+8+14=24<", 1}, {">4&#xD8;12 lg.=388cm<", 1},
+          {">2&#xD8;12 lg.=428cm<", 1}, {">1&#xD8;12 lg.=504cm<", 1}})
+        EXPECT_EQ(occurrences(svg, label), count) << label;
     const std::string dump = contentOf(path("out/demo.dump"));
-    EXPECT_EQ(occurrences(dump, " QZTRMarkStrich owner"), 2) << dump;
+    EXPECT_EQ(occurrences(dump, " QZTRMarkStrich owner"), 5) << dump;
     EXPECT_EQ(occurrences(dump, " QZTRMarkKamm owner"), 1);
-    EXPECT_EQ(occurrences(dump, " QZTRBezVerlegt owner"), 4);
+    EXPECT_EQ(occurrences(dump, " QZTRBezVerlegt owner"), 6);
+    EXPECT_EQ(occurrences(dump, " QZTRDivVerlegt owner"), 1);
     EXPECT_EQ(occurrences(dump, " QZTRStabListe owner"), 1);
     EXPECT_EQ(occurrences(dump, " QZTRBiegeListe owner"), 1);
     EXPECT_EQ(occurrences(dump, " QZTRMatte owner"), 2);
@@ -93,7 +129,9 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
         EXPECT_EQ(bvbs.records[i].value('p'), std::to_string(i + 1));
         EXPECT_EQ(bvbs.records[i].value('j'), "Kobar demo");
     }
-    EXPECT_EQ(bvbs.records[0].value('n'), "24");
+    const char* pieces[] = {"24", "4", "2", "1"};
+    for (size_t i = 0; i < bvbs.records.size(); ++i)
+        EXPECT_EQ(bvbs.records[i].value('n'), pieces[i]) << "position " << i + 1;
     EXPECT_EQ(bvbs.records[3].type, "BFWE");
 
     const fs::path pdf = path("out/demo_Biegeliste.pdf");
@@ -110,6 +148,16 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     for (const char* text : {"Kobar demo", "Kobar Ingenieure", "Q188A", "Q257A", "Gesamtgewicht"})
         EXPECT_NE(quantities.find(text), std::string::npos) << text << "\n" << quantities;
 
+    // The corner points as a workbook for the setting-out crew, in metres.
+    const xlsx_reader::Workbook corners = xlsx_reader::readWorkbook(path("out/demo_Koordliste_1.xlsx"));
+    ASSERT_TRUE(corners.read) << corners.error;
+    EXPECT_EQ(corners.cells.at("A1").value, "Koordinatenliste");
+    EXPECT_EQ(corners.cells.at("A3").value, "K01");
+    EXPECT_EQ(std::stod(corners.cells.at("B3").value), -2.6);
+    // The check finds every position with pieces and every placed bar labelled.
+    for (const char* finding : {"Keine Position ohne Stückzahl.", "Alle verlegten Stäbe und Verteilungen sind bezeichnet."})
+        EXPECT_NE(output.find(finding), std::string::npos) << finding;
+
     // The sheet of the whole drawing, plotted into the drawing's plot folder: the landscape sheet
     // on the A3 medium, which a reader turns upright, with the drawing's texts as texts.
     const fs::path sheet = path("out/demo_Plotdateien/demo_Plan.pdf");
@@ -119,8 +167,42 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     EXPECT_NE(plotted.pageSize.find("(A3)"), std::string::npos) << plotted.pageSize;
     EXPECT_EQ(plotted.pageRotation, 270);
     const std::string plan = pdf_readers::text(sheet, 1);
-    for (const char* text : {"Kobar demo", "24Ø12 lg.=180cm", "Wendel", "Q188A", "Gesamtgewicht [kg] 52.14"})
+    for (const char* text : {"Kobar demo", "24Ø12 lg.=180cm", "Wendel", "Q188A", "Gesamtgewicht [kg] 64.22", "K04"})
         EXPECT_NE(plan.find(text), std::string::npos) << text << "\n" << plan;
+    // Every circle and arc of the drawing is drawn on the sheet.
+    EXPECT_EQ(pdf_readers::curvedSubpaths(sheet), curves(svg));
+    // Every text of the drawing lies inside the viewport, none cut at its edge (the sheet writes its
+    // own note on its margin), and every word stands at least 2 mm high on paper, the lists' as the
+    // labels'.
+    const std::array<double, 4> shown = viewportOnSheet(dump);
+    ASSERT_GT(shown[2], shown[0]) << "no viewport at 1:50";
+    const std::vector<pdf_readers::Word> words = pdf_readers::words(sheet, 1);
+    ASSERT_GT(words.size(), 200u);
+    for (const pdf_readers::Word& word : words) {
+        EXPECT_GE(word.top - word.bottom, 2.0) << word.text << " at " << word.left << "," << word.bottom;
+        if (rows.find(word.text) == std::string::npos)
+            continue;
+        EXPECT_TRUE(word.left >= shown[0] && word.bottom >= shown[1] && word.right <= shown[2] && word.top <= shown[3])
+            << word.text << " at " << word.left << "," << word.bottom;
+    }
+
+    // PLOT in the sheet's layout writes what the batch plot wrote.
+    {
+        std::ifstream script(sourceDir() / "examples" / "demo.scr");
+        std::ofstream plot(path("plot.scr"));
+        for (std::string line; std::getline(script, line);)
+            if (line.rfind(".load ", 0) == 0)
+                plot << line << "\n";
+        plot << ".open out/demo.kdw\nLAYOUT\nSet\nPlan\nPLOT\nout/plot.pdf\n\n";
+    }
+    fs::current_path(path(""));
+    std::string plotOutput;
+    const int plotStatus =
+        cadhost({"--app", app.string(), "--profile", profile().string(), "--script", path("plot.scr").string()},
+                plotOutput);
+    fs::current_path(previous);
+    ASSERT_EQ(plotStatus, 0) << plotOutput;
+    EXPECT_EQ(contentOf(path("out/plot.pdf")), contentOf(sheet));
 }
 
 } // namespace

@@ -51,9 +51,10 @@ int curves(const std::string& svg)
 // box on the sheet in millimetres, left, bottom, right, top.
 std::array<double, 4> viewportOnSheet(const std::string& dump)
 {
-    const std::regex viewport("OBJECT [0-9A-F]+ AcDbViewport owner [0-9A-F]+\\n(?:  [^\\n]*\\n)*?"
-                              "  Point3d ([-0-9.e]+) ([-0-9.e]+) [-0-9.e]+\\n  Double ([0-9.e]+)\\n  Double ([0-9.e]+)\\n"
-                              "  Double 0\\.2\\n");
+    const std::regex viewport(
+        "OBJECT [0-9A-F]+ AcDbViewport owner [0-9A-F]+\\n(?:  [^\\n]*\\n)*?"
+        "  Point3d ([-0-9.e]+) ([-0-9.e]+) [-0-9.e]+\\n  Double ([0-9.e]+)\\n  Double ([0-9.e]+)\\n"
+        "  Double 0\\.2\\n");
     std::smatch found;
     if (!std::regex_search(dump, found, viewport))
         return {};
@@ -92,14 +93,20 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     ASSERT_EQ(status, 0) << output;
 
     const std::string svg = contentOf(path("out/demo.svg"));
-    // The dashes on position 1's placed bar and line distribution, the comb on its section, the
-    // free label of position 2, and position 1's label adding up its labelled bars.
-    // Position 2's stirrup, position 3's bar along three edges at both faces and the helix placed in
-    // front of the frame, each with its level dash and count; every shape's label with its pieces.
-    for (const auto& [label, count] :
-         {std::pair{">2&#xD8;12<", 2}, {">8&#xD8;12<", 1}, {">14&#xD8;12/15.5<", 1}, {">4&#xD8;12<", 1},
-          {">1&#xD8;12<", 1}, {">24&#xD8;12 lg.=180cm<", 1}, {">2+8+14=24<", 1}, {">4&#xD8;12 lg.=388cm<", 1},
-          {">2&#xD8;12 lg.=428cm<", 1}, {">1&#xD8;12 lg.=504cm<", 1}})
+    // The dashes on position 1's placed bar and line distribution and the comb on its section, the
+    // dashes on position 2's stirrup, on position 3's bar along three edges (at both faces) and on
+    // the helix placed in front of the frame, each with its count; every shape's label with its
+    // pieces, position 1's adding up its labelled bars.
+    for (const auto& [label, count] : {std::pair{">2&#xD8;12<", 2},
+                                       {">8&#xD8;12<", 1},
+                                       {">14&#xD8;12/15.5<", 1},
+                                       {">4&#xD8;12<", 1},
+                                       {">1&#xD8;12<", 1},
+                                       {">24&#xD8;12 lg.=180cm<", 1},
+                                       {">2+8+14=24<", 1},
+                                       {">4&#xD8;12 lg.=388cm<", 1},
+                                       {">2&#xD8;12 lg.=428cm<", 1},
+                                       {">1&#xD8;12 lg.=504cm<", 1}})
         EXPECT_EQ(occurrences(svg, label), count) << label;
     const std::string dump = contentOf(path("out/demo.dump"));
     EXPECT_EQ(occurrences(dump, " QZTRMarkStrich owner"), 5) << dump;
@@ -155,7 +162,8 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     EXPECT_EQ(corners.cells.at("A3").value, "K01");
     EXPECT_EQ(std::stod(corners.cells.at("B3").value), -2.6);
     // The check finds every position with pieces and every placed bar labelled.
-    for (const char* finding : {"Keine Position ohne Stückzahl.", "Alle verlegten Stäbe und Verteilungen sind bezeichnet."})
+    for (const char* finding :
+         {"Keine Position ohne Stückzahl.", "Alle verlegten Stäbe und Verteilungen sind bezeichnet."})
         EXPECT_NE(output.find(finding), std::string::npos) << finding;
 
     // The sheet of the whole drawing, plotted into the drawing's plot folder: the landscape sheet
@@ -197,9 +205,8 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     }
     fs::current_path(path(""));
     std::string plotOutput;
-    const int plotStatus =
-        cadhost({"--app", app.string(), "--profile", profile().string(), "--script", path("plot.scr").string()},
-                plotOutput);
+    const int plotStatus = cadhost(
+        {"--app", app.string(), "--profile", profile().string(), "--script", path("plot.scr").string()}, plotOutput);
     fs::current_path(previous);
     ASSERT_EQ(plotStatus, 0) << plotOutput;
     EXPECT_EQ(contentOf(path("out/plot.pdf")), contentOf(sheet));

@@ -209,9 +209,8 @@ private:
         const CString finalFile = folder_ + L"\\" + lead_ + layout + kPdfExtension;
         // The version 5 printer names its file after its profile. A file of an earlier run must not
         // pass for the one this run waits for.
-        const CString printedFile = way_ == PrinterWay::kXchg5
-                                        ? folder_ + L"\\" + xchgProfileFileName(file) + kPdfExtension
-                                        : finalFile;
+        const CString printedFile =
+            way_ == PrinterWay::kXchg5 ? folder_ + L"\\" + xchgProfileFileName(file) + kPdfExtension : finalFile;
         if (way_ == PrinterWay::kXchg6)
             DeleteFileW(printerFile);
         if (way_ != PrinterWay::kNone) {

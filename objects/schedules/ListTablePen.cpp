@@ -11,9 +11,9 @@
 
 ListTablePen::ListTablePen(AcGiWorldDraw* worldDraw, const AcDbEntity& entity, const AcGePoint3d& base,
                            const AcGeVector3d& direction, double factor, int colour)
-    : draw_(worldDraw), entity_(entity), base_(base), along_(direction),
-      across_(-direction.y, direction.x, 0.0), size_(direction.length()),
-      textDirection_(size_ > 0.0 ? direction / size_ : AcGeVector3d::kXAxis), factor_(factor), colour_(colour)
+    : draw_(worldDraw), entity_(entity), base_(base), along_(direction), across_(-direction.y, direction.x, 0.0),
+      size_(direction.length()), textDirection_(size_ > 0.0 ? direction / size_ : AcGeVector3d::kXAxis),
+      factor_(factor), colour_(colour)
 {
 }
 

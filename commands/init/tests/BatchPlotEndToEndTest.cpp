@@ -18,9 +18,9 @@
 #include "win/Utf8.h"
 
 #include <algorithm>
-#include <tuple>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -112,7 +112,9 @@ protected:
     }
     static std::vector<std::tuple<std::wstring, int, int>> cornerTexts(int width, int height)
     {
-        return {{L"LinksUnten", 25, 10}, {L"RechtsUnten", width - 45, 10}, {L"LinksOben", 25, height - 15},
+        return {{L"LinksUnten", 25, 10},
+                {L"RechtsUnten", width - 45, 10},
+                {L"LinksOben", 25, height - 15},
                 {L"RechtsOben", width - 45, height - 15}};
     }
 

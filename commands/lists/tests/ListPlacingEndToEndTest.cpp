@@ -166,8 +166,9 @@ TEST_F(ListPlacingEndToEndTest, ListsAreDrawnAtTheDrawingsScaleInModelSpaceAndOn
     startLists();
     ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
     ASSERT_TRUE(run(L"TESTMESH\nAQ\nAQ50\n5000\n2000\n2\n3.5\n0,-3000\n")) << session->error() << text();
-    const std::wstring place = L"_STEELBARLIST\ndialog 110\nclick 240\nok\n%1\n_BENDINGLIST\ndialog 110\nclick 240\nok\n%2\n"
-                               L"_MESHLIST\n%3\n";
+    const std::wstring place =
+        L"_STEELBARLIST\ndialog 110\nclick 240\nok\n%1\n_BENDINGLIST\ndialog 110\nclick 240\nok\n%2\n"
+        L"_MESHLIST\n%3\n";
     auto placed = [&](const std::wstring& bars, const std::wstring& schedule, const std::wstring& meshes) {
         std::wstring script = place;
         script.replace(script.find(L"%1"), 2, bars);
@@ -187,8 +188,9 @@ TEST_F(ListPlacingEndToEndTest, ListsAreDrawnAtTheDrawingsScaleInModelSpaceAndOn
         std::ifstream in(folder.root() / picture, std::ios::binary);
         const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::smatch found;
-        return std::regex_search(svg, found,
-                                 std::regex("matrix\\(([-0-9.]+) ([-0-9.]+) [^)]*\\)\" font-size=\"([0-9.]+)\"[^>]*>" + title))
+        return std::regex_search(
+                   svg, found,
+                   std::regex("matrix\\(([-0-9.]+) ([-0-9.]+) [^)]*\\)\" font-size=\"([0-9.]+)\"[^>]*>" + title))
                    ? std::hypot(std::stod(found[1]), std::stod(found[2])) * std::stod(found[3])
                    : 0.0;
     };

@@ -139,6 +139,25 @@ TEST_F(DimensionPaletteEndToEndTest, ANewScaleTakesTheDimensionOutOfItsDrawingSp
     EXPECT_FALSE(opened->getEntities().contains(idOf(dimension)));
 }
 
+// U takes back a scale set through the palette whole: the record's scale and space, the overall
+// scale and the space's list; REDO gives it again.
+TEST_F(DimensionPaletteEndToEndTest, UndoOfANewScaleGivesTheDrawingBeforeIt)
+{
+    const std::wstring dimension = placeDimension();
+    ASSERT_FALSE(dimension.empty());
+    const std::string before = dump();
+    EXPECT_EQ(set(dimension, L"Maßstab", L"1:100"), L"");
+    const std::string changed = dump();
+    EXPECT_DOUBLE_EQ(dimensionOf(dimension).overallScale, 10.0);
+    ASSERT_TRUE(run(L"U\n")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"REDO\n")) << session->error();
+    EXPECT_EQ(changedSince(changed), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error();
+    ASSERT_TRUE(saveAndReopen("scale-undone")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 // A record without the drawing space's handle is read as it is and written back whole.
 TEST_F(DimensionPaletteEndToEndTest, AShortRecordIsWrittenBackInFullForm)
 {

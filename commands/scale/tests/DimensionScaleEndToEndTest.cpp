@@ -1,7 +1,11 @@
 // A dimension of the system's style in a drawing space, given another scale by SCALING and by its
-// space's scale, taken out of the space, and on a locked layer.
+// space's scale, taken out of the space, and on a locked layer; a level mark on a locked layer.
 #include "ScaleSessionTest.h"
 
+#include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/resbuf.h"
 #include "win/Utf8.h"
 
 namespace {
@@ -30,6 +34,27 @@ protected:
     {
         const std::wstring file = drawingFile(name);
         return run(L"SAVEAS\n" + file + L"\nCLOSE\nanswer no\n.open " + file + L".kdw\n");
+    }
+
+    bool lockLayerOf(const std::wstring& handle)
+    {
+        std::wstring layer;
+        {
+            AcDbEntityPointer entity(idOf(handle), AcDb::kForRead);
+            if (entity.openStatus() != Acad::eOk)
+                return false;
+            ACHAR* name = entity->layer();
+            layer = name;
+            acutDelString(name);
+        }
+        return run(L"-LAYER\nLOck\n" + layer + L"\n\n");
+    }
+
+    AcDbObjectId idOf(const std::wstring& handle) const
+    {
+        AcDbObjectId id;
+        drawing()->getAcDbObjectId(id, false, AcDbHandle(handle.c_str()));
+        return id;
     }
 };
 
@@ -80,6 +105,32 @@ TEST_F(DimensionScaleEndToEndTest, ADimensionRemovedFromItsSpaceNamesNoneAndNeit
     }
     ASSERT_TRUE(run(L"_DRAWSPACE\n10000,0\ndialog 110\nlook 206\nok\n")) << session->error();
     EXPECT_EQ(count(L"dialog 110 control 206: \"0\""), 2) << text();
+}
+
+// What lies on a locked layer is not the user's to change: SCALING leaves it out of its selection
+// and says so, and a space with such a member keeps its scale and says so.
+TEST_F(DimensionScaleEndToEndTest, ScaleChangesLeaveWhatLiesOnALockedLayerAndSaySo)
+{
+    const std::wstring dimension = placeDimension();
+    ASSERT_FALSE(dimension.empty());
+    ASSERT_TRUE(run(L"-LAYER\nMake\nGesperrt\n\nTESTHKOTE\n3000,5000\n3000,4000\n0\n3\n-LAYER\nLOck\nGesperrt\n\n"))
+        << session->error() << text();
+    const std::wstring mark = madeHandle(L"Height mark");
+    ASSERT_FALSE(mark.empty()) << text();
+    ASSERT_TRUE(lockLayerOf(dimension)) << session->error() << text();
+    const std::string before = dump();
+
+    ASSERT_TRUE(run(L"_SCALING\ndialog 111\nchoose 207 1 : 100\nclick 213\ncancel\nhandles " + mark + L" " + dimension +
+                    L"\n\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"2 found, 2 were on a locked layer."), 1) << text();
+    ASSERT_TRUE(run(L"_DRAWSPACE\n10000,0\ndialog 110\nchoose 207 1 : 200\nlook 207\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"gesperrten Layer"), 1) << text();
+    EXPECT_TRUE(shows(L"selected \"1 : 50\"")) << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(saveCloseAndOpen("locked")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
 }
 
 } // namespace

@@ -95,6 +95,22 @@ TEST_F(DrawSpaceEndToEndTest, ClosingADrawingWithAnActiveSpaceReadsNothingOfIt)
     EXPECT_TRUE(mainPaneShows(L"[mm] - 1:50")) << panes();
 }
 
+// A bar shape's hidden outline belongs to the shape, even named by its handle: it is no edge of a
+// drawing space.
+TEST_F(DrawSpaceEndToEndTest, AShapesHiddenOutlineIsRefused)
+{
+    startScaleWithTestObjects();
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\n")) << session->error() << text();
+    const std::string outline = ShapeRecord(objects("QZTRPosHeraus").at(0)).field("realPolyId");
+    ASSERT_FALSE(outline.empty());
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_DRAWSPACE\nhandle " + fromUtf8(outline) + L"\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Das Objekt ist weder eine Polylinie noch ein Zeichenbereich."), 1) << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(saveAndReopen("outline")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 // Without any space the pane asks for one.
 TEST_F(DrawSpaceEndToEndTest, ThePaneAsksForASpaceWhenThereWasNone)
 {

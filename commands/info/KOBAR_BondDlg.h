@@ -12,7 +12,10 @@ public:
 
     KOBAR_BondDlg(KOBAR_ArxService& service, CWnd* parent);
 
+    // The send button works only where a command waits at a prompt: started on its own, the
+    // dialog only shows the length, which would otherwise be typed as a command.
     BOOL OnInitDialog() override;
-    // Sends the length shown (or typed) and closes; sends nothing when there is none.
+    // Sends the length shown (or typed) and closes; sends nothing when there is none or no prompt
+    // waits for it.
     void OnOK() override;
 };

@@ -6,6 +6,7 @@
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 #include "ShapeSketch.h"
+#include "SketchTextLayout.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -34,7 +35,9 @@ constexpr double kSegmentTextGap = 1.5;
 constexpr BarSketchStyle kSketchStyle{kBoxWidth, kBoxHeight, kSegmentTextGap, false};
 constexpr double kBendMarkWidth = 0.15;
 constexpr double kBendTextSize = 2.0;
-constexpr double kBendArcRadius = 2.0;
+// The row's cell.
+constexpr double kCellWidth = 80.0;
+constexpr double kCellHeight = 15.0;
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
 double degrees(const AcGeVector2d& v)
@@ -91,24 +94,12 @@ public:
 
     void drawSegmentTexts(const std::vector<SketchText>& texts) const
     {
-        for (const SketchText& text : texts) {
-            AcGeVector2d d = text.place.direction.normal();
-            double angle = degrees(d);
-            if (isEqualDouble(angle, 90.0))
-                angle = 90.0;
-            else if (isEqualDouble(angle, 270.0))
-                angle = 270.0;
-            // No text reads downwards.
-            if (angle > 90.0 && angle <= 270.0) {
-                d = -d;
-                angle += 180.0;
-            }
-            placeCentred(text.text, text.place.point, d, angle);
-        }
+        for (const SketchText& text : texts)
+            placeCentred(text);
         pen_.document().paintPath(PdfDocument::kStroke);
     }
 
-    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<CString>& texts) const
+    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) const
     {
         PdfDocument& document = pen_.document();
         for (size_t i = 0; i < marks.size(); ++i) {
@@ -121,22 +112,8 @@ public:
             const AcGePoint2d centre = mark.vertex + offset_;
             document.strokeArc(centre.x, centre.y, kBendArcRadius, degrees(mark.incoming), degrees(mark.outgoing));
             document.paintPath(PdfDocument::kStroke);
-
             pen_.font(kBendTextSize);
-            AcGeVector2d e = mark.along;
-            double angle = degrees(e);
-            if (angle > 90.0 && !isEqualDouble(angle, 90.0) && angle <= 270.0) {
-                e = -e;
-                angle -= 180.0;
-            }
-            AcGeVector2d side = mark.side;
-            if (getAngleBetween(side.angle(), e.angle()) > kKobarPi)
-                side = -side;
-            const std::string bytes = toCodePage1250(texts[i]);
-            const AcGePoint2d start = mark.vertex + mark.along * 2.0 + mark.side * 1.5 -
-                                      e * (document.measureText(bytes) / 2.0) +
-                                      side * (document.fontTextHeight() / 2.0) + offset_;
-            document.placeRotatedText(bytes, angle, start.x, start.y, 0.0, 0.0);
+            placeCentred(texts[i]);
             document.paintPath(PdfDocument::kCloseAndStroke);
         }
     }
@@ -145,14 +122,14 @@ private:
     void moveTo(const AcGePoint2d& p) const { pen_.document().pathMoveTo(p.x + offset_.x, p.y + offset_.y); }
     void lineTo(const AcGePoint2d& p) const { pen_.document().pathLineTo(p.x + offset_.x, p.y + offset_.y); }
 
-    // Centred on the point along the direction, across the height of the capitals.
-    void placeCentred(const CString& text, const AcGePoint2d& point, const AcGeVector2d& direction, double angle) const
+    // The capitals centred on the text's point.
+    void placeCentred(const SketchText& text) const
     {
         PdfDocument& document = pen_.document();
-        const std::string bytes = toCodePage1250(text);
-        const AcGePoint2d start = point - direction * (document.measureText(bytes) / 2.0) -
-                                  quarterTurn(direction) * (document.fontTextHeight() / 2.0) + offset_;
-        document.placeRotatedText(bytes, angle, start.x, start.y, 0.0, 0.0);
+        const std::string bytes = toCodePage1250(text.text);
+        const AcGePoint2d start = text.centre - text.direction * (document.measureText(bytes) / 2.0) -
+                                  quarterTurn(text.direction) * (document.fontTextHeight() / 2.0) + offset_;
+        document.placeRotatedText(bytes, degrees(text.direction), start.x, start.y, 0.0, 0.0);
     }
 
     const ListPdfPen& pen_;
@@ -169,9 +146,13 @@ constexpr double kTickWidth = 0.18;
 
 using Points = std::initializer_list<std::pair<double, double>>;
 
+// Its letters keep clear of its lines as a bar shape's texts do.
 class SpecialSketch {
 public:
-    SpecialSketch(const ListPdfPen& pen, double x, double y) : pen_(pen), x_(x), y_(y) {}
+    SpecialSketch(const ListPdfPen& pen, double x, double y)
+        : pen_(pen), x_(x), y_(y), letters_({0.0, 0.0}, {kCellWidth, kCellHeight}, kSketchTextClearance)
+    {
+    }
 
     // The work-language word.
     CString word(const wchar_t* key) const { return pen_.word(key); }
@@ -213,19 +194,30 @@ public:
     {
         pen_.document().pathMoveTo(x_ + x1, y_ + y1);
         pen_.document().pathLineTo(x_ + x2, y_ + y2);
+        letters_.addLine({x1, y1}, {x2, y2});
     }
     void arc(double cx, double cy, double radius, double start, double end) const
     {
         pen_.document().strokeArc(x_ + cx, y_ + cy, radius, start, end);
         pen_.document().paintPath(PdfDocument::kStroke);
+        letters_.addArc({cx, cy}, radius, start / kDegrees, end / kDegrees);
     }
 
     double letterWidth(const wchar_t* key) const { return pen_.width(letter(key)); }
     double letterHeight() const { return pen_.document().fontTextHeight(); }
-    // The letter starting at (dx, dy), turned by angle degrees.
+    // The letter starting at (dx, dy), turned by angle degrees, or as near there as it is clear of
+    // the lines and the letters placed before it.
     void placeLetter(const wchar_t* key, double dx, double dy, double angle = 0.0) const
     {
-        pen_.document().placeRotatedText(toCodePage1250(letter(key)), angle, x_ + dx, y_ + dy, 0.0, 0.0);
+        const AcGeVector2d along(std::cos(angle / kDegrees), std::sin(angle / kDegrees));
+        const AcGeVector2d up(-along.y, along.x);
+        const double width = letterWidth(key);
+        const double height = letterHeight();
+        const AcGeVector2d toCentre = along * (width / 2.0) + up * (height / 2.0);
+        const SketchTextBox placed = letters_.place(
+            {AcGePoint2d(dx, dy) + toCentre, along, width, height, descentOf(letter(key), height)});
+        const AcGePoint2d start = placed.centre - toCentre;
+        pen_.document().placeRotatedText(toCodePage1250(letter(key)), angle, x_ + start.x, y_ + start.y, 0.0, 0.0);
     }
     void endLetters() const { pen_.document().paintPath(PdfDocument::kCloseAndStroke); }
 
@@ -234,10 +226,16 @@ private:
     void stroke(Points points) const
     {
         pen_.strokeWidth(kSchematicWidth);
-        bool first = true;
-        for (const auto& [px, py] : points) {
-            first ? pen_.document().pathMoveTo(x_ + px, y_ + py) : pen_.document().pathLineTo(x_ + px, y_ + py);
-            first = false;
+        const std::pair<double, double>* previous = nullptr;
+        for (const auto& point : points) {
+            const auto& [px, py] = point;
+            if (previous == nullptr) {
+                pen_.document().pathMoveTo(x_ + px, y_ + py);
+            } else {
+                pen_.document().pathLineTo(x_ + px, y_ + py);
+                letters_.addLine({previous->first, previous->second}, {px, py});
+            }
+            previous = &point;
         }
         pen_.document().paintPath(PdfDocument::kStroke);
     }
@@ -245,6 +243,7 @@ private:
     const ListPdfPen& pen_;
     double x_;
     double y_;
+    mutable SketchTextLayout letters_;
 };
 
 double atanDegrees(double slope)
@@ -270,10 +269,6 @@ void helixTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
     }
     s.solid({{58, 11}, {58, 4}, {60.5, 11}, {63, 4}, {65.5, 11}, {68, 4}, {70.5, 11}, {73, 4}, {73, 11}});
     const double h = s.letterHeight();
-    s.placeLetter(L"-H-", 65.5 - s.letterWidth(L"-H-") / 2.0, 3 - h);
-    s.placeLetter(L"-G-", 63 - s.letterWidth(L"-G-") / 2.0, 12);
-    s.placeLetter(L"-D-", 74, 7.5 - h / 2.0);
-    s.endLetters();
     const double t = 3 - h / 2.0;
     const double u = 12 + h / 2.0;
     const double v = 74 + s.letterWidth(L"-D-") / 2.0;
@@ -285,6 +280,10 @@ void helixTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.tick(v, 4, v, 5);
     s.tick(v, 11, v, 10);
     s.endTicks();
+    s.placeLetter(L"-H-", 65.5 - s.letterWidth(L"-H-") / 2.0, 3 - h);
+    s.placeLetter(L"-G-", 63 - s.letterWidth(L"-G-") / 2.0, 12);
+    s.placeLetter(L"-D-", 74, 7.5 - h / 2.0);
+    s.endLetters();
 }
 
 void chairTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
@@ -392,10 +391,24 @@ public:
     const AcDbPolyline& drawOutline(FittedOutline fitted) override
     {
         outline_ = std::move(fitted.polyline);
-        sketch_.emplace(pen_, *outline_, x_ + kBoxLeft + (kBoxWidth - fitted.width) / 2.0,
-                        y_ + kBoxBottom + (kBoxHeight - fitted.height) / 2.0);
+        origin_ = AcGeVector2d(x_ + kBoxLeft + (kBoxWidth - fitted.width) / 2.0,
+                               y_ + kBoxBottom + (kBoxHeight - fitted.height) / 2.0);
+        sketch_.emplace(pen_, *outline_, origin_.x, origin_.y);
         sketch_->drawOutline();
         return *outline_;
+    }
+
+    void cell(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const override
+    {
+        lowerLeft = AcGePoint2d(x_, y_) - origin_;
+        upperRight = AcGePoint2d(x_ + kCellWidth, y_ + kCellHeight) - origin_;
+    }
+
+    AcGeVector2d textSize(const CString& text, SketchTextKind kind) const override
+    {
+        pen_.font(kind == SketchTextKind::kSegment ? kSegmentTextSize : kBendTextSize);
+        PdfDocument& document = pen_.document();
+        return AcGeVector2d(document.measureText(toCodePage1250(text)), document.fontTextHeight());
     }
 
     void drawSegmentTexts(const std::vector<SketchText>& texts) override
@@ -404,7 +417,7 @@ public:
         sketch_->drawSegmentTexts(texts);
     }
 
-    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<CString>& texts) override
+    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) override
     {
         sketch_->drawBendMarks(marks, texts);
     }
@@ -421,6 +434,8 @@ private:
     AcDbObjectIdArray& deltaPositionIds_;
     SpecialSketch special_;
     std::unique_ptr<AcDbPolyline> outline_;
+    // Where the outline's origin lies on the page.
+    AcGeVector2d origin_;
     std::optional<OutlineSketch> sketch_;
 };
 

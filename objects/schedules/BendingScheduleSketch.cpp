@@ -8,6 +8,7 @@
 #include "ScheduleBlocks.h"
 #include "ScheduleContent.h"
 #include "ShapeSketch.h"
+#include "SketchTextLayout.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -20,6 +21,7 @@
 #include "db/AcDbPolyline.h"
 #include "db/AcDbText.h"
 #include "ge/AcGeVector2d.h"
+#include "gi/AcGiTextStyle.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -37,8 +39,10 @@ constexpr double kSegmentTextGap = 1.75;
 // The schedule marks bends only on a sketch that shows a segment text.
 constexpr BarSketchStyle kSketchStyle{kSketchWidth, kSketchHeight, kSegmentTextGap, true};
 constexpr double kSegmentTextHeight = 1.8;
+constexpr double kLetterHeight = 1.8;
 constexpr double kAngleTextHeight = 1.5;
-constexpr double kAngleArcRadius = 2.0;
+// The sketch column of the row.
+constexpr double kColumnWidth = 78.0;
 
 AcGePoint3d at3d(const AcGePoint2d& p)
 {
@@ -50,21 +54,6 @@ AcGePoint2d vertex(const AcDbPolyline& sketch, int index)
     AcGePoint2d point;
     sketch.getPointAt(static_cast<unsigned int>(index), point);
     return point;
-}
-
-// A text never reads from the right or from above: the angle of the direction, turned half round
-// when it would.
-double readableAngle(const AcGeVector2d& direction)
-{
-    const AcGeVector2d d = direction.normal();
-    double angle = AcGeVector2d(1.0, 0.0).angleTo(d);
-    if (isEqualDouble(angle, kKobarPi / 2.0))
-        angle = kKobarPi / 2.0;
-    if (!isEqualDouble(d.y, 0.0) && d.y < 0.0)
-        angle = 2.0 * kKobarPi - angle;
-    if (angle > kKobarPi / 2.0 && angle <= 3.0 * kKobarPi / 2.0)
-        angle += kKobarPi;
-    return angle;
 }
 
 class SketchPen {
@@ -103,6 +92,16 @@ public:
         return service != nullptr ? service->getTranslation(term, true) : CString(term);
     }
     CString letter(const wchar_t* term) const { return sketchLetter(tr(term)); }
+    // The width and the height of the capitals of a text in the dimension style at that height.
+    AcGeVector2d measure(const CString& text, double height) const
+    {
+        AcGiTextStyle style;
+        fromAcDbTextStyle(style, schedule_.styleDimension());
+        style.setTextSize(height);
+        AcGePoint2d lowest, highest;
+        style.extentsBox(text, Adesk::kFalse, -1, Adesk::kFalse, lowest, highest);
+        return AcGeVector2d(highest.x - lowest.x, height);
+    }
     const QZTRBiegeListe& schedule() const { return schedule_; }
     void add(std::unique_ptr<AcDbEntity> entity) const { content_.add(std::move(entity)); }
 
@@ -111,12 +110,14 @@ private:
     ScheduleContent& content_;
 };
 
-// --- Special shapes: parameter lines on the left, a pictogram on the right.
+// --- Special shapes: parameter lines on the left, a pictogram on the right whose letters keep clear
+// of its lines as a bar shape's texts do.
 
 class SpecialSketch {
 public:
     SpecialSketch(const SketchPen& pen, const AcGePoint3d& cellCorner, double rowHeight)
-        : pen_(pen), top_(cellCorner.x, cellCorner.y), bottom_(cellCorner.x, cellCorner.y - rowHeight)
+        : pen_(pen), top_(cellCorner.x, cellCorner.y), bottom_(cellCorner.x, cellCorner.y - rowHeight),
+          letters_({0.0, 0.0}, {kColumnWidth, rowHeight}, kSketchTextClearance)
     {
     }
 
@@ -142,34 +143,53 @@ public:
         const AcGeVector2d offset(column == 0 ? 3.0 : 31.0, -8.5 - 3.5 * row);
         pen_.text(line, top_ + offset, pen_.schedule().layerText(), pen_.schedule().styleTitle(), 1.8, 0, 0);
     }
-    void bar(std::initializer_list<AcGePoint2d> points) const
-    {
-        pen_.chain(bottom_, points, pen_.schedule().layerBending());
-    }
+    void bar(std::initializer_list<AcGePoint2d> points) const { chain(points, pen_.schedule().layerBending()); }
     void construction(std::initializer_list<AcGePoint2d> points) const
     {
-        pen_.chain(bottom_, points, pen_.schedule().layerConstruct());
+        chain(points, pen_.schedule().layerConstruct());
     }
     void tick(const AcGePoint2d& from, const AcGePoint2d& to) const
     {
-        pen_.chain(bottom_, {from, to}, pen_.schedule().layerDimension());
+        chain({from, to}, pen_.schedule().layerDimension());
     }
     void arc(const AcGePoint2d& centre, double radius, double start, double end) const
     {
         pen_.arc(bottom_ + centre.asVector(), radius, start, end, pen_.schedule().layerBending());
+        letters_.addArc(centre, radius, start, end);
     }
+    // At the point by the alignment (horizontal 0 left, 1 centre; vertical 0 baseline, 2 middle,
+    // 3 top), or moved as little as it takes to keep clear of the lines and the letters before it.
     void letter(const wchar_t* term, const AcGePoint2d& at, int vertical, double rotation = 0.0,
                 int horizontal = 1) const
     {
-        pen_.text(pen_.letter(term), bottom_ + at.asVector(), pen_.schedule().layerDimension(),
-                  pen_.schedule().styleDimension(), 1.8, horizontal, vertical, rotation);
+        const CString text = pen_.letter(term);
+        const AcGeVector2d size = pen_.measure(text, kLetterHeight);
+        const AcGeVector2d along(std::cos(rotation), std::sin(rotation));
+        const AcGeVector2d up(-along.y, along.x);
+        const double aside = vertical == 0 ? 0.5 : vertical == 3 ? -0.5 : 0.0;
+        const AcGePoint2d centre = at + along * (horizontal == 0 ? size.x / 2.0 : 0.0) + up * (aside * size.y);
+        const SketchTextBox placed = letters_.place({centre, along, size.x, size.y, descentOf(text, size.y)});
+        pen_.text(text, bottom_ + at.asVector() + (placed.centre - centre), pen_.schedule().layerDimension(),
+                  pen_.schedule().styleDimension(), kLetterHeight, horizontal, vertical, rotation);
     }
     CString tr(const wchar_t* term) const { return pen_.tr(term); }
 
 private:
+    void chain(std::initializer_list<AcGePoint2d> points, AcDbObjectId layer) const
+    {
+        pen_.chain(bottom_, points, layer);
+        const AcGePoint2d* previous = nullptr;
+        for (const AcGePoint2d& point : points) {
+            if (previous != nullptr)
+                letters_.addLine(*previous, point);
+            previous = &point;
+        }
+    }
+
     const SketchPen& pen_;
     AcGePoint2d top_;
     AcGePoint2d bottom_;
+    mutable SketchTextLayout letters_;
 };
 
 // The unit vector of (x, y) times the gap letters keep from their lines.
@@ -298,26 +318,33 @@ public:
         return *drawn_;
     }
 
+    void cell(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const override
+    {
+        lowerLeft = AcGePoint2d(cellCorner_.x, cellCorner_.y - rowHeight_);
+        upperRight = AcGePoint2d(cellCorner_.x + kColumnWidth, cellCorner_.y);
+    }
+
+    AcGeVector2d textSize(const CString& text, SketchTextKind kind) const override
+    {
+        return pen_.measure(text, kind == SketchTextKind::kSegment ? kSegmentTextHeight : kAngleTextHeight);
+    }
+
     void drawSegmentTexts(const std::vector<SketchText>& texts) override
     {
         for (const SketchText& text : texts)
-            pen_.text(text.text, text.place.point, pen_.schedule().layerDimension(), pen_.schedule().styleDimension(),
-                      kSegmentTextHeight, 1, 2, readableAngle(text.place.direction));
+            pen_.text(text.text, text.centre, pen_.schedule().layerDimension(), pen_.schedule().styleDimension(),
+                      kSegmentTextHeight, 1, 2, text.direction.angle());
     }
 
-    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<CString>& texts) override
+    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) override
     {
         const AcDbObjectId layer = pen_.schedule().layerDimension();
         for (size_t i = 0; i < marks.size(); ++i) {
             const BendMark& mark = marks[i];
             pen_.line(mark.vertex + mark.along, mark.vertex + mark.along * 3.0, layer);
-            pen_.arc(mark.vertex, kAngleArcRadius, mark.incoming.angle(), mark.outgoing.angle(), layer);
-            double rotation = mark.along.angle();
-            if (rotation > kKobarPi / 2.0 && !isEqualDouble(rotation, kKobarPi / 2.0) &&
-                rotation <= 3.0 * kKobarPi / 2.0)
-                rotation -= kKobarPi;
-            pen_.text(texts[i], mark.vertex + mark.along * 2.0 + mark.side * 1.5, layer,
-                      pen_.schedule().styleDimension(), kAngleTextHeight, 1, 2, rotation);
+            pen_.arc(mark.vertex, kBendArcRadius, mark.incoming.angle(), mark.outgoing.angle(), layer);
+            pen_.text(texts[i].text, texts[i].centre, layer, pen_.schedule().styleDimension(), kAngleTextHeight, 1, 2,
+                      texts[i].direction.angle());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
+#include "SketchTextLayout.h"
 
 #include "GeometryHelpers.h"
 #include "NumberText.h"
@@ -9,7 +10,9 @@
 
 #include "db/AcDbObjectPointer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -18,17 +21,60 @@ constexpr int kCircleBar = 2;
 constexpr int kMarkedVertexCount = 6;
 constexpr int kFirstInnerBend = 3;
 
-std::vector<SketchText> segmentTexts(const QZTRPosHeraus& shape, const AcDbPolyline& outline, double gap)
+// A bend's text lies beside its mark, two along the shorter leg's extension and one and a half to
+// the side.
+constexpr double kBendTextAlong = 2.0;
+constexpr double kBendTextAside = 1.5;
+
+struct SegmentText {
+    int segment = 0;
+    CString text;
+};
+
+std::vector<SegmentText> segmentTextsOf(const QZTRPosHeraus& shape, int vertexCount)
 {
-    std::vector<SketchText> texts;
-    const int n = static_cast<int>(outline.numVerts());
-    for (int j = 0; j + 1 < n; ++j) {
+    std::vector<SegmentText> texts;
+    for (int j = 0; j + 1 < vertexCount; ++j) {
         const CString text = shape.getBiegeTextAt(j);
         if (!text.IsEmpty())
-            texts.push_back({text, segmentLabelPlace(outline, j, shape.posType() == kCircleBar,
-                                                     shape.getSideAtIndex(j) != 0, gap)});
+            texts.push_back({j, text});
     }
     return texts;
+}
+
+std::vector<BendMark> bendMarksOf(const AcDbPolyline& outline)
+{
+    std::vector<BendMark> marks;
+    const int n = static_cast<int>(outline.numVerts());
+    for (int k = kFirstInnerBend; n > kMarkedVertexCount && k <= n - 4; ++k)
+        if (const std::optional<BendMark> mark = bendMarkAt(outline, k))
+            marks.push_back(*mark);
+    return marks;
+}
+
+// The shorter a segment on the sketch, the fewer places beside it: its text is placed first.
+std::vector<size_t> placingOrder(const std::vector<SegmentText>& texts, const AcDbPolyline& outline)
+{
+    auto length = [&outline](const SegmentText& text) {
+        AcGePoint2d from, to;
+        outline.getPointAt(static_cast<unsigned int>(text.segment), from);
+        outline.getPointAt(static_cast<unsigned int>(text.segment + 1), to);
+        return from.distanceTo(to);
+    };
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return length(texts[a]) < length(texts[b]); });
+    return order;
+}
+
+SketchText placed(SketchTextLayout& layout, const SketchCanvas& canvas, const CString& text, SketchTextKind kind,
+                  const AcGePoint2d& at, const AcGeVector2d& direction)
+{
+    const AcGeVector2d size = canvas.textSize(text, kind);
+    const SketchTextBox box =
+        layout.place({at, readableDirection(direction), size.x, size.y, descentOf(text, size.y)});
+    return {text, box.centre, box.direction};
 }
 
 void drawBarShape(const QZTRPosHeraus& shape, SketchCanvas& canvas)
@@ -40,17 +86,34 @@ void drawBarShape(const QZTRPosHeraus& shape, SketchCanvas& canvas)
     if (fitted.polyline == nullptr || (isEqualDouble(fitted.width, 0.0) && isEqualDouble(fitted.height, 0.0)))
         return;
     const AcDbPolyline& outline = canvas.drawOutline(std::move(fitted));
-    const std::vector<SketchText> texts = segmentTexts(shape, outline, style.segmentTextGap);
+    const std::vector<SegmentText> written = segmentTextsOf(shape, static_cast<int>(outline.numVerts()));
+    std::vector<BendMark> marks;
+    if (!style.bendMarksNeedTexts || !written.empty())
+        marks = bendMarksOf(outline);
+
+    AcGePoint2d lowerLeft, upperRight;
+    canvas.cell(lowerLeft, upperRight);
+    SketchTextLayout layout(lowerLeft, upperRight, kSketchTextClearance);
+    layout.addOutline(outline);
+    for (const BendMark& mark : marks) {
+        layout.addLine(mark.vertex + mark.along, mark.vertex + mark.along * 3.0);
+        layout.addArc(mark.vertex, kBendArcRadius, mark.incoming.angle(), mark.outgoing.angle());
+    }
+    std::vector<SketchText> texts(written.size());
+    for (const size_t i : placingOrder(written, outline)) {
+        const SegmentLabelPlace place = segmentLabelPlace(outline, written[i].segment, shape.posType() == kCircleBar,
+                                                          shape.getSideAtIndex(written[i].segment) != 0,
+                                                          style.segmentTextGap);
+        texts[i] = placed(layout, canvas, written[i].text, SketchTextKind::kSegment, place.point, place.direction);
+    }
     canvas.drawSegmentTexts(texts);
-    const int n = static_cast<int>(outline.numVerts());
-    if (n > kMarkedVertexCount && (!style.bendMarksNeedTexts || !texts.empty())) {
-        std::vector<BendMark> marks;
-        std::vector<CString> angles;
-        for (int k = kFirstInnerBend; k <= n - 4; ++k)
-            if (const std::optional<BendMark> mark = bendMarkAt(outline, k)) {
-                marks.push_back(*mark);
-                angles.push_back(doubleToString(mark->angle * 180.0 / kKobarPi, 1, 0) + L"°");
-            }
+    if (!marks.empty()) {
+        std::vector<SketchText> angles;
+        for (const BendMark& mark : marks)
+            angles.push_back(placed(layout, canvas, doubleToString(mark.angle * 180.0 / kKobarPi, 1, 0) + L"°",
+                                    SketchTextKind::kBendAngle,
+                                    mark.vertex + mark.along * kBendTextAlong + mark.side * kBendTextAside,
+                                    mark.along));
         canvas.drawBendMarks(marks, angles);
     }
     canvas.finishBarShape();

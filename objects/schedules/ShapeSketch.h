@@ -2,8 +2,9 @@
 // The sketch of a position's bar in its row of a bending schedule, the same in the drawing's
 // schedule and in the PDF schedule: what is drawn is decided here, the medium's canvas puts it down
 // in its own sizes and pens. A bar shape shows its outline turned and scaled into the row's box, the
-// segments' texts beside their segments and a mark at each bend that is no multiple of 45 degrees;
-// a special shape shows the template of its type, whose figures are worked out here.
+// segments' texts beside their segments and a mark at each bend that is no multiple of 45 degrees,
+// every text where it touches no line and no other text; a special shape shows the template of its
+// type, whose figures are worked out here.
 #include "BarSketchGeometry.h"
 
 #include "db/AcDbObjectId.h"
@@ -14,12 +15,17 @@
 class QZTRDivHeraus;
 class QZTRPosHeraus;
 
-// A segment's text, to be centred on the point of its place (in the frame of the outline the canvas
-// answered).
+// A text of the sketch, its capitals centred on the point, running along the direction (a unit
+// vector that reads from the left or from below), in the frame of the outline the canvas answered.
 struct SketchText {
     CString text;
-    SegmentLabelPlace place;
+    AcGePoint2d centre;
+    AcGeVector2d direction;
 };
+
+// A bend's mark: a line from 1 to 3 along the shorter leg beyond the bend and an arc of this radius
+// about it.
+constexpr double kBendArcRadius = 2.0;
 
 // What sizes a medium draws a bar shape's sketch in.
 struct BarSketchStyle {
@@ -32,6 +38,12 @@ struct BarSketchStyle {
     bool bendMarksNeedTexts = false;
 };
 
+// What a sketch's text keeps from the middle of a line, from the other texts and from the cell's
+// edge (mm on paper): a little more than the widest line's half width.
+constexpr double kSketchTextClearance = 0.4;
+
+enum class SketchTextKind { kSegment, kBendAngle };
+
 class SketchCanvas {
 public:
     virtual ~SketchCanvas() = default;
@@ -42,9 +54,13 @@ public:
     // Puts the fitted outline (its lower left at the origin) into the middle of the row's box and
     // draws it; the texts and marks are placed on the outline answered.
     virtual const AcDbPolyline& drawOutline(FittedOutline fitted) = 0;
+    // The row's cell in the frame of the outline answered: the texts stay inside it.
+    virtual void cell(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const = 0;
+    // The width and the height of the capitals of a text as the canvas writes it.
+    virtual AcGeVector2d textSize(const CString& text, SketchTextKind kind) const = 0;
     virtual void drawSegmentTexts(const std::vector<SketchText>& texts) = 0;
     // Each mark with the text of its angle.
-    virtual void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<CString>& texts) = 0;
+    virtual void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) = 0;
     // Once the texts and marks of a bar shape are drawn.
     virtual void finishBarShape();
 

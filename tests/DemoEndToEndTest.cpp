@@ -27,12 +27,8 @@ std::string svgTexts(const std::string& svg)
 
 TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
 {
-    std::string problem;
-    ASSERT_TRUE(prepareApplication(problem)) << problem;
-    fs::create_directories(path("out"));
     std::string output;
-    ASSERT_EQ(cadhostInWorkFolder({"--script", (sourceDir() / "examples" / "demo.scr").string()}, output), 0)
-        << output;
+    ASSERT_TRUE(runDemo(output)) << output;
 
     const std::string svg = contentOf(path("out/demo.svg"));
     // The dashes on position 1's placed bar and line distribution, the comb on its section, the

@@ -135,6 +135,14 @@ bool HostFixture::prepareApplication(std::string& problem)
     return prepared.status == 0;
 }
 
+bool HostFixture::runDemo(std::string& output)
+{
+    if (!prepareApplication(output))
+        return false;
+    fs::create_directories(path("out"));
+    return cadhostInWorkFolder({"--script", (sourceDir() / "examples" / "demo.scr").string()}, output) == 0;
+}
+
 void expectMatchesGolden(const std::string& name, const std::string& actual)
 {
     expectMatchesGoldenIn(HostFixture::sourceDir(), name, actual);

@@ -64,6 +64,9 @@ protected:
     // False, with the reason in problem, when the profile could not be prepared.
     bool prepareApplication(std::string& problem);
     std::filesystem::path application() const { return work_ / "app"; }
+    // The example script run there, as a user runs it: its drawing and files in the work folder's
+    // "out". False, with cadhost's output, when the application or the run failed.
+    bool runDemo(std::string& output);
 
 private:
     std::filesystem::path work_;

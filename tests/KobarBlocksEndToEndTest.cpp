@@ -193,12 +193,8 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        std::string problem;
-        ASSERT_TRUE(prepareApplication(problem)) << problem;
-        fs::create_directories(path("out"));
         std::string output;
-        ASSERT_EQ(cadhostInWorkFolder({"--script", (sourceDir() / "examples" / "demo.scr").string()}, output), 0)
-            << output;
+        ASSERT_TRUE(runDemo(output)) << output;
     }
 
     // Runs the script with the modules in a session of its own; its output on failure.

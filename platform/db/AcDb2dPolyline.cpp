@@ -188,13 +188,18 @@ Adesk::Boolean AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* worldDraw)
     return toLightweight()->worldDraw(worldDraw);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform)
+Acad::ErrorStatus AcDb2dPolyline::changePath(const std::function<Acad::ErrorStatus(AcDbPolyline&)>& change)
 {
     const std::unique_ptr<AcDbPolyline> path = toLightweight();
-    const Acad::ErrorStatus status = path->transformBy(xform);
+    const Acad::ErrorStatus status = change(*path);
     if (status == Acad::eOk)
         takePath(*path);
     return status;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform)
+{
+    return changePath([&](AcDbPolyline& path) { return path.transformBy(xform); });
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray& entitySet) const
@@ -210,11 +215,7 @@ Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints,
 
 Acad::ErrorStatus AcDb2dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    const std::unique_ptr<AcDbPolyline> path = toLightweight();
-    const Acad::ErrorStatus status = path->moveGripPointsAt(indices, offset);
-    if (status == Acad::eOk)
-        takePath(*path);
-    return status;
+    return changePath([&](AcDbPolyline& path) { return path.moveGripPointsAt(indices, offset); });
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
@@ -224,11 +225,7 @@ Acad::ErrorStatus AcDb2dPolyline::subGetStretchPoints(AcGePoint3dArray& stretchP
 
 Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    const std::unique_ptr<AcDbPolyline> path = toLightweight();
-    const Acad::ErrorStatus status = path->moveStretchPointsAt(indices, offset);
-    if (status == Acad::eOk)
-        takePath(*path);
-    return status;
+    return changePath([&](AcDbPolyline& path) { return path.moveStretchPointsAt(indices, offset); });
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const
@@ -246,8 +243,6 @@ Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing)
 
 Acad::ErrorStatus AcDb2dPolyline::subClose()
 {
-    AcDbDatabase* db = database();
-    if (db != nullptr && isWriteEnabled() && !isErased() && !isUndoing() && !db->isReadingDrawing())
-        vertices_.materialize(*this);
+    vertices_.materializeAtClose(*this);
     return AcDbCurve::subClose();
 }

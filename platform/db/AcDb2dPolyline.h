@@ -3,6 +3,7 @@
 #include "db/AcDbCurve.h"
 #include "db/OwnedVertices.h"
 
+#include <functional>
 #include <memory>
 
 class AcDbObjectIterator;
@@ -73,6 +74,8 @@ protected:
 private:
     // Takes over the path of the lightweight polyline (its vertices, plane and closing).
     void takePath(const AcDbPolyline& path);
+    // The change made on the path, taken over when it succeeds.
+    Acad::ErrorStatus changePath(const std::function<Acad::ErrorStatus(AcDbPolyline&)>& change);
 
     OwnedVertices<AcDb2dVertex> vertices_;
     bool closed_ = false;

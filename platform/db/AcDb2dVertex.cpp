@@ -1,13 +1,8 @@
 #include "db/AcDb2dVertex.h"
 
-#include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDb2dVertex, AcDbVertex, ACRX_CONSTRUCTOR(AcDb2dVertex), L"VERTEX")
-
-namespace {
-constexpr Adesk::UInt16 kVertexVersion = 1;
-}
 
 AcDb2dVertex::AcDb2dVertex() = default;
 AcDb2dVertex::AcDb2dVertex(const Data& data) : data_(data) {}
@@ -65,27 +60,12 @@ void AcDb2dVertex::readData(AcDbDwgFiler* filer, Data& data)
     filer->readDouble(&data.endWidth);
 }
 
-Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* filer)
+void AcDb2dVertex::readValues(AcDbDwgFiler* filer)
 {
-    assertWriteEnabled();
-    Acad::ErrorStatus status = AcDbVertex::dwgInFields(filer);
-    Adesk::UInt16 version = 0;
-    if (status == Acad::eOk)
-        status = readRecordVersion(filer, kVertexVersion, version);
-    if (status != Acad::eOk)
-        return status;
     readData(filer, data_);
-    return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDb2dVertex::dwgOutFields(AcDbDwgFiler* filer) const
+void AcDb2dVertex::writeValues(AcDbDwgFiler* filer) const
 {
-    assertReadEnabled();
-    Acad::ErrorStatus status = AcDbVertex::dwgOutFields(filer);
-    if (status == Acad::eOk)
-        status = writeRecordVersion(filer, kVertexVersion);
-    if (status != Acad::eOk)
-        return status;
     writeData(filer, data_);
-    return filer->filerStatus();
 }

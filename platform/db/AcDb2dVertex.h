@@ -30,8 +30,9 @@ public:
     static void writeData(AcDbDwgFiler* filer, const Data& data);
     static void readData(AcDbDwgFiler* filer, Data& data);
 
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+protected:
+    void readValues(AcDbDwgFiler* filer) override;
+    void writeValues(AcDbDwgFiler* filer) const override;
 
 private:
     Data data_;

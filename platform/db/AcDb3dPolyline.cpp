@@ -3,6 +3,7 @@
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectIterator.h"
 #include "db/EntityFiling.h"
+#include "db/PathDistance.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
@@ -188,21 +189,9 @@ Acad::ErrorStatus AcDb3dPolyline::getParamAtDist(double dist, double& param) con
 {
     const AcGePoint3dArray all = points();
     const PointPath path(all, isClosed());
-    if (all.isEmpty() || dist < -kParamTolerance)
-        return Acad::eInvalidInput;
-    double walked = 0.0;
-    for (unsigned int i = 0; i < path.segments(); ++i) {
-        const double length = path.direction(i).length();
-        if (dist <= walked + length) {
-            param = i + (length > 0.0 ? std::max(dist - walked, 0.0) / length : 0.0);
-            return Acad::eOk;
-        }
-        walked += length;
-    }
-    if (dist > walked + 1e-9 * std::max(walked, 1.0))
-        return Acad::eInvalidInput;
-    param = path.segments();
-    return Acad::eOk;
+    const auto lengthOf = [&](unsigned int i) { return path.direction(i).length(); };
+    return !all.isEmpty() && paramAtDistance(path.segments(), lengthOf, dist, param) ? Acad::eOk
+                                                                                     : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const
@@ -411,8 +400,6 @@ Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing)
 
 Acad::ErrorStatus AcDb3dPolyline::subClose()
 {
-    AcDbDatabase* db = database();
-    if (db != nullptr && isWriteEnabled() && !isErased() && !isUndoing() && !db->isReadingDrawing())
-        vertices_.materialize(*this);
+    vertices_.materializeAtClose(*this);
     return AcDbCurve::subClose();
 }

@@ -1,13 +1,8 @@
 #include "db/AcDb3dPolylineVertex.h"
 
-#include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbVertex, ACRX_CONSTRUCTOR(AcDb3dPolylineVertex), L"VERTEX")
-
-namespace {
-constexpr Adesk::UInt16 kVertexVersion = 1;
-}
 
 AcDb3dPolylineVertex::AcDb3dPolylineVertex() = default;
 AcDb3dPolylineVertex::AcDb3dPolylineVertex(const Data& data) : data_(data) {}
@@ -35,27 +30,12 @@ void AcDb3dPolylineVertex::writeData(AcDbDwgFiler* filer, const Data& data) { fi
 
 void AcDb3dPolylineVertex::readData(AcDbDwgFiler* filer, Data& data) { filer->readPoint3d(&data.position); }
 
-Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* filer)
+void AcDb3dPolylineVertex::readValues(AcDbDwgFiler* filer)
 {
-    assertWriteEnabled();
-    Acad::ErrorStatus status = AcDbVertex::dwgInFields(filer);
-    Adesk::UInt16 version = 0;
-    if (status == Acad::eOk)
-        status = readRecordVersion(filer, kVertexVersion, version);
-    if (status != Acad::eOk)
-        return status;
     readData(filer, data_);
-    return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* filer) const
+void AcDb3dPolylineVertex::writeValues(AcDbDwgFiler* filer) const
 {
-    assertReadEnabled();
-    Acad::ErrorStatus status = AcDbVertex::dwgOutFields(filer);
-    if (status == Acad::eOk)
-        status = writeRecordVersion(filer, kVertexVersion);
-    if (status != Acad::eOk)
-        return status;
     writeData(filer, data_);
-    return filer->filerStatus();
 }

@@ -48,12 +48,14 @@ public:
         held_ = std::move(values);
     }
 
-    // At the close of the owner, in a database and open for write: held values become vertex
-    // objects of the owner's layer, the objects it had erased.
-    void materialize(AcDbEntity& owner)
+    // At the close of the owner, when it is in a database and open for write (not while undo or
+    // a drawing's read restores it): held values become vertex objects of the owner's layer, the
+    // objects it had erased.
+    void materializeAtClose(AcDbEntity& owner)
     {
         AcDbDatabase* database = owner.database();
-        if (!held_ || database == nullptr)
+        if (!held_ || database == nullptr || !owner.isWriteEnabled() || owner.isErased() || owner.isUndoing() ||
+            database->isReadingDrawing())
             return;
         eraseObjects(true);
         ids_.clear();

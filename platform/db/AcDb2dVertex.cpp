@@ -1,5 +1,6 @@
 #include "db/AcDb2dVertex.h"
 
+#include "db/AcDbDwgFiler.h"
 #include "rx/AcRxClass.h"
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDb2dVertex, AcDbVertex, ACRX_CONSTRUCTOR(AcDb2dVertex), L"VERTEX")

@@ -1,5 +1,6 @@
 #include "db/AcDb3dPolylineVertex.h"
 
+#include "db/AcDbDwgFiler.h"
 #include "rx/AcRxClass.h"
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbVertex, ACRX_CONSTRUCTOR(AcDb3dPolylineVertex), L"VERTEX")

@@ -117,13 +117,17 @@ HostSession::HostSession(Options options) : options_(std::move(options))
         ensureHostProfile(options_.profileFolder);
     }
 
+    loadStartupApplications();
+    for (const std::wstring& module : options_.modules)
+        if (!loadModule(module))
+            break;
     if (options_.drawing.empty()) {
         acDocManager->appContextNewDocument();
     } else if (acDocManager->appContextOpenDocument(pathText(options_.drawing).c_str()) != Acad::eOk) {
-        error_ = acDocManager->lastError();
+        if (error_.empty())
+            error_ = acDocManager->lastError();
         acDocManager->appContextNewDocument();
     }
-    loadStartupApplications();
 }
 
 HostSession::~HostSession()

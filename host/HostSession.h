@@ -7,7 +7,7 @@
 
 // One run of the host: the application folder with its modules, the profile (registry file,
 // printer list, drive folders), the open drawings, the command line and its input. A session
-// starts with a new drawing or the one it is given; the input (script items, test answers) is
+// loads its modules, then opens the drawing it is given (or a new one); the input (script items, test answers) is
 // run command by command until it runs out or a script error stops it. The end of the session
 // closes the drawings and unloads the modules. One session at a time.
 class HostSession {
@@ -16,6 +16,9 @@ public:
         std::filesystem::path appFolder;
         // Empty: the registry lives in memory only and nothing of the profile persists.
         std::filesystem::path profileFolder;
+        // Loaded at start, after the host's start-up applications and before the drawing opens,
+        // so that the drawing's objects of their classes are read live.
+        std::vector<std::wstring> modules;
         // The drawing to open at start; empty for a new drawing.
         std::filesystem::path drawing;
         // The command line is written to standard output as it happens.
@@ -27,7 +30,8 @@ public:
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    // False (and error() says why) when the start drawing could not be opened.
+    // False (and error() says why) when a module could not be loaded or the start drawing could not
+    // be opened.
     bool started() const { return error_.empty(); }
     bool loadModule(const std::wstring& module);
     bool queueScriptFile(const std::filesystem::path& script);

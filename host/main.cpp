@@ -57,7 +57,6 @@ int runSession(const std::vector<std::string>& args)
     HostSession::Options options;
     options.appFolder = environmentPath(kAppFolderVariable).value_or(defaultAppFolder());
     options.profileFolder = environmentPath(kProfileVariable).value_or(fs::path());
-    std::vector<std::string> modules;
     std::string script = environmentPath(kScriptVariable).value_or(fs::path()).string();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -71,7 +70,7 @@ int runSession(const std::vector<std::string>& args)
         else if (const std::string* file = value("--script"))
             script = *file;
         else if (const std::string* module = value("--load"))
-            modules.push_back(*module);
+            options.modules.push_back(fromUtf8(*module));
         else if (!arg.empty() && arg[0] == '-')
             return usage("unknown or incomplete option " + arg);
         else if (options.drawing.empty())
@@ -82,8 +81,6 @@ int runSession(const std::vector<std::string>& args)
     HostSession session(options);
     registerHostInstallation(programFolder());
     bool ok = session.started();
-    for (const std::string& module : modules)
-        ok = ok && session.loadModule(fromUtf8(module));
     if (ok && !script.empty()) {
         ok = session.queueScriptFile(script);
     } else if (ok) {

@@ -20,14 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int occurrences(const std::string& text, const std::string& what)
-{
-    int found = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++found;
-    return found;
-}
-
 // The texts of the picture in drawing order, each closed by "|".
 std::string svgTexts(const std::string& svg)
 {
@@ -67,30 +59,8 @@ std::array<double, 4> viewportOnSheet(const std::string& dump)
 
 TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
 {
-    // The script writes its settings into the application's databases: a folder of its own, with
-    // the built modules.
-    const fs::path app = path("app");
-    fs::create_directories(app);
-    fs::copy(buildDir() / "app" / "databases", app / "databases", fs::copy_options::recursive);
-    fs::copy(buildDir() / "app" / "support", app / "support", fs::copy_options::recursive);
-    fs::copy(buildDir() / "app" / "Template", app / "Template", fs::copy_options::recursive);
-    fs::create_directory_symlink(buildDir() / "app" / "system", app / "system");
-    for (const char* shipped : {"Plotters", "Plotstyles"})
-        fs::create_directory_symlink(buildDir() / "app" / shipped, app / shipped);
-    // The host profile as the example script prepares it.
-    const std::string prepare = pdf_readers::quoted(sourceDir() / "examples" / "prepare-profile.sh") + " " +
-                                pdf_readers::quoted(app) + " " + pdf_readers::quoted(profile());
-    const pdf_readers::ToolRun prepared = pdf_readers::run(prepare);
-    ASSERT_EQ(prepared.status, 0) << prepared.output;
-    fs::create_directories(path("out"));
-    const fs::path previous = fs::current_path();
-    fs::current_path(path(""));
     std::string output;
-    const int status = cadhost({"--app", app.string(), "--profile", profile().string(), "--script",
-                                (sourceDir() / "examples" / "demo.scr").string()},
-                               output);
-    fs::current_path(previous);
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_TRUE(runDemo(output)) << output;
 
     const std::string svg = contentOf(path("out/demo.svg"));
     // The dashes on position 1's placed bar and line distribution and the comb on its section, the

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "GoldenFile.h"
+#include "PdfReaders.h"
 #include "ProgramRun.h"
 
 #include "ed/Transcript.h"
@@ -44,14 +45,13 @@ HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const 
     HostSession::Options options;
     options.appFolder = testAppFolder();
     options.profileFolder = profile_;
+    options.modules = modules;
     options.drawing = drawing;
     options.echo = false;
     session_ = std::make_unique<HostSession>(options);
     if (drawing.empty()) {
         EXPECT_TRUE(session_->started()) << toUtf8(session_->error());
     }
-    for (const std::wstring& module : modules)
-        EXPECT_TRUE(session_->loadModule(module)) << toUtf8(session_->error());
     return *session_;
 }
 
@@ -83,6 +83,14 @@ int HostFixture::count(const std::wstring& text) const
     return n;
 }
 
+int HostFixture::occurrences(const std::string& text, const std::string& what)
+{
+    int found = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++found;
+    return found;
+}
+
 std::string HostFixture::contentOf(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -98,6 +106,41 @@ int HostFixture::cadhost(const std::vector<std::string>& args, std::string& out)
     const ProgramRun run = runProgram(buildDir() / "bin" / "cadhost", args);
     out = run.out + run.err;
     return run.status;
+}
+
+int HostFixture::cadhostInWorkFolder(std::vector<std::string> args, std::string& out)
+{
+    args.insert(args.begin(), {"--app", application().string(), "--profile", profile().string()});
+    const fs::path previous = fs::current_path();
+    fs::current_path(work_);
+    const int status = cadhost(args, out);
+    fs::current_path(previous);
+    return status;
+}
+
+bool HostFixture::prepareApplication(std::string& problem)
+{
+    const fs::path app = application();
+    fs::create_directories(app);
+    fs::copy(buildDir() / "app" / "databases", app / "databases", fs::copy_options::recursive);
+    fs::copy(buildDir() / "app" / "support", app / "support", fs::copy_options::recursive);
+    fs::copy(buildDir() / "app" / "Template", app / "Template", fs::copy_options::recursive);
+    fs::create_directory_symlink(buildDir() / "app" / "system", app / "system");
+    for (const char* shipped : {"Plotters", "Plotstyles"})
+        fs::create_directory_symlink(buildDir() / "app" / shipped, app / shipped);
+    const std::string prepare = pdf_readers::quoted(sourceDir() / "examples" / "prepare-profile.sh") + " " +
+                                pdf_readers::quoted(app) + " " + pdf_readers::quoted(profile());
+    const pdf_readers::ToolRun prepared = pdf_readers::run(prepare);
+    problem = prepared.output;
+    return prepared.status == 0;
+}
+
+bool HostFixture::runDemo(std::string& output)
+{
+    if (!prepareApplication(output))
+        return false;
+    fs::create_directories(path("out"));
+    return cadhostInWorkFolder({"--script", (sourceDir() / "examples" / "demo.scr").string()}, output) == 0;
 }
 
 void expectMatchesGolden(const std::string& name, const std::string& actual)

@@ -46,6 +46,8 @@ protected:
     std::filesystem::path path(const std::string& name) const { return work_ / name; }
     const std::filesystem::path& profile() const { return profile_; }
 
+    // How often the bytes occur in a text (overlapping ones each).
+    static int occurrences(const std::string& text, const std::string& what);
     // The bytes of a file (empty when it cannot be read), and a path as script text.
     static std::string contentOf(const std::filesystem::path& file);
     static std::wstring wide(const std::filesystem::path& path);
@@ -53,6 +55,18 @@ protected:
     // Runs build/bin/cadhost with the arguments; its exit status, with standard output and then
     // standard error in out.
     static int cadhost(const std::vector<std::string>& args, std::string& out);
+    // Runs cadhost in this test's work folder with the application folder and the profile made by
+    // prepareApplication; the script's own paths are then relative to the work folder.
+    int cadhostInWorkFolder(std::vector<std::string> args, std::string& out);
+
+    // An application folder of this test's own with the built modules (the system's commands write
+    // settings into its databases), and the host profile the example script prepares for it.
+    // False, with the reason in problem, when the profile could not be prepared.
+    bool prepareApplication(std::string& problem);
+    std::filesystem::path application() const { return work_ / "app"; }
+    // The example script run there, as a user runs it: its drawing and files in the work folder's
+    // "out". False, with cadhost's output, when the application or the run failed.
+    bool runDemo(std::string& output);
 
 private:
     std::filesystem::path work_;

@@ -5,11 +5,6 @@
 
 #include "NumberText.h"
 
-#include "KOBAR_ArxService.h"
-
-#include "mfc/CDataExchange.h"
-#include "mfc/Resources.h"
-
 #include <algorithm>
 
 namespace {
@@ -17,50 +12,24 @@ namespace {
 constexpr int kBondTexts = 15;
 constexpr UINT kTranslatedControls[] = {kBondConcreteGroup, kBondSteelGroup,  kBondConditionGroup, kBondDiameterGroup,
                                         kBondMultiplierGroup, kBondResultGroup, IDOK,              IDCANCEL};
+constexpr AnchorageDialogLayout kBondLayout{kBondConcreteList, kBondSteelList,  kBondConditionList,
+                                            kBondDiameterList, kBondMultiplierList, kBondResultEdit,
+                                            kLogoControl,      kLogoBitmap,     kBondTexts,
+                                            kTranslatedControls};
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(KOBAR_BondDlg, CAcUiDialog)
-    ON_CBN_SELCHANGE(kBondConcreteList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondSteelList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondConditionList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondDiameterList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondMultiplierList, OnSelectionChanged)
-END_MESSAGE_MAP()
-
 KOBAR_BondDlg::KOBAR_BondDlg(KOBAR_ArxService& service, CWnd* parent)
-    : CAcUiDialog(IDD, parent), service_(service),
-      anchorage_(service, concretes_, steels_, bonds_, diameterList_, multiplierList_, resultEdit_)
+    : AnchorageDialog(IDD, kBondLayout, service, parent)
 {
-}
-
-void KOBAR_BondDlg::DoDataExchange(CDataExchange* dx)
-{
-    CAcUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, kBondConcreteList, concretes_);
-    DDX_Control(dx, kBondSteelList, steels_);
-    DDX_Control(dx, kBondConditionList, bonds_);
-    DDX_Control(dx, kBondDiameterList, diameterList_);
-    DDX_Control(dx, kBondMultiplierList, multiplierList_);
-    DDX_Control(dx, kBondResultEdit, resultEdit_);
-    DDX_Control(dx, kLogoControl, logo_);
 }
 
 BOOL KOBAR_BondDlg::OnInitDialog()
 {
-    CAcUiDialog::OnInitDialog();
-    CenterWindow();
-    logo_.SetBitmap(findBitmapResource(kLogoBitmap));
-
-    anchorage_.fill(diameter);
-    diameterList_.EnableWindow(!diameterLocked);
-    setDialogTexts(*this, service_, kBondTexts, kTranslatedControls);
+    AnchorageDialog::OnInitDialog();
+    showChoice(diameter);
+    diameters_.EnableWindow(!diameterLocked);
     return TRUE;
-}
-
-void KOBAR_BondDlg::OnSelectionChanged()
-{
-    anchorage_.update();
 }
 
 void KOBAR_BondDlg::OnOK()

@@ -2,18 +2,13 @@
 // The anchorage length of a bar from the concrete grade, steel group, bond condition, diameter and
 // a multiplier, with the service's formula. Changes nothing in the drawing: the caller takes the
 // length and the diameter chosen.
-#include "AnchorageChoice.h"
-
-#include "mfc/CAcUiDialog.h"
-#include "mfc/CComboBox.h"
-#include "mfc/CEdit.h"
-#include "mfc/CStatic.h"
+#include "AnchorageDialog.h"
 
 #include <optional>
 
 class KOBAR_ArxService;
 
-class KOBAR_BondDlg : public CAcUiDialog {
+class KOBAR_BondDlg : public AnchorageDialog {
 public:
     enum { IDD = 116 };
 
@@ -27,24 +22,6 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-
-protected:
-    void DoDataExchange(CDataExchange* dx) override;
-
-    afx_msg void OnSelectionChanged();
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    KOBAR_ArxService& service_;
-    CComboBox concretes_;
-    CComboBox steels_;
-    CComboBox bonds_;
-    CComboBox diameterList_;
-    CComboBox multiplierList_;
-    CEdit resultEdit_;
-    CStatic logo_;
-    AnchorageChoice anchorage_;
 };
 
 struct Anchorage {

@@ -12,6 +12,7 @@
 
 #include "KOBAR_ArxService.h"
 
+#include "db/AcDb3dPolyline.h"
 #include "db/AcDbCurve.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
@@ -51,6 +52,15 @@ bool samePlanPoint(const AcGePoint3d& a, const AcGePoint3d& b)
     return isEqualPoint(AcGePoint3d(a.x, a.y, 0.0), AcGePoint3d(b.x, b.y, 0.0));
 }
 
+// The crossing is found in the plan: the curve's point is the one seen there from above. A curve
+// in a plane across the view has it nearest; a 3D polyline may climb anywhere above it.
+bool pointSeenFromAbove(const AcDbCurve& curve, const AcGePoint3d& crossing, AcGePoint3d& onCurve)
+{
+    if (const AcDb3dPolyline* path = AcDb3dPolyline::cast(&curve))
+        return path->getClosestPointTo(crossing, AcGeVector3d::kZAxis, onCurve) == Acad::eOk;
+    return curve.getClosestPointTo(crossing, onCurve) == Acad::eOk;
+}
+
 // The pieces of the curve where the cutter crosses it inside; false (no pieces) when it does not,
 // or when either does not open.
 bool splitAtCrossings(AcDbObjectId curveId, AcDbObjectId cutterId, AcDbVoidPtrArray& pieces)
@@ -72,7 +82,7 @@ bool splitAtCrossings(AcDbObjectId curveId, AcDbObjectId cutterId, AcDbVoidPtrAr
             continue;
         AcGePoint3d onCurve;
         double param = 0.0;
-        if (curve->getClosestPointTo(crossing, onCurve) == Acad::eOk &&
+        if (pointSeenFromAbove(*curve, crossing, onCurve) &&
             curve->getParamAtPoint(onCurve, param) == Acad::eOk)
             params.append(param);
     }

@@ -12,6 +12,7 @@
 
 #include "KOBAR_ArxService.h"
 
+#include "db/AcDb2dPolyline.h"
 #include "db/AcDbArc.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
@@ -35,11 +36,12 @@ constexpr int kNewEndPrompt = 55;
 // Two ends closer than this are one point.
 constexpr double kSamePoint = 1e-6;
 
-// The curve's pieces appended to model space: a line or arc as a copy, a polyline exploded.
+// The curve's pieces appended to model space: a line or arc as a copy, a polyline (of either
+// form) exploded.
 int appendPieces(const AcDbCurve& curve, AcDbObjectIdArray& pieces)
 {
     AcDbVoidPtrArray made;
-    if (curve.isKindOf(AcDbPolyline::desc())) {
+    if (curve.isKindOf(AcDbPolyline::desc()) || curve.isKindOf(AcDb2dPolyline::desc())) {
         if (curve.explode(made) != Acad::eOk)
             return 0;
     } else {
@@ -97,7 +99,7 @@ int refusal(AcDbObjectId pickedId, AcDbObjectId edgeId)
     AcDbObjectPointer<AcDbCurve> curve(pickedId, AcDb::kForRead);
     if (curve.openStatus() != Acad::eOk ||
         !(curve->isKindOf(AcDbLine::desc()) || curve->isKindOf(AcDbArc::desc()) ||
-          curve->isKindOf(AcDbPolyline::desc())))
+          curve->isKindOf(AcDbPolyline::desc()) || curve->isKindOf(AcDb2dPolyline::desc())))
         return kNotACurveNote;
     AcGePoint3d start, end;
     curve->getStartPoint(start);

@@ -4,69 +4,52 @@
 #include "InfoTexts.h"
 
 #include "NumberText.h"
+#include "ShortSysVar.h"
 
 #include "KOBAR_ArxService.h"
 
 #include "ap/AcApDocManager.h"
-#include "mfc/CDataExchange.h"
-#include "mfc/Resources.h"
 
 namespace {
 
 constexpr UINT kTranslatedControls[] = {kBondConcreteGroup,   kBondSteelGroup,  kBondConditionGroup, kBondDiameterGroup,
                                         kBondMultiplierGroup, kBondResultGroup, IDOK,                IDCANCEL};
+constexpr AnchorageDialogLayout kBondLayout{kBondConcreteList,   kBondSteelList,   kBondConditionList,
+                                            kBondDiameterList,   kBondMultiplierList, kBondResultEdit,
+                                            kInfoLogoControl,    kInfoLogoBitmap,  kBondDialogTexts,
+                                            kTranslatedControls};
 
 // The length is sent with three decimals in drawing units, so that a metre drawing gets 0.530.
 constexpr int kSentDecimals = 3;
+// CMDACTIVE's bit for a transparent command: this one was started at another command's prompt.
+constexpr int kTransparentCommandActive = 2;
+
+bool promptWaits()
+{
+    return (shortSysVar(L"CMDACTIVE") & kTransparentCommandActive) != 0;
+}
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(KOBAR_BondDlg, CAcUiDialog)
-    ON_CBN_SELCHANGE(kBondConcreteList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondSteelList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondConditionList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondDiameterList, OnSelectionChanged)
-    ON_CBN_SELCHANGE(kBondMultiplierList, OnSelectionChanged)
-END_MESSAGE_MAP()
-
 KOBAR_BondDlg::KOBAR_BondDlg(KOBAR_ArxService& service, CWnd* parent)
-    : CAcUiDialog(IDD, parent), service_(service),
-      anchorage_(service, concretes_, steels_, bonds_, diameters_, multipliers_, resultEdit_)
+    : AnchorageDialog(IDD, kBondLayout, service, parent)
 {
-}
-
-void KOBAR_BondDlg::DoDataExchange(CDataExchange* dx)
-{
-    CAcUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, kBondResultEdit, resultEdit_);
-    DDX_Control(dx, kBondConcreteList, concretes_);
-    DDX_Control(dx, kBondSteelList, steels_);
-    DDX_Control(dx, kBondConditionList, bonds_);
-    DDX_Control(dx, kBondDiameterList, diameters_);
-    DDX_Control(dx, kBondMultiplierList, multipliers_);
-    DDX_Control(dx, kInfoLogoControl, logo_);
 }
 
 BOOL KOBAR_BondDlg::OnInitDialog()
 {
-    CAcUiDialog::OnInitDialog();
-    CenterWindow();
-    logo_.SetBitmap(findBitmapResource(kInfoLogoBitmap));
-    anchorage_.fill(0);
-    setDialogTexts(*this, service_, kBondDialogTexts, kTranslatedControls);
+    AnchorageDialog::OnInitDialog();
+    showChoice(0);
+    if (CWnd* send = GetDlgItem(IDOK))
+        send->EnableWindow(promptWaits());
     return TRUE;
-}
-
-void KOBAR_BondDlg::OnSelectionChanged()
-{
-    anchorage_.update();
 }
 
 void KOBAR_BondDlg::OnOK()
 {
     CString shown;
     resultEdit_.GetWindowText(shown);
-    if (anchorage_.complete() && !shown.IsEmpty()) {
+    if (anchorage_.complete() && !shown.IsEmpty() && promptWaits()) {
         // Centimetres in the edit, millimetres per drawing unit in the setting.
         const double length = textToInt(shown) * 10.0 / service_.getDrawingUnit();
         acDocManager->sendStringToExecute(acDocManager->curDocument(), doubleToString(length, kSentDecimals, 0),

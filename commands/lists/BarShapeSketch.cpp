@@ -2,23 +2,26 @@
 
 #include "ListPdfPen.h"
 
-#include "BarSketchGeometry.h"
 #include "PolylineSegments.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
+#include "ShapeSketch.h"
+#include "SketchTextLayout.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
 #include "NumberText.h"
 #include "RealComparisons.h"
 
-#include "db/AcDbObjectPointer.h"
 #include "ge/AcGeCircArc2d.h"
 #include "pdf/PdfDocument.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,10 +32,12 @@ constexpr double kBoxBottom = 3.0;
 constexpr double kOutlineWidth = 0.25;
 constexpr double kSegmentTextSize = 2.4;
 constexpr double kSegmentTextGap = 1.5;
+constexpr BarSketchStyle kSketchStyle{kBoxWidth, kBoxHeight, kSegmentTextGap, false};
 constexpr double kBendMarkWidth = 0.15;
 constexpr double kBendTextSize = 2.0;
-constexpr double kBendArcRadius = 2.0;
-constexpr int kCircleBar = 2;
+// The row's cell.
+constexpr double kCellWidth = 80.0;
+constexpr double kCellHeight = 15.0;
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
 double degrees(const AcGeVector2d& v)
@@ -87,64 +92,28 @@ public:
         document.paintPath(PdfDocument::kStroke);
     }
 
-    void drawSegmentTexts(const QZTRPosHeraus& shape) const
+    void drawSegmentTexts(const std::vector<SketchText>& texts) const
     {
-        const int n = static_cast<int>(outline_.numVerts());
-        for (int j = 0; j + 1 < n; ++j) {
-            const CString text = shape.getBiegeTextAt(j);
-            if (text.IsEmpty())
-                continue;
-            const SegmentLabelPlace place = segmentLabelPlace(outline_, j, shape.posType() == kCircleBar,
-                                                              shape.getSideAtIndex(j) != 0, kSegmentTextGap);
-            AcGeVector2d d = place.direction.normal();
-            double angle = degrees(d);
-            if (isEqualDouble(angle, 90.0))
-                angle = 90.0;
-            else if (isEqualDouble(angle, 270.0))
-                angle = 270.0;
-            // No text reads downwards.
-            if (angle > 90.0 && angle <= 270.0) {
-                d = -d;
-                angle += 180.0;
-            }
-            placeCentred(text, place.point, d, angle);
-        }
+        for (const SketchText& text : texts)
+            placeCentred(text);
         pen_.document().paintPath(PdfDocument::kStroke);
     }
 
-    void drawBendMarks() const
+    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) const
     {
         PdfDocument& document = pen_.document();
-        const int n = static_cast<int>(outline_.numVerts());
-        for (int k = 3; k <= n - 4; ++k) {
-            const std::optional<BendMark> mark = bendMarkAt(outline_, k);
-            if (!mark)
-                continue;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const BendMark& mark = marks[i];
             pen_.strokeWidth(kBendMarkWidth);
-            moveTo(mark->vertex + mark->along);
-            lineTo(mark->vertex + mark->along * 3.0);
+            moveTo(mark.vertex + mark.along);
+            lineTo(mark.vertex + mark.along * 3.0);
             document.paintPath(PdfDocument::kStroke);
-            moveTo(mark->vertex + mark->incoming * kBendArcRadius);
-            const AcGePoint2d centre = mark->vertex + offset_;
-            document.strokeArc(centre.x, centre.y, kBendArcRadius, degrees(mark->incoming), degrees(mark->outgoing));
+            moveTo(mark.vertex + mark.incoming * kBendArcRadius);
+            const AcGePoint2d centre = mark.vertex + offset_;
+            document.strokeArc(centre.x, centre.y, kBendArcRadius, degrees(mark.incoming), degrees(mark.outgoing));
             document.paintPath(PdfDocument::kStroke);
-
             pen_.font(kBendTextSize);
-            const CString text = doubleToString(mark->angle * kDegrees, 1, 0) + L"°";
-            AcGeVector2d e = mark->along;
-            double angle = degrees(e);
-            if (angle > 90.0 && !isEqualDouble(angle, 90.0) && angle <= 270.0) {
-                e = -e;
-                angle -= 180.0;
-            }
-            AcGeVector2d side = mark->side;
-            if (getAngleBetween(side.angle(), e.angle()) > kKobarPi)
-                side = -side;
-            const std::string bytes = toCodePage1250(text);
-            const AcGePoint2d start = mark->vertex + mark->along * 2.0 + mark->side * 1.5 -
-                                      e * (document.measureText(bytes) / 2.0) +
-                                      side * (document.fontTextHeight() / 2.0) + offset_;
-            document.placeRotatedText(bytes, angle, start.x, start.y, 0.0, 0.0);
+            placeCentred(texts[i]);
             document.paintPath(PdfDocument::kCloseAndStroke);
         }
     }
@@ -153,38 +122,20 @@ private:
     void moveTo(const AcGePoint2d& p) const { pen_.document().pathMoveTo(p.x + offset_.x, p.y + offset_.y); }
     void lineTo(const AcGePoint2d& p) const { pen_.document().pathLineTo(p.x + offset_.x, p.y + offset_.y); }
 
-    // Centred on the point along the direction, across the height of the capitals.
-    void placeCentred(const CString& text, const AcGePoint2d& point, const AcGeVector2d& direction, double angle) const
+    // The capitals centred on the text's point.
+    void placeCentred(const SketchText& text) const
     {
         PdfDocument& document = pen_.document();
-        const std::string bytes = toCodePage1250(text);
-        const AcGePoint2d start = point - direction * (document.measureText(bytes) / 2.0) -
-                                  quarterTurn(direction) * (document.fontTextHeight() / 2.0) + offset_;
-        document.placeRotatedText(bytes, angle, start.x, start.y, 0.0, 0.0);
+        const std::string bytes = toCodePage1250(text.text);
+        const AcGePoint2d start = text.centre - text.direction * (document.measureText(bytes) / 2.0) -
+                                  quarterTurn(text.direction) * (document.fontTextHeight() / 2.0) + offset_;
+        document.placeRotatedText(bytes, degrees(text.direction), start.x, start.y, 0.0, 0.0);
     }
 
     const ListPdfPen& pen_;
     const AcDbPolyline& outline_;
     AcGeVector2d offset_;
 };
-
-void drawBarShape(const ListPdfPen& pen, double x, double y, const QZTRPosHeraus& shape,
-                  AcDbObjectIdArray& deltaPositionIds)
-{
-    if (shape.getCountDelta() > 0)
-        deltaPositionIds.append(shape.objectId());
-    const FittedOutline fitted = fitBarOutline(shape, kBoxWidth, kBoxHeight);
-    // An outline of one point has nothing to show; it would only divide by its size.
-    if (fitted.polyline == nullptr || (isEqualDouble(fitted.width, 0.0) && isEqualDouble(fitted.height, 0.0)))
-        return;
-    const OutlineSketch sketch(pen, *fitted.polyline, x + kBoxLeft + (kBoxWidth - fitted.width) / 2.0,
-                               y + kBoxBottom + (kBoxHeight - fitted.height) / 2.0);
-    sketch.drawOutline();
-    pen.font(kSegmentTextSize);
-    sketch.drawSegmentTexts(shape);
-    if (fitted.polyline->numVerts() > 6)
-        sketch.drawBendMarks();
-}
 
 // --- Special shapes: title and parameter lines on the left, a schematic on the right.
 
@@ -195,19 +146,18 @@ constexpr double kTickWidth = 0.18;
 
 using Points = std::initializer_list<std::pair<double, double>>;
 
+// Its letters keep clear of its lines as a bar shape's texts do.
 class SpecialSketch {
 public:
-    SpecialSketch(const ListPdfPen& pen, double x, double y) : pen_(pen), x_(x), y_(y) {}
+    SpecialSketch(const ListPdfPen& pen, double x, double y)
+        : pen_(pen), x_(x), y_(y), letters_({0.0, 0.0}, {kCellWidth, kCellHeight}, kSketchTextClearance)
+    {
+    }
 
     // The work-language word.
     CString word(const wchar_t* key) const { return pen_.word(key); }
     // A parameter's letter: its dashed key translated, the dashes removed.
-    CString letter(const wchar_t* key) const
-    {
-        CString text = pen_.word(key);
-        text.Remove(L'-');
-        return text;
-    }
+    CString letter(const wchar_t* key) const { return sketchLetter(pen_.word(key)); }
 
     void title(double dx, double dy, const CString& text) const
     {
@@ -244,19 +194,30 @@ public:
     {
         pen_.document().pathMoveTo(x_ + x1, y_ + y1);
         pen_.document().pathLineTo(x_ + x2, y_ + y2);
+        letters_.addLine({x1, y1}, {x2, y2});
     }
     void arc(double cx, double cy, double radius, double start, double end) const
     {
         pen_.document().strokeArc(x_ + cx, y_ + cy, radius, start, end);
         pen_.document().paintPath(PdfDocument::kStroke);
+        letters_.addArc({cx, cy}, radius, start / kDegrees, end / kDegrees);
     }
 
     double letterWidth(const wchar_t* key) const { return pen_.width(letter(key)); }
     double letterHeight() const { return pen_.document().fontTextHeight(); }
-    // The letter starting at (dx, dy), turned by angle degrees.
+    // The letter starting at (dx, dy), turned by angle degrees, or as near there as it is clear of
+    // the lines and the letters placed before it.
     void placeLetter(const wchar_t* key, double dx, double dy, double angle = 0.0) const
     {
-        pen_.document().placeRotatedText(toCodePage1250(letter(key)), angle, x_ + dx, y_ + dy, 0.0, 0.0);
+        const AcGeVector2d along(std::cos(angle / kDegrees), std::sin(angle / kDegrees));
+        const AcGeVector2d up(-along.y, along.x);
+        const double width = letterWidth(key);
+        const double height = letterHeight();
+        const AcGeVector2d toCentre = along * (width / 2.0) + up * (height / 2.0);
+        const SketchTextBox placed = letters_.place(
+            {AcGePoint2d(dx, dy) + toCentre, along, width, height, descentOf(letter(key), height)});
+        const AcGePoint2d start = placed.centre - toCentre;
+        pen_.document().placeRotatedText(toCodePage1250(letter(key)), angle, x_ + start.x, y_ + start.y, 0.0, 0.0);
     }
     void endLetters() const { pen_.document().paintPath(PdfDocument::kCloseAndStroke); }
 
@@ -265,10 +226,16 @@ private:
     void stroke(Points points) const
     {
         pen_.strokeWidth(kSchematicWidth);
-        bool first = true;
-        for (const auto& [px, py] : points) {
-            first ? pen_.document().pathMoveTo(x_ + px, y_ + py) : pen_.document().pathLineTo(x_ + px, y_ + py);
-            first = false;
+        const std::pair<double, double>* previous = nullptr;
+        for (const auto& point : points) {
+            const auto& [px, py] = point;
+            if (previous == nullptr) {
+                pen_.document().pathMoveTo(x_ + px, y_ + py);
+            } else {
+                pen_.document().pathLineTo(x_ + px, y_ + py);
+                letters_.addLine({previous->first, previous->second}, {px, py});
+            }
+            previous = &point;
         }
         pen_.document().paintPath(PdfDocument::kStroke);
     }
@@ -276,6 +243,7 @@ private:
     const ListPdfPen& pen_;
     double x_;
     double y_;
+    mutable SketchTextLayout letters_;
 };
 
 double atanDegrees(double slope)
@@ -283,34 +251,24 @@ double atanDegrees(double slope)
     return std::atan(slope) * kDegrees;
 }
 
-CString centimetres(long long millimetres)
-{
-    return intToString(static_cast<int>(millimetres / 10));
-}
-
-void drawHelix(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void helixTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
     s.title(4, 11.5, s.word(L"Wendel"));
-    s.outerDiameter(4, 8.8, centimetres(shape.item_a()));
-    s.parameter(4, 6.1, s.word(L"Ganghöhe"), L"-G-", centimetres(shape.item_b()));
+    s.outerDiameter(4, 8.8, wholeCentimetres(shape.item_a()));
+    s.parameter(4, 6.1, s.word(L"Ganghöhe"), L"-G-", wholeCentimetres(shape.item_b()));
     s.text(4, 3.4, s.word(L"Anzahl") + L" " + s.word(L"Gänge") + L" " + s.letter(L"-G-") + L" = " +
                        intToString(static_cast<int>(shape.item_c())));
     s.text(4, 0.7, s.word(L"Anzahl") + L" " + s.word(L"Windungen") + L" = " +
                        intToString(static_cast<int>(shape.item_c() + 2)));
-    s.parameter(31, 8.8, s.word(L"Höhe"), L"-H-",
-                intToString(static_cast<int>(static_cast<long long>(shape.item_b()) * shape.item_c() / 10)));
-    if (static_cast<long long>(shape.item_d()) < shape.getLength() && shape.item_e() != 0) {
+    s.parameter(31, 8.8, s.word(L"Höhe"), L"-H-", helixHeight(shape));
+    if (helixShowsJoints(shape)) {
         CString metre = s.word(L"Lfm");
         metre.MakeLower();
-        s.text(31, 6.1, s.word(L"Basis") + L" " + metre + L" = " + doubleToString(shape.item_d() / 1000.0, 1, 0) + L" m");
-        s.text(31, 3.4, s.word(L"Stosslänge") + L" = " + centimetres(shape.item_e()) + L" cm");
+        s.text(31, 6.1, s.word(L"Basis") + L" " + metre + L" = " + helixBaseLength(shape) + L" m");
+        s.text(31, 3.4, s.word(L"Stosslänge") + L" = " + wholeCentimetres(shape.item_e()) + L" cm");
     }
     s.solid({{58, 11}, {58, 4}, {60.5, 11}, {63, 4}, {65.5, 11}, {68, 4}, {70.5, 11}, {73, 4}, {73, 11}});
     const double h = s.letterHeight();
-    s.placeLetter(L"-H-", 65.5 - s.letterWidth(L"-H-") / 2.0, 3 - h);
-    s.placeLetter(L"-G-", 63 - s.letterWidth(L"-G-") / 2.0, 12);
-    s.placeLetter(L"-D-", 74, 7.5 - h / 2.0);
-    s.endLetters();
     const double t = 3 - h / 2.0;
     const double u = 12 + h / 2.0;
     const double v = 74 + s.letterWidth(L"-D-") / 2.0;
@@ -322,14 +280,18 @@ void drawHelix(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.tick(v, 4, v, 5);
     s.tick(v, 11, v, 10);
     s.endTicks();
+    s.placeLetter(L"-H-", 65.5 - s.letterWidth(L"-H-") / 2.0, 3 - h);
+    s.placeLetter(L"-G-", 63 - s.letterWidth(L"-G-") / 2.0, 12);
+    s.placeLetter(L"-D-", 74, 7.5 - h / 2.0);
+    s.endLetters();
 }
 
-void drawChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void chairTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
     s.title(4, 10.5, s.word(L"Unterstellung"));
-    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", centimetres(shape.item_a()));
-    s.parameter(4, 5.1, s.word(L"Breite"), L"-B-", centimetres(shape.item_b()));
-    s.parameter(4, 2.4, s.word(L"Länge"), L"-L-", centimetres(shape.item_c()));
+    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", wholeCentimetres(shape.item_a()));
+    s.parameter(4, 5.1, s.word(L"Breite"), L"-B-", wholeCentimetres(shape.item_b()));
+    s.parameter(4, 2.4, s.word(L"Länge"), L"-L-", wholeCentimetres(shape.item_c()));
     s.solid({{59, 4}, {63, 6}, {63, 13}, {69, 11}, {69, 4}, {73, 6}});
     s.dashed({{63, 6}, {69, 4}});
     const double h = s.letterHeight();
@@ -345,15 +307,15 @@ void drawChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
 
 // A Z-shaped chair: both slopes rise 30 degrees off the vertical, so the feet lie 2 H tan 30 apart,
 // which is the slope's length H / cos 30: its width and its slope print the same value.
-void drawSlantedChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void slantedChairTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
-    const CString slope = doubleToString(shape.item_a() / std::cos(kKobarPi / 6.0) / 10.0, 0, 0);
+    const CString slope = chairSlope(shape);
     s.title(4, 10.5, s.word(L"Unterstellung"));
-    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", centimetres(shape.item_a()));
+    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", wholeCentimetres(shape.item_a()));
     s.parameter(4, 5.1, s.word(L"Breite"), L"-B-", slope);
     s.parameter(4, 2.4, s.word(L"Schräge"), L"-S-", slope);
-    s.parameter(31, 7.8, s.word(L"Länge"), L"-Lo-", centimetres(shape.item_b()));
-    s.parameter(31, 5.1, s.word(L"Länge"), L"-Lu-", centimetres(shape.item_c()));
+    s.parameter(31, 7.8, s.word(L"Länge"), L"-Lo-", wholeCentimetres(shape.item_b()));
+    s.parameter(31, 5.1, s.word(L"Länge"), L"-Lu-", wholeCentimetres(shape.item_c()));
     s.solid({{63, 6}, {58, 4}, {61, 9}, {71, 13}, {74, 8}, {69, 6}});
     s.dashed({{63, 6}, {68, 8}, {71, 13}});
     s.dashed({{68, 8}, {74, 8}});
@@ -374,23 +336,20 @@ void drawSlantedChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.endLetters();
 }
 
-void drawAngleLoop(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void angleLoopTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
-    const bool rounded = shape.item_d() != 0;
+    const bool rounded = angleLoopIsRounded(shape);
     s.title(4, 10.5, s.word(L"Winkelbügel"));
-    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", centimetres(shape.item_a()));
-    // Signed, so that a bend wider than the leg gives a negative length rather than a wrapped one.
-    const long long length = rounded ? static_cast<long long>(shape.item_c()) - shape.item_b() / 2 : shape.item_c();
-    s.parameter(4, 5.1, s.word(L"Länge"), L"-L-", centimetres(length));
+    s.parameter(4, 7.8, s.word(L"Höhe"), L"-H-", wholeCentimetres(shape.item_a()));
+    s.parameter(4, 5.1, s.word(L"Länge"), L"-L-", angleLoopLength(shape));
     if (rounded) {
-        s.parameter(31, 7.8, s.word(L"Bogen"), L"-Bg-",
-                    intToString(static_cast<int>(static_cast<double>(shape.item_b()) * kKobarPi / 20.0)));
-        s.outerDiameter(31, 5.1, centimetres(shape.item_b()));
+        s.parameter(31, 7.8, s.word(L"Bogen"), L"-Bg-", angleLoopArc(shape));
+        s.outerDiameter(31, 5.1, wholeCentimetres(shape.item_b()));
         s.solid({{61, 4}, {61, 9}, {67.644, 13.153}});
         s.solid({{65, 1}, {65, 6}, {70.116, 9.198}});
         s.arc(68.88, 11.175, 2.332, -58, 122);
     } else {
-        s.parameter(4, 2.4, s.word(L"Breite"), L"-B-", centimetres(shape.item_b()));
+        s.parameter(4, 2.4, s.word(L"Breite"), L"-B-", wholeCentimetres(shape.item_b()));
         s.solid({{61, 4}, {61, 9}, {69, 14}, {73, 11}, {65, 6}, {65, 1}});
     }
     s.dashed({{61, 4}, {65, 1}});
@@ -413,37 +372,79 @@ void drawAngleLoop(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.endLetters();
 }
 
+// The PDF page as the canvas of the sketches, in the cell whose lower left corner is (x, y).
+class PdfSketchCanvas : public SketchCanvas {
+public:
+    PdfSketchCanvas(const ListPdfPen& pen, double x, double y, AcDbObjectIdArray& deltaPositionIds)
+        : pen_(pen), x_(x), y_(y), deltaPositionIds_(deltaPositionIds), special_(pen, x, y)
+    {
+    }
+
+    const BarSketchStyle& style() const override { return kSketchStyle; }
+
+    void beginBarShape(const QZTRPosHeraus& shape) override
+    {
+        if (shape.getCountDelta() > 0)
+            deltaPositionIds_.append(shape.objectId());
+    }
+
+    const AcDbPolyline& drawOutline(FittedOutline fitted) override
+    {
+        outline_ = std::move(fitted.polyline);
+        origin_ = AcGeVector2d(x_ + kBoxLeft + (kBoxWidth - fitted.width) / 2.0,
+                               y_ + kBoxBottom + (kBoxHeight - fitted.height) / 2.0);
+        sketch_.emplace(pen_, *outline_, origin_.x, origin_.y);
+        sketch_->drawOutline();
+        return *outline_;
+    }
+
+    void cell(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const override
+    {
+        lowerLeft = AcGePoint2d(x_, y_) - origin_;
+        upperRight = AcGePoint2d(x_ + kCellWidth, y_ + kCellHeight) - origin_;
+    }
+
+    AcGeVector2d textSize(const CString& text, SketchTextKind kind) const override
+    {
+        pen_.font(kind == SketchTextKind::kSegment ? kSegmentTextSize : kBendTextSize);
+        PdfDocument& document = pen_.document();
+        return AcGeVector2d(document.measureText(toCodePage1250(text)), document.fontTextHeight());
+    }
+
+    void drawSegmentTexts(const std::vector<SketchText>& texts) override
+    {
+        pen_.font(kSegmentTextSize);
+        sketch_->drawSegmentTexts(texts);
+    }
+
+    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) override
+    {
+        sketch_->drawBendMarks(marks, texts);
+    }
+
+    void drawHelix(const QZTRDivHeraus& shape) override { helixTemplate(special_, shape); }
+    void drawChair(const QZTRDivHeraus& shape) override { chairTemplate(special_, shape); }
+    void drawSlantedChair(const QZTRDivHeraus& shape) override { slantedChairTemplate(special_, shape); }
+    void drawAngleLoop(const QZTRDivHeraus& shape) override { angleLoopTemplate(special_, shape); }
+
+private:
+    const ListPdfPen& pen_;
+    double x_;
+    double y_;
+    AcDbObjectIdArray& deltaPositionIds_;
+    SpecialSketch special_;
+    std::unique_ptr<AcDbPolyline> outline_;
+    // Where the outline's origin lies on the page.
+    AcGeVector2d origin_;
+    std::optional<OutlineSketch> sketch_;
+};
+
 } // namespace
 
 void drawBarShapeSketch(KOBAR_ArxService& service, double x, double y, AcDbObjectId shapeId, PdfDocument& document,
                         AcDbObjectIdArray& deltaPositionIds)
 {
-    AcDbEntityPointer entity(shapeId, AcDb::kForRead);
-    if (entity.openStatus() != Acad::eOk)
-        return;
     const ListPdfPen pen(document, service);
-    if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
-        drawBarShape(pen, x, y, *shape, deltaPositionIds);
-        return;
-    }
-    const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object());
-    if (special == nullptr)
-        return;
-    const SpecialSketch sketch(pen, x, y);
-    switch (special->type()) {
-    case 0:
-        drawHelix(sketch, *special);
-        break;
-    case 1:
-        drawChair(sketch, *special);
-        break;
-    case 2:
-        drawSlantedChair(sketch, *special);
-        break;
-    case 3:
-        drawAngleLoop(sketch, *special);
-        break;
-    default:
-        break;
-    }
+    PdfSketchCanvas canvas(pen, x, y, deltaPositionIds);
+    drawShapeSketch(shapeId, canvas);
 }

@@ -18,6 +18,7 @@
 #include "mfc/Resources.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -46,6 +47,31 @@ bool isPlotMode(int mode)
     return mode != kLengthModeFromPosition && mode != kLengthModeBuild;
 }
 
+// What both dialogs translate: the groups first, the buttons after the kind's labels.
+constexpr UINT kRowGroups[] = {kRowGroupPosition,     kRowGroupMainDirection,   kRowGroupDistances,
+                               kRowGroupFirstEnd,     kRowGroupSecondEnd,       kRowGroupLayout,
+                               kRowGroupDrawnBars,    kRowGroupEdgeBarLength,   kRowGroupSingleBarLength,
+                               kRowGroupBarLengths};
+constexpr UINT kRowButtons[] = {kRowNormal,
+                                kRowShowFirst,
+                                kRowShowLast,
+                                kRowShowSingle,
+                                kRowStaggered,
+                                kRowChangePosition,
+                                kRowChangeMainDirection,
+                                kRowChangeFirstDirection,
+                                kRowChangeSecondDirection,
+                                kRowBySpacing,
+                                kRowByCount,
+                                kRowEdgeBarsFromPosition,
+                                kRowEdgeBarsBuildLength,
+                                kRowEdgeBarsPlotLength,
+                                kRowSingleBarFromPosition,
+                                kRowSingleBarBuildLength,
+                                kRowSingleBarPlotLength,
+                                IDOK,
+                                IDCANCEL};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(KOBAR_BarRowDlg, CAcUiDialog)
@@ -67,12 +93,17 @@ ON_BN_CLICKED(kRowChangePosition, OnChangePosition)
 ON_BN_CLICKED(kRowChangeMainDirection, OnChangeMainDirection)
 ON_BN_CLICKED(kRowChangeFirstDirection, OnChangeFirstDirection)
 ON_BN_CLICKED(kRowChangeSecondDirection, OnChangeSecondDirection)
+ON_EN_CHANGE(kRowFirstEndEdit, OnChangeFirstEnd)
+ON_EN_CHANGE(kRowSecondEndEdit, OnChangeSecondEnd)
 END_MESSAGE_MAP()
 
-KOBAR_BarRowDlg::KOBAR_BarRowDlg(UINT templateId, int textSet, std::span<const UINT> translatedControls,
+KOBAR_BarRowDlg::KOBAR_BarRowDlg(UINT templateId, int textSet, std::span<const UINT> labels,
                                  KOBAR_ArxService& service, CWnd* parent)
-    : CAcUiDialog(templateId, parent), service_(service), textSet_(textSet), translatedControls_(translatedControls)
+    : CAcUiDialog(templateId, parent), service_(service), textSet_(textSet)
 {
+    translatedControls_.assign(std::begin(kRowGroups), std::end(kRowGroups));
+    translatedControls_.insert(translatedControls_.end(), labels.begin(), labels.end());
+    translatedControls_.insert(translatedControls_.end(), std::begin(kRowButtons), std::end(kRowButtons));
 }
 
 void KOBAR_BarRowDlg::DoDataExchange(CDataExchange* dx)
@@ -251,6 +282,65 @@ void KOBAR_BarRowDlg::stepEdit(UINT edit, NMHDR* header, LRESULT* result, bool e
     }
     SetDlgItemText(static_cast<int>(edit), intToString(value));
     *result = 0;
+}
+
+void KOBAR_BarRowDlg::showDistances(BarRow& row)
+{
+    SetDlgItemText(kRowFirstEndEdit, intToString(row.sideDis1()));
+    SetDlgItemText(kRowSecondEndEdit, intToString(row.sideDis2()));
+}
+
+bool KOBAR_BarRowDlg::takesTypedEndDistance() const
+{
+    return true;
+}
+
+void KOBAR_BarRowDlg::typeEndDistance(bool first)
+{
+    if (busy_ || !takesTypedEndDistance())
+        return;
+    const UINT field = first ? kRowFirstEndEdit : kRowSecondEndEdit;
+    const int typed = editValue(field);
+    changeRow([&](BarRow& row) {
+        const int room = first ? row.distribution().getMaxSideDis1() : row.distribution().getMaxSideDis2();
+        // Never negative, also where the row leaves no room for an end distance.
+        const int distance = std::max(0, std::min(typed, room));
+        if (distance != typed)
+            showValue(field, distance);
+        if (first)
+            takeFirstEndDistance(row, static_cast<Adesk::UInt16>(distance));
+        else
+            row.setSideDis2(static_cast<Adesk::UInt16>(distance));
+    });
+    updateModeControls();
+}
+
+void KOBAR_BarRowDlg::OnChangeFirstEnd()
+{
+    typeEndDistance(true);
+}
+
+void KOBAR_BarRowDlg::OnChangeSecondEnd()
+{
+    typeEndDistance(false);
+}
+
+void KOBAR_BarRowDlg::OnFirstEndSpin(NMHDR* header, LRESULT* result)
+{
+    stepEdit(kRowFirstEndEdit, header, result, true);
+}
+
+void KOBAR_BarRowDlg::OnSecondEndSpin(NMHDR* header, LRESULT* result)
+{
+    stepEdit(kRowSecondEndEdit, header, result, true);
+}
+
+void KOBAR_BarRowDlg::showSquareEndBars(bool square)
+{
+    busy_ = true;
+    check(kRowNormal, square);
+    enable(kRowNormal, !square);
+    busy_ = false;
 }
 
 void KOBAR_BarRowDlg::endWithRequest(int request)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 class KOBAR_ArxService;
 
@@ -25,20 +26,29 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    // The text set gives the caption, then the controls' texts in the order given.
-    KOBAR_BarRowDlg(UINT templateId, int textSet, std::span<const UINT> translatedControls, KOBAR_ArxService& service,
+    // The text set gives the caption, then the texts of the groups, of the kind's labels given and
+    // of the buttons, in that order.
+    KOBAR_BarRowDlg(UINT templateId, int textSet, std::span<const UINT> labels, KOBAR_ArxService& service,
                     CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
 
     // The distribution as this dialog's kind; null when it does not open as one.
     virtual std::unique_ptr<BarRow> openRow(AcDb::OpenMode mode) const = 0;
-    // Shows the kind's distance fields at the start.
-    virtual void showDistances(BarRow& row) = 0;
+    // Shows the end distances at the start; a kind with more distance fields shows them too.
+    virtual void showDistances(BarRow& row);
     virtual void updateDirectionControls() = 0;
 
     void updateModeControls();
     void updateLengthControls();
+    // The square button of a straight row: checked, and of no use, while both end bars stand square.
+    void showSquareEndBars(bool square);
+    // An end distance as it is typed, between 0 and what the row has room for; the second end only
+    // takes it, the first hands it to the kind (takeFirstEndDistance).
+    void typeEndDistance(bool first);
+    // Whether the row takes an end distance while it is typed.
+    virtual bool takesTypedEndDistance() const;
+    virtual void takeFirstEndDistance(BarRow& row, Adesk::UInt16 distance) = 0;
 
     // Writes through the row opened for write and redraws the distribution; nothing when it does
     // not open.
@@ -74,6 +84,11 @@ protected:
     afx_msg void OnChangeMainDirection();
     afx_msg void OnChangeFirstDirection();
     afx_msg void OnChangeSecondDirection();
+    afx_msg void OnChangeFirstEnd();
+    afx_msg void OnChangeSecondEnd();
+    // The up-down controls beside the two end distances.
+    afx_msg void OnFirstEndSpin(NMHDR* header, LRESULT* result);
+    afx_msg void OnSecondEndSpin(NMHDR* header, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 
@@ -87,6 +102,6 @@ private:
     void setLengthValue(UINT edit, void (BarRow::*setter)(Adesk::UInt16));
 
     int textSet_;
-    std::span<const UINT> translatedControls_;
+    std::vector<UINT> translatedControls_;
     CStatic logo_;
 };

@@ -15,45 +15,10 @@
 namespace {
 
 constexpr int kBorderTextSet = 22;
-constexpr UINT kTranslatedControls[] = {kRowGroupPosition,
-                                        kRowGroupMainDirection,
-                                        kRowGroupDistances,
-                                        kRowGroupFirstEnd,
-                                        kRowGroupSecondEnd,
-                                        kRowGroupLayout,
-                                        kRowGroupDrawnBars,
-                                        kRowGroupEdgeBarLength,
-                                        kRowGroupSingleBarLength,
-                                        kRowGroupBarLengths,
-                                        kBorderNumberLabel,
-                                        kBorderCoverLabel,
-                                        kBorderFirstEndLabel,
-                                        kBorderSecondEndLabel,
-                                        kBorderPiecesLabel,
-                                        kBorderAtEndsLabel,
-                                        kBorderBarsLabel,
-                                        kBorderPlaceLabel,
-                                        kBorderBuildLengthLabel,
-                                        kBorderPlotLengthLabel,
-                                        kRowNormal,
-                                        kRowShowFirst,
-                                        kRowShowLast,
-                                        kRowShowSingle,
-                                        kRowStaggered,
-                                        kRowChangePosition,
-                                        kRowChangeMainDirection,
-                                        kRowChangeFirstDirection,
-                                        kRowChangeSecondDirection,
-                                        kRowBySpacing,
-                                        kRowByCount,
-                                        kRowEdgeBarsFromPosition,
-                                        kRowEdgeBarsBuildLength,
-                                        kRowEdgeBarsPlotLength,
-                                        kRowSingleBarFromPosition,
-                                        kRowSingleBarBuildLength,
-                                        kRowSingleBarPlotLength,
-                                        IDOK,
-                                        IDCANCEL};
+constexpr UINT kBorderLabels[] = {kBorderNumberLabel,      kBorderCoverLabel,     kBorderFirstEndLabel,
+                                   kBorderSecondEndLabel,   kBorderPiecesLabel,    kBorderAtEndsLabel,
+                                   kBorderBarsLabel,        kBorderPlaceLabel,     kBorderBuildLengthLabel,
+                                   kBorderPlotLengthLabel};
 
 constexpr int kParallelBarsOnWideArc = 7;
 
@@ -79,8 +44,6 @@ int atMost(int distance, int maximum)
 
 BEGIN_MESSAGE_MAP(KOBAR_BorderDlg, KOBAR_BarRowDlg)
 ON_EN_CHANGE(kRowCoverEdit, OnChangeCover)
-ON_EN_CHANGE(kRowFirstEndEdit, OnChangeFirstEnd)
-ON_EN_CHANGE(kRowSecondEndEdit, OnChangeSecondEnd)
 ON_EN_KILLFOCUS(kRowFirstEndEdit, OnLeaveFirstEnd)
 ON_EN_KILLFOCUS(kRowSecondEndEdit, OnLeaveSecondEnd)
 ON_BN_CLICKED(kRowNormal, OnNormal)
@@ -90,7 +53,7 @@ ON_NOTIFY(UDN_DELTAPOS, kBorderSecondEndSpin, OnSecondEndSpin)
 END_MESSAGE_MAP()
 
 KOBAR_BorderDlg::KOBAR_BorderDlg(KOBAR_ArxService& service, CWnd* parent)
-    : KOBAR_BarRowDlg(IDD, kBorderTextSet, kTranslatedControls, service, parent)
+    : KOBAR_BarRowDlg(IDD, kBorderTextSet, kBorderLabels, service, parent)
 {
 }
 
@@ -102,8 +65,7 @@ std::unique_ptr<BarRow> KOBAR_BorderDlg::openRow(AcDb::OpenMode mode) const
 void KOBAR_BorderDlg::showDistances(BarRow& row)
 {
     SetDlgItemText(kRowCoverEdit, intToString(static_cast<QZTRAusRand&>(row.distribution()).mainDis()));
-    SetDlgItemText(kRowFirstEndEdit, intToString(row.sideDis1()));
-    SetDlgItemText(kRowSecondEndEdit, intToString(row.sideDis2()));
+    KOBAR_BarRowDlg::showDistances(row);
 }
 
 void KOBAR_BorderDlg::changeEdge(const std::function<void(QZTRAusRand&)>& change)
@@ -129,10 +91,7 @@ void KOBAR_BorderDlg::updateDirectionControls()
         check(kRowNormal, arc->isNormal());
         enable(kRowChangeMainDirection, arc->isNormal());
     } else {
-        // Bars square to the edge have nothing to go back to.
-        const bool square = edge->startAngle() == 0.0 && edge->endAngle() == 0.0;
-        check(kRowNormal, square);
-        enable(kRowNormal, !square);
+        showSquareEndBars(edge->startAngle() == 0.0 && edge->endAngle() == 0.0);
     }
     busy_ = false;
 }
@@ -165,32 +124,21 @@ void KOBAR_BorderDlg::OnChangeCover()
     });
 }
 
-void KOBAR_BorderDlg::typeEndDistance(bool first)
+// An arc with turned parallel bars takes an end distance only when its field is left.
+bool KOBAR_BorderDlg::takesTypedEndDistance() const
 {
-    if (busy_)
-        return;
-    {
-        AcDbObjectPointer<QZTRAusRand> edge(distributionId, AcDb::kForRead);
-        if (edge.openStatus() != Acad::eOk || edge->getBorderType() == kTurnedParallelBars)
-            return;
+    AcDbObjectPointer<QZTRAusRand> edge(distributionId, AcDb::kForRead);
+    return edge.openStatus() == Acad::eOk && edge->getBorderType() != kTurnedParallelBars;
+}
+
+// The second end follows the first while it has room for it.
+void KOBAR_BorderDlg::takeFirstEndDistance(BarRow& row, Adesk::UInt16 distance)
+{
+    row.setSideDis1(distance);
+    if (distance <= row.distribution().getMaxSideDis2()) {
+        row.setSideDis2(distance);
+        showValue(kRowSecondEndEdit, distance);
     }
-    const UINT field = first ? kRowFirstEndEdit : kRowSecondEndEdit;
-    const int typed = editValue(field);
-    changeEdge([&](QZTRAusRand& edge) {
-        const int distance = atMost(typed, first ? edge.getMaxSideDis1() : edge.getMaxSideDis2());
-        if (distance != typed)
-            showValue(field, distance);
-        if (!first) {
-            edge.setSideDis2(static_cast<Adesk::UInt16>(distance));
-            return;
-        }
-        // The second end follows the first while it has room for it.
-        edge.setSideDis1(static_cast<Adesk::UInt16>(distance));
-        if (distance <= edge.getMaxSideDis2()) {
-            edge.setSideDis2(static_cast<Adesk::UInt16>(distance));
-            showValue(kRowSecondEndEdit, distance);
-        }
-    });
 }
 
 void KOBAR_BorderDlg::leaveEndDistance(bool first)
@@ -212,16 +160,6 @@ void KOBAR_BorderDlg::leaveEndDistance(bool first)
         first ? edge.setSideDis1(static_cast<Adesk::UInt16>(distance))
               : edge.setSideDis2(static_cast<Adesk::UInt16>(distance));
     });
-}
-
-void KOBAR_BorderDlg::OnChangeFirstEnd()
-{
-    typeEndDistance(true);
-}
-
-void KOBAR_BorderDlg::OnChangeSecondEnd()
-{
-    typeEndDistance(false);
 }
 
 void KOBAR_BorderDlg::OnLeaveFirstEnd()
@@ -284,14 +222,4 @@ void KOBAR_BorderDlg::OnNormal()
 void KOBAR_BorderDlg::OnCoverSpin(NMHDR* header, LRESULT* result)
 {
     stepEdit(kRowCoverEdit, header, result, false);
-}
-
-void KOBAR_BorderDlg::OnFirstEndSpin(NMHDR* header, LRESULT* result)
-{
-    stepEdit(kRowFirstEndEdit, header, result, true);
-}
-
-void KOBAR_BorderDlg::OnSecondEndSpin(NMHDR* header, LRESULT* result)
-{
-    stepEdit(kRowSecondEndEdit, header, result, true);
 }

@@ -19,24 +19,22 @@ protected:
     void showDistances(BarRow& row) override;
     void updateDirectionControls() override;
 
+    bool takesTypedEndDistance() const override;
+    void takeFirstEndDistance(BarRow& row, Adesk::UInt16 distance) override;
+
     afx_msg void OnChangeCover();
-    afx_msg void OnChangeFirstEnd();
-    afx_msg void OnChangeSecondEnd();
     afx_msg void OnLeaveFirstEnd();
     afx_msg void OnLeaveSecondEnd();
     afx_msg void OnNormal();
     afx_msg void OnCoverSpin(NMHDR* header, LRESULT* result);
-    afx_msg void OnFirstEndSpin(NMHDR* header, LRESULT* result);
-    afx_msg void OnSecondEndSpin(NMHDR* header, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // Runs the change on the edge opened for write; the mode controls follow.
     void changeEdge(const std::function<void(QZTRAusRand&)>& change);
-    // An end distance while it is typed (first or second end), and when its field is left: an
-    // arc with a main angle takes it only then, between both its limits.
-    void typeEndDistance(bool first);
+    // An end distance when its field is left: an arc with a main angle takes it only then, between
+    // both its limits.
     void leaveEndDistance(bool first);
     void setParallelBars(QZTRAusRandRadial& arc);
 };

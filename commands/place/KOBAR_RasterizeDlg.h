@@ -11,14 +11,10 @@ public:
 
 protected:
     std::unique_ptr<BarRow> openRow(AcDb::OpenMode mode) const override;
-    void showDistances(BarRow& row) override;
     void updateDirectionControls() override;
+    void takeFirstEndDistance(BarRow& row, Adesk::UInt16 distance) override;
 
-    afx_msg void OnChangeFirstEnd();
-    afx_msg void OnChangeSecondEnd();
     afx_msg void OnNormal();
-    afx_msg void OnFirstEndSpin(NMHDR* header, LRESULT* result);
-    afx_msg void OnSecondEndSpin(NMHDR* header, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -3,14 +3,11 @@
 #include "AnnotationDrawing.h"
 #include "DrawSpaceData.h"
 #include "DrawingScale.h"
-#include "LeaderPoints.h"
-#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/AcDbIdMapping.h"
 #include "db/EntityFiling.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
@@ -110,13 +107,13 @@ Acad::ErrorStatus QZTRBlockMark::setTextString(const CString& textString)
 AcGePoint3d QZTRBlockMark::circlePoint() const
 {
     assertReadEnabled();
-    return circlePoint_;
+    return head_;
 }
 
 Acad::ErrorStatus QZTRBlockMark::setCirclePoint(const AcGePoint3d& circlePoint)
 {
     assertWriteEnabled();
-    circlePoint_ = circlePoint;
+    head_ = circlePoint;
     return Acad::eOk;
 }
 
@@ -201,37 +198,13 @@ AcGePoint3dArray QZTRBlockMark::getLinePoints() const
     const double radius = sizeFactor() * circleRadius_;
     AcGePoint3dArray ends;
     for (const AcGePoint3d& point : linePoints_) {
-        const AcGeVector3d toCentre = circlePoint_ - point;
+        const AcGeVector3d toCentre = head_ - point;
         const double distance = toCentre.length();
         // A point on the centre has no direction to the circle.
-        ends.append(isEqualPoint(point, circlePoint_) ? circlePoint_
+        ends.append(isEqualPoint(point, head_) ? head_
                                                       : point + toCentre * ((distance - radius) / distance));
     }
     return ends;
-}
-
-void QZTRBlockMark::addLinePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    addLeaderPoint(linePoints_, point);
-}
-
-void QZTRBlockMark::removeLinePoint(int index)
-{
-    assertWriteEnabled();
-    removeLeaderPointAt(linePoints_, index);
-}
-
-void QZTRBlockMark::removeLinePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    removeLeaderPoint(linePoints_, point);
-}
-
-void QZTRBlockMark::removeClosestLine(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    removeClosestLeader(linePoints_, circlePoint_, point);
 }
 
 Adesk::Boolean QZTRBlockMark::subWorldDraw(AcGiWorldDraw* worldDraw)
@@ -242,7 +215,7 @@ Adesk::Boolean QZTRBlockMark::subWorldDraw(AcGiWorldDraw* worldDraw)
     traits.setLayer(layerId());
     traits.setLineWeight(lineWeight());
     traits.setColor(circleColor_);
-    worldDraw->geometry().circle(circlePoint_, f * circleRadius_, AcGeVector3d::kZAxis);
+    worldDraw->geometry().circle(head_, f * circleRadius_, AcGeVector3d::kZAxis);
 
     traits.setColor(textColor_);
     const double height = f * textHeight_;
@@ -250,35 +223,15 @@ Adesk::Boolean QZTRBlockMark::subWorldDraw(AcGiWorldDraw* worldDraw)
     centring.rotateBy(rotation_, AcGeVector3d::kZAxis);
     AcGeVector3d direction = AcGeVector3d::kXAxis;
     direction.rotateBy(rotation_, AcGeVector3d::kZAxis);
-    drawAnnotationText(worldDraw, circlePoint_ - centring, direction, textString_,
+    drawAnnotationText(worldDraw, head_ - centring, direction, textString_,
                        annotationTextStyle(textStyle_, height));
 
     traits.setColor(lineColor_);
     const AcGePoint3dArray ends = getLinePoints();
     for (int i = 0; i < linePoints_.length(); ++i)
-        if (!isEqualPoint(linePoints_[i], circlePoint_))
+        if (!isEqualPoint(linePoints_[i], head_))
             drawAnnotationLine(worldDraw, linePoints_[i], ends[i]);
     return AcDbEntity::subWorldDraw(worldDraw);
-}
-
-Acad::ErrorStatus QZTRBlockMark::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                              Adesk::Boolean isPrimary) const
-{
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcCopy && context != AcDb::kDcExplode && context != AcDb::kDcInsert)
-        return Acad::eOk;
-    return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
-}
-
-Acad::ErrorStatus QZTRBlockMark::subTransformBy(const AcGeMatrix3d& xform)
-{
-    assertWriteEnabled();
-    // The text keeps its direction and the sizes stay paper sizes.
-    circlePoint_.transformBy(xform);
-    for (AcGePoint3d& point : linePoints_)
-        point.transformBy(xform);
-    return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRBlockMark::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d&,
@@ -289,7 +242,7 @@ Acad::ErrorStatus QZTRBlockMark::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ad
     if (osnapMode == AcDb::kOsModeEnd)
         snapPoints.append(linePoints_);
     else if (osnapMode == AcDb::kOsModeCen)
-        snapPoints.append(circlePoint_);
+        snapPoints.append(head_);
     return Acad::eOk;
 }
 
@@ -297,39 +250,6 @@ Acad::ErrorStatus QZTRBlockMark::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMar
                                                    const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
                                                    AcDbIntArray&, const AcGeMatrix3d&) const
 {
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRBlockMark::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
-{
-    return subGetStretchPoints(gripPoints);
-}
-
-Acad::ErrorStatus QZTRBlockMark::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    assertReadEnabled();
-    stretchPoints.append(circlePoint_);
-    stretchPoints.append(linePoints_);
-    return Acad::eOk;
-}
-
-void QZTRBlockMark::movePoint(int index, const AcGeVector3d& offset)
-{
-    assertWriteEnabled();
-    moveMarkerPoint(circlePoint_, linePoints_, index, offset);
-}
-
-Acad::ErrorStatus QZTRBlockMark::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    if (!indices.isEmpty())
-        movePoint(indices[0], offset);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRBlockMark::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    for (const int index : indices)
-        movePoint(index, offset);
     return Acad::eOk;
 }
 
@@ -346,10 +266,8 @@ Acad::ErrorStatus QZTRBlockMark::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeItem(textHeight_);
     filer->writeItem(circleRadius_);
     filer->writeItem(textString_);
-    filer->writeItem(circlePoint_);
-    filer->writeItem(static_cast<Adesk::UInt16>(linePoints_.length()));
-    for (const AcGePoint3d& point : linePoints_)
-        filer->writeItem(point);
+    filer->writeItem(head_);
+    writeLinePoints(filer);
     filer->writeItem(circleColor_);
     filer->writeItem(textColor_);
     filer->writeItem(lineColor_);
@@ -373,16 +291,8 @@ Acad::ErrorStatus QZTRBlockMark::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&textHeight_);
     filer->readItem(&circleRadius_);
     filer->readItem(textString_);
-    filer->readItem(&circlePoint_);
-    Adesk::UInt16 count = 0;
-    filer->readItem(&count);
-    linePoints_.setLogicalLength(0);
-    // A damaged count ends at the record's end with a read error.
-    for (Adesk::UInt16 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcGePoint3d point;
-        filer->readItem(&point);
-        linePoints_.append(point);
-    }
+    filer->readItem(&head_);
+    readLinePoints(filer);
     filer->readItem(&circleColor_);
     filer->readItem(&textColor_);
     filer->readItem(&lineColor_);

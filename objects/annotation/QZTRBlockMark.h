@@ -2,12 +2,12 @@
 // Labels a group of formwork blocks on a plan: a circle with a short text centred in it (a block
 // number such as "BL01") and straight leaders from points of the drawing to the circle's edge.
 // Radius and text height are paper millimetres, drawn at the mark's own scale and unit.
-#include "db/AcDbEntity.h"
+#include "LeaderAnnotation.h"
+
 #include "ge/AcGePoint3d.h"
-#include "ge/AcGePoint3dArray.h"
 #include "mfc/CString.h"
 
-class QZTRBlockMark : public AcDbEntity {
+class QZTRBlockMark : public HeadAndLeadersMark {
 public:
     ACRX_DECLARE_MEMBERS(QZTRBlockMark);
 
@@ -45,22 +45,12 @@ public:
     // Where each leader meets the circle, one for each leader point in its order: on the ray from
     // the centre through the point, the centre itself for a point on it.
     AcGePoint3dArray getLinePoints() const;
-    // The leader points, each once within the tolerance.
-    void addLinePoint(const AcGePoint3d& point);
-    // The last leader stays.
-    void removeLinePoint(int index);
-    void removeLinePoint(const AcGePoint3d& point);
-    // The leader passing closest to the point goes, the last one too.
-    void removeClosestLine(const AcGePoint3d& point);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                   Adesk::Boolean isPrimary = true) const override;
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -69,15 +59,9 @@ protected:
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                         AcDbIntArray& geomIds, const AcGeMatrix3d& insertionMat) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     double sizeFactor() const;
-    void movePoint(int index, const AcGeVector3d& offset);
 
     AcDbHardPointerId textStyle_;
     AcDbSoftPointerId drawSpace_;
@@ -85,8 +69,6 @@ private:
     double textHeight_ = 2.5;
     double circleRadius_ = 4.0;
     CString textString_ = L"BL01";
-    AcGePoint3d circlePoint_;
-    AcGePoint3dArray linePoints_;
     Adesk::UInt16 circleColor_ = 256;
     Adesk::UInt16 textColor_ = 256;
     Adesk::UInt16 lineColor_ = 256;

@@ -10,7 +10,6 @@
 #include "CommandNames.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/AcDbIdMapping.h"
 #include "db/AcDbLine.h"
 #include "db/EntityFiling.h"
 #include "gi/AcGiSubEntityTraits.h"
@@ -348,16 +347,6 @@ Adesk::Boolean QZTRLtext::subWorldDraw(AcGiWorldDraw* worldDraw)
     return AcDbEntity::subWorldDraw(worldDraw);
 }
 
-Acad::ErrorStatus QZTRLtext::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                          Adesk::Boolean isPrimary) const
-{
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcCopy && context != AcDb::kDcExplode && context != AcDb::kDcInsert)
-        return Acad::eOk;
-    return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
-}
-
 Acad::ErrorStatus QZTRLtext::subTransformBy(const AcGeMatrix3d& xform)
 {
     assertWriteEnabled();
@@ -403,11 +392,6 @@ Acad::ErrorStatus QZTRLtext::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker,
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRLtext::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
-{
-    return subGetStretchPoints(gripPoints);
-}
-
 Acad::ErrorStatus QZTRLtext::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
 {
     assertReadEnabled();
@@ -423,20 +407,6 @@ void QZTRLtext::movePoint(int index, const AcGeVector3d& offset)
         leaderPoint_ += offset;
     else
         textPoint_ += offset;
-}
-
-Acad::ErrorStatus QZTRLtext::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    if (!indices.isEmpty())
-        movePoint(indices[0], offset);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRLtext::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    for (const int index : indices)
-        movePoint(index, offset);
-    return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRLtext::dwgOutFields(AcDbDwgFiler* filer) const

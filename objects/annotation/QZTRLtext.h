@@ -3,13 +3,14 @@
 // the point the text refers to, and a horizontal line from the text point, either short or along
 // the text between, under or over its rows. Sizes are paper millimetres, drawn at the text's own
 // scale and unit.
-#include "db/AcDbEntity.h"
+#include "LeaderAnnotation.h"
+
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGePoint3dArray.h"
 #include "mfc/CString.h"
 #include "rx/AcArray.h"
 
-class QZTRLtext : public AcDbEntity {
+class QZTRLtext : public LeaderAnnotation {
 public:
     ACRX_DECLARE_MEMBERS(QZTRLtext);
 
@@ -68,8 +69,6 @@ public:
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                   Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,
                                        AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
@@ -85,14 +84,11 @@ protected:
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                         AcDbIntArray& geomIds, const AcGeMatrix3d& insertionMat) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // 0 the leader's point, 1 the text point.
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    void movePoint(int index, const AcGeVector3d& offset) override;
 
 private:
-    void movePoint(int index, const AcGeVector3d& offset);
 
     Adesk::UInt16 textVert_ = 1;
     Adesk::UInt16 textMode_ = 1;

@@ -27,6 +27,15 @@ void drawBarLines(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& starts, cons
     }
 }
 
+void drawSectionDots(AcGiWorldDraw* worldDraw, const QZTRAus& distribution, const AcGePoint3dArray& centres,
+                     double diameter)
+{
+    setDistributionTraits(worldDraw, distribution);
+    worldDraw->subEntityTraits().setFillType(distribution.objectId().isNull() ? kAcGiFillNever : kAcGiFillAlways);
+    for (const AcGePoint3d& centre : centres)
+        worldDraw->geometry().circle(centre, diameter / 2.0, AcGeVector3d::kZAxis);
+}
+
 void drawPointMarks(AcGiWorldDraw* worldDraw, const AcDbEntity& entity, AcDbObjectId layerId,
                     const AcGePoint3dArray& points)
 {

@@ -12,6 +12,10 @@ class QZTRAus;
 // Colour 4 while the position manager shows the distribution's position.
 void setDistributionTraits(AcGiWorldDraw* worldDraw, const QZTRAus& distribution);
 void drawBarLines(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& starts, const AcGePoint3dArray& ends);
+// Bars seen in section as dots of the drawn diameter about their centres, in the distribution's
+// traits: filled once placed, rings in previews and jigs.
+void drawSectionDots(AcGiWorldDraw* worldDraw, const QZTRAus& distribution, const AcGePoint3dArray& centres,
+                     double diameter);
 void drawPointMarks(AcGiWorldDraw* worldDraw, const AcDbEntity& entity, AcDbObjectId layerId,
                     const AcGePoint3dArray& points);
 // The marker's base point and, with the label, the label's, on the distribution's layerDef; each

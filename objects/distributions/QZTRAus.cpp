@@ -237,17 +237,17 @@ int QZTRAus::getTransformMode() const
 
 bool QZTRAus::isPreviewAllowed() const
 {
-    return true;
+    return isMoveAllowed();
 }
 
 bool QZTRAus::isTransformAllowed() const
 {
-    return true;
+    return isPreviewAllowed();
 }
 
 bool QZTRAus::isMoveAllowed() const
 {
-    return true;
+    return !isCommandGripScale() && !isCommandGripTransform();
 }
 
 void QZTRAus::upDateOther() {}
@@ -286,14 +286,22 @@ void QZTRAus::unhighlightOrigin()
     dragOrigin_.hide(*this);
 }
 
-bool QZTRAus::gripEditRuns()
-{
-    return isCommandGripScale() || isCommandGripTransform();
-}
-
 bool QZTRAus::drawsItself() const
 {
     return dragOrigin_.draws(*this);
+}
+
+void QZTRAus::dragMarkerAlone(const AcGeMatrix3d& translation)
+{
+    unhighlightOrigin();
+    transformMark(translation, 0);
+}
+
+void QZTRAus::appendMarkerStretchPoint(AcGePoint3dArray& stretchPoints) const
+{
+    AcGePoint3d marker;
+    if (markBasePoint(mark(), marker))
+        stretchPoints.append(marker);
 }
 
 bool QZTRAus::createTempMark()
@@ -513,6 +521,21 @@ Acad::ErrorStatus QZTRAus::dwgInFields(AcDbDwgFiler* filer)
     return filer->filerStatus();
 }
 
+bool QZTRAus::readOwnBlockVersion(AcDbDwgFiler* filer, OldLayoutRecord oldLayout, Adesk::UInt16 knownVersion,
+                                  Adesk::UInt16& version, Acad::ErrorStatus& status)
+{
+    if (status == kOldLayoutRead && oldLayout != OldLayoutRecord::kPassOn) {
+        if (oldLayout == OldLayoutRecord::kConvert)
+            finishOldLayoutRead();
+        status = Acad::eOk;
+        return false;
+    }
+    if (status != Acad::eOk)
+        return false;
+    status = readRecordVersion(filer, knownVersion, version);
+    return status == Acad::eOk;
+}
+
 void QZTRAus::finishOldLayoutRead()
 {
     if (!oldLayout_)
@@ -523,11 +546,15 @@ void QZTRAus::finishOldLayoutRead()
     afterDrawingRead(this, &QZTRAus::upDateOldVersion);
 }
 
-void QZTRAus::setOldLayoutLinks(AcDbObjectId shapeId, Adesk::UInt8 multi)
+void QZTRAus::setOldLayoutBase(const OldLayoutBase& base)
 {
     assertWriteEnabled();
-    posHeraus_ = shapeId;
-    multi_ = multi;
+    posHeraus_ = base.shape;
+    mark_ = base.mark;
+    scale_ = base.scale;
+    unit_ = base.unit;
+    multi_ = base.multi;
+    memo_ = base.memo;
 }
 
 void QZTRAus::dropOldReactor()

@@ -66,6 +66,7 @@ public:
     // Moves the distribution's geometry; the marker follows by the mode (-1: by the selection).
     virtual void transformKobar(const AcGeMatrix3d& matrix, int mode);
     virtual int getTransformMode() const;
+    // False while a grip move, rotate, mirror or scale runs: every kind's grips edit it then.
     virtual bool isPreviewAllowed() const;
     virtual bool isTransformAllowed() const;
     virtual bool isMoveAllowed() const;
@@ -102,6 +103,14 @@ protected:
     // What the base reader answers when it has read a whole old-layout record: the kind that owns
     // the old layout turns it into eOk, the kinds between pass it on.
     static constexpr Acad::ErrorStatus kOldLayoutRead = Acad::eNotImplementedYet;
+    // Where a kind's reader stands to an old-layout record from its base reader: a base between
+    // passes it on, a base whose whole record it was answers eOk for the path kind's block that
+    // follows, the kind that owns it converts it.
+    enum class OldLayoutRecord { kPassOn, kBlockFollows, kConvert };
+    // After the base reader answered `status`, the version of the kind's own block; false when
+    // there is no block to read, `status` then what the kind's reader answers.
+    bool readOwnBlockVersion(AcDbDwgFiler* filer, OldLayoutRecord oldLayout, Adesk::UInt16 knownVersion,
+                             Adesk::UInt16& version, Acad::ErrorStatus& status);
 
     // The temporary marker, when a copy in no drawing has one.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
@@ -128,17 +137,26 @@ protected:
     void relinkLabelledOthers(const AcRxClass* kind, const std::function<void(QZTRAus&)>& alsoTake = {}) const;
     // The marker copy of a drag copy; null in a drawing and while none was made.
     AcDbEntity* tempMark() const { return tempMark_.get(); }
-    // A grip move, rotate, mirror or scale runs: the kinds whose grips edit them then take no
-    // transformation of the host's.
-    static bool gripEditRuns();
     // False for a drag copy that shows only its marker any more.
     bool drawsItself() const;
+    // The marker dragged on its own: the distribution stays, the drag copy shows only the marker.
+    void dragMarkerAlone(const AcGeMatrix3d& translation);
+    // The marker's base point, when the marker opens, after the kind's own stretch points.
+    void appendMarkerStretchPoint(AcGePoint3dArray& stretchPoints) const;
     // The leaves call it last in their readers: an old layout is converted once, when the drawing
     // it was read from is loaded (the conversion asks the service and opens the position).
     void finishOldLayoutRead();
-    // The links of an old-layout record, stored as read like those of the current layout: a reader
-    // opens no other object.
-    void setOldLayoutLinks(AcDbObjectId shapeId, Adesk::UInt8 multi);
+    // The base fields as an old-layout record holds them, each kind in its own order among its own.
+    struct OldLayoutBase {
+        AcDbHardPointerId shape;
+        AcDbSoftPointerId mark;
+        Adesk::UInt16 scale = 1;
+        Adesk::UInt16 unit = 1;
+        Adesk::UInt8 multi = 0;
+        CString memo;
+    };
+    // Stored as read, like those of the current layout: a reader opens no other object.
+    void setOldLayoutBase(const OldLayoutBase& base);
     // The distribution's scale / unit, never dividing by zero.
     double drawingFactor() const;
     double validUnit() const;

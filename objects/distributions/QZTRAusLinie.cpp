@@ -13,7 +13,6 @@
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeLine3d.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
@@ -155,19 +154,6 @@ Acad::ErrorStatus QZTRAusLinie::setEndPoint(const AcGePoint3d& point)
     return Acad::eOk;
 }
 
-AcGePoint3d QZTRAusLinie::basePoint() const
-{
-    assertReadEnabled();
-    return basePoint_;
-}
-
-Acad::ErrorStatus QZTRAusLinie::setBasePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    basePoint_ = point;
-    return Acad::eOk;
-}
-
 // --- Geometry
 
 AcGeVector3d QZTRAusLinie::direction() const
@@ -255,26 +241,6 @@ void QZTRAusLinie::transformKobar(const AcGeMatrix3d& matrix, int mode)
 int QZTRAusLinie::getTransformMode() const
 {
     return spiderTransformMode(getSelectMode(), isCommandCopy());
-}
-
-bool QZTRAusLinie::isMoveAllowed() const
-{
-    return !gripEditRuns();
-}
-
-bool QZTRAusLinie::isPreviewAllowed() const
-{
-    return isMoveAllowed();
-}
-
-bool QZTRAusLinie::isTransformAllowed() const
-{
-    return isPreviewAllowed();
-}
-
-void QZTRAusLinie::upDateOther()
-{
-    relinkLabelledOthers(QZTRAusLinie::desc());
 }
 
 int QZTRAusLinie::getStretchMode(const AcDbIntArray& indices) const
@@ -396,9 +362,7 @@ Acad::ErrorStatus QZTRAusLinie::subGetStretchPoints(AcGePoint3dArray& stretchPoi
     stretchPoints.append(startPoint_);
     stretchPoints.append(endPoint_);
     stretchPoints.append(getBarPoint());
-    AcGePoint3d marker;
-    if (markBasePoint(mark(), marker))
-        stretchPoints.append(marker);
+    appendMarkerStretchPoint(stretchPoints);
     return Acad::eOk;
 }
 
@@ -439,8 +403,7 @@ Acad::ErrorStatus QZTRAusLinie::subMoveStretchPointsAt(const AcDbIntArray& indic
         transformMark(translation, kMarkFollows);
         break;
     case 9:
-        unhighlightOrigin();
-        transformMark(translation, 0);
+        dragMarkerAlone(translation);
         break;
     case 1:
     case 5:
@@ -477,16 +440,10 @@ Acad::ErrorStatus QZTRAusLinie::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusLinie::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAus::dwgInFields(filer);
-    if (status == kOldLayoutRead) {
-        finishOldLayoutRead();
-        return Acad::eOk;
-    }
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAus::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusLinieVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kConvert, kAusLinieVersion, version, status))
+        return status;
     filer->readItem(&grid_);
     filer->readItem(&pieces_);
     filer->readItem(&length_);
@@ -502,15 +459,14 @@ Acad::ErrorStatus QZTRAusLinie::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus QZTRAusLinie::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt16 version)
 {
     assertWriteEnabled();
+    OldLayoutBase base;
     filer->readItem(&startPoint_);
     filer->readItem(&endPoint_);
     double baseDistance = 0.0;
     filer->readItem(&baseDistance);
     filer->readItem(&side_);
-    Adesk::UInt8 multi = 0;
-    filer->readItem(&multi);
-    CString memo;
-    filer->readItem(memo);
+    filer->readItem(&base.multi);
+    filer->readItem(base.memo);
     if (version == kOldVersionGridText) {
         CString centimetres;
         filer->readItem(centimetres);
@@ -520,23 +476,15 @@ Acad::ErrorStatus QZTRAusLinie::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt
     }
     filer->readItem(&pieces_);
     filer->readItem(&total_);
-    Adesk::UInt16 scale = 1;
-    Adesk::UInt16 unit = 1;
-    filer->readItem(&scale);
-    filer->readItem(&unit);
+    filer->readItem(&base.scale);
+    filer->readItem(&base.unit);
     filer->readItem(&mainDis_);
     filer->readItem(&length_);
-    AcDbHardPointerId shapeId;
-    AcDbSoftPointerId markId;
-    filer->readItem(&shapeId);
-    filer->readItem(&markId);
+    filer->readItem(&base.shape);
+    filer->readItem(&base.mark);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    QZTRAus::setMemo(memo);
-    setScale(scale);
-    setUnit(unit);
-    setMark(markId);
-    setOldLayoutLinks(shapeId, multi);
+    setOldLayoutBase(base);
     basePoint_ = startPoint_ + direction() * baseDistance;
     return Acad::eOk;
 }

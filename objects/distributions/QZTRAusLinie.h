@@ -2,11 +2,11 @@
 // A distribution along a straight line of the drawing, between a start and an end point. One bar
 // stands for all: it is drawn parallel to the extent, offset to one side of a base point on it.
 // Count, total and spacing are what the placing command stored; the object computes none of them.
-#include "QZTRAus.h"
+#include "OneBarDistribution.h"
 
 #include "ge/AcGePoint3d.h"
 
-class QZTRAusLinie : public QZTRAus {
+class QZTRAusLinie : public OneBarDistribution {
 public:
     ACRX_DECLARE_MEMBERS(QZTRAusLinie);
 
@@ -36,8 +36,6 @@ public:
     Acad::ErrorStatus setStartPoint(const AcGePoint3d& point);
     AcGePoint3d endPoint() const;
     Acad::ErrorStatus setEndPoint(const AcGePoint3d& point);
-    AcGePoint3d basePoint() const;
-    Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
 
     // The drawn bar: its ends and its centre.
     virtual AcGePoint3d getStartPoint() const;
@@ -50,11 +48,6 @@ public:
     int getGrid(bool computed) const override;
     void transformKobar(const AcGeMatrix3d& matrix, int mode) override;
     int getTransformMode() const override;
-    // False while a grip move, rotate, mirror or scale runs: the grips edit the distribution then.
-    bool isPreviewAllowed() const override;
-    bool isTransformAllowed() const override;
-    bool isMoveAllowed() const override;
-    void upDateOther() override;
     int getStretchMode(const AcDbIntArray& indices) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -95,5 +88,4 @@ private:
     Adesk::UInt8 side_ = 0;
     AcGePoint3d endPoint_;
     AcGePoint3d startPoint_;
-    AcGePoint3d basePoint_;
 };

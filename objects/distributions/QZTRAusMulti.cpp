@@ -1,5 +1,6 @@
 #include "QZTRAusMulti.h"
 
+#include "DistributionDrawing.h"
 #include "DistributionMarkers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -8,10 +9,10 @@
 #include "CommandNames.h"
 
 #include "KOBAR_ArxService.h"
+#include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbLine.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeLineSeg3d.h"
 #include "rx/AcRxClass.h"
 
@@ -273,17 +274,6 @@ void QZTRAusMulti::moveGripPointsSpinne()
         updateBezMark();
 }
 
-int QZTRAusMulti::piecesByMode(int computed) const
-{
-    return mode() != 0 ? static_cast<int>(std::min<Adesk::UInt32>(pieces(), 0x7fffffff)) : computed;
-}
-
-double QZTRAusMulti::serviceMinGrid() const
-{
-    KOBAR_ArxService* service = objectsService();
-    return service != nullptr ? service->getMinGrid(getDiameter()) : 0.0;
-}
-
 int QZTRAusMulti::emptySlots() const
 {
     return (showStart() == 0 ? 1 : 0) + (showEnd() == 0 ? 1 : 0) + (offset() == 1 ? 1 : 0);
@@ -346,14 +336,21 @@ AcGePoint3dArray QZTRAusMulti::getSectionPoints() const
     return {};
 }
 
+BarRowPath QZTRAusMulti::barRowPath() const
+{
+    return {};
+}
+
+void QZTRAusMulti::setBarRowPath(const BarRowPath&) {}
+
 bool QZTRAusMulti::isArc() const
 {
-    return false;
+    return barRowPath().isArc();
 }
 
 bool QZTRAusMulti::isCircle() const
 {
-    return false;
+    return barRowPath().isCircle();
 }
 
 double QZTRAusMulti::getRadius() const
@@ -366,39 +363,60 @@ bool QZTRAusMulti::isNormal() const
     return false;
 }
 
-AcGePoint3d QZTRAusMulti::getCenterPoint(double&) const
+AcGePoint3d QZTRAusMulti::getCenterPoint(double& radius) const
 {
-    return AcGePoint3d::kOrigin;
+    const BarRowPath path = barRowPath();
+    if (path.isArc())
+        radius = path.radius();
+    return path.centre();
 }
 
 AcGePoint3d QZTRAusMulti::getCenterPoint() const
 {
-    return AcGePoint3d::kOrigin;
+    return barRowPath().centre();
 }
 
 AcGePoint3d QZTRAusMulti::getStartPoint() const
 {
-    return AcGePoint3d::kOrigin;
+    return barRowPath().startPoint();
 }
 
 AcGePoint3d QZTRAusMulti::getEndPoint() const
 {
-    return AcGePoint3d::kOrigin;
+    return barRowPath().endPoint();
 }
 
 AcGePoint3d QZTRAusMulti::getMidPoint() const
 {
-    return AcGePoint3d::kOrigin;
+    return barRowPath().midPoint();
 }
 
 AcGeVector3d QZTRAusMulti::getNormal() const
 {
-    return AcGeVector3d::kYAxis;
+    return barRowPath().normal();
 }
 
 double QZTRAusMulti::getMinLength() const
 {
     return 0.0;
+}
+
+// --- The count rule of the edge, grid and section kinds
+
+int QZTRAusMulti::countByMode() const
+{
+    return mode() != 0 ? static_cast<int>(std::min<Adesk::UInt32>(pieces(), 0x7fffffff)) : calcPieces(false);
+}
+
+double QZTRAusMulti::serviceMinGrid() const
+{
+    KOBAR_ArxService* service = objectsService();
+    return service != nullptr ? service->getMinGrid(getDiameter()) : 0.0;
+}
+
+int QZTRAusMulti::calcPieces(bool) const
+{
+    return 0;
 }
 
 double QZTRAusMulti::getMinGrid() const
@@ -463,22 +481,7 @@ bool QZTRAusMulti::calculateLinePoints(AcGePoint3dArray&, AcGePoint3dArray&) con
     return false;
 }
 
-bool QZTRAusMulti::isMoveAllowed() const
-{
-    return !gripEditRuns();
-}
-
-bool QZTRAusMulti::isPreviewAllowed() const
-{
-    return isMoveAllowed();
-}
-
-bool QZTRAusMulti::isTransformAllowed() const
-{
-    return isPreviewAllowed();
-}
-
-int QZTRAusMulti::markerTransformMode() const
+int QZTRAusMulti::getTransformMode() const
 {
     switch (getMarkType()) {
     case kMarkSpinne:
@@ -490,7 +493,7 @@ int QZTRAusMulti::markerTransformMode() const
     }
 }
 
-void QZTRAusMulti::followMarker(const AcGeMatrix3d& matrix, int mode)
+void QZTRAusMulti::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     if (mode == -1)
         mode = getTransformMode();
@@ -525,17 +528,7 @@ void QZTRAusMulti::followMarkerAfterGripEdit()
         updateBezMark();
 }
 
-void QZTRAusMulti::appendMarkerStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    AcGePoint3d point;
-    if (!markBasePoint(mark(), point))
-        return;
-    stretchPoints.append(point);
-    if (getMarkType() == kMarkKamm && labelBasePoint(labelOfMark(mark()), point))
-        stretchPoints.append(point);
-}
-
-int QZTRAusMulti::markerStretchMode(const AcDbIntArray& indices) const
+int QZTRAusMulti::getStretchMode(const AcDbIntArray& indices) const
 {
     const bool start = indices.contains(0);
     const bool end = indices.contains(1);
@@ -556,6 +549,66 @@ int QZTRAusMulti::markerStretchMode(const AcDbIntArray& indices) const
 }
 
 // --- Host operations
+
+Acad::ErrorStatus QZTRAusMulti::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
+                                                  const AcGePoint3d& pickPoint, const AcGePoint3d&, const AcGeMatrix3d&,
+                                                  AcGePoint3dArray& snapPoints, AcDbIntArray&) const
+{
+    assertReadEnabled();
+    if (osnapMode == AcDb::kOsModeEnd) {
+        AcGePoint3dArray starts, ends;
+        if (isSection()) {
+            snapPoints.append(getSectionPoints());
+        } else if (calculateLinePoints(starts, ends)) {
+            snapPoints.append(starts);
+            snapPoints.append(ends);
+        }
+    } else if (osnapMode == AcDb::kOsModeNode) {
+        snapPoints.append(getStartPoint());
+        snapPoints.append(getEndPoint());
+    } else if (osnapMode == AcDb::kOsModeCen) {
+        if (isArc())
+            snapPoints.append(getCenterPoint());
+    } else if (osnapMode == AcDb::kOsModeNear) {
+        AcGePoint3d nearest;
+        if (getClosestPoint(pickPoint, nearest))
+            snapPoints.append(nearest);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRAusMulti::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
+{
+    assertReadEnabled();
+    gripPoints.append(getStartPoint());
+    gripPoints.append(getEndPoint());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRAusMulti::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
+{
+    assertReadEnabled();
+    if (isCircle()) {
+        stretchPoints.append(getCenterPoint());
+    } else {
+        stretchPoints.append(getStartPoint());
+        stretchPoints.append(getEndPoint());
+    }
+    AcGePoint3d point;
+    if (!markBasePoint(mark(), point))
+        return Acad::eOk;
+    stretchPoints.append(point);
+    if (getMarkType() == kMarkKamm && labelBasePoint(labelOfMark(mark()), point))
+        stretchPoints.append(point);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRAusMulti::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    stretchWithMarker(indices, offset);
+    return Acad::eOk;
+}
 
 Acad::ErrorStatus QZTRAusMulti::subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType,
                                                  AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const
@@ -603,12 +656,10 @@ Acad::ErrorStatus QZTRAusMulti::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusMulti::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAus::dwgInFields(filer);
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAus::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusMultiVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kPassOn, kAusMultiVersion, version, status))
+        return status;
     filer->readItem(&grid_);
     filer->readItem(&pieces_);
     filer->readItem(&mode_);
@@ -635,6 +686,45 @@ Acad::ErrorStatus QZTRAusMulti::dwgInFields(AcDbDwgFiler* filer)
         }
     }
     return filer->filerStatus();
+}
+
+// --- Editing the path
+
+bool QZTRAusMulti::transformPath(const AcGeMatrix3d& matrix)
+{
+    BarRowPath path = barRowPath();
+    const bool mirrored = path.transformBy(matrix);
+    setBarRowPath(path);
+    return mirrored;
+}
+
+bool QZTRAusMulti::slidePathEnd(const AcGeVector3d& offset, bool start)
+{
+    BarRowPath path = barRowPath();
+    if (!path.slideEnd(start, offset))
+        return false;
+    setBarRowPath(path);
+    return true;
+}
+
+bool QZTRAusMulti::moveStraightEnd(const AcGeMatrix3d& matrix, bool start)
+{
+    BarRowPath path = barRowPath();
+    const AcGeVector3d before = path.endPoint() - path.startPoint();
+    if (!path.moveEnd(start, matrix))
+        return false;
+    setBarRowPath(path);
+    checkPossibility(start ? 0 : 1);
+    const AcGeVector3d after = getEndPoint() - getStartPoint();
+    return isParallel(before, after) && !isSameDirection(before, after);
+}
+
+void QZTRAusMulti::drawPathEnds(AcGiWorldDraw* worldDraw)
+{
+    AcGePoint3dArray ends;
+    ends.append(getStartPoint());
+    ends.append(getEndPoint());
+    drawPointMarks(worldDraw, *this, layerMark(), ends);
 }
 
 void QZTRAusMulti::stretchWithMarker(const AcDbIntArray& indices, const AcGeVector3d& offset)
@@ -678,8 +768,7 @@ void QZTRAusMulti::moveStretchPointsSpinne(const AcDbIntArray&, const AcGeVector
         transformKobar(translation, 2);
         break;
     case 7:
-        unhighlightOrigin();
-        transformMark(translation, 0);
+        dragMarkerAlone(translation);
         break;
     default:
         break;
@@ -694,21 +783,24 @@ void QZTRAusMulti::moveStretchPointsKamm(const AcDbIntArray&, const AcGeVector3d
         moveCombGrips(AcGeMatrix3d::translation(offset), mode);
 }
 
-void QZTRAusMulti::stretchPathEnd(const AcGeVector3d&, bool)
+void QZTRAusMulti::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
+    BarRowPath path = barRowPath();
+    if (path.isArc() && path.stretchArcEnd(start, offset))
+        setBarRowPath(path);
 }
 
-void QZTRAusMulti::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool)
+void QZTRAusMulti::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
-    stretchPathEnd(offset, start);
-}
-
-void QZTRAusMulti::stretchArcEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel,
-                                         const AcGePoint3d& centre, double radius)
-{
+    const BarRowPath before = barRowPath();
+    if (!before.isArc()) {
+        stretchPathEnd(offset, start);
+        return;
+    }
     AcGePoint3d base;
-    const double distance =
-        getMarkType() == kMarkKamm && markBasePoint(mark(), base) ? std::trunc((base - centre).length() - radius) : 0.0;
+    const double distance = getMarkType() == kMarkKamm && markBasePoint(mark(), base)
+                                ? std::trunc((base - before.centre()).length() - before.radius())
+                                : 0.0;
     stretchPathEnd(offset, start);
     const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
     if (!objectId().isNull())

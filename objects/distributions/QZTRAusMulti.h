@@ -2,7 +2,11 @@
 // The base of the distributions that lay many bars along a path (edge, grid and section kinds):
 // count and spacing, the count mode, which end positions carry a bar, the indented edge bars, the
 // order and side of variable lengths, and one move vector per bar. It declares the path protocol
-// that the path kinds fill in.
+// and answers it from the path the kind describes (BarRowPath): a linear kind's straight one, a
+// radial kind's arc. What the kinds do alike with a spider or comb marker (how it follows a
+// transformation, a stretch or a grip edit) is done here; the grid kind, which takes a line
+// marker, does that its own way.
+#include "BarRowPath.h"
 #include "QZTRAus.h"
 
 #include "ge/AcGePoint3d.h"
@@ -52,6 +56,10 @@ public:
     void moveGripPointsKamm();
     void moveGripPointsSpinne();
 
+    // The count from the path and the spacing (true: the smallest spacing allowed); 0 while there
+    // is no path.
+    virtual int calcPieces(bool withMinGrid) const;
+
     // --- The path protocol
     virtual bool getClosestPoint(const AcGePoint3d& point, AcGePoint3d& closest) const;
     // The bar positions where the marker draws, their middle and common normal.
@@ -84,26 +92,57 @@ public:
     virtual int getMinSideDis2() const;
     virtual bool calculateLinePoints(AcGePoint3dArray& starts, AcGePoint3dArray& ends) const;
 
-    // False while a grip move, rotate, mirror or scale runs: the grips edit the distribution then.
-    bool isPreviewAllowed() const override;
-    bool isTransformAllowed() const override;
-    bool isMoveAllowed() const override;
+    // A spider or comb marker follows a transformation of the path (mode -1: by the selection);
+    // other markers stay. The path kinds move their own geometry first.
+    void transformKobar(const AcGeMatrix3d& matrix, int mode) override;
+    // The marker modes of a spider or comb marker from the selection.
+    int getTransformMode() const override;
+    // What the stretched points (0 start, 1 end, 2 marker, 3 a comb's label) move, by the marker.
+    int getStretchMode(const AcDbIntArray& indices) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    // How a spider or comb marker follows a transformation of the path (mode -1: by the selection);
-    // other markers stay.
-    void followMarker(const AcGeMatrix3d& matrix, int mode);
-    // The marker modes of a spider or comb marker from the selection.
-    int markerTransformMode() const;
+    // What the kinds that lay bars along a path answer alike: the stored count in count mode, else
+    // the count from the path (calcPieces); the service's smallest spacing for the position's
+    // diameter (0 without the service).
+    int countByMode() const;
+    double serviceMinGrid() const;
+    // The path the kind's own fields describe, and those fields set from a path; a bare base has
+    // none.
+    virtual BarRowPath barRowPath() const;
+    virtual void setBarRowPath(const BarRowPath& path);
+    // Moves the path; true when the matrix mirrors.
+    bool transformPath(const AcGeMatrix3d& matrix);
+    // An end of a straight path dragged by a grip along its line (never onto or past the other
+    // end); false when refused.
+    bool slidePathEnd(const AcGeVector3d& offset, bool start);
+    // An end of a straight path moved by a stretch (never onto the other end), the geometry
+    // corrected; true when the path then runs the other way round.
+    bool moveStraightEnd(const AcGeMatrix3d& matrix, bool start);
+    // The point marks at the ends of the path.
+    void drawPathEnds(AcGiWorldDraw* worldDraw);
+
+    // End: the drawn bars' ends (a section's dots); node: the ends of the path; centre: an arc's;
+    // nearest: on a drawn bar.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
+    using QZTRAus::subGetOsnapPoints;
+    // 0 the start, 1 the end; the kinds append their own.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    using QZTRAus::subGetGripPoints;
+    // The start and the end (a circle: its centre), then the marker's base point and, for a comb,
+    // its label's.
+    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+    // Shared out by the marker (stretchWithMarker).
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
     // A grip edit reaches a spider's or comb's marker and label.
     void followMarkerAfterGripEdit();
-    // The marker's base point and, for a comb, its label's, after the path's own stretch points.
-    void appendMarkerStretchPoints(AcGePoint3dArray& stretchPoints) const;
-    // What the stretched points (0 start, 1 end, 2 marker, 3 a comb's label) move, by the marker.
-    int markerStretchMode(const AcDbIntArray& indices) const;
     // A comb's own grips (modes 9 to 14): its marker, its label or both move, the bars stay.
     void moveCombGrips(const AcGeMatrix3d& translation, int mode);
     // A stretch of a path kind shared out by its marker: without a marker an end (modes 1, 2) or
@@ -116,18 +155,15 @@ protected:
     // Comb modes: 1 to 8 an end moves and the comb follows (with its label in 3, 4, 7, 8); the
     // others are the comb's own grips.
     virtual void moveStretchPointsKamm(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
-    // One end of the path moved by the offset, as the path kind moves it.
+    // One end of the path moved by the offset, as the path kind moves it; an arc's as the host
+    // stretches an arc's end.
     virtual void stretchPathEnd(const AcGeVector3d& offset, bool start);
-    // An end moved and the comb following it, with its label when that is stretched too.
+    // An end moved and the comb following it, with its label when that is stretched too; on an arc
+    // the comb is laid anew at its old whole distance beyond the arc.
     virtual void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel);
     // For a straight path: the end moved and the comb turned with the path about the staying end
     // by the mode given; with its label stretched too the comb then moves along.
     void stretchStraightEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, int turnMode);
-    // For an arc path about the centre with the radius given (before the stretch): the end moved and
-    // the comb laid anew at its old whole distance beyond the arc, with its label when that is
-    // stretched too.
-    void stretchArcEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel, const AcGePoint3d& centre,
-                               double radius);
 
     // The bar lines of calculateLinePoints; nothing for a section distribution.
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
@@ -136,10 +172,6 @@ protected:
                                        AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                        Adesk::GsMarker otherGsMarker) const override;
 
-    // The stored count in count mode, else the kind's count from its path (calcPieces).
-    int piecesByMode(int computed) const;
-    // The service's smallest spacing for the position's diameter; 0 without the service.
-    double serviceMinGrid() const;
     // Empty positions along the path: hidden end bars and the indented edge bars.
     int emptySlots() const;
     // Old-layout readers fill the fields as they come.

@@ -1,20 +1,16 @@
 #include "QZTRAusRand.h"
 
-#include "BarLengths.h"
 #include "DistributionDrawing.h"
-#include "DistributionMarkers.h"
 #include "DrawingLoadPass.h"
 #include "DrawnBars.h"
-#include "NarrowValues.h"
 #include "ObjectsModuleClasses.h"
 
 #include "GeometryHelpers.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
 #include "rx/AcRxClass.h"
 
-#include <cmath>
+#include <algorithm>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRAusRand, QZTRAusMulti, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRAUSRAND, kObjectsDbAppText)
@@ -22,9 +18,6 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRAusRand, QZTRAusMulti, AcDb::kDHL_CURRENT, AcDb::kMR
 namespace {
 
 constexpr Adesk::UInt16 kAusRandVersion = 5;
-// Version 5 filed offsetDiam; version 4 measured the side distances to the bar's edge.
-constexpr Adesk::UInt16 kVersionOffsetDiam = 5;
-constexpr Adesk::UInt16 kVersionEdgeToBarEdge = 4;
 
 // The old layout's single bar: shown 5 mm on paper, one bar at each end.
 constexpr Adesk::UInt16 kOldSinglePlotLength = 5;
@@ -32,73 +25,8 @@ constexpr Adesk::UInt16 kOldPlotLength = 10;
 
 } // namespace
 
-QZTRAusRand::QZTRAusRand() = default;
+QZTRAusRand::QZTRAusRand() : LengthwiseBarRow(false) {}
 QZTRAusRand::~QZTRAusRand() = default;
-
-Adesk::UInt16 QZTRAusRand::plotLength() const
-{
-    assertReadEnabled();
-    return plotLength_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setPlotLength(Adesk::UInt16 length)
-{
-    assertWriteEnabled();
-    plotLength_ = length;
-    return Acad::eOk;
-}
-
-Adesk::UInt8 QZTRAusRand::countVisible() const
-{
-    assertReadEnabled();
-    return countVisible_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setCountVisible(Adesk::UInt8 count)
-{
-    assertWriteEnabled();
-    countVisible_ = count;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRAusRand::posLaenge() const
-{
-    assertReadEnabled();
-    return posLaenge_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setPosLaenge(AcDbObjectId labelId)
-{
-    assertWriteEnabled();
-    posLaenge_ = labelId;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRAusRand::sideDis1() const
-{
-    assertReadEnabled();
-    return sideDis1_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setSideDis1(Adesk::UInt16 distance)
-{
-    assertWriteEnabled();
-    sideDis1_ = distance;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRAusRand::sideDis2() const
-{
-    assertReadEnabled();
-    return sideDis2_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setSideDis2(Adesk::UInt16 distance)
-{
-    assertWriteEnabled();
-    sideDis2_ = distance;
-    return Acad::eOk;
-}
 
 Adesk::Int16 QZTRAusRand::mainDis() const
 {
@@ -123,45 +51,6 @@ Acad::ErrorStatus QZTRAusRand::setSide(Adesk::UInt8 side)
 {
     assertWriteEnabled();
     side_ = side;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRAusRand::buildLength() const
-{
-    assertReadEnabled();
-    return buildLength_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setBuildLength(Adesk::UInt16 length)
-{
-    assertWriteEnabled();
-    buildLength_ = length;
-    return Acad::eOk;
-}
-
-Adesk::UInt8 QZTRAusRand::showSingle() const
-{
-    assertReadEnabled();
-    return showSingle_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setShowSingle(Adesk::UInt8 show)
-{
-    assertWriteEnabled();
-    showSingle_ = show;
-    return Acad::eOk;
-}
-
-Adesk::UInt8 QZTRAusRand::singleIndex() const
-{
-    assertReadEnabled();
-    return singleIndex_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setSingleIndex(Adesk::UInt8 index)
-{
-    assertWriteEnabled();
-    singleIndex_ = index;
     return Acad::eOk;
 }
 
@@ -191,80 +80,7 @@ Acad::ErrorStatus QZTRAusRand::setEndAngle(double angle)
     return Acad::eOk;
 }
 
-Adesk::UInt16 QZTRAusRand::modeSingle() const
-{
-    assertReadEnabled();
-    return modeSingle_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setModeSingle(Adesk::UInt16 mode)
-{
-    assertWriteEnabled();
-    modeSingle_ = mode;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRAusRand::modeBorder() const
-{
-    assertReadEnabled();
-    return modeBorder_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setModeBorder(Adesk::UInt16 mode)
-{
-    assertWriteEnabled();
-    modeBorder_ = mode;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRAusRand::offsetDiam() const
-{
-    assertReadEnabled();
-    return offsetDiam_;
-}
-
-Acad::ErrorStatus QZTRAusRand::setOffsetDiam(Adesk::UInt16 offsetDiam)
-{
-    assertWriteEnabled();
-    offsetDiam_ = offsetDiam;
-    return Acad::eOk;
-}
-
-double QZTRAusRand::sideDiameterShare() const
-{
-    return offsetDiam() != 0 ? getDiameter() / 2.0 : 0.0;
-}
-
-void QZTRAusRand::checkSinglePosition()
-{
-    const int count = getPieces();
-    if (singleIndex() > count)
-        setSingleIndex(static_cast<Adesk::UInt8>(std::max(count, 0)));
-}
-
-AcArray<double> QZTRAusRand::getRealLengths() const
-{
-    BarLengthRule rule;
-    rule.posLaenge = posLaenge();
-    rule.posHeraus = posHeraus();
-    rule.count = getPieces();
-    rule.unit = validUnit();
-    rule.reversed = deltaMode() != 0;
-    rule.repeatFirst = deltaSide() != 0;
-    return realBarLengths(rule);
-}
-
 // --- The distribution protocol
-
-int QZTRAusRand::getPieces() const
-{
-    return piecesByMode(calcPieces(false));
-}
-
-int QZTRAusRand::calcPieces(bool) const
-{
-    return 0;
-}
 
 AcGeVector3d QZTRAusRand::getDirection() const
 {
@@ -274,21 +90,6 @@ AcGeVector3d QZTRAusRand::getDirection() const
 int QZTRAusRand::getBorderType() const
 {
     return 0;
-}
-
-AcGeDoubleArray QZTRAusRand::getSectionAngles() const
-{
-    return {};
-}
-
-double QZTRAusRand::getMinGrid() const
-{
-    return serviceMinGrid();
-}
-
-int QZTRAusRand::getMaxPieces() const
-{
-    return calcPieces(true);
 }
 
 double QZTRAusRand::getMinLength() const
@@ -309,29 +110,15 @@ bool QZTRAusRand::calculateLinePoints(AcGePoint3dArray& starts, AcGePoint3dArray
     const AcGePoint3dArray points = getSectionPoints();
     const AcGeDoubleArray angles = getSectionAngles();
     const int count = std::min(points.length(), angles.length());
-    auto drawnLength = [&](int mode, int bar) {
-        return drawnBarLength(mode, bar < lengths.length() ? lengths[bar] : 0.0, buildLength() / validUnit(),
-                              plotLength() * drawingFactor());
-    };
     const bool single = showSingle() == 1;
     for (const int bar : drawnBarIndices(count, countVisible(), single, singleIndex())) {
         const int mode = single && bar == singleIndex() - 1 ? modeSingle() : modeBorder();
         AcGeVector3d along = AcGeVector3d::kXAxis;
         along.rotateBy(angles[bar], AcGeVector3d::kZAxis);
         starts.append(points[bar]);
-        ends.append(points[bar] + along * drawnLength(mode, bar));
+        ends.append(points[bar] + along * drawnLength(mode, lengths, bar));
     }
     return true;
-}
-
-int QZTRAusRand::getTransformMode() const
-{
-    return markerTransformMode();
-}
-
-void QZTRAusRand::transformKobar(const AcGeMatrix3d& matrix, int mode)
-{
-    followMarker(matrix, mode);
 }
 
 void QZTRAusRand::upDateOther()
@@ -341,26 +128,40 @@ void QZTRAusRand::upDateOther()
                          [label](QZTRAus& other) { static_cast<QZTRAusRand&>(other).setPosLaenge(label); });
 }
 
-int QZTRAusRand::getStretchMode(const AcDbIntArray& indices) const
-{
-    return markerStretchMode(indices);
-}
-
-// --- Drawing and stretch points
+// --- Drawing and grips
 
 Adesk::Boolean QZTRAusRand::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
+    assertReadEnabled();
     QZTRAus::subWorldDraw(worldDraw);
     if (!drawsItself())
         return Adesk::kFalse;
     drawDefinitionPoints(worldDraw, *this, true, true);
+    drawBarLinesAndEnds(worldDraw);
     return Adesk::kTrue;
 }
 
-Acad::ErrorStatus QZTRAusRand::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
+Acad::ErrorStatus QZTRAusRand::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                                AcDbIntArray& geomIds) const
 {
-    appendMarkerStretchPoints(stretchPoints);
+    LengthwiseBarRow::subGetGripPoints(gripPoints, osnapModes, geomIds);
+    const AcGePoint3dArray points = getSectionPoints();
+    if (showSingle() == 1 && singleIndex() >= 1 && singleIndex() <= points.length())
+        gripPoints.append(points[singleIndex() - 1]);
     return Acad::eOk;
+}
+
+void QZTRAusRand::moveSingleBarGrip(const AcGeVector3d& offset)
+{
+    const AcGePoint3dArray points = getSectionPoints();
+    if (singleIndex() < 1 || singleIndex() > points.length())
+        return;
+    const AcGePoint3d dragged = points[singleIndex() - 1] + offset;
+    int nearest = 0;
+    for (int i = 1; i < points.length(); ++i)
+        if (points[i].distanceTo(dragged) < points[nearest].distanceTo(dragged))
+            nearest = i;
+    setSingleIndex(static_cast<Adesk::UInt8>(std::min(nearest + 1, 255)));
 }
 
 // --- Filing
@@ -393,15 +194,10 @@ Acad::ErrorStatus QZTRAusRand::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusRand::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusMulti::dwgInFields(filer);
-    // The old layout's whole record was this class's; the path kind's block follows.
-    if (status == kOldLayoutRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusMulti::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusRandVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kBlockFollows, kAusRandVersion, version, status))
+        return status;
     filer->readItem(&plotLength_);
     filer->readItem(&countVisible_);
     filer->readItem(&posLaenge_);
@@ -416,35 +212,27 @@ Acad::ErrorStatus QZTRAusRand::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&endAngle_);
     filer->readItem(&modeSingle_);
     filer->readItem(&modeBorder_);
-    if (version >= kVersionOffsetDiam)
-        filer->readItem(&offsetDiam_);
-    else
-        offsetDiam_ = version == kVersionEdgeToBarEdge ? 1 : 0;
+    readOffsetDiam(filer, version);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus QZTRAusRand::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt16 version)
 {
     assertWriteEnabled();
+    OldLayoutBase base;
     Adesk::UInt16 grid = 0;
-    Adesk::UInt16 unit = 1;
-    Adesk::UInt16 scale = 1;
-    Adesk::UInt8 multi = 0;
-    CString memo;
     Adesk::UInt8 showStart = 1;
     Adesk::UInt8 showEnd = 1;
     Adesk::UInt32 pieces = 0;
     Adesk::UInt8 mode = 0;
-    AcDbHardPointerId shapeId;
-    AcDbSoftPointerId markId;
     Adesk::UInt16 lengthSwitch = 0;
     filer->readItem(&legacyDirection_);
     filer->readItem(&countVisible_);
     filer->readItem(&grid);
-    filer->readItem(&unit);
-    filer->readItem(&scale);
-    filer->readItem(&multi);
-    filer->readItem(memo);
+    filer->readItem(&base.unit);
+    filer->readItem(&base.scale);
+    filer->readItem(&base.multi);
+    filer->readItem(base.memo);
     filer->readItem(&side_);
     filer->readItem(&showStart);
     filer->readItem(&showEnd);
@@ -453,9 +241,9 @@ Acad::ErrorStatus QZTRAusRand::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt1
     filer->readItem(&mainDis_);
     filer->readItem(&sideDis1_);
     filer->readItem(&sideDis2_);
-    filer->readItem(&shapeId);
+    filer->readItem(&base.shape);
     filer->readItem(&posLaenge_);
-    filer->readItem(&markId);
+    filer->readItem(&base.mark);
     filer->readItem(&startAngle_);
     filer->readItem(&endAngle_);
     if (version >= 2) {
@@ -469,11 +257,7 @@ Acad::ErrorStatus QZTRAusRand::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt1
     }
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    setUnit(unit);
-    setScale(scale);
-    QZTRAus::setMemo(memo);
-    setMark(markId);
-    setOldLayoutLinks(shapeId, multi);
+    setOldLayoutBase(base);
     setOldLayoutCounts(pieces, grid, mode, showStart, showEnd, 0);
 
     // The old single bar and length switch in today's length modes.
@@ -506,12 +290,7 @@ Acad::ErrorStatus QZTRAusRand::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt1
     }
     // The label is another object of the drawing being read.
     if (buildLength_ == 0)
-        afterDrawingRead(this, &QZTRAusRand::takeLabelBuildLength);
+        afterDrawingRead<QZTRAusRand>(this, &QZTRAusRand::takeLabelBuildLength);
     return Acad::eOk;
 }
 
-void QZTRAusRand::takeLabelBuildLength()
-{
-    if (buildLength() == 0)
-        setBuildLength(labelLength(posLaenge()));
-}

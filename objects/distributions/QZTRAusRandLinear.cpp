@@ -9,7 +9,6 @@
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeLineSeg3d.h"
 #include "gi/AcGiWorldDraw.h"
@@ -38,54 +37,12 @@ AcGePoint3d meeting(const AcGePoint3d& p, const AcGeVector3d& u, const AcGePoint
     return AcGeLine3d(p, u).intersectWith(AcGeLine3d(q, v), crossing) ? crossing : p;
 }
 
-double angleOf(const AcGeVector3d& vector)
-{
-    return getAngle(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + vector);
-}
-
 } // namespace
 
 QZTRAusRandLinear::QZTRAusRandLinear() = default;
 QZTRAusRandLinear::~QZTRAusRandLinear() = default;
 
-AcGePoint3d QZTRAusRandLinear::startPoint() const
-{
-    assertReadEnabled();
-    return startPoint_;
-}
-
-Acad::ErrorStatus QZTRAusRandLinear::setStartPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    startPoint_ = point;
-    return Acad::eOk;
-}
-
-AcGePoint3d QZTRAusRandLinear::endPoint() const
-{
-    assertReadEnabled();
-    return endPoint_;
-}
-
-Acad::ErrorStatus QZTRAusRandLinear::setEndPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    endPoint_ = point;
-    return Acad::eOk;
-}
-
 // --- Geometry
-
-AcGeVector3d QZTRAusRandLinear::edgeDirection() const
-{
-    const AcGeVector3d along = endPoint() - startPoint();
-    return along.isZeroLength() ? AcGeVector3d::kXAxis : along.normal();
-}
-
-AcGeVector3d QZTRAusRandLinear::getNormal() const
-{
-    return turned(edgeDirection(), side() == 0 ? kKobarPi / 2.0 : -kKobarPi / 2.0);
-}
 
 AcGeVector3d QZTRAusRandLinear::getDirection() const
 {
@@ -97,25 +54,10 @@ bool QZTRAusRandLinear::isNormal() const
     return startAngle() == 0.0 && endAngle() == 0.0;
 }
 
-AcGePoint3d QZTRAusRandLinear::getStartPoint() const
-{
-    return startPoint();
-}
-
-AcGePoint3d QZTRAusRandLinear::getEndPoint() const
-{
-    return endPoint();
-}
-
-AcGePoint3d QZTRAusRandLinear::getMidPoint() const
-{
-    return startPoint() + (endPoint() - startPoint()) / 2.0;
-}
-
 double QZTRAusRandLinear::getAusLength(AcGePoint3d& from, AcGePoint3d& to) const
 {
     const double unit = validUnit();
-    const AcGeVector3d dir = edgeDirection();
+    const AcGeVector3d dir = barRowPath().direction();
     const AcGeVector3d nrm = getNormal();
     const double h = sideDiameterShare();
     const AcGeVector3d cover = nrm * (mainDis() / unit);
@@ -137,29 +79,12 @@ double QZTRAusRandLinear::getAusLength() const
 
 int QZTRAusRandLinear::calcPieces(bool withMinGrid) const
 {
-    // An edge of no length holds no bars yet.
-    if (isEqualPoint(startPoint(), endPoint()))
-        return 0;
-    const double minimum = getMinGrid();
-    double spacing = grid();
-    if (isEqualDouble(startAngle(), endAngle()))
-        spacing /= std::cos(startAngle());
-    BarCountRule rule;
-    rule.length = getAusLength();
-    rule.spacing = withMinGrid ? minimum : spacing;
-    rule.minimum = minimum;
-    rule.emptySlots = emptySlots();
-    return countBars(rule);
+    return countTurnedRow(withMinGrid, startAngle(), endAngle());
 }
 
 int QZTRAusRandLinear::getGrid(bool computed) const
 {
-    if (!computed)
-        return grid();
-    double spacing = spacingOfPositions(getAusLength(), getPieces() + emptySlots(), false, 0.0);
-    if (isEqualDouble(startAngle(), endAngle()))
-        spacing *= std::cos(startAngle());
-    return wholeMillimetres(spacing);
+    return computed ? spacingOfTurnedRow(startAngle(), endAngle()) : grid();
 }
 
 AcGePoint3dArray QZTRAusRandLinear::getMarkPoints(AcGePoint3d& mid, AcGeVector3d& normal, bool) const
@@ -172,7 +97,7 @@ AcGePoint3dArray QZTRAusRandLinear::getMarkPoints(AcGePoint3d& mid, AcGeVector3d
     const int intervals = count + first + (showEnd() == 0 ? 1 : 0) - (offset() == 1 ? 0 : 1);
     if (count <= 0 || intervals <= 0)
         return points;
-    const AcGeVector3d dir = edgeDirection();
+    const AcGeVector3d dir = barRowPath().direction();
     const double step = (to - from).length() / intervals;
     const double indent = offset() == 1 ? step / 2.0 : 0.0;
     for (int i = first; i < count + first; ++i)
@@ -233,16 +158,12 @@ AcGePoint3d QZTRAusRandLinear::getRayCenter() const
 
 int QZTRAusRandLinear::getMaxSideDis1() const
 {
-    const double c = std::cos(startAngle());
-    const double room = std::trunc(getAusLength() - getMinLength() + sideDis1() / c);
-    return std::max(0, static_cast<int>(std::trunc(room * c)));
+    return largestSideDistance(sideDis1(), startAngle());
 }
 
 int QZTRAusRandLinear::getMaxSideDis2() const
 {
-    const double c = std::cos(endAngle());
-    const double room = std::trunc(getAusLength() - getMinLength() + sideDis2() / c);
-    return std::max(0, static_cast<int>(std::trunc(room * c)));
+    return largestSideDistance(sideDis2(), endAngle());
 }
 
 // --- Transformation and conversion
@@ -250,9 +171,7 @@ int QZTRAusRandLinear::getMaxSideDis2() const
 void QZTRAusRandLinear::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     assertWriteEnabled();
-    startPoint_.transformBy(matrix);
-    endPoint_.transformBy(matrix);
-    if (isMirrorMatrix(matrix)) {
+    if (transformPath(matrix)) {
         setSide(side() == 0 ? 1 : 0);
         setStartAngle(-startAngle());
         setEndAngle(-endAngle());
@@ -289,61 +208,7 @@ void QZTRAusRandLinear::checkDirection()
     legacyDirection_ = AcGeVector3d::kIdentity;
 }
 
-// --- Drawing and snapping
-
-Adesk::Boolean QZTRAusRandLinear::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    QZTRAusRand::subWorldDraw(worldDraw);
-    if (!drawsItself())
-        return Adesk::kFalse;
-    AcGePoint3dArray starts, ends;
-    if (calculateLinePoints(starts, ends)) {
-        setDistributionTraits(worldDraw, *this);
-        drawBarLines(worldDraw, starts, ends);
-        AcGePoint3dArray extent;
-        extent.append(startPoint_);
-        extent.append(endPoint_);
-        drawPointMarks(worldDraw, *this, layerMark(), extent);
-    }
-    return Adesk::kTrue;
-}
-
-Acad::ErrorStatus QZTRAusRandLinear::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
-                                                       const AcGePoint3d& pickPoint, const AcGePoint3d&,
-                                                       const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
-                                                       AcDbIntArray&) const
-{
-    assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeEnd) {
-        AcGePoint3dArray starts, ends;
-        if (calculateLinePoints(starts, ends)) {
-            snapPoints.append(starts);
-            snapPoints.append(ends);
-        }
-    } else if (osnapMode == AcDb::kOsModeNode) {
-        snapPoints.append(startPoint_);
-        snapPoints.append(endPoint_);
-    } else if (osnapMode == AcDb::kOsModeNear) {
-        AcGePoint3d nearest;
-        if (getClosestPoint(pickPoint, nearest))
-            snapPoints.append(nearest);
-    }
-    return Acad::eOk;
-}
-
 // --- Grips and stretching
-
-Acad::ErrorStatus QZTRAusRandLinear::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
-{
-    assertReadEnabled();
-    gripPoints.append(startPoint_);
-    gripPoints.append(endPoint_);
-    const AcGePoint3dArray points = getSectionPoints();
-    if (showSingle() != 0 && singleIndex() >= 1 && singleIndex() <= points.length())
-        gripPoints.append(points[singleIndex() - 1]);
-    return Acad::eOk;
-}
 
 Acad::ErrorStatus QZTRAusRandLinear::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
@@ -352,54 +217,17 @@ Acad::ErrorStatus QZTRAusRandLinear::subMoveGripPointsAt(const AcDbIntArray& ind
         return Acad::eOk;
     const int grip = indices[0];
     if (grip == kGripStart || grip == kGripEnd) {
-        // An end slides along the edge and may not meet or pass the other.
         const bool start = grip == kGripStart;
-        const AcGeLine3d edge(startPoint_, edgeDirection());
-        const AcGePoint3d moved = edge.closestPointTo((start ? startPoint_ : endPoint_) + offset);
-        const AcGePoint3d& staying = start ? endPoint_ : startPoint_;
-        const AcGeVector3d before = (start ? startPoint_ : endPoint_) - staying;
-        if (!isEqualPoint(moved, staying) && isSameDirection(before, moved - staying)) {
-            (start ? startPoint_ : endPoint_) = moved;
+        if (slidePathEnd(offset, start))
             checkPossibility(start ? 0 : 1);
-        }
     } else if (grip == kGripSingle) {
-        const AcGePoint3dArray points = getSectionPoints();
-        if (singleIndex() >= 1 && singleIndex() <= points.length()) {
-            const AcGePoint3d dragged = points[singleIndex() - 1] + offset;
-            int nearest = 0;
-            for (int i = 1; i < points.length(); ++i)
-                if (points[i].distanceTo(dragged) < points[nearest].distanceTo(dragged))
-                    nearest = i;
-            setSingleIndex(static_cast<Adesk::UInt8>(std::min(nearest + 1, 255)));
-        }
+        moveSingleBarGrip(offset);
     } else {
         return Acad::eInvalidIndex;
     }
     followMarkerAfterGripEdit();
     checkSinglePosition();
     return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRAusRandLinear::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    assertReadEnabled();
-    stretchPoints.append(startPoint_);
-    stretchPoints.append(endPoint_);
-    return QZTRAusRand::subGetStretchPoints(stretchPoints);
-}
-
-void QZTRAusRandLinear::stretchEndPoints(const AcGeMatrix3d& matrix, bool start)
-{
-    const AcGeVector3d before = endPoint_ - startPoint_;
-    AcGePoint3d moved = start ? startPoint_ : endPoint_;
-    moved.transformBy(matrix);
-    if (isEqualPoint(moved, start ? endPoint_ : startPoint_))
-        return;
-    (start ? startPoint_ : endPoint_) = moved;
-    checkPossibility(start ? 0 : 1);
-    const AcGeVector3d after = endPoint_ - startPoint_;
-    if (isParallel(before, after) && !isSameDirection(before, after))
-        setSide(side() == 0 ? 1 : 0);
 }
 
 void QZTRAusRandLinear::stretchPathEnd(const AcGeVector3d& offset, bool start)
@@ -438,12 +266,10 @@ Acad::ErrorStatus QZTRAusRandLinear::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusRandLinear::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusRand::dwgInFields(filer);
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusRand::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusRandLinearVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kPassOn, kAusRandLinearVersion, version, status))
+        return status;
     filer->readItem(&startPoint_);
     filer->readItem(&endPoint_);
     if (version < kAusRandLinearVersion)

@@ -11,7 +11,6 @@
 
 #include "db/AcDbArc.h"
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeCircArc3d.h"
 #include "ge/AcGeLine3d.h"
 #include "gi/AcGiWorldDraw.h"
@@ -37,16 +36,6 @@ const double kMainAngleLimit = kKobarPi / 2.4;
 constexpr int kSettlingPasses = 100;
 // The largest value a side distance holds.
 constexpr double kLargestSideDistance = 65535.0;
-
-AcGeVector3d unitAt(double angle)
-{
-    return AcGeVector3d(std::cos(angle), std::sin(angle), 0.0);
-}
-
-double angleOf(const AcGeVector3d& vector)
-{
-    return getAngle(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + vector);
-}
 
 AcGeCircArc3d arcBetween(const AcGePoint3d& centre, double radius, double from, double sweep)
 {
@@ -121,16 +110,6 @@ double QZTRAusRandRadial::inTurn(double angle)
     return angle;
 }
 
-bool QZTRAusRandRadial::isArc() const
-{
-    return true;
-}
-
-bool QZTRAusRandRadial::isCircle() const
-{
-    return isEqualDouble(startAngle(), endAngle());
-}
-
 double QZTRAusRandRadial::includeAngle() const
 {
     return getAngleBetween(startAngle(), endAngle());
@@ -152,24 +131,27 @@ bool QZTRAusRandRadial::isNormal() const
     return normal() != 0;
 }
 
+BarRowPath QZTRAusRandRadial::barRowPath() const
+{
+    return BarRowPath::arc(centerPoint(), radius(), startAngle(), endAngle());
+}
+
+void QZTRAusRandRadial::setBarRowPath(const BarRowPath& path)
+{
+    setCenterPoint(path.centre());
+    setRadius(path.radius());
+    setStartAngle(path.startAngle());
+    setEndAngle(path.endAngle());
+}
+
 AcGePoint3d QZTRAusRandRadial::calculateStartPoint() const
 {
-    return centerPoint() + unitAt(startAngle()) * radius();
+    return getStartPoint();
 }
 
 AcGePoint3d QZTRAusRandRadial::calculateEndPoint() const
 {
-    return centerPoint() + unitAt(endAngle()) * radius();
-}
-
-AcGePoint3d QZTRAusRandRadial::getStartPoint() const
-{
-    return calculateStartPoint();
-}
-
-AcGePoint3d QZTRAusRandRadial::getEndPoint() const
-{
-    return calculateEndPoint();
+    return getEndPoint();
 }
 
 double QZTRAusRandRadial::getRadius() const
@@ -178,33 +160,12 @@ double QZTRAusRandRadial::getRadius() const
     return side() == 0 ? edge - mainDis() : edge + mainDis();
 }
 
-AcGeVector3d QZTRAusRandRadial::getNormal() const
-{
-    return unitAt(isCircle() ? startAngle() + kKobarPi : getMidAngle(startAngle(), endAngle()));
-}
-
 AcGeVector3d QZTRAusRandRadial::getDirection() const
 {
     AcGeVector3d direction = getNormal();
     if (isNormal() && hasMainAngle())
         direction.rotateBy(mainAngle(), AcGeVector3d::kZAxis);
     return direction;
-}
-
-AcGePoint3d QZTRAusRandRadial::getMidPoint() const
-{
-    return centerPoint() + getNormal() * radius();
-}
-
-AcGePoint3d QZTRAusRandRadial::getCenterPoint(double& radius) const
-{
-    radius = this->radius();
-    return centerPoint();
-}
-
-AcGePoint3d QZTRAusRandRadial::getCenterPoint() const
-{
-    return centerPoint();
 }
 
 int QZTRAusRandRadial::getBorderType() const
@@ -573,21 +534,9 @@ void QZTRAusRandRadial::setClosed()
 void QZTRAusRandRadial::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     assertWriteEnabled();
-    AcGePoint3d start = calculateStartPoint();
-    AcGePoint3d end = calculateEndPoint();
-    start.transformBy(matrix);
-    end.transformBy(matrix);
-    centerPoint_.transformBy(matrix);
-    double startAngle = angleOf(start - centerPoint_);
-    double endAngle = angleOf(end - centerPoint_);
-    // A mirrored arc runs the other way round: its ends change places.
-    if (isMirrorMatrix(matrix)) {
-        std::swap(startAngle, endAngle);
-        if (hasMainAngle())
-            mainAngle_ = -mainAngle_;
-    }
-    setStartAngle(startAngle);
-    setEndAngle(endAngle);
+    // A mirrored arc runs the other way round, and so does the main angle.
+    if (transformPath(matrix) && hasMainAngle())
+        mainAngle_ = -mainAngle_;
     QZTRAusRand::transformKobar(matrix, mode);
 }
 
@@ -601,63 +550,7 @@ void QZTRAusRandRadial::upDateOldVersion()
     transformMark(AcGeMatrix3d::kIdentity, 1);
 }
 
-// --- Drawing and snapping
-
-Adesk::Boolean QZTRAusRandRadial::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    QZTRAusRand::subWorldDraw(worldDraw);
-    if (!drawsItself())
-        return Adesk::kFalse;
-    AcGePoint3dArray starts, ends;
-    if (calculateLinePoints(starts, ends)) {
-        setDistributionTraits(worldDraw, *this);
-        drawBarLines(worldDraw, starts, ends);
-        AcGePoint3dArray extent;
-        extent.append(calculateStartPoint());
-        extent.append(calculateEndPoint());
-        drawPointMarks(worldDraw, *this, layerMark(), extent);
-    }
-    return Adesk::kTrue;
-}
-
-Acad::ErrorStatus QZTRAusRandRadial::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
-                                                       const AcGePoint3d& pickPoint, const AcGePoint3d&,
-                                                       const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
-                                                       AcDbIntArray&) const
-{
-    assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeEnd) {
-        AcGePoint3dArray starts, ends;
-        if (calculateLinePoints(starts, ends)) {
-            snapPoints.append(starts);
-            snapPoints.append(ends);
-        }
-    } else if (osnapMode == AcDb::kOsModeNode) {
-        snapPoints.append(calculateStartPoint());
-        snapPoints.append(calculateEndPoint());
-    } else if (osnapMode == AcDb::kOsModeCen) {
-        snapPoints.append(centerPoint_);
-    } else if (osnapMode == AcDb::kOsModeNear) {
-        AcGePoint3d nearest;
-        if (getClosestPoint(pickPoint, nearest))
-            snapPoints.append(nearest);
-    }
-    return Acad::eOk;
-}
-
 // --- Grips and stretching
-
-Acad::ErrorStatus QZTRAusRandRadial::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
-{
-    assertReadEnabled();
-    gripPoints.append(calculateStartPoint());
-    gripPoints.append(calculateEndPoint());
-    const AcGePoint3dArray points = getSectionPoints();
-    if (showSingle() == 1 && singleIndex() >= 1 && singleIndex() <= points.length())
-        gripPoints.append(points[singleIndex() - 1]);
-    return Acad::eOk;
-}
 
 Acad::ErrorStatus QZTRAusRandRadial::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
@@ -668,9 +561,7 @@ Acad::ErrorStatus QZTRAusRandRadial::subMoveGripPointsAt(const AcDbIntArray& ind
     if (grip == kGripStart || grip == kGripEnd) {
         const bool start = grip == kGripStart;
         const int end = start ? 0 : 1;
-        const AcGeCircArc3d circle(centerPoint_, AcGeVector3d::kZAxis, radius_);
-        const AcGePoint3d moved = circle.closestPointTo((start ? calculateStartPoint() : calculateEndPoint()) + offset);
-        const double f = angleOf(moved - centerPoint_);
+        const double f = barRowPath().angleNearest((start ? calculateStartPoint() : calculateEndPoint()) + offset);
         const AcGeVector3d directionBefore = getDirection();
         if (isNormal()) {
             // Parallel bars span at most half a turn.
@@ -698,55 +589,15 @@ Acad::ErrorStatus QZTRAusRandRadial::subMoveGripPointsAt(const AcDbIntArray& ind
         if (isCircle())
             setClosed();
     } else {
-        const AcGePoint3dArray points = getSectionPoints();
-        if (singleIndex() >= 1 && singleIndex() <= points.length()) {
-            const AcGePoint3d dragged = points[singleIndex() - 1] + offset;
-            int nearest = 0;
-            for (int i = 1; i < points.length(); ++i)
-                if (points[i].distanceTo(dragged) < points[nearest].distanceTo(dragged))
-                    nearest = i;
-            setSingleIndex(static_cast<Adesk::UInt8>(std::min(nearest + 1, 255)));
-        }
+        moveSingleBarGrip(offset);
     }
     followMarkerAfterGripEdit();
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRAusRandRadial::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    assertReadEnabled();
-    if (isCircle()) {
-        stretchPoints.append(centerPoint_);
-    } else {
-        stretchPoints.append(calculateStartPoint());
-        stretchPoints.append(calculateEndPoint());
-    }
-    return QZTRAusRand::subGetStretchPoints(stretchPoints);
-}
-
 void QZTRAusRandRadial::stretchEndPoints(const AcGeVector3d& offset, bool atStart)
 {
-    AcDbArc arc(centerPoint_, radius_, startAngle(), endAngle());
-    AcDbIntArray end;
-    end.append(atStart ? 0 : 1);
-    if (arc.moveStretchPointsAt(end, offset) != Acad::eOk)
-        return;
-    if (isEqualDouble(arc.startAngle(), arc.endAngle()) || arc.radius() == 0.0)
-        return;
-    centerPoint_ = arc.center();
-    radius_ = arc.radius();
-    setStartAngle(arc.startAngle());
-    setEndAngle(arc.endAngle());
-}
-
-void QZTRAusRandRadial::stretchPathEnd(const AcGeVector3d& offset, bool start)
-{
-    stretchEndPoints(offset, start);
-}
-
-void QZTRAusRandRadial::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
-{
-    stretchArcEndWithComb(offset, start, withLabel, centerPoint(), radius());
+    stretchPathEnd(offset, atStart);
 }
 
 Acad::ErrorStatus QZTRAusRandRadial::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
@@ -778,12 +629,10 @@ Acad::ErrorStatus QZTRAusRandRadial::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusRandRadial::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusRand::dwgInFields(filer);
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusRand::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusRandRadialVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kPassOn, kAusRandRadialVersion, version, status))
+        return status;
     filer->readItem(&centerPoint_);
     filer->readItem(&radius_);
     normal_ = 0;

@@ -45,17 +45,9 @@ public:
     void upDateOldVersion() override;
     AcGePoint3dArray getMarkPoints(AcGePoint3d& labelPoint, AcGeVector3d& direction, bool project) const override;
     AcGePoint3dArray getSectionPoints() const override;
-    bool isArc() const override;
-    bool isCircle() const override;
     // The radius of the bar row (mm).
     double getRadius() const override;
     bool isNormal() const override;
-    AcGePoint3d getCenterPoint(double& radius) const override;
-    AcGePoint3d getCenterPoint() const override;
-    AcGePoint3d getStartPoint() const override;
-    AcGePoint3d getEndPoint() const override;
-    AcGePoint3d getMidPoint() const override;
-    AcGeVector3d getNormal() const override;
     void checkPossibility(int end) override;
     double getAusLength(double& radius, double& firstAngle, double& lastAngle) const override;
     double getAusLength() const override;
@@ -77,28 +69,17 @@ public:
     virtual bool checkTempSideDis2(double value) const;
     // Stretches the start (true) or end of the arc as the host stretches an arc's end.
     virtual void stretchEndPoints(const AcGeVector3d& offset, bool atStart);
-    void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
-    void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
-    // Re-places a comb marker at its old distance from the changed arc.
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                        AcDbIntArray& geomIds) const override;
-    using QZTRAusRand::subGetOsnapPoints;
-    // 0 the start, 1 the end, 2 the single bar when one is shown.
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    using QZTRAusRand::subGetGripPoints;
+    // The edge arc.
+    BarRowPath barRowPath() const override;
+    void setBarRowPath(const BarRowPath& path) override;
+    // 0 the start, 1 the end (each slides round the circle), 2 the single bar.
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     using QZTRAusRand::subMoveGripPointsAt;
-    // The start and the end (a circle: its centre), then the marker's and a comb's label's points.
-    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:

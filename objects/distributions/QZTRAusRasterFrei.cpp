@@ -13,7 +13,6 @@
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeLine3d.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
@@ -36,23 +35,6 @@ constexpr double kLargestShift = 1e8;
 constexpr Adesk::UInt16 kOldSinglePlotLength = 5;
 
 enum Grip { kGripStart = 0, kGripEnd = 1, kGripMiddle = 2, kGripSteelStart = 3, kGripSteelEnd = 4, kGripSteel = 5 };
-
-// 1 / cos of a bar's turn; a turn of a quarter (a bar along the grid line) counts as none.
-double secant(double angle)
-{
-    const double c = std::cos(angle);
-    return std::fabs(c) < kKobarTolerance ? 1.0 : 1.0 / c;
-}
-
-AcGeVector3d unitAt(double angle)
-{
-    return AcGeVector3d(std::cos(angle), std::sin(angle), 0.0);
-}
-
-double angleOf(const AcGeVector3d& vector)
-{
-    return getAngle(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + vector);
-}
 
 int nearestPoint(const AcGePoint3dArray& points, const AcGePoint3d& to)
 {
@@ -94,32 +76,6 @@ Acad::ErrorStatus QZTRAusRasterFrei::setEndAngle(double angle)
     return Acad::eOk;
 }
 
-AcGePoint3d QZTRAusRasterFrei::startPoint() const
-{
-    assertReadEnabled();
-    return startPoint_;
-}
-
-Acad::ErrorStatus QZTRAusRasterFrei::setStartPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    startPoint_ = point;
-    return Acad::eOk;
-}
-
-AcGePoint3d QZTRAusRasterFrei::endPoint() const
-{
-    assertReadEnabled();
-    return endPoint_;
-}
-
-Acad::ErrorStatus QZTRAusRasterFrei::setEndPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    endPoint_ = point;
-    return Acad::eOk;
-}
-
 double QZTRAusRasterFrei::distance() const
 {
     assertReadEnabled();
@@ -133,43 +89,28 @@ Acad::ErrorStatus QZTRAusRasterFrei::setDistance(double distance)
     return Acad::eOk;
 }
 
-void QZTRAusRasterFrei::checkSinglePosition()
-{
-    const int count = getPieces();
-    if (singleIndex() > count)
-        setSingleIndex(static_cast<Adesk::UInt8>(std::clamp(count, 0, 255)));
-}
-
 // --- Geometry
 
-AcGeVector3d QZTRAusRasterFrei::gridDirection() const
-{
-    const AcGeVector3d along = endPoint() - startPoint();
-    return along.isZeroLength() ? AcGeVector3d::kXAxis : along.normal();
-}
+// The grid line from the start to the end point; the bars stand square to it, turned by the angles
+// at its ends.
 
-AcGePoint3d QZTRAusRasterFrei::getStartPoint() const
+void QZTRAusRasterFrei::singleBarHidden()
 {
-    return startPoint();
-}
-
-AcGePoint3d QZTRAusRasterFrei::getEndPoint() const
-{
-    return endPoint();
+    setDistance(0.0);
 }
 
 double QZTRAusRasterFrei::getAusLength(AcGePoint3d& from, AcGePoint3d& to) const
 {
     const double unit = validUnit();
-    const AcGeVector3d u = gridDirection();
+    const AcGeVector3d u = barRowPath().direction();
     const double c = sideDiameterShare();
-    from = startPoint() + u * std::fabs((sideDis1() + c) / unit * secant(startAngle()));
-    to = endPoint() - u * std::fabs((sideDis2() + c) / unit * secant(endAngle()));
+    from = startPoint() + u * std::fabs((sideDis1() + c) / unit * secantOfTurn(startAngle()));
+    to = endPoint() - u * std::fabs((sideDis2() + c) / unit * secantOfTurn(endAngle()));
     const double length = (to - from).length() * unit;
     AcGeVector3d shift = movement();
-    from += shift.rotateBy(startAngle(), AcGeVector3d::kZAxis) * secant(startAngle());
+    from += shift.rotateBy(startAngle(), AcGeVector3d::kZAxis) * secantOfTurn(startAngle());
     shift = movement();
-    to += shift.rotateBy(endAngle(), AcGeVector3d::kZAxis) * secant(endAngle());
+    to += shift.rotateBy(endAngle(), AcGeVector3d::kZAxis) * secantOfTurn(endAngle());
     return length;
 }
 
@@ -186,12 +127,6 @@ AcGePoint3d QZTRAusRasterFrei::getMidPoint() const
     return from + (to - from) / 2.0;
 }
 
-AcGeVector3d QZTRAusRasterFrei::getNormal() const
-{
-    AcGeVector3d across = gridDirection();
-    return across.rotateBy(kKobarPi / 2.0, AcGeVector3d::kZAxis);
-}
-
 AcGePoint3dArray QZTRAusRasterFrei::getSectionPoints() const
 {
     AcGePoint3dArray points;
@@ -202,7 +137,7 @@ AcGePoint3dArray QZTRAusRasterFrei::getSectionPoints() const
     const int slots = count + emptySlots();
     if (count <= 0 || slots < 2)
         return points;
-    const AcGeVector3d u = gridDirection();
+    const AcGeVector3d u = barRowPath().direction();
     const double step = (to - from).length() / (slots - 1);
     const double indent = offset() == 1 ? step / 2.0 : 0.0;
     for (int i = first; i < first + count; ++i)
@@ -212,7 +147,7 @@ AcGePoint3dArray QZTRAusRasterFrei::getSectionPoints() const
 
 AcGeDoubleArray QZTRAusRasterFrei::getSectionAngles() const
 {
-    const double g = angleOf(gridDirection()) + kKobarPi / 2.0;
+    const double g = angleOf(barRowPath().direction()) + kKobarPi / 2.0;
     auto inTurn = [](double angle) { return angle > 2.0 * kKobarPi ? angle - 2.0 * kKobarPi : angle; };
     const double a1 = inTurn(startAngle() + g);
     const double a2 = inTurn(endAngle() + g);
@@ -239,29 +174,12 @@ AcGePoint3dArray QZTRAusRasterFrei::getMarkPoints(AcGePoint3d&, AcGeVector3d&, b
 
 int QZTRAusRasterFrei::calcPieces(bool withMinGrid) const
 {
-    // A grid line of no length holds no bars yet.
-    if (isEqualPoint(startPoint(), endPoint()))
-        return 0;
-    const double minimum = getMinGrid();
-    double spacing = grid();
-    if (isEqualDouble(startAngle(), endAngle()))
-        spacing *= secant(startAngle());
-    BarCountRule rule;
-    rule.length = getAusLength();
-    rule.spacing = withMinGrid ? minimum : spacing;
-    rule.minimum = minimum;
-    rule.emptySlots = emptySlots();
-    return countBars(rule);
+    return countTurnedRow(withMinGrid, startAngle(), endAngle());
 }
 
 int QZTRAusRasterFrei::getGrid(bool computed) const
 {
-    if (!computed)
-        return grid();
-    double spacing = spacingOfPositions(getAusLength(), getPieces() + emptySlots(), false, 0.0);
-    if (isEqualDouble(startAngle(), endAngle()))
-        spacing *= std::cos(startAngle());
-    return wholeMillimetres(spacing);
+    return computed ? spacingOfTurnedRow(startAngle(), endAngle()) : grid();
 }
 
 AcGePoint3d QZTRAusRasterFrei::getSinglePoint(const AcGePoint3dArray& points, const AcGeDoubleArray& angles) const
@@ -270,7 +188,7 @@ AcGePoint3d QZTRAusRasterFrei::getSinglePoint(const AcGePoint3dArray& points, co
     if (single < 0 || single >= points.length() || single >= angles.length())
         return AcGePoint3d::kOrigin;
     AcGePoint3d crossing;
-    const AcGeLine3d gridLine(startPoint(), gridDirection());
+    const AcGeLine3d gridLine(startPoint(), barRowPath().direction());
     return gridLine.intersectWith(AcGeLine3d(points[single], unitAt(angles[single])), crossing) ? crossing
                                                                                                 : AcGePoint3d::kOrigin;
 }
@@ -318,22 +236,18 @@ int QZTRAusRasterFrei::getMinMainDis() const
     const double d = getDiameter();
     const double bars = (count - 1) * 1.2 * d;
     if (startAngle() == endAngle())
-        return roundUp((sideDis1() + bars + sideDis2() + d) * secant(startAngle()));
-    return roundUp((d / 2.0 + sideDis2()) * secant(endAngle()) + (sideDis1() + d / 2.0) * secant(startAngle()) + bars);
+        return roundUp((sideDis1() + bars + sideDis2() + d) * secantOfTurn(startAngle()));
+    return roundUp((d / 2.0 + sideDis2()) * secantOfTurn(endAngle()) + (sideDis1() + d / 2.0) * secantOfTurn(startAngle()) + bars);
 }
 
 int QZTRAusRasterFrei::getMaxSideDis1() const
 {
-    const double c = std::cos(startAngle());
-    const double room = std::trunc(getAusLength() - getMinLength() + sideDis1() * secant(startAngle()));
-    return std::max(0, static_cast<int>(std::trunc(room * c)));
+    return largestSideDistance(sideDis1(), startAngle());
 }
 
 int QZTRAusRasterFrei::getMaxSideDis2() const
 {
-    const double c = std::cos(endAngle());
-    const double room = std::trunc(getAusLength() - getMinLength() + sideDis2() * secant(endAngle()));
-    return std::max(0, static_cast<int>(std::trunc(room * c)));
+    return largestSideDistance(sideDis2(), endAngle());
 }
 
 // --- Transformation and conversion
@@ -341,11 +255,10 @@ int QZTRAusRasterFrei::getMaxSideDis2() const
 void QZTRAusRasterFrei::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     assertWriteEnabled();
-    startPoint_.transformBy(matrix);
-    endPoint_.transformBy(matrix);
+    const bool mirrored = transformPath(matrix);
     AcGeVector3d shift = movement();
     setMovement(shift.transformBy(matrix));
-    if (isMirrorMatrix(matrix)) {
+    if (mirrored) {
         startAngle_ = -startAngle_;
         endAngle_ = -endAngle_;
     }
@@ -359,7 +272,7 @@ void QZTRAusRasterFrei::upDateOldVersion()
     const double length = getAusLength();
     const bool parallel = isEqualDouble(startAngle(), endAngle());
     // Counted across the turned bars when they are parallel, spaced along the grid line.
-    const double counted = parallel ? std::fabs(length * secant(startAngle())) : length;
+    const double counted = parallel ? std::fabs(length * secantOfTurn(startAngle())) : length;
     setGrid(clampedTo<Adesk::UInt16>(oldLayoutSpacing(counted, length, grid(), getMinGrid(), offset() == 1, false)));
 }
 
@@ -371,51 +284,32 @@ Adesk::Boolean QZTRAusRasterFrei::subWorldDraw(AcGiWorldDraw* worldDraw)
     QZTRAus::subWorldDraw(worldDraw);
     if (!drawsItself())
         return Adesk::kFalse;
-    AcGePoint3dArray starts, ends;
-    if (!calculateLinePoints(starts, ends))
+    if (!drawBarLinesAndEnds(worldDraw))
         return Adesk::kTrue;
-    setDistributionTraits(worldDraw, *this);
-    drawBarLines(worldDraw, starts, ends);
-    AcGePoint3dArray extent;
-    extent.append(startPoint_);
-    extent.append(endPoint_);
-    drawPointMarks(worldDraw, *this, layerMark(), extent);
     drawDefinitionPoints(worldDraw, *this, false, true);
     return Adesk::kFalse;
 }
 
-Acad::ErrorStatus QZTRAusRasterFrei::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
-                                                       const AcGePoint3d& pickPoint, const AcGePoint3d&,
-                                                       const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
-                                                       AcDbIntArray&) const
+// The middle of every bar, and what every kind snaps to.
+Acad::ErrorStatus QZTRAusRasterFrei::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                       AcDbIntArray& geomIds) const
 {
     assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeMid) {
-        snapPoints.append(getSectionPoints());
-    } else if (osnapMode == AcDb::kOsModeNode) {
-        snapPoints.append(startPoint_);
-        snapPoints.append(endPoint_);
-    } else if (osnapMode == AcDb::kOsModeEnd) {
-        AcGePoint3dArray starts, ends;
-        if (calculateLinePoints(starts, ends)) {
-            snapPoints.append(starts);
-            snapPoints.append(ends);
-        }
-    } else if (osnapMode == AcDb::kOsModeNear) {
-        AcGePoint3d nearest;
-        if (getClosestPoint(pickPoint, nearest))
-            snapPoints.append(nearest);
-    }
+    if (osnapMode != AcDb::kOsModeMid)
+        return QZTRAusRaster::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform,
+                                                snapPoints, geomIds);
+    snapPoints.append(getSectionPoints());
     return Acad::eOk;
 }
 
 // --- Grips and stretching
 
-Acad::ErrorStatus QZTRAusRasterFrei::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
+Acad::ErrorStatus QZTRAusRasterFrei::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                                      AcDbIntArray& geomIds) const
 {
-    assertReadEnabled();
-    gripPoints.append(startPoint_);
-    gripPoints.append(endPoint_);
+    QZTRAusRaster::subGetGripPoints(gripPoints, osnapModes, geomIds);
     gripPoints.append(getMidPoint());
     const AcGePoint3dArray steel = showSingle() != 0 ? getSteelPoints() : AcGePoint3dArray();
     if (steel.length() == 2) {
@@ -438,21 +332,12 @@ Acad::ErrorStatus QZTRAusRasterFrei::subMoveGripPointsAt(const AcDbIntArray& ind
     if (indices.isEmpty())
         return Acad::eOk;
     const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    const AcGeLine3d gridLine(startPoint_, gridDirection());
     switch (indices[0]) {
     case kGripStart:
-    case kGripEnd: {
-        // An end slides along the grid line and may not meet or pass the other.
-        const bool start = indices[0] == kGripStart;
-        const AcGePoint3d& staying = start ? endPoint_ : startPoint_;
-        const AcGePoint3d moved = gridLine.closestPointTo((start ? startPoint_ : endPoint_) + offset);
-        const AcGeVector3d before = (start ? startPoint_ : endPoint_) - staying;
-        if (!isEqualPoint(moved, staying) && isSameDirection(moved - staying, before)) {
-            (start ? startPoint_ : endPoint_) = moved;
+    case kGripEnd:
+        if (slidePathEnd(offset, indices[0] == kGripStart))
             transformMark(translation, 3);
-        }
         break;
-    }
     case kGripMiddle: {
         const AcGePoint3d middle = getMidPoint();
         AcGeVector3d across = startPoint_ - endPoint_;
@@ -498,16 +383,6 @@ Acad::ErrorStatus QZTRAusRasterFrei::subGetStretchPoints(AcGePoint3dArray& stret
     if (labelBasePoint(labelOfMark(mark()), label))
         stretchPoints.append(label);
     return Acad::eOk;
-}
-
-void QZTRAusRasterFrei::stretchEndPoints(const AcGeMatrix3d& matrix, bool atStart)
-{
-    AcGePoint3d moved = atStart ? startPoint_ : endPoint_;
-    moved.transformBy(matrix);
-    if (isEqualPoint(moved, atStart ? endPoint_ : startPoint_))
-        return;
-    (atStart ? startPoint_ : endPoint_) = moved;
-    checkPossibility(atStart ? 0 : 1);
 }
 
 void QZTRAusRasterFrei::moveStretchPointsLinie(const AcDbIntArray&, const AcGeVector3d& offset, int mode)
@@ -586,16 +461,10 @@ Acad::ErrorStatus QZTRAusRasterFrei::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusRasterFrei::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusRaster::dwgInFields(filer);
-    if (status == kOldLayoutRead) {
-        finishOldLayoutRead();
-        return Acad::eOk;
-    }
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusRaster::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusRasterFreiVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kConvert, kAusRasterFreiVersion, version, status))
+        return status;
     filer->readItem(&startAngle_);
     filer->readItem(&endAngle_);
     filer->readItem(&startPoint_);
@@ -613,14 +482,13 @@ Acad::ErrorStatus QZTRAusRasterFrei::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus QZTRAusRasterFrei::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt16 version)
 {
     assertWriteEnabled();
-    Adesk::UInt16 plotLength = 0, sideDis1 = 0, sideDis2 = 0, buildLength = 0, scale = 1, unit = 1, grid = 0;
-    AcDbHardPointerId shapeId;
-    AcDbSoftPointerId labelId, markId;
-    Adesk::UInt8 mode = 0, multi = 0, countVisible = 0, offset = 0, showStart = 1, showEnd = 1;
+    OldLayoutBase base;
+    Adesk::UInt16 plotLength = 0, sideDis1 = 0, sideDis2 = 0, buildLength = 0, grid = 0;
+    AcDbSoftPointerId labelId;
+    Adesk::UInt8 mode = 0, countVisible = 0, offset = 0, showStart = 1, showEnd = 1;
     Adesk::UInt8 showSingle = 0, singleIndex = 0;
     Adesk::UInt16 modeSingle = 0;
     Adesk::UInt32 pieces = 0;
-    CString memo;
     AcGeVector3d shift;
     filer->readItem(&startPoint_);
     filer->readItem(&endPoint_);
@@ -631,14 +499,14 @@ Acad::ErrorStatus QZTRAusRasterFrei::dwgInOldVersion(AcDbDwgFiler* filer, Adesk:
     filer->readItem(&sideDis1);
     filer->readItem(&sideDis2);
     filer->readItem(&buildLength);
-    filer->readItem(&shapeId);
+    filer->readItem(&base.shape);
     filer->readItem(&labelId);
-    filer->readItem(&markId);
+    filer->readItem(&base.mark);
     filer->readItem(&mode);
-    filer->readItem(&scale);
-    filer->readItem(&unit);
-    filer->readItem(memo);
-    filer->readItem(&multi);
+    filer->readItem(&base.scale);
+    filer->readItem(&base.unit);
+    filer->readItem(base.memo);
+    filer->readItem(&base.multi);
     filer->readItem(&grid);
     filer->readItem(&pieces);
     filer->readItem(&countVisible);
@@ -654,11 +522,7 @@ Acad::ErrorStatus QZTRAusRasterFrei::dwgInOldVersion(AcDbDwgFiler* filer, Adesk:
     }
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    setScale(scale);
-    setUnit(unit);
-    QZTRAus::setMemo(memo);
-    setMark(markId);
-    setOldLayoutLinks(shapeId, multi);
+    setOldLayoutBase(base);
     setOldLayoutCounts(pieces, grid, mode, showStart, showEnd, offset);
     setPlotLength(plotLength);
     setSideDis1(sideDis1);
@@ -709,12 +573,7 @@ Acad::ErrorStatus QZTRAusRasterFrei::dwgInOldVersion(AcDbDwgFiler* filer, Adesk:
     }
     // The label is another object of the drawing being read.
     if (buildLength == 0)
-        afterDrawingRead(this, &QZTRAusRasterFrei::takeLabelBuildLength);
+        afterDrawingRead<QZTRAusRasterFrei>(this, &QZTRAusRasterFrei::takeLabelBuildLength);
     return Acad::eOk;
 }
 
-void QZTRAusRasterFrei::takeLabelBuildLength()
-{
-    if (buildLength() == 0)
-        setBuildLength(labelLength(posLaenge()));
-}

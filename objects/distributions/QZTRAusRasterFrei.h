@@ -4,8 +4,9 @@
 // equal angles keep all bars parallel, different ones fan them towards where the end bars' lines
 // meet. The singled-out bar may be shifted along itself.
 #include "QZTRAusRaster.h"
+#include "StraightBarRow.h"
 
-class QZTRAusRasterFrei : public QZTRAusRaster {
+class QZTRAusRasterFrei : public StraightBarRow<QZTRAusRaster> {
 public:
     ACRX_DECLARE_MEMBERS(QZTRAusRasterFrei);
 
@@ -17,15 +18,10 @@ public:
     Acad::ErrorStatus setStartAngle(double angle);
     double endAngle() const;
     Acad::ErrorStatus setEndAngle(double angle);
-    AcGePoint3d startPoint() const;
-    Acad::ErrorStatus setStartPoint(const AcGePoint3d& point);
-    AcGePoint3d endPoint() const;
-    Acad::ErrorStatus setEndPoint(const AcGePoint3d& point);
     // Shift of the singled-out bar along itself (drawing units).
     double distance() const;
     Acad::ErrorStatus setDistance(double distance);
 
-    void checkSinglePosition();
     // Where the singled-out bar's line crosses the grid line; the origin when they do not cross.
     AcGePoint3d getSinglePoint(const AcGePoint3dArray& points, const AcGeDoubleArray& angles) const;
     // The two ends of the singled-out bar as drawn, and their middle (the origin without them).
@@ -41,10 +37,7 @@ public:
     // The bar points of the drawn bars, in bar order.
     AcGePoint3dArray getMarkPoints(AcGePoint3d& mid, AcGeVector3d& normal, bool project) const override;
     AcGePoint3dArray getSectionPoints() const override;
-    AcGePoint3d getStartPoint() const override;
-    AcGePoint3d getEndPoint() const override;
     AcGePoint3d getMidPoint() const override;
-    AcGeVector3d getNormal() const override;
     double getAusLength(AcGePoint3d& from, AcGePoint3d& to) const override;
     double getAusLength() const override;
     using QZTRAusMulti::getAusLength;
@@ -55,14 +48,14 @@ public:
     int calcPieces(bool withMinGrid) const override;
     AcGeDoubleArray getSectionAngles() const override;
 
-    // Moves the start (true) or the end; refused onto the other end.
-    virtual void stretchEndPoints(const AcGeMatrix3d& matrix, bool atStart);
     virtual void moveStretchPointsLinie(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // Switching the single bar off also takes back its shift.
+    void singleBarHidden() override;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -80,14 +73,10 @@ protected:
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
-    AcGeVector3d gridDirection() const;
     // The single bar stays within the count; the marker and label show the edit.
     void finishEdit();
-    void takeLabelBuildLength();
 
     double startAngle_ = 0.0;
     double endAngle_ = 0.0;
-    AcGePoint3d startPoint_;
-    AcGePoint3d endPoint_;
     double distance_ = 0.0;
 };

@@ -11,10 +11,6 @@
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbPolyline.h"
-#include "db/EntityFiling.h"
-#include "gi/AcGiSubEntityTraits.h"
-#include "gi/AcGiWorldDraw.h"
-#include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
@@ -114,7 +110,7 @@ bool QZTRAusSchnitt::hasPath() const
 
 int QZTRAusSchnitt::getPieces() const
 {
-    return piecesByMode(calcPieces(false));
+    return countByMode();
 }
 
 double QZTRAusSchnitt::getMinGrid() const
@@ -186,22 +182,7 @@ double QZTRAusSchnitt::getDrawDiameter() const
     return std::max(smallest, getDiameter() / static_cast<double>(validDrawingScale(scale()))) * factor;
 }
 
-// --- Transformation and the marker
-
-int QZTRAusSchnitt::getTransformMode() const
-{
-    return markerTransformMode();
-}
-
-void QZTRAusSchnitt::transformKobar(const AcGeMatrix3d& matrix, int mode)
-{
-    followMarker(matrix, mode);
-}
-
-int QZTRAusSchnitt::getStretchMode(const AcDbIntArray& indices) const
-{
-    return markerStretchMode(indices);
-}
+// --- The others of the label
 
 void QZTRAusSchnitt::upDateOther()
 {
@@ -212,17 +193,14 @@ void QZTRAusSchnitt::upDateOther()
 
 Adesk::Boolean QZTRAusSchnitt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
+    assertReadEnabled();
     QZTRAus::subWorldDraw(worldDraw);
     if (!drawsItself())
         return Adesk::kFalse;
-    setDistributionTraits(worldDraw, *this);
-    // Previews and jigs show rings; the placed distribution filled dots.
-    worldDraw->subEntityTraits().setFillType(objectId().isNull() ? kAcGiFillNever : kAcGiFillAlways);
-    const double radius = getDrawDiameter() / 2.0;
-    for (const AcGePoint3d& centre : getSectionPoints())
-        worldDraw->geometry().circle(centre, radius, AcGeVector3d::kZAxis);
+    drawSectionDots(worldDraw, *this, getSectionPoints(), getDrawDiameter());
     drawDefinitionPoints(worldDraw, *this, true, true);
-    return Adesk::kTrue;
+    drawPathEnds(worldDraw);
+    return Adesk::kFalse;
 }
 
 Acad::ErrorStatus QZTRAusSchnitt::subExplode(AcDbVoidPtrArray& entitySet) const
@@ -238,12 +216,6 @@ Acad::ErrorStatus QZTRAusSchnitt::subExplode(AcDbVoidPtrArray& entitySet) const
         dot->setConstantWidth(d / 2.0);
         entitySet.append(dot);
     }
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRAusSchnitt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    appendMarkerStretchPoints(stretchPoints);
     return Acad::eOk;
 }
 
@@ -266,15 +238,10 @@ Acad::ErrorStatus QZTRAusSchnitt::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusSchnitt::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusMulti::dwgInFields(filer);
-    // The old layout's whole record was this class's; the path kind's block follows.
-    if (status == kOldLayoutRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusMulti::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusSchnittVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kBlockFollows, kAusSchnittVersion, version, status))
+        return status;
     filer->readItem(&diameter_);
     filer->readItem(&side_);
     filer->readItem(&typeStart_);
@@ -285,16 +252,14 @@ Acad::ErrorStatus QZTRAusSchnitt::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus QZTRAusSchnitt::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt16)
 {
     assertWriteEnabled();
-    Adesk::UInt8 multi = 0, showStart = 1, showEnd = 1, mode = 0, offset = 0;
+    OldLayoutBase base;
+    Adesk::UInt8 showStart = 1, showEnd = 1, mode = 0, offset = 0;
     Adesk::UInt32 pieces = 0;
-    Adesk::UInt16 grid = 0, unit = 1, scale = 1;
-    CString memo;
-    AcDbHardPointerId shapeId;
-    AcDbSoftPointerId markId;
-    filer->readItem(&multi);
+    Adesk::UInt16 grid = 0;
+    filer->readItem(&base.multi);
     filer->readItem(&pieces);
     filer->readItem(&grid);
-    filer->readItem(memo);
+    filer->readItem(base.memo);
     filer->readItem(&typeStart_);
     filer->readItem(&typeEnd_);
     filer->readItem(&showStart);
@@ -303,17 +268,13 @@ Acad::ErrorStatus QZTRAusSchnitt::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UI
     filer->readItem(&side_);
     filer->readItem(&offset);
     filer->readItem(&diameter_);
-    filer->readItem(&unit);
-    filer->readItem(&scale);
-    filer->readItem(&shapeId);
-    filer->readItem(&markId);
+    filer->readItem(&base.unit);
+    filer->readItem(&base.scale);
+    filer->readItem(&base.shape);
+    filer->readItem(&base.mark);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    setUnit(unit);
-    setScale(scale);
-    QZTRAus::setMemo(memo);
-    setMark(markId);
-    setOldLayoutLinks(shapeId, multi);
+    setOldLayoutBase(base);
     setOldLayoutCounts(pieces, grid, mode, showStart, showEnd, offset);
     return Acad::eOk;
 }

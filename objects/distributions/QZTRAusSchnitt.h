@@ -28,18 +28,16 @@ public:
     Acad::ErrorStatus setTypeEnd(Adesk::UInt8 type);
 
     Acad::ErrorStatus dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt16 version) override;
-    int getPieces() const override;
     int getGrid(bool computed) const override;
-    void transformKobar(const AcGeMatrix3d& matrix, int mode) override;
-    int getTransformMode() const override;
     void upDateOther() override;
-    int getStretchMode(const AcDbIntArray& indices) const override;
     double getMinLength() const override;
+
+    // The stored count in count mode, else the count from the path's length, corrected by the end
+    // types (0 while there is no path); the service's smallest spacing; the count at that spacing.
+    int getPieces() const override;
+    int calcPieces(bool smallest) const override;
     double getMinGrid() const override;
     int getMaxPieces() const override;
-
-    // The count from the path's length, corrected by the end types; 0 while there is no path.
-    virtual int calcPieces(bool smallest) const;
     // The dot diameter in drawing units.
     virtual double getDrawDiameter() const;
 
@@ -47,11 +45,11 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    // The dots: filled in the drawing, rings in a drag copy.
+    // The dots (filled in the drawing, rings in a drag copy), the definition points of marker and
+    // label and the marks at the ends of the path.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // One filled polyline per dot; the marker and label stay.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
 
     // Whether the leaf's path is set yet.
     virtual bool hasPath() const;

@@ -10,7 +10,6 @@
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeLine3d.h"
 #include "rx/AcRxClass.h"
 
@@ -35,69 +34,11 @@ constexpr double kOldEndShare = 0.6;
 QZTRAusSchnittLinear::QZTRAusSchnittLinear() = default;
 QZTRAusSchnittLinear::~QZTRAusSchnittLinear() = default;
 
-AcGePoint3d QZTRAusSchnittLinear::startPoint() const
-{
-    assertReadEnabled();
-    return startPoint_;
-}
-
-Acad::ErrorStatus QZTRAusSchnittLinear::setStartPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    startPoint_ = point;
-    return Acad::eOk;
-}
-
-AcGePoint3d QZTRAusSchnittLinear::endPoint() const
-{
-    assertReadEnabled();
-    return endPoint_;
-}
-
-Acad::ErrorStatus QZTRAusSchnittLinear::setEndPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    endPoint_ = point;
-    return Acad::eOk;
-}
-
 // --- Geometry
 
 bool QZTRAusSchnittLinear::hasPath() const
 {
     return !isEqualPoint(startPoint(), endPoint());
-}
-
-AcGeVector3d QZTRAusSchnittLinear::direction() const
-{
-    const AcGeVector3d along = endPoint() - startPoint();
-    return along.isZeroLength() ? AcGeVector3d::kXAxis : along.normal();
-}
-
-AcGeVector3d QZTRAusSchnittLinear::sideways() const
-{
-    AcGeVector3d across = direction();
-    return across.rotateBy(side() == 0 ? kKobarPi / 2.0 : -kKobarPi / 2.0, AcGeVector3d::kZAxis);
-}
-
-AcGePoint3d QZTRAusSchnittLinear::getStartPoint() const
-{
-    return startPoint();
-}
-
-AcGePoint3d QZTRAusSchnittLinear::getEndPoint() const
-{
-    return endPoint();
-}
-
-AcGePoint3d QZTRAusSchnittLinear::getMidPoint() const
-{
-    return startPoint() + (endPoint() - startPoint()) / 2.0;
-}
-
-AcGeVector3d QZTRAusSchnittLinear::getNormal() const
-{
-    return sideways();
 }
 
 double QZTRAusSchnittLinear::getAusLength(AcGePoint3d& from, AcGePoint3d& to) const
@@ -117,7 +58,7 @@ AcGePoint3dArray QZTRAusSchnittLinear::getMarkPoints(AcGePoint3d& mid, AcGeVecto
     AcGePoint3dArray points;
     const int count = getPieces();
     const double d = getDrawDiameter();
-    const AcGeVector3d u = direction();
+    const AcGeVector3d u = barRowPath().direction();
     double length = getAusLength() / validUnit();
     AcGePoint3d origin = startPoint();
     if (typeStart() == kInside)
@@ -154,7 +95,7 @@ AcGePoint3dArray QZTRAusSchnittLinear::getSectionPoints() const
     AcGePoint3d mid;
     AcGeVector3d dir;
     AcGePoint3dArray points = getMarkPoints(mid, dir, false);
-    const AcGeVector3d shift = sideways() * (getDrawDiameter() / 2.0);
+    const AcGeVector3d shift = getNormal() * (getDrawDiameter() / 2.0);
     for (AcGePoint3d& point : points)
         point += shift;
     return points;
@@ -165,9 +106,7 @@ AcGePoint3dArray QZTRAusSchnittLinear::getSectionPoints() const
 void QZTRAusSchnittLinear::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     assertWriteEnabled();
-    startPoint_.transformBy(matrix);
-    endPoint_.transformBy(matrix);
-    if (isMirrorMatrix(matrix)) {
+    if (transformPath(matrix)) {
         setSide(side() == 0 ? 1 : 0);
         mirrorMoveVecs(matrix);
     }
@@ -189,43 +128,12 @@ void QZTRAusSchnittLinear::upDateOldVersion()
     setGrid(clampedTo<Adesk::UInt16>(oldLayoutSpacing(length, length, grid(), getMinGrid(), offset() == 1, false)));
 }
 
-// --- Drawing and snapping
-
-Adesk::Boolean QZTRAusSchnittLinear::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    QZTRAusSchnitt::subWorldDraw(worldDraw);
-    if (!drawsItself())
-        return Adesk::kFalse;
-    AcGePoint3dArray extent;
-    extent.append(startPoint_);
-    extent.append(endPoint_);
-    drawPointMarks(worldDraw, *this, layerMark(), extent);
-    return Adesk::kFalse;
-}
-
-Acad::ErrorStatus QZTRAusSchnittLinear::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
-                                                          const AcGePoint3d&, const AcGePoint3d&, const AcGeMatrix3d&,
-                                                          AcGePoint3dArray& snapPoints, AcDbIntArray&) const
-{
-    assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeEnd) {
-        snapPoints.append(getSectionPoints());
-    } else if (osnapMode == AcDb::kOsModeNode) {
-        snapPoints.append(startPoint_);
-        snapPoints.append(endPoint_);
-    }
-    return Acad::eOk;
-}
-
 // --- Grips and stretching
 
-Acad::ErrorStatus QZTRAusSchnittLinear::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
-                                                         AcDbIntArray&) const
+Acad::ErrorStatus QZTRAusSchnittLinear::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                                         AcDbIntArray& geomIds) const
 {
-    assertReadEnabled();
-    gripPoints.append(startPoint_);
-    gripPoints.append(endPoint_);
+    QZTRAusSchnitt::subGetGripPoints(gripPoints, osnapModes, geomIds);
     gripPoints.append(getSectionPoints());
     return Acad::eOk;
 }
@@ -237,16 +145,9 @@ Acad::ErrorStatus QZTRAusSchnittLinear::subMoveGripPointsAt(const AcDbIntArray& 
         return Acad::eOk;
     const int grip = indices[0];
     if (grip == kGripStart || grip == kGripEnd) {
-        // An end slides along the segment and may not meet or pass the other.
         const bool start = grip == kGripStart;
-        const AcGePoint3d& staying = start ? endPoint_ : startPoint_;
-        const AcGePoint3d moved =
-            AcGeLine3d(startPoint_, direction()).closestPointTo((start ? startPoint_ : endPoint_) + offset);
-        const AcGeVector3d before = (start ? startPoint_ : endPoint_) - staying;
-        if (!isEqualPoint(moved, staying) && isSameDirection(moved - staying, before)) {
-            (start ? startPoint_ : endPoint_) = moved;
+        if (slidePathEnd(offset, start))
             checkPossibility(start ? 0 : 1);
-        }
         checkMoveVecs(start ? kKeepLast : kKeepFirst);
     } else {
         const int bar = grip - kFirstDotGrip;
@@ -265,28 +166,6 @@ Acad::ErrorStatus QZTRAusSchnittLinear::subMoveGripPointsAt(const AcDbIntArray& 
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRAusSchnittLinear::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    assertReadEnabled();
-    stretchPoints.append(startPoint_);
-    stretchPoints.append(endPoint_);
-    return QZTRAusSchnitt::subGetStretchPoints(stretchPoints);
-}
-
-void QZTRAusSchnittLinear::stretchEndPoints(const AcGeMatrix3d& matrix, bool start)
-{
-    const AcGeVector3d before = endPoint_ - startPoint_;
-    AcGePoint3d moved = start ? startPoint_ : endPoint_;
-    moved.transformBy(matrix);
-    if (isEqualPoint(moved, start ? endPoint_ : startPoint_))
-        return;
-    (start ? startPoint_ : endPoint_) = moved;
-    checkPossibility(start ? 0 : 1);
-    const AcGeVector3d after = endPoint_ - startPoint_;
-    if (isParallel(before, after) && !isSameDirection(before, after))
-        setSide(side() == 0 ? 1 : 0);
-}
-
 // The hand-moved bars stay at the end that does not move.
 void QZTRAusSchnittLinear::stretchPathEnd(const AcGeVector3d& offset, bool start)
 {
@@ -297,13 +176,6 @@ void QZTRAusSchnittLinear::stretchPathEnd(const AcGeVector3d& offset, bool start
 void QZTRAusSchnittLinear::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
 {
     stretchStraightEndWithComb(offset, start, withLabel, 4);
-}
-
-Acad::ErrorStatus QZTRAusSchnittLinear::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    assertWriteEnabled();
-    stretchWithMarker(indices, offset);
-    return Acad::eOk;
 }
 
 // --- Filing
@@ -325,12 +197,10 @@ Acad::ErrorStatus QZTRAusSchnittLinear::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusSchnittLinear::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusSchnitt::dwgInFields(filer);
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusSchnitt::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusSchnittLinearVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kPassOn, kAusSchnittLinearVersion, version, status))
+        return status;
     filer->readItem(&startPoint_);
     filer->readItem(&endPoint_);
     finishOldLayoutRead();

@@ -11,7 +11,6 @@
 
 #include "db/AcDbArc.h"
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
 #include "ge/AcGeCircArc3d.h"
 #include "rx/AcRxClass.h"
 
@@ -25,16 +24,6 @@ namespace {
 constexpr Adesk::UInt16 kAusSchnittRadialVersion = 4;
 // Old records corrected the length by 1.2 diameters per end, half of it at each.
 constexpr double kOldEndShare = 0.6;
-
-AcGeVector3d unitAt(double angle)
-{
-    return AcGeVector3d(std::cos(angle), std::sin(angle), 0.0);
-}
-
-double angleOf(const AcGeVector3d& vector)
-{
-    return getAngle(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + vector);
-}
 
 } // namespace
 
@@ -95,39 +84,32 @@ Acad::ErrorStatus QZTRAusSchnittRadial::setCenterPoint(const AcGePoint3d& point)
 
 // --- Geometry
 
+BarRowPath QZTRAusSchnittRadial::barRowPath() const
+{
+    return BarRowPath::arc(centerPoint(), radius(), startAngle(), endAngle());
+}
+
+void QZTRAusSchnittRadial::setBarRowPath(const BarRowPath& path)
+{
+    setCenterPoint(path.centre());
+    setRadius(path.radius());
+    setStartAngle(path.startAngle());
+    setEndAngle(path.endAngle());
+}
+
 bool QZTRAusSchnittRadial::hasPath() const
 {
     return radius() > 0.0;
 }
 
-bool QZTRAusSchnittRadial::isArc() const
-{
-    return true;
-}
-
-bool QZTRAusSchnittRadial::isCircle() const
-{
-    return isEqualDouble(startAngle(), endAngle());
-}
-
 AcGePoint3d QZTRAusSchnittRadial::calculateStartPoint() const
 {
-    return centerPoint() + unitAt(startAngle()) * radius();
+    return getStartPoint();
 }
 
 AcGePoint3d QZTRAusSchnittRadial::calculateEndPoint() const
 {
-    return centerPoint() + unitAt(endAngle()) * radius();
-}
-
-AcGePoint3d QZTRAusSchnittRadial::getStartPoint() const
-{
-    return calculateStartPoint();
-}
-
-AcGePoint3d QZTRAusSchnittRadial::getEndPoint() const
-{
-    return calculateEndPoint();
+    return getEndPoint();
 }
 
 double QZTRAusSchnittRadial::getRadius() const
@@ -135,27 +117,6 @@ double QZTRAusSchnittRadial::getRadius() const
     const double d = getDiameter();
     const double edge = validUnit() * radius();
     return side() == 0 ? edge - d / 2.0 : edge + d / 2.0;
-}
-
-AcGePoint3d QZTRAusSchnittRadial::getCenterPoint(double& radius) const
-{
-    radius = this->radius();
-    return centerPoint();
-}
-
-AcGePoint3d QZTRAusSchnittRadial::getCenterPoint() const
-{
-    return centerPoint();
-}
-
-AcGeVector3d QZTRAusSchnittRadial::getNormal() const
-{
-    return unitAt(isCircle() ? startAngle() + kKobarPi : getMidAngle(startAngle(), endAngle()));
-}
-
-AcGePoint3d QZTRAusSchnittRadial::getMidPoint() const
-{
-    return centerPoint() + getNormal() * radius();
 }
 
 double QZTRAusSchnittRadial::getAusLength(double& radius, double& firstAngle, double& lastAngle) const
@@ -220,16 +181,7 @@ AcGePoint3dArray QZTRAusSchnittRadial::getSectionPoints() const
 void QZTRAusSchnittRadial::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     assertWriteEnabled();
-    AcGePoint3d start = calculateStartPoint();
-    AcGePoint3d end = calculateEndPoint();
-    start.transformBy(matrix);
-    end.transformBy(matrix);
-    centerPoint_.transformBy(matrix);
-    startAngle_ = angleOf(start - centerPoint_);
-    endAngle_ = angleOf(end - centerPoint_);
-    // A mirrored arc runs the other way round over the same points.
-    if (isMirrorMatrix(matrix))
-        std::swap(startAngle_, endAngle_);
+    transformPath(matrix);
     QZTRAusSchnitt::transformKobar(matrix, mode);
 }
 
@@ -257,47 +209,7 @@ void QZTRAusSchnittRadial::upDateOldVersion()
         storeShowEnds(1, 1);
 }
 
-// --- Drawing and snapping
-
-Adesk::Boolean QZTRAusSchnittRadial::subWorldDraw(AcGiWorldDraw* worldDraw)
-{
-    assertReadEnabled();
-    QZTRAusSchnitt::subWorldDraw(worldDraw);
-    if (!drawsItself())
-        return Adesk::kFalse;
-    AcGePoint3dArray extent;
-    extent.append(calculateStartPoint());
-    extent.append(calculateEndPoint());
-    drawPointMarks(worldDraw, *this, layerMark(), extent);
-    return Adesk::kFalse;
-}
-
-Acad::ErrorStatus QZTRAusSchnittRadial::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
-                                                          const AcGePoint3d&, const AcGePoint3d&, const AcGeMatrix3d&,
-                                                          AcGePoint3dArray& snapPoints, AcDbIntArray&) const
-{
-    assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeCen) {
-        snapPoints.append(centerPoint_);
-    } else if (osnapMode == AcDb::kOsModeEnd) {
-        snapPoints.append(getSectionPoints());
-    } else if (osnapMode == AcDb::kOsModeNode) {
-        snapPoints.append(calculateStartPoint());
-        snapPoints.append(calculateEndPoint());
-    }
-    return Acad::eOk;
-}
-
 // --- Grips and stretching
-
-Acad::ErrorStatus QZTRAusSchnittRadial::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
-                                                         AcDbIntArray&) const
-{
-    assertReadEnabled();
-    gripPoints.append(calculateStartPoint());
-    gripPoints.append(calculateEndPoint());
-    return Acad::eOk;
-}
 
 void QZTRAusSchnittRadial::setClosed()
 {
@@ -314,9 +226,8 @@ Acad::ErrorStatus QZTRAusSchnittRadial::subMoveGripPointsAt(const AcDbIntArray& 
     if (indices.isEmpty())
         return Acad::eOk;
     const bool start = indices[0] == 0;
-    const AcGeCircArc3d circle(centerPoint_, AcGeVector3d::kZAxis, radius_);
-    const AcGePoint3d moved = circle.closestPointTo((start ? calculateStartPoint() : calculateEndPoint()) + offset);
-    (start ? startAngle_ : endAngle_) = angleOf(moved - centerPoint_);
+    (start ? startAngle_ : endAngle_) =
+        barRowPath().angleNearest((start ? calculateStartPoint() : calculateEndPoint()) + offset);
     if (isCircle())
         setClosed();
     checkPossibility(start ? 0 : 1);
@@ -324,48 +235,9 @@ Acad::ErrorStatus QZTRAusSchnittRadial::subMoveGripPointsAt(const AcDbIntArray& 
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRAusSchnittRadial::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    assertReadEnabled();
-    if (isCircle()) {
-        stretchPoints.append(centerPoint_);
-    } else {
-        stretchPoints.append(calculateStartPoint());
-        stretchPoints.append(calculateEndPoint());
-    }
-    return QZTRAusSchnitt::subGetStretchPoints(stretchPoints);
-}
-
 void QZTRAusSchnittRadial::stretchEndPoints(const AcGeVector3d& offset, bool start)
 {
-    AcDbArc arc(centerPoint_, radius_, startAngle_, endAngle_);
-    AcDbIntArray end;
-    end.append(start ? 0 : 1);
-    if (arc.moveStretchPointsAt(end, offset) != Acad::eOk)
-        return;
-    if (isEqualDouble(arc.startAngle(), arc.endAngle()) || arc.radius() == 0.0)
-        return;
-    centerPoint_ = arc.center();
-    radius_ = arc.radius();
-    startAngle_ = arc.startAngle();
-    endAngle_ = arc.endAngle();
-}
-
-void QZTRAusSchnittRadial::stretchPathEnd(const AcGeVector3d& offset, bool start)
-{
-    stretchEndPoints(offset, start);
-}
-
-void QZTRAusSchnittRadial::stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel)
-{
-    stretchArcEndWithComb(offset, start, withLabel, centerPoint(), radius());
-}
-
-Acad::ErrorStatus QZTRAusSchnittRadial::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    assertWriteEnabled();
-    stretchWithMarker(indices, offset);
-    return Acad::eOk;
+    stretchPathEnd(offset, start);
 }
 
 // --- Filing
@@ -387,12 +259,10 @@ Acad::ErrorStatus QZTRAusSchnittRadial::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusSchnittRadial::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAusSchnitt::dwgInFields(filer);
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAusSchnitt::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusSchnittRadialVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kPassOn, kAusSchnittRadialVersion, version, status))
+        return status;
     filer->readItem(&centerPoint_);
     filer->readItem(&radius_);
     filer->readItem(&startAngle_);

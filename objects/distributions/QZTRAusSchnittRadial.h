@@ -29,45 +29,26 @@ public:
     // The bar positions on the drawn arc; the direction is always +y.
     AcGePoint3dArray getMarkPoints(AcGePoint3d& mid, AcGeVector3d& direction, bool project) const override;
     AcGePoint3dArray getSectionPoints() const override;
-    bool isArc() const override;
-    bool isCircle() const override;
     // The radius of the bar centres (mm).
     double getRadius() const override;
-    AcGePoint3d getCenterPoint(double& radius) const override;
-    AcGePoint3d getCenterPoint() const override;
-    AcGePoint3d getStartPoint() const override;
-    AcGePoint3d getEndPoint() const override;
-    AcGePoint3d getMidPoint() const override;
-    AcGeVector3d getNormal() const override;
     double getAusLength(double& radius, double& firstAngle, double& lastAngle) const override;
     double getAusLength() const override;
     using QZTRAusMulti::getAusLength;
 
     // Stretches the start (true) or end as the host stretches an arc's end.
     virtual void stretchEndPoints(const AcGeVector3d& offset, bool start);
-    void stretchPathEnd(const AcGeVector3d& offset, bool start) override;
-    void stretchPathEndWithComb(const AcGeVector3d& offset, bool start, bool withLabel) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // The drawn arc.
+    BarRowPath barRowPath() const override;
+    void setBarRowPath(const BarRowPath& path) override;
     bool hasPath() const override;
-    Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                        AcDbIntArray& geomIds) const override;
-    using QZTRAusSchnitt::subGetOsnapPoints;
-    // 0 the start, 1 the end.
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    using QZTRAusSchnitt::subGetGripPoints;
+    // Grips 0 the start, 1 the end slide round the circle; a full circle keeps its ends closed.
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     using QZTRAusSchnitt::subMoveGripPointsAt;
-    // A circle its centre, an arc its ends; then the marker's and a comb's label's base points.
-    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     // Both end bars shown and centred on the ends, no indent: the arc has become a circle.

@@ -11,10 +11,6 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/EntityFiling.h"
-#include "gi/AcGiSubEntityTraits.h"
-#include "gi/AcGiWorldDraw.h"
-#include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
@@ -40,19 +36,6 @@ constexpr Alignment kAlignments[] = {
 
 QZTRAusSchnittSingle::QZTRAusSchnittSingle() = default;
 QZTRAusSchnittSingle::~QZTRAusSchnittSingle() = default;
-
-AcGePoint3d QZTRAusSchnittSingle::basePoint() const
-{
-    assertReadEnabled();
-    return basePoint_;
-}
-
-Acad::ErrorStatus QZTRAusSchnittSingle::setBasePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    basePoint_ = point;
-    return Acad::eOk;
-}
 
 AcGeVector3d QZTRAusSchnittSingle::direction() const
 {
@@ -116,21 +99,6 @@ int QZTRAusSchnittSingle::getGrid(bool) const
     return 0;
 }
 
-bool QZTRAusSchnittSingle::isMoveAllowed() const
-{
-    return !gripEditRuns();
-}
-
-bool QZTRAusSchnittSingle::isPreviewAllowed() const
-{
-    return isMoveAllowed();
-}
-
-bool QZTRAusSchnittSingle::isTransformAllowed() const
-{
-    return isPreviewAllowed();
-}
-
 int QZTRAusSchnittSingle::getTransformMode() const
 {
     return getMarkType() == kMarkSpinneSingle ? spiderTransformMode(getSelectMode(), isCommandCopy()) : 0;
@@ -161,11 +129,6 @@ void QZTRAusSchnittSingle::transformKobar(const AcGeMatrix3d& matrix, int mode)
     }
 }
 
-void QZTRAusSchnittSingle::upDateOther()
-{
-    relinkLabelledOthers(QZTRAusSchnittSingle::desc());
-}
-
 int QZTRAusSchnittSingle::getStretchMode(const AcDbIntArray& indices) const
 {
     if (indices.length() == 2)
@@ -183,10 +146,9 @@ Adesk::Boolean QZTRAusSchnittSingle::subWorldDraw(AcGiWorldDraw* worldDraw)
     QZTRAus::subWorldDraw(worldDraw);
     if (!drawsItself())
         return Adesk::kFalse;
-    setDistributionTraits(worldDraw, *this);
-    // Previews and jigs show a ring; the placed bar a filled dot.
-    worldDraw->subEntityTraits().setFillType(objectId().isNull() ? kAcGiFillNever : kAcGiFillAlways);
-    worldDraw->geometry().circle(getInsertPoint(), getDrawDiameter() / 2.0, AcGeVector3d::kZAxis);
+    AcGePoint3dArray dot;
+    dot.append(getInsertPoint());
+    drawSectionDots(worldDraw, *this, dot, getDrawDiameter());
     AcGePoint3dArray base;
     base.append(basePoint_);
     drawPointMarks(worldDraw, *this, layerMark(), base);
@@ -224,9 +186,7 @@ Acad::ErrorStatus QZTRAusSchnittSingle::subGetStretchPoints(AcGePoint3dArray& st
 {
     assertReadEnabled();
     stretchPoints.append(basePoint_);
-    AcGePoint3d marker;
-    if (markBasePoint(mark(), marker))
-        stretchPoints.append(marker);
+    appendMarkerStretchPoint(stretchPoints);
     return Acad::eOk;
 }
 
@@ -238,8 +198,7 @@ Acad::ErrorStatus QZTRAusSchnittSingle::subMoveStretchPointsAt(const AcDbIntArra
         transformKobar(translation, 1);
         break;
     case 2:
-        unhighlightOrigin();
-        transformMark(translation, 0);
+        dragMarkerAlone(translation);
         break;
     case 3:
         transformKobar(translation, 2);
@@ -268,16 +227,10 @@ Acad::ErrorStatus QZTRAusSchnittSingle::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRAusSchnittSingle::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRAus::dwgInFields(filer);
-    if (status == kOldLayoutRead) {
-        finishOldLayoutRead();
-        return Acad::eOk;
-    }
-    if (status != Acad::eOk)
-        return status;
+    Acad::ErrorStatus status = QZTRAus::dwgInFields(filer);
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kAusSchnittSingleVersion, version); read != Acad::eOk)
-        return read;
+    if (!readOwnBlockVersion(filer, OldLayoutRecord::kConvert, kAusSchnittSingleVersion, version, status))
+        return status;
     filer->readItem(&direction_);
     filer->readItem(&diameter_);
     filer->readItem(&basePoint_);
@@ -287,29 +240,20 @@ Acad::ErrorStatus QZTRAusSchnittSingle::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus QZTRAusSchnittSingle::dwgInOldVersion(AcDbDwgFiler* filer, Adesk::UInt16)
 {
     assertWriteEnabled();
-    CString memo;
-    Adesk::UInt16 scale = 1;
-    Adesk::UInt16 unit = 1;
-    AcDbHardPointerId shapeId;
-    AcDbSoftPointerId markId;
-    Adesk::UInt8 multi = 0;
+    OldLayoutBase base;
     CString keyword;
     filer->readItem(&basePoint_);
-    filer->readItem(memo);
-    filer->readItem(&scale);
-    filer->readItem(&unit);
+    filer->readItem(base.memo);
+    filer->readItem(&base.scale);
+    filer->readItem(&base.unit);
     filer->readItem(&diameter_);
-    filer->readItem(&shapeId);
-    filer->readItem(&markId);
-    filer->readItem(&multi);
+    filer->readItem(&base.shape);
+    filer->readItem(&base.mark);
+    filer->readItem(&base.multi);
     filer->readItem(keyword);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    QZTRAus::setMemo(memo);
-    setScale(scale);
-    setUnit(unit);
-    setMark(markId);
-    setOldLayoutLinks(shapeId, multi);
+    setOldLayoutBase(base);
     setPosition(keyword);
     return Acad::eOk;
 }

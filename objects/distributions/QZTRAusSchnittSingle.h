@@ -1,20 +1,18 @@
 #pragma once
 // One bar seen in section: a single filled dot at an insertion point, aligned to it by one of nine
 // positions (centred, a side or a corner). Its count is always one.
-#include "QZTRAus.h"
+#include "OneBarDistribution.h"
 
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGeVector3d.h"
 
-class QZTRAusSchnittSingle : public QZTRAus {
+class QZTRAusSchnittSingle : public OneBarDistribution {
 public:
     ACRX_DECLARE_MEMBERS(QZTRAusSchnittSingle);
 
     QZTRAusSchnittSingle();
     ~QZTRAusSchnittSingle() override;
 
-    AcGePoint3d basePoint() const;
-    Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
     // Where the dot sits against the base point: zero centred, a side or a corner (components ±1).
     AcGeVector3d direction() const;
     Acad::ErrorStatus setDirection(const AcGeVector3d& direction);
@@ -34,10 +32,6 @@ public:
     int getGrid(bool computed) const override;
     void transformKobar(const AcGeMatrix3d& matrix, int mode) override;
     int getTransformMode() const override;
-    bool isPreviewAllowed() const override;
-    bool isTransformAllowed() const override;
-    bool isMoveAllowed() const override;
-    void upDateOther() override;
     int getStretchMode(const AcDbIntArray& indices) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -63,5 +57,4 @@ protected:
 private:
     AcGeVector3d direction_;
     double diameter_ = 0.0;
-    AcGePoint3d basePoint_;
 };

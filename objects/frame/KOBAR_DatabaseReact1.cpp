@@ -8,6 +8,7 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
+#include "OtherDrawingClones.h"
 #include "QZTRBezVerlegt.h"
 
 #include "CommandNames.h"
@@ -37,6 +38,15 @@ void listNewPosition(const AcDbObject* object)
     if (object->ownerId().isNull() || object->ownerId() != namedBlockId(object->database(), ACDB_MODEL_SPACE))
         return;
     appendToHerausContainer(object->objectId());
+}
+
+// A drawing space is a region of model space: an entity that comes there joins the space it names.
+// One in a block definition does not (the space would rescale the block for every reference), nor
+// one copied in from another drawing, whose names are that drawing's.
+bool joinsDrawSpace(const AcDbObject* object)
+{
+    return !isCloningFromOtherDrawing() && object->database() != nullptr && !object->ownerId().isNull() &&
+           object->ownerId() == namedBlockId(object->database(), ACDB_MODEL_SPACE);
 }
 
 // Labels changed in a command bring their shape's label up to date when the command ends.
@@ -108,7 +118,8 @@ void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const Ac
         return;
     listNewPosition(object);
     noteChangedLabel(object);
-    addToDrawSpace(object);
+    if (joinsDrawSpace(object))
+        addToDrawSpace(object);
     noteSystemObjectChange(object);
     if (AcDbLayerTableRecord::cast(object) != nullptr)
         noteNewLayer(object->objectId());

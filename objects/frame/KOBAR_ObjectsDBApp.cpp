@@ -12,6 +12,7 @@
 #include "ObjectsModuleMenus.h"
 #include "ObjectsModuleResources.h"
 #include "ObjectsService.h"
+#include "OtherDrawingClones.h"
 #include "TransientReactors.h"
 
 #include "KOBAR_ArxService.h"
@@ -34,6 +35,7 @@ std::unique_ptr<KOBAR_DocumentReact2> documentReactor;
 // detached.
 std::vector<std::unique_ptr<KOBAR_DatabaseReact1>> databaseReactors;
 std::vector<std::unique_ptr<KOBAR_InputReact1>> inputReactors;
+std::unique_ptr<OtherDrawingClones> cloneReactor;
 
 // The data module publishes its service before this module starts; only a service of its class
 // counts.
@@ -59,6 +61,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kInitAppMsg(void* appId)
     createTransientReactors();
     editorReactor = std::make_unique<KOBAR_EditorReact4>(true);
     documentReactor = std::make_unique<KOBAR_DocumentReact2>(true);
+    cloneReactor = std::make_unique<OtherDrawingClones>();
     return AcRx::kRetOK;
 }
 
@@ -79,6 +82,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kUnloadAppMsg(void*)
 {
     editorReactor.reset();
     documentReactor.reset();
+    cloneReactor.reset();
     databaseReactors.clear();
     inputReactors.clear();
     deleteTransientReactors();

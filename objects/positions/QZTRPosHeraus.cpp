@@ -48,6 +48,8 @@ namespace {
 
 constexpr Adesk::UInt16 kPosHerausVersion = 7;
 constexpr Adesk::UInt16 kErrorColour = 1;
+// A new shape's bar diameter (mm) until its properties are set.
+constexpr Adesk::UInt16 kDefaultDiameter = 10;
 // Closest a dragged bar vertex may come to its neighbours, and the smallest circle bar radius (mm).
 constexpr double kClosestVertexMm = 10.0;
 constexpr double kSmallestCircleRadiusMm = 40.0;
@@ -75,47 +77,8 @@ AcDbObjectId validOrNull(const AcDbObjectId& id)
 
 } // namespace
 
-QZTRPosHeraus::QZTRPosHeraus() = default;
+QZTRPosHeraus::QZTRPosHeraus() : BarMark(kDefaultDiameter) {}
 QZTRPosHeraus::~QZTRPosHeraus() = default;
-
-Adesk::Int32 QZTRPosHeraus::number() const
-{
-    assertReadEnabled();
-    return number_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setNumber(Adesk::Int32 number)
-{
-    assertWriteEnabled();
-    number_ = number;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosHeraus::diameter() const
-{
-    assertReadEnabled();
-    return diameter_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setDiameter(Adesk::UInt16 diameter)
-{
-    assertWriteEnabled();
-    diameter_ = diameter;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosHeraus::multi() const
-{
-    assertReadEnabled();
-    return multi_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setMulti(Adesk::UInt16 multi)
-{
-    assertWriteEnabled();
-    multi_ = multi;
-    return Acad::eOk;
-}
 
 Adesk::UInt16 QZTRPosHeraus::grid() const
 {
@@ -127,58 +90,6 @@ Acad::ErrorStatus QZTRPosHeraus::setGrid(Adesk::UInt16 grid)
 {
     assertWriteEnabled();
     grid_ = grid;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosHeraus::scale() const
-{
-    assertReadEnabled();
-    return scale_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setScale(Adesk::UInt16 scale)
-{
-    assertWriteEnabled();
-    scale_ = scale;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosHeraus::unit() const
-{
-    assertReadEnabled();
-    return unit_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setUnit(Adesk::UInt16 unit)
-{
-    assertWriteEnabled();
-    unit_ = unit;
-    return Acad::eOk;
-}
-
-double QZTRPosHeraus::rotation() const
-{
-    assertReadEnabled();
-    return rotation_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setRotation(double rotation)
-{
-    assertWriteEnabled();
-    rotation_ = rotation;
-    return Acad::eOk;
-}
-
-AcGePoint3d QZTRPosHeraus::basePoint() const
-{
-    assertReadEnabled();
-    return basePoint_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setBasePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    basePoint_ = point;
     return Acad::eOk;
 }
 
@@ -205,19 +116,6 @@ Acad::ErrorStatus QZTRPosHeraus::setYAxis(const AcGeVector3d& axis)
 {
     assertWriteEnabled();
     yAxis_ = axis;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRPosHeraus::drawSpace() const
-{
-    assertReadEnabled();
-    return drawSpace_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setDrawSpace(AcDbObjectId drawSpaceId)
-{
-    assertWriteEnabled();
-    drawSpace_ = drawSpaceId;
     return Acad::eOk;
 }
 
@@ -355,19 +253,6 @@ Acad::ErrorStatus QZTRPosHeraus::setDeltaType(Adesk::Int16 type)
 {
     assertWriteEnabled();
     deltaType_ = type;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRPosHeraus::bezHeraus() const
-{
-    assertReadEnabled();
-    return bezHeraus_;
-}
-
-Acad::ErrorStatus QZTRPosHeraus::setBezHeraus(AcDbObjectId labelId)
-{
-    assertWriteEnabled();
-    bezHeraus_ = labelId;
     return Acad::eOk;
 }
 
@@ -607,11 +492,6 @@ bool QZTRPosHeraus::isInContainer() const
     return isInHerausContainer(objectId());
 }
 
-bool QZTRPosHeraus::lockedTransform() const
-{
-    return isCommandCopy() || isCommandGripScale();
-}
-
 AcGeMatrix3d QZTRPosHeraus::getPosHerausMatrix(bool& mirrored) const
 {
     assertReadEnabled();
@@ -794,12 +674,8 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
         calculateFirstHook();
         calculateSecondHook();
     }
-    if (isCommandCopyClip() || isCommandPaste()) {
-        // A pasted shape belongs to no drawing space yet; its rotation is where its x axis went.
-        rotation_ = getTransformedAngle(rotation_, xform);
-        drawSpace_ = AcDbObjectId::kNull;
+    if (leavesDrawSpace(xform))
         return Acad::eOk;
-    }
     transformBezHeraus(xform);
     transformPosLaenge(xform);
     if (!objectId().isNull())
@@ -895,22 +771,12 @@ Acad::ErrorStatus QZTRPosHeraus::subExplode(AcDbVoidPtrArray&) const
     return Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus QZTRPosHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                              Adesk::Boolean isPrimary) const
-{
-    if (!isExplodeOrInsertClone(idMap))
-        return Acad::eOk;
-    return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
-}
-
 Acad::ErrorStatus QZTRPosHeraus::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                 Adesk::Boolean isPrimary) const
 {
-    const Acad::ErrorStatus status = AcDbPolyline::subWblockClone(owner, clone, idMap, isPrimary);
-    if (QZTRPosHeraus* copy = QZTRPosHeraus::cast(clone)) {
-        copy->setNumber(-copy->number());
+    const Acad::ErrorStatus status = BarMark::subWblockClone(owner, clone, idMap, isPrimary);
+    if (QZTRPosHeraus* copy = QZTRPosHeraus::cast(clone))
         copy->setLaufMeter(AcDbObjectId::kNull);
-    }
     return status;
 }
 
@@ -983,13 +849,7 @@ Acad::ErrorStatus QZTRPosHeraus::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&rotation_);
         filer->readItem(&drawSpace_);
     }
-    if (version >= kVersionSignedNumber) {
-        filer->readItem(&number_);
-    } else {
-        Adesk::UInt32 number = 0;
-        filer->readItem(&number);
-        number_ = static_cast<Adesk::Int32>(number);
-    }
+    readNumber(filer, version >= kVersionSignedNumber);
     filer->readItem(&multi_);
     filer->readItem(&diameter_);
     filer->readItem(&grid_);

@@ -2,10 +2,10 @@
 // The bar shape of one position (bar mark): the bending shape drawn at full size as a polyline
 // whose vertices 0-1 are the first hook, 2 .. n-3 the bar and n-2 .. n-1 the second hook, with the
 // position's number, diameter and hooks and the links to everything that belongs to it.
+#include "BarMark.h"
 #include "BarShapeValues.h"
 #include "BarTotals.h"
 #include "BendingData.h"
-#include "PreviewLabel.h"
 
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
@@ -18,40 +18,20 @@
 class QZTRPosLaenge;
 class QZTRPosVerlegt;
 
-class QZTRPosHeraus : public AcDbPolyline {
+class QZTRPosHeraus : public BarMark<AcDbPolyline> {
 public:
     ACRX_DECLARE_MEMBERS(QZTRPosHeraus);
 
     QZTRPosHeraus();
     ~QZTRPosHeraus() override;
 
-    Adesk::Int32 number() const;
-    Acad::ErrorStatus setNumber(Adesk::Int32 number);
-    Adesk::UInt16 diameter() const;
-    Acad::ErrorStatus setDiameter(Adesk::UInt16 diameter);
-    // The mark's multiplier, for the commands and lists.
-    Adesk::UInt16 multi() const;
-    Acad::ErrorStatus setMulti(Adesk::UInt16 multi);
     // Bar spacing (mm) for distributions and lists.
     Adesk::UInt16 grid() const;
     Acad::ErrorStatus setGrid(Adesk::UInt16 grid);
-    // N of 1:N of the shape's drawing space.
-    Adesk::UInt16 scale() const;
-    Acad::ErrorStatus setScale(Adesk::UInt16 scale);
-    // Millimetres per drawing unit.
-    Adesk::UInt16 unit() const;
-    Acad::ErrorStatus setUnit(Adesk::UInt16 unit);
-    // Of the drawing space's user coordinate system when the shape was made (radians).
-    double rotation() const;
-    Acad::ErrorStatus setRotation(double rotation);
-    AcGePoint3d basePoint() const;
-    Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
     AcGeVector3d xAxis() const;
     Acad::ErrorStatus setXAxis(const AcGeVector3d& axis);
     AcGeVector3d yAxis() const;
     Acad::ErrorStatus setYAxis(const AcGeVector3d& axis);
-    AcDbObjectId drawSpace() const;
-    Acad::ErrorStatus setDrawSpace(AcDbObjectId drawSpaceId);
 
     // Hook types kHookNone .. kHook180; setting one does not move the vertices.
     Adesk::Int16 firstHook() const;
@@ -85,8 +65,6 @@ public:
     Adesk::Int16 deltaType() const;
     Acad::ErrorStatus setDeltaType(Adesk::Int16 type);
 
-    AcDbObjectId bezHeraus() const;
-    Acad::ErrorStatus setBezHeraus(AcDbObjectId labelId);
     AcDbObjectId deltaListe() const;
     Acad::ErrorStatus setDeltaListe(AcDbObjectId listId);
     AcDbObjectId laufMeter() const;
@@ -163,8 +141,6 @@ public:
     bool addToContainer() const;
     bool isInContainer() const;
 
-    // COPY and a grip scale leave the shape itself as it is.
-    bool lockedTransform() const;
     // Scale, unit and UCS rotation of the drawing space, or of the drawing's settings without one;
     // without the data module they stay as they are.
     void getDrawSpaceData();
@@ -181,14 +157,8 @@ public:
     void updatePosVerlegt() const;
     // The same for the position label, the labels the link reactor lists and the variable-length
     // list; whatever cannot be opened is passed over.
-    void updateBezHeraus() const;
     void updateBezVerlegt() const;
     void updateDeltaListe() const;
-    // Moves the position label with the shape; a shape outside the drawing (the host's drag copy)
-    // moves a copy of it that it draws itself.
-    void transformBezHeraus(const AcGeMatrix3d& xform);
-    // That copy; null otherwise.
-    const AcDbEntity* previewLabel() const { return previewLabel_.entity(); }
     // Brings everything that follows the shape's geometry up to date: its real outline, its segment
     // labels and every placed bar with its hooks, and redraws its label; a placed bar open elsewhere
     // (the one whose edit the shape takes) is left to its editor.
@@ -289,11 +259,7 @@ protected:
     // Refused while BLOCKERASE runs; the link reactor erases the dependants.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-    // Only exploding and inserting (a paste counts as exploding) copy a shape: a plain copy would
-    // share the original's outline, labels and dependants.
-    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                   Adesk::Boolean isPrimary = true) const override;
-    // The copy in another drawing carries the negated number and no running-metre link.
+    // The copy in another drawing carries no running-metre link either.
     Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                      Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,
@@ -321,16 +287,8 @@ private:
     std::vector<SegmentLengthEntry> segmentLengthEntries() const;
     std::optional<int> runningMeterLength() const;
 
-    AcGePoint3d basePoint_;
     AcGeVector3d xAxis_ = AcGeVector3d::kXAxis;
     AcGeVector3d yAxis_ = AcGeVector3d::kYAxis;
-    Adesk::UInt16 scale_ = 1;
-    Adesk::UInt16 unit_ = 1;
-    double rotation_ = 0.0;
-    AcDbSoftPointerId drawSpace_;
-    Adesk::Int32 number_ = 0;
-    Adesk::UInt16 multi_ = 1;
-    Adesk::UInt16 diameter_ = 10;
     Adesk::UInt16 grid_ = 150;
     Adesk::Int16 firstHook_ = kHookNone;
     Adesk::Int16 secondHook_ = kHookNone;
@@ -340,7 +298,6 @@ private:
     Adesk::Int16 secondLength_ = 0;
     Adesk::UInt8 firstMode_ = 1;
     Adesk::UInt8 secondMode_ = 1;
-    AcDbHardPointerId bezHeraus_;
     AcDbHardPointerId deltaListe_;
     Adesk::Int16 deltaType_ = 0;
     Adesk::Int16 posType_ = kPosTypeBar;
@@ -348,8 +305,7 @@ private:
     AcDbSoftPointerId laufMeter_;
     AcDbHardPointerId realPolyId_;
     AcDbObjectIdArray posLaengeIds_ = AcDbObjectIdArray(0, 8);
-    // Copies of the label and the segment labels that a drag copy moves and draws; never filed.
-    PreviewLabel previewLabel_;
+    // Copies of the segment labels that a drag copy moves and draws; never filed.
     std::vector<std::unique_ptr<QZTRPosLaenge>> previewPosLaengen_;
 };
 

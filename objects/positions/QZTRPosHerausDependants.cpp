@@ -15,16 +15,6 @@ void QZTRPosHeraus::getDrawSpaceData()
     takeDrawSpaceData(*this, {scale(), unit(), rotation()});
 }
 
-void QZTRPosHeraus::transformBezHeraus(const AcGeMatrix3d& xform)
-{
-    previewLabel_.moveWith(*this, bezHeraus(), xform);
-}
-
-void QZTRPosHeraus::updateBezHeraus() const
-{
-    markEntityModified(bezHeraus());
-}
-
 void QZTRPosHeraus::updateBezVerlegt() const
 {
     AcDbObjectIdArray labels;

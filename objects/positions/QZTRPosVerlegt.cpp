@@ -40,10 +40,6 @@ constexpr Adesk::UInt16 kVersionLayers = 3;
 constexpr Adesk::UInt16 kVersionShowBending = 4;
 constexpr Adesk::UInt16 kVersionDrawSpace = 5;
 
-// The service's layers that placed bars of older records take.
-constexpr int kLayerPlacedBar = 1;
-constexpr int kLayerMarker = 2;
-
 // Whole centimetres as an older record wrote the spacing; what is no number counts 0.
 Adesk::UInt16 gridOfCentimetreText(const CString& text)
 {
@@ -54,190 +50,6 @@ Adesk::UInt16 gridOfCentimetreText(const CString& text)
 
 QZTRPosVerlegt::QZTRPosVerlegt() = default;
 QZTRPosVerlegt::~QZTRPosVerlegt() = default;
-
-AcDbObjectId QZTRPosVerlegt::layerMark() const
-{
-    assertReadEnabled();
-    return layerMark_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setLayerMark(AcDbObjectId layerId)
-{
-    assertWriteEnabled();
-    layerMark_ = layerId;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRPosVerlegt::layerDef() const
-{
-    assertReadEnabled();
-    return layerDef_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setLayerDef(AcDbObjectId layerId)
-{
-    assertWriteEnabled();
-    layerDef_ = layerId;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosVerlegt::grid() const
-{
-    assertReadEnabled();
-    return grid_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setGrid(Adesk::UInt16 grid)
-{
-    assertWriteEnabled();
-    grid_ = grid;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRPosVerlegt::mark() const
-{
-    assertReadEnabled();
-    return mark_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setMark(AcDbObjectId markId)
-{
-    assertWriteEnabled();
-    mark_ = markId;
-    return Acad::eOk;
-}
-
-Adesk::UInt32 QZTRPosVerlegt::total() const
-{
-    assertReadEnabled();
-    return total_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setTotal(Adesk::UInt32 total)
-{
-    assertWriteEnabled();
-    total_ = total;
-    return Acad::eOk;
-}
-
-ACHAR* QZTRPosVerlegt::memo() const
-{
-    assertReadEnabled();
-    ACHAR* copy = nullptr;
-    acutNewString(memo_, copy);
-    return copy;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setMemo(const ACHAR* memo)
-{
-    assertWriteEnabled();
-    memo_ = memo != nullptr ? memo : L"";
-    return Acad::eOk;
-}
-
-Adesk::UInt32 QZTRPosVerlegt::pieces() const
-{
-    assertReadEnabled();
-    return pieces_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setPieces(Adesk::UInt32 pieces)
-{
-    assertWriteEnabled();
-    pieces_ = pieces;
-    return Acad::eOk;
-}
-
-AcGePoint3d QZTRPosVerlegt::basePoint() const
-{
-    assertReadEnabled();
-    return basePoint_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setBasePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    basePoint_ = point;
-    return Acad::eOk;
-}
-
-AcGeVector3d QZTRPosVerlegt::xAxis() const
-{
-    assertReadEnabled();
-    return xAxis_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setXAxis(const AcGeVector3d& axis)
-{
-    assertWriteEnabled();
-    xAxis_ = axis;
-    return Acad::eOk;
-}
-
-AcGeVector3d QZTRPosVerlegt::yAxis() const
-{
-    assertReadEnabled();
-    return yAxis_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setYAxis(const AcGeVector3d& axis)
-{
-    assertWriteEnabled();
-    yAxis_ = axis;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosVerlegt::scale() const
-{
-    assertReadEnabled();
-    return scale_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setScale(Adesk::UInt16 scale)
-{
-    assertWriteEnabled();
-    scale_ = scale;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRPosVerlegt::unit() const
-{
-    assertReadEnabled();
-    return unit_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setUnit(Adesk::UInt16 unit)
-{
-    assertWriteEnabled();
-    unit_ = unit;
-    return Acad::eOk;
-}
-
-double QZTRPosVerlegt::rotation() const
-{
-    assertReadEnabled();
-    return rotation_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setRotation(double rotation)
-{
-    assertWriteEnabled();
-    rotation_ = rotation;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRPosVerlegt::drawSpace() const
-{
-    assertReadEnabled();
-    return drawSpace_;
-}
-
-Acad::ErrorStatus QZTRPosVerlegt::setDrawSpace(AcDbObjectId drawSpaceId)
-{
-    assertWriteEnabled();
-    drawSpace_ = drawSpaceId;
-    return Acad::eOk;
-}
 
 AcDbObjectId QZTRPosVerlegt::posHeraus() const
 {
@@ -290,11 +102,6 @@ AcGeMatrix3d QZTRPosVerlegt::getPosVerlegtMatrix(bool& mirrored) const
     const BarSystem system = barSystem();
     mirrored = system.mirrored;
     return system.matrix;
-}
-
-void QZTRPosVerlegt::getDrawSpaceData()
-{
-    takeDrawSpaceData(*this);
 }
 
 std::unique_ptr<AcDbPolyline> QZTRPosVerlegt::getRealPolyline() const
@@ -480,14 +287,6 @@ Acad::ErrorStatus QZTRPosVerlegt::getSplitCurves(const AcGePoint3dArray&, AcDbVo
     return Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus QZTRPosVerlegt::copyFrom(const AcRxObject* other)
-{
-    const Acad::ErrorStatus status = AcDbPolyline::copyFrom(other);
-    if (const QZTRPosVerlegt* source = QZTRPosVerlegt::cast(other); status == Acad::eOk && source != nullptr)
-        dragOrigin_.setSource(source->objectId());
-    return status;
-}
-
 void QZTRPosVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType)
 {
     if (mode->regenType() == kAcGiSaveWorldDrawForProxy)
@@ -499,13 +298,9 @@ void QZTRPosVerlegt::saveAs(AcGiWorldDraw* mode, AcDb::SaveType)
 Adesk::Boolean QZTRPosVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    placementMarker_.drawTempMark(worldDraw);
-    if (!dragOrigin_.draws(*this))
+    if (!beginDrawing(worldDraw, posHeraus_))
         return Adesk::kFalse;
     const bool inDatabase = !objectId().isNull();
-    setPositionTraits(worldDraw, *this, posHeraus_, kShownPlacementColour);
-    PlacementMarker::drawMarkDot(worldDraw, mark_, layerDef_);
-    worldDraw->subEntityTraits().setLayer(layerId());
     if (inDatabase)
         if (const std::unique_ptr<AcDbPolyline> real = shownRealPolyline()) {
             double width = 0.0;
@@ -594,7 +389,7 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt16 version = 0;
     const Acad::ErrorStatus read = readRecordVersion(filer, kPosVerlegtVersion, version);
     if (filer->filerType() == AcDb::kFileFiler)
-        afterDrawingRead(this, &QZTRPosVerlegt::dropOldReactor);
+        afterDrawingRead<QZTRPosVerlegt>(this, &QZTRPosVerlegt::dropOldReactor);
     if (read != Acad::eOk)
         return read;
     filer->readItem(&basePoint_);
@@ -626,20 +421,9 @@ Acad::ErrorStatus QZTRPosVerlegt::dwgInFields(AcDbDwgFiler* filer)
     } else if (filer->filerStatus() == Acad::eOk) {
         // The service answers for the working drawing, which is another one while a drawing is
         // read; the shape may not be read yet.
-        afterDrawingRead(this, &QZTRPosVerlegt::takeSystemLayers);
+        afterDrawingRead<QZTRPosVerlegt>(this, &QZTRPosVerlegt::takeSystemLayers);
         afterDrawingRead(this, &QZTRPosVerlegt::checkIfNeedCalculate);
     }
     return filer->filerStatus();
 }
 
-void QZTRPosVerlegt::dropOldReactor()
-{
-    removeOldReact(this);
-}
-
-void QZTRPosVerlegt::takeSystemLayers()
-{
-    assertWriteEnabled();
-    layerDef_ = serviceLayerId(kLayerPlacedBar);
-    layerMark_ = serviceLayerId(kLayerMarker);
-}

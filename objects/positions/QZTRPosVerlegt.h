@@ -5,60 +5,20 @@
 // placed bar (pieces, total, spacing, memo) and is a view of its shape: the shape rebuilds it, and
 // grip and stretch edits of it are written back into the shape.
 #include "BarPolylineGeometry.h"
-#include "DragOrigin.h"
-#include "PlacementMarker.h"
-
-#include "db/AcDbPolyline.h"
-#include "ge/AcGeMatrix3d.h"
-#include "mfc/CString.h"
+#include "PlacedShape.h"
 
 #include <array>
 #include <memory>
 
 class QZTRPosHeraus;
 
-class QZTRPosVerlegt : public AcDbPolyline {
+class QZTRPosVerlegt : public PlacedShape {
 public:
     ACRX_DECLARE_MEMBERS(QZTRPosVerlegt);
 
     QZTRPosVerlegt();
     ~QZTRPosVerlegt() override;
 
-    // Layer of the marker.
-    AcDbObjectId layerMark() const;
-    Acad::ErrorStatus setLayerMark(AcDbObjectId layerId);
-    // Layer kept with the placed bar; the dot at the marker point is drawn on it.
-    AcDbObjectId layerDef() const;
-    Acad::ErrorStatus setLayerDef(AcDbObjectId layerId);
-    // Bar spacing (mm) that labels show.
-    Adesk::UInt16 grid() const;
-    Acad::ErrorStatus setGrid(Adesk::UInt16 grid);
-    AcDbObjectId mark() const;
-    Acad::ErrorStatus setMark(AcDbObjectId markId);
-    Adesk::UInt32 total() const;
-    Acad::ErrorStatus setTotal(Adesk::UInt32 total);
-    // A copy the caller frees with acutDelString.
-    ACHAR* memo() const;
-    Acad::ErrorStatus setMemo(const ACHAR* memo);
-    Adesk::UInt32 pieces() const;
-    Acad::ErrorStatus setPieces(Adesk::UInt32 pieces);
-    AcGePoint3d basePoint() const;
-    Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
-    AcGeVector3d xAxis() const;
-    Acad::ErrorStatus setXAxis(const AcGeVector3d& axis);
-    AcGeVector3d yAxis() const;
-    Acad::ErrorStatus setYAxis(const AcGeVector3d& axis);
-    // N of 1:N of its drawing space.
-    Adesk::UInt16 scale() const;
-    Acad::ErrorStatus setScale(Adesk::UInt16 scale);
-    // Millimetres per drawing unit of its drawing space.
-    Adesk::UInt16 unit() const;
-    Acad::ErrorStatus setUnit(Adesk::UInt16 unit);
-    // Of its drawing space's user coordinate system (radians).
-    double rotation() const;
-    Acad::ErrorStatus setRotation(double rotation);
-    AcDbObjectId drawSpace() const;
-    Acad::ErrorStatus setDrawSpace(AcDbObjectId drawSpaceId);
     AcDbObjectId posHeraus() const;
     Acad::ErrorStatus setPosHeraus(AcDbObjectId shapeId);
     // 0 draws the schematic polyline, anything else the bar with its bending radii.
@@ -72,8 +32,6 @@ public:
     // Its coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosVerlegtMatrix(bool& mirrored) const;
     BarSystem barSystem() const;
-    // Takes over the drawing space's scale, unit and rotation.
-    void getDrawSpaceData();
     // The bar with its bending radii carried into this coordinate system; null when the shape or
     // its real outline cannot be opened.
     std::unique_ptr<AcDbPolyline> getRealPolyline() const;
@@ -93,33 +51,14 @@ public:
     // Into another placed bar: geometry, entity properties and the data, not the marker layers.
     void copyData(QZTRPosVerlegt* target) const;
 
-    // The label of its marker; null without one.
-    AcDbObjectId getBezVerlegt() const;
-    // The marker's base point; the origin without a marker.
-    AcGePoint3d getMarkPoint() const;
-    // Which of placed bar, marker and label the running command selected (PlacementMarker).
-    int getSelectMode() const;
-    int getTransformMode() const;
-    // The bar has moved already; the marker follows by the mode (-1: by the selection).
-    void transformKobar(const AcGeMatrix3d& matrix, int mode);
-    // The marker, or a drag copy's marker copy, transformed with a PlacementMarkMode.
-    void transformMark(const AcGeMatrix3d& matrix, int markMode);
-    bool createTempMark();
     // The marker finds its point on the bar again (moved by the matrix first, as after a stretch)
     // once its base point is off the bar.
     void testMarkPoint(const AcGeMatrix3d& matrix = AcGeMatrix3d::kIdentity);
-
-    // False while a grip move, rotate, mirror or scale runs: the grips edit the bar then.
-    bool isMoveAllowed() const;
-    bool isPreviewAllowed() const { return isMoveAllowed(); }
-    bool isTransformAllowed() const { return isMoveAllowed(); }
     // What the moved stretch points move: the whole bar (1), the marker point only (2), both (3),
     // part of the bar (4), part of the bar and the marker point (5).
     int getStretchMode(const AcDbIntArray& indices) const;
     // Writes its geometry back into its shape, which then rebuilds all its placed bars.
     void transformPosHeraus();
-    // An in-memory copy being dragged hides the placed bar it was made from and stops drawing.
-    void unhighlightOrigin();
 
     // With its bending radii shown, of the real outline once it is in a drawing.
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
@@ -131,7 +70,6 @@ public:
     Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
     Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
 
-    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     // Segment by segment for the proxy graphics, else as it draws.
     void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -172,12 +110,6 @@ protected:
                                         AcDbIntArray& geomIds) const override;
     using AcDbPolyline::subGetOsnapPoints;
 
-protected:
-    // Work left until the drawing the placed bar is read from is loaded.
-    void dropOldReactor();
-    // Placed bars of the first versions had no layers: they take the system's of the drawing.
-    void takeSystemLayers();
-
 private:
     // The real outline when the bending radii are shown and it can be built, else null.
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;
@@ -189,23 +121,6 @@ private:
     // The smallest distance between two bar vertices, in drawing units.
     double minimumVertexDistance() const;
 
-    // Not filed: belong to the drag copy.
-    DragOrigin dragOrigin_;
-    PlacementMarker placementMarker_;
-    AcDbHardPointerId layerMark_;
-    AcDbHardPointerId layerDef_;
-    Adesk::UInt16 grid_ = 0;
-    AcDbSoftPointerId mark_;
-    Adesk::UInt32 total_ = 0;
-    CString memo_;
-    Adesk::UInt32 pieces_ = 0;
-    AcGePoint3d basePoint_;
-    AcGeVector3d yAxis_ = AcGeVector3d::kYAxis;
-    AcGeVector3d xAxis_ = AcGeVector3d::kXAxis;
-    Adesk::UInt16 scale_ = 1;
-    Adesk::UInt16 unit_ = 1;
-    double rotation_ = 0.0;
-    AcDbSoftPointerId drawSpace_;
     AcDbHardPointerId posHeraus_;
     Adesk::UInt16 showBending_ = 1;
 };

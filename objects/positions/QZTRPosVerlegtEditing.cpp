@@ -53,50 +53,10 @@ double circleLapOf(AcDbObjectId shapeId)
 
 } // namespace
 
-AcDbObjectId QZTRPosVerlegt::getBezVerlegt() const
-{
-    return labelOfMark(mark());
-}
-
-AcGePoint3d QZTRPosVerlegt::getMarkPoint() const
-{
-    return PlacementMarker::getMarkPoint(mark());
-}
-
-int QZTRPosVerlegt::getSelectMode() const
-{
-    return markSelectMode(dragOrigin_.selfId(*this), mark());
-}
-
-int QZTRPosVerlegt::getTransformMode() const
-{
-    return PlacementMarker::getTransformMode(dragOrigin_.selfId(*this), mark());
-}
-
-void QZTRPosVerlegt::transformKobar(const AcGeMatrix3d& matrix, int mode)
-{
-    placementMarker_.transformKobar(*this, dragOrigin_.selfId(*this), mark(), matrix, mode);
-}
-
-void QZTRPosVerlegt::transformMark(const AcGeMatrix3d& matrix, int markMode)
-{
-    placementMarker_.transformMark(*this, mark(), matrix, markMode);
-}
-
-bool QZTRPosVerlegt::createTempMark()
-{
-    return placementMarker_.createTempMark(*this, mark());
-}
-
 void QZTRPosVerlegt::testMarkPoint(const AcGeMatrix3d& matrix)
 {
     if (!mark().isNull() && !PlacementMarker::markPointLiesOn(*this, mark()))
         transformMark(matrix, kMarkFinds);
-}
-
-bool QZTRPosVerlegt::isMoveAllowed() const
-{
-    return !isCommandGripScale() && !isCommandGripTransform();
 }
 
 bool QZTRPosVerlegt::isCircleBar() const
@@ -145,11 +105,6 @@ void QZTRPosVerlegt::transformPosHeraus()
     shape->calculateFirstHook();
     shape->calculateSecondHook();
     shape->transformPosVerlegt();
-}
-
-void QZTRPosVerlegt::unhighlightOrigin()
-{
-    dragOrigin_.hide(*this);
 }
 
 Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const

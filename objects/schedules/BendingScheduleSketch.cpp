@@ -1,14 +1,14 @@
-// The sketch of a position's bar in its row of the bending schedule: the bar shape scaled into its
-// cell with its segment texts and the bends that are no multiple of 45 degrees, or the pictogram
-// and the parameters of a special shape.
+// The sketch of a position's bar in its row of the bending schedule, drawn into the schedule's
+// block: the bar shape's outline, texts and bend marks, or a special shape's pictogram with its
+// parameters, as ShapeSketch decides them.
 #include "QZTRBiegeListe.h"
 
-#include "BarSketchGeometry.h"
 #include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
-#include "QZTRPosHeraus.h"
 #include "ScheduleBlocks.h"
 #include "ScheduleContent.h"
+#include "ShapeSketch.h"
+#include "SketchTextLayout.h"
 
 #include "GeometryHelpers.h"
 #include "KOBAR_ArxService.h"
@@ -21,6 +21,7 @@
 #include "db/AcDbPolyline.h"
 #include "db/AcDbText.h"
 #include "ge/AcGeVector2d.h"
+#include "gi/AcGiTextStyle.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -35,10 +36,13 @@ constexpr double kSketchHeight = 11.0;
 constexpr double kSketchLeft = 4.0;
 constexpr double kSketchBottom = 5.0;
 constexpr double kSegmentTextGap = 1.75;
+// The schedule marks bends only on a sketch that shows a segment text.
+constexpr BarSketchStyle kSketchStyle{kSketchWidth, kSketchHeight, kSegmentTextGap, true};
 constexpr double kSegmentTextHeight = 1.8;
+constexpr double kLetterHeight = 1.8;
 constexpr double kAngleTextHeight = 1.5;
-constexpr double kAngleArcRadius = 2.0;
-constexpr int kCircleBar = 2;
+// The sketch column of the row.
+constexpr double kColumnWidth = 78.0;
 
 AcGePoint3d at3d(const AcGePoint2d& p)
 {
@@ -50,21 +54,6 @@ AcGePoint2d vertex(const AcDbPolyline& sketch, int index)
     AcGePoint2d point;
     sketch.getPointAt(static_cast<unsigned int>(index), point);
     return point;
-}
-
-// A text never reads from the right or from above: the angle of the direction, turned half round
-// when it would.
-double readableAngle(const AcGeVector2d& direction)
-{
-    const AcGeVector2d d = direction.normal();
-    double angle = AcGeVector2d(1.0, 0.0).angleTo(d);
-    if (isEqualDouble(angle, kKobarPi / 2.0))
-        angle = kKobarPi / 2.0;
-    if (!isEqualDouble(d.y, 0.0) && d.y < 0.0)
-        angle = 2.0 * kKobarPi - angle;
-    if (angle > kKobarPi / 2.0 && angle <= 3.0 * kKobarPi / 2.0)
-        angle += kKobarPi;
-    return angle;
 }
 
 class SketchPen {
@@ -102,11 +91,16 @@ public:
         KOBAR_ArxService* service = objectsService();
         return service != nullptr ? service->getTranslation(term, true) : CString(term);
     }
-    CString letter(const wchar_t* term) const
+    CString letter(const wchar_t* term) const { return sketchLetter(tr(term)); }
+    // The width and the height of the capitals of a text in the dimension style at that height.
+    AcGeVector2d measure(const CString& text, double height) const
     {
-        CString text = tr(term);
-        text.Remove(L'-');
-        return text;
+        AcGiTextStyle style;
+        fromAcDbTextStyle(style, schedule_.styleDimension());
+        style.setTextSize(height);
+        AcGePoint2d lowest, highest;
+        style.extentsBox(text, Adesk::kFalse, -1, Adesk::kFalse, lowest, highest);
+        return AcGeVector2d(highest.x - lowest.x, height);
     }
     const QZTRBiegeListe& schedule() const { return schedule_; }
     void add(std::unique_ptr<AcDbEntity> entity) const { content_.add(std::move(entity)); }
@@ -116,67 +110,14 @@ private:
     ScheduleContent& content_;
 };
 
-void drawAngleMarks(const SketchPen& pen, const AcDbPolyline& sketch)
-{
-    const int n = static_cast<int>(sketch.numVerts());
-    for (int k = 3; k <= n - 4; ++k) {
-        const std::optional<BendMark> mark = bendMarkAt(sketch, k);
-        if (!mark)
-            continue;
-        const AcDbObjectId layer = pen.schedule().layerDimension();
-        pen.line(mark->vertex + mark->along, mark->vertex + mark->along * 3.0, layer);
-        pen.arc(mark->vertex, kAngleArcRadius, mark->incoming.angle(), mark->outgoing.angle(), layer);
-        double rotation = mark->along.angle();
-        if (rotation > kKobarPi / 2.0 && !isEqualDouble(rotation, kKobarPi / 2.0) && rotation <= 3.0 * kKobarPi / 2.0)
-            rotation -= kKobarPi;
-        pen.text(doubleToString(mark->angle * 180.0 / kKobarPi, 1, 0) + L"°",
-                 mark->vertex + mark->along * 2.0 + mark->side * 1.5, layer, pen.schedule().styleDimension(),
-                 kAngleTextHeight, 1, 2, rotation);
-    }
-}
-
-void drawBarShape(const SketchPen& pen, const QZTRPosHeraus& shape, const AcGePoint3d& cellCorner, double rowHeight)
-{
-    FittedOutline fitted = fitBarOutline(shape, kSketchWidth, kSketchHeight);
-    if (fitted.polyline == nullptr)
-        return;
-    std::unique_ptr<AcDbPolyline> sketch = std::move(fitted.polyline);
-    sketch->transformBy(AcGeMatrix3d::translation(
-        AcGeVector3d(cellCorner.x + (kSketchWidth - fitted.width) / 2.0 + kSketchLeft,
-                     cellCorner.y - rowHeight + (kSketchHeight - fitted.height) / 2.0 + kSketchBottom, 0.0)));
-    sketch->setLayer(pen.schedule().layerBending(), Adesk::kTrue, false);
-    sketch->setColorIndex(256);
-    AcDbPolyline* drawn = sketch.get();
-    pen.add(std::move(sketch));
-
-    // Segment texts beside their segments of the sketch.
-    const int n = static_cast<int>(drawn->numVerts());
-    bool anyText = false;
-    for (int j = 0; j + 1 < n; ++j) {
-        const CString text = shape.getBiegeTextAt(j);
-        if (text.IsEmpty())
-            continue;
-        anyText = true;
-        const SegmentLabelPlace place =
-            segmentLabelPlace(*drawn, j, shape.posType() == kCircleBar, shape.getSideAtIndex(j) != 0, kSegmentTextGap);
-        pen.text(text, place.point, pen.schedule().layerDimension(), pen.schedule().styleDimension(),
-                 kSegmentTextHeight, 1, 2, readableAngle(place.direction));
-    }
-    if (n > 6 && anyText)
-        drawAngleMarks(pen, *drawn);
-
-    // Shapes without hooks carry coincident hook vertices; they go once the texts are placed.
-    for (int i = static_cast<int>(drawn->numVerts()) - 1; i > 0; --i)
-        if (vertex(*drawn, i).distanceTo(vertex(*drawn, i - 1)) < kKobarTolerance)
-            drawn->removeVertexAt(static_cast<unsigned int>(i));
-}
-
-// --- Special shapes: parameter lines on the left, a pictogram on the right.
+// --- Special shapes: parameter lines on the left, a pictogram on the right whose letters keep clear
+// of its lines as a bar shape's texts do.
 
 class SpecialSketch {
 public:
     SpecialSketch(const SketchPen& pen, const AcGePoint3d& cellCorner, double rowHeight)
-        : pen_(pen), top_(cellCorner.x, cellCorner.y), bottom_(cellCorner.x, cellCorner.y - rowHeight)
+        : pen_(pen), top_(cellCorner.x, cellCorner.y), bottom_(cellCorner.x, cellCorner.y - rowHeight),
+          letters_({0.0, 0.0}, {kColumnWidth, rowHeight}, kSketchTextClearance)
     {
     }
 
@@ -202,34 +143,53 @@ public:
         const AcGeVector2d offset(column == 0 ? 3.0 : 31.0, -8.5 - 3.5 * row);
         pen_.text(line, top_ + offset, pen_.schedule().layerText(), pen_.schedule().styleTitle(), 1.8, 0, 0);
     }
-    void bar(std::initializer_list<AcGePoint2d> points) const
-    {
-        pen_.chain(bottom_, points, pen_.schedule().layerBending());
-    }
+    void bar(std::initializer_list<AcGePoint2d> points) const { chain(points, pen_.schedule().layerBending()); }
     void construction(std::initializer_list<AcGePoint2d> points) const
     {
-        pen_.chain(bottom_, points, pen_.schedule().layerConstruct());
+        chain(points, pen_.schedule().layerConstruct());
     }
     void tick(const AcGePoint2d& from, const AcGePoint2d& to) const
     {
-        pen_.chain(bottom_, {from, to}, pen_.schedule().layerDimension());
+        chain({from, to}, pen_.schedule().layerDimension());
     }
     void arc(const AcGePoint2d& centre, double radius, double start, double end) const
     {
         pen_.arc(bottom_ + centre.asVector(), radius, start, end, pen_.schedule().layerBending());
+        letters_.addArc(centre, radius, start, end);
     }
+    // At the point by the alignment (horizontal 0 left, 1 centre; vertical 0 baseline, 2 middle,
+    // 3 top), or moved as little as it takes to keep clear of the lines and the letters before it.
     void letter(const wchar_t* term, const AcGePoint2d& at, int vertical, double rotation = 0.0,
                 int horizontal = 1) const
     {
-        pen_.text(pen_.letter(term), bottom_ + at.asVector(), pen_.schedule().layerDimension(),
-                  pen_.schedule().styleDimension(), 1.8, horizontal, vertical, rotation);
+        const CString text = pen_.letter(term);
+        const AcGeVector2d size = pen_.measure(text, kLetterHeight);
+        const AcGeVector2d along(std::cos(rotation), std::sin(rotation));
+        const AcGeVector2d up(-along.y, along.x);
+        const double aside = vertical == 0 ? 0.5 : vertical == 3 ? -0.5 : 0.0;
+        const AcGePoint2d centre = at + along * (horizontal == 0 ? size.x / 2.0 : 0.0) + up * (aside * size.y);
+        const SketchTextBox placed = letters_.place({centre, along, size.x, size.y, descentOf(text, size.y)});
+        pen_.text(text, bottom_ + at.asVector() + (placed.centre - centre), pen_.schedule().layerDimension(),
+                  pen_.schedule().styleDimension(), kLetterHeight, horizontal, vertical, rotation);
     }
     CString tr(const wchar_t* term) const { return pen_.tr(term); }
 
 private:
+    void chain(std::initializer_list<AcGePoint2d> points, AcDbObjectId layer) const
+    {
+        pen_.chain(bottom_, points, layer);
+        const AcGePoint2d* previous = nullptr;
+        for (const AcGePoint2d& point : points) {
+            if (previous != nullptr)
+                letters_.addLine(*previous, point);
+            previous = &point;
+        }
+    }
+
     const SketchPen& pen_;
     AcGePoint2d top_;
     AcGePoint2d bottom_;
+    mutable SketchTextLayout letters_;
 };
 
 // The unit vector of (x, y) times the gap letters keep from their lines.
@@ -238,25 +198,20 @@ AcGeVector2d gap(double x, double y)
     return AcGeVector2d(x, y).normal() * 0.75;
 }
 
-CString centimetres(Adesk::UInt32 millimetres)
-{
-    return intToString(static_cast<int>(millimetres / 10));
-}
-
-void drawHelix(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void helixTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
     s.title(L"Wendel");
-    s.parameter(0, 0, L"ø " + s.tr(L"aussen"), L"-D-", centimetres(shape.item_a()));
-    s.parameter(0, 1, s.tr(L"Ganghöhe"), L"-G-", centimetres(shape.item_b()));
+    s.parameter(0, 0, L"ø " + s.tr(L"aussen"), L"-D-", wholeCentimetres(shape.item_a()));
+    s.parameter(0, 1, s.tr(L"Ganghöhe"), L"-G-", wholeCentimetres(shape.item_b()));
     s.parameter(0, 2, s.tr(L"Anzahl") + L" " + s.tr(L"Gänge"), L"-G-", intToString(static_cast<int>(shape.item_c())),
                 false);
     s.plain(0, 3, s.tr(L"Anzahl") + L" " + s.tr(L"Windungen") + L" = " + intToString(static_cast<int>(shape.item_c() + 2)));
-    s.parameter(1, 0, s.tr(L"Höhe"), L"-H-", intToString(static_cast<int>(shape.item_b() * shape.item_c() / 10)));
-    if (static_cast<Adesk::Int64>(shape.item_d()) < shape.getLength() && shape.item_e() != 0) {
+    s.parameter(1, 0, s.tr(L"Höhe"), L"-H-", helixHeight(shape));
+    if (helixShowsJoints(shape)) {
         CString metre = s.tr(L"Lfm");
         metre.MakeLower();
-        s.plain(1, 1, s.tr(L"Basis") + L" " + metre + L" = " + doubleToString(shape.item_d() / 1000.0, 1, 0) + L" m");
-        s.plain(1, 2, s.tr(L"Stosslänge") + L" = " + centimetres(shape.item_e()) + L" cm");
+        s.plain(1, 1, s.tr(L"Basis") + L" " + metre + L" = " + helixBaseLength(shape) + L" m");
+        s.plain(1, 2, s.tr(L"Stosslänge") + L" = " + wholeCentimetres(shape.item_e()) + L" cm");
     }
     s.bar({{58, 11}, {58, 4}, {60.5, 11}, {63, 4}, {65.5, 11}, {68, 4}, {70.5, 11}, {73, 4}, {73, 11}});
     s.tick({58, 2.1}, {59, 2.1});
@@ -270,12 +225,12 @@ void drawHelix(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.letter(L"-D-", {75, 7.5}, 2);
 }
 
-void drawChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void chairTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
     s.title(L"Unterstellung");
-    s.parameter(0, 0, s.tr(L"Höhe"), L"-H-", centimetres(shape.item_a()));
-    s.parameter(0, 1, s.tr(L"Breite"), L"-B-", centimetres(shape.item_b()));
-    s.parameter(0, 2, s.tr(L"Länge"), L"-L-", centimetres(shape.item_c()));
+    s.parameter(0, 0, s.tr(L"Höhe"), L"-H-", wholeCentimetres(shape.item_a()));
+    s.parameter(0, 1, s.tr(L"Breite"), L"-B-", wholeCentimetres(shape.item_b()));
+    s.parameter(0, 2, s.tr(L"Länge"), L"-L-", wholeCentimetres(shape.item_c()));
     s.bar({{59, 4}, {63, 6}, {63, 13}, {69, 11}, {69, 4}, {73, 6}});
     s.construction({{63, 6}, {69, 4}});
     s.letter(L"-L-", AcGePoint2d(61, 5) + gap(2, -4), 3, std::atan(0.5));
@@ -285,15 +240,15 @@ void drawChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.letter(L"-B-", AcGePoint2d(66, 12) + gap(2, 6), 0, std::atan(-1.0 / 3.0));
 }
 
-void drawSlantedChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void slantedChairTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
-    const CString slant = doubleToString(shape.item_a() / std::cos(kKobarPi / 6.0) / 10.0, 0, 0);
+    const CString slant = chairSlope(shape);
     s.title(L"Unterstellung");
-    s.parameter(0, 0, s.tr(L"Höhe"), L"-H-", centimetres(shape.item_a()));
+    s.parameter(0, 0, s.tr(L"Höhe"), L"-H-", wholeCentimetres(shape.item_a()));
     s.parameter(0, 1, s.tr(L"Breite"), L"-B-", slant);
     s.parameter(0, 2, s.tr(L"Schräge"), L"-S-", slant);
-    s.parameter(1, 0, s.tr(L"Länge"), L"-Lo-", centimetres(shape.item_b()));
-    s.parameter(1, 1, s.tr(L"Länge"), L"-Lu-", centimetres(shape.item_c()));
+    s.parameter(1, 0, s.tr(L"Länge"), L"-Lo-", wholeCentimetres(shape.item_b()));
+    s.parameter(1, 1, s.tr(L"Länge"), L"-Lu-", wholeCentimetres(shape.item_c()));
     s.bar({{63, 6}, {58, 4}, {61, 9}, {71, 13}, {74, 8}, {69, 6}});
     for (const auto& [from, to] : {std::pair<AcGePoint2d, AcGePoint2d>{{63, 6}, {66, 6}}, {{66, 6}, {69, 6}},
                                    {{66, 6}, {66, 11}}, {{64, 4}, {58, 4}}, {{64, 4}, {61, 9}}, {{64, 4}, {69, 6}},
@@ -308,22 +263,20 @@ void drawSlantedChair(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.letter(L"-H-", {66.75, 8.5}, 3, kKobarPi / 2.0);
 }
 
-void drawAngleLoop(const SpecialSketch& s, const QZTRDivHeraus& shape)
+void angleLoopTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
 {
-    const bool bent = shape.item_d() != 0;
+    const bool bent = angleLoopIsRounded(shape);
     s.title(L"Winkelbügel");
-    s.parameter(0, 0, s.tr(L"Höhe"), L"-H-", centimetres(shape.item_a()));
-    const Adesk::UInt32 length = bent ? shape.item_c() - shape.item_b() / 2 : shape.item_c();
-    s.parameter(0, 1, s.tr(L"Länge"), L"-L-", centimetres(length));
+    s.parameter(0, 0, s.tr(L"Höhe"), L"-H-", wholeCentimetres(shape.item_a()));
+    s.parameter(0, 1, s.tr(L"Länge"), L"-L-", angleLoopLength(shape));
     if (bent) {
-        s.parameter(0, 2, s.tr(L"Bogen"), L"-Bg-",
-                    intToString(static_cast<int>(shape.item_b() * kKobarPi / 20.0)));
-        s.parameter(0, 3, L"ø " + s.tr(L"aussen"), L"-D-", centimetres(shape.item_b()));
+        s.parameter(0, 2, s.tr(L"Bogen"), L"-Bg-", angleLoopArc(shape));
+        s.parameter(0, 3, L"ø " + s.tr(L"aussen"), L"-D-", wholeCentimetres(shape.item_b()));
         s.bar({{61, 4}, {61, 9}, {67.644, 13.153}});
         s.bar({{70.116, 9.198}, {65, 6}, {65, 1}});
         s.arc({68.88, 11.1755}, 2.332, -1.012, 2.129);
     } else {
-        s.parameter(0, 2, s.tr(L"Breite"), L"-B-", centimetres(shape.item_b()));
+        s.parameter(0, 2, s.tr(L"Breite"), L"-B-", wholeCentimetres(shape.item_b()));
         s.bar({{61, 4}, {61, 9}, {69, 14}, {73, 11}, {65, 6}, {65, 1}});
     }
     s.construction({{61, 9}, {65, 6}});
@@ -341,38 +294,88 @@ void drawAngleLoop(const SpecialSketch& s, const QZTRDivHeraus& shape)
     }
 }
 
+// The schedule's block as the canvas of the sketches: lines, arcs and texts on the schedule's
+// layers, the outline one polyline.
+class ScheduleSketchCanvas : public SketchCanvas {
+public:
+    ScheduleSketchCanvas(const SketchPen& pen, const AcGePoint3d& cellCorner, double rowHeight)
+        : pen_(pen), cellCorner_(cellCorner), rowHeight_(rowHeight), special_(pen, cellCorner, rowHeight)
+    {
+    }
+
+    const BarSketchStyle& style() const override { return kSketchStyle; }
+
+    const AcDbPolyline& drawOutline(FittedOutline fitted) override
+    {
+        std::unique_ptr<AcDbPolyline> sketch = std::move(fitted.polyline);
+        sketch->transformBy(AcGeMatrix3d::translation(
+            AcGeVector3d(cellCorner_.x + (kSketchWidth - fitted.width) / 2.0 + kSketchLeft,
+                         cellCorner_.y - rowHeight_ + (kSketchHeight - fitted.height) / 2.0 + kSketchBottom, 0.0)));
+        sketch->setLayer(pen_.schedule().layerBending(), Adesk::kTrue, false);
+        sketch->setColorIndex(256);
+        drawn_ = sketch.get();
+        pen_.add(std::move(sketch));
+        return *drawn_;
+    }
+
+    void cell(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const override
+    {
+        lowerLeft = AcGePoint2d(cellCorner_.x, cellCorner_.y - rowHeight_);
+        upperRight = AcGePoint2d(cellCorner_.x + kColumnWidth, cellCorner_.y);
+    }
+
+    AcGeVector2d textSize(const CString& text, SketchTextKind kind) const override
+    {
+        return pen_.measure(text, kind == SketchTextKind::kSegment ? kSegmentTextHeight : kAngleTextHeight);
+    }
+
+    void drawSegmentTexts(const std::vector<SketchText>& texts) override
+    {
+        for (const SketchText& text : texts)
+            pen_.text(text.text, text.centre, pen_.schedule().layerDimension(), pen_.schedule().styleDimension(),
+                      kSegmentTextHeight, 1, 2, text.direction.angle());
+    }
+
+    void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) override
+    {
+        const AcDbObjectId layer = pen_.schedule().layerDimension();
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const BendMark& mark = marks[i];
+            pen_.line(mark.vertex + mark.along, mark.vertex + mark.along * 3.0, layer);
+            pen_.arc(mark.vertex, kBendArcRadius, mark.incoming.angle(), mark.outgoing.angle(), layer);
+            pen_.text(texts[i].text, texts[i].centre, layer, pen_.schedule().styleDimension(), kAngleTextHeight, 1, 2,
+                      texts[i].direction.angle());
+        }
+    }
+
+    // Shapes without hooks carry coincident hook vertices; they go once the texts are placed.
+    void finishBarShape() override
+    {
+        for (int i = static_cast<int>(drawn_->numVerts()) - 1; i > 0; --i)
+            if (vertex(*drawn_, i).distanceTo(vertex(*drawn_, i - 1)) < kKobarTolerance)
+                drawn_->removeVertexAt(static_cast<unsigned int>(i));
+    }
+
+    void drawHelix(const QZTRDivHeraus& shape) override { helixTemplate(special_, shape); }
+    void drawChair(const QZTRDivHeraus& shape) override { chairTemplate(special_, shape); }
+    void drawSlantedChair(const QZTRDivHeraus& shape) override { slantedChairTemplate(special_, shape); }
+    void drawAngleLoop(const QZTRDivHeraus& shape) override { angleLoopTemplate(special_, shape); }
+
+private:
+    const SketchPen& pen_;
+    AcGePoint3d cellCorner_;
+    double rowHeight_;
+    SpecialSketch special_;
+    AcDbPolyline* drawn_ = nullptr;
+};
+
 } // namespace
 
 void QZTRBiegeListe::drawBarBending(const AcGePoint3d& cellCorner, double rowHeight, AcDbObjectId shapeId,
                                     ScheduleContent& content) const
 {
     assertReadEnabled();
-    AcDbEntityPointer entity(shapeId, AcDb::kForRead);
-    if (entity.openStatus() != Acad::eOk)
-        return;
     const SketchPen pen(*this, content);
-    if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
-        drawBarShape(pen, *shape, cellCorner, rowHeight);
-        return;
-    }
-    const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object());
-    if (special == nullptr)
-        return;
-    const SpecialSketch sketch(pen, cellCorner, rowHeight);
-    switch (special->type()) {
-    case 0:
-        drawHelix(sketch, *special);
-        break;
-    case 1:
-        drawChair(sketch, *special);
-        break;
-    case 2:
-        drawSlantedChair(sketch, *special);
-        break;
-    case 3:
-        drawAngleLoop(sketch, *special);
-        break;
-    default:
-        break;
-    }
+    ScheduleSketchCanvas canvas(pen, cellCorner, rowHeight);
+    drawShapeSketch(shapeId, canvas);
 }

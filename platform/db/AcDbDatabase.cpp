@@ -19,6 +19,7 @@
 #include "db/AcDbTextStyleTableRecord.h"
 #include "win/AtomicFile.h"
 #include "db/DatabaseCore.h"
+#include "db/CloneRound.h"
 #include "db/DatabaseDeepClone.h"
 #include "db/DrawingReader.h"
 #include "win/PlatformMessages.h"
@@ -27,6 +28,7 @@
 #include "db/MappedFile.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
+#include "rx/AcRxEventReactor.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
@@ -504,10 +506,8 @@ Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray& object
         return Acad::eWrongDatabase;
     idMap.setOrigDb(this);
     idMap.setDestDb(this);
-    Acad::ErrorStatus status = ObjectCloner::cloneObjects(objectIds, owner, idMap, ObjectCloner::Kind::kDeep);
-    if (status == Acad::eOk && !deferXlation)
-        ObjectCloner::translateIds(idMap);
-    return status;
+    CloneRound round(this, idMap);
+    return round.finish(ObjectCloner::cloneObjects(objectIds, owner, idMap, ObjectCloner::Kind::kDeep), deferXlation);
 }
 
 Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& objectIds, AcDbObjectId owner,
@@ -520,6 +520,7 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& obje
     idMap.setOrigDb(this);
     idMap.setDestDb(destination);
     idMap.setDuplicateRecordCloning(drc);
+    CloneRound round(destination, idMap);
     // What the clones reference there already: the root objects, and the owner for the owner of
     // the objects (a clone of a model-space entity lands in the destination's owner).
     if (destination != this)
@@ -537,10 +538,8 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& obje
             idMap.assign(AcDbIdPair(object->ownerId(), owner, false, false, true));
         object->close();
     }
-    Acad::ErrorStatus status = ObjectCloner::cloneObjects(objectIds, owner, idMap, ObjectCloner::Kind::kWblock);
-    if (status == Acad::eOk && !deferXlation)
-        ObjectCloner::translateIds(idMap);
-    return status;
+    return round.finish(ObjectCloner::cloneObjects(objectIds, owner, idMap, ObjectCloner::Kind::kWblock),
+                        deferXlation);
 }
 
 Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds,
@@ -553,16 +552,12 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectId
 Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds,
                                        const AcGePoint3d& basePoint, AcDbIdMapping& idMap)
 {
-    output = new AcDbDatabase(true, true);
-    output->setInsbase(basePoint);
-    idMap.setDeepCloneContext(AcDb::kDcWblock);
-    Acad::ErrorStatus status =
-        wblockCloneObjects(entityIds, output->rootObjectId(kModelSpace), idMap, AcDb::kDrcIgnore);
-    if (status != Acad::eOk) {
-        delete output;
-        output = nullptr;
-    }
-    return status;
+    output = newWblockDrawing(basePoint);
+    const AcGePoint3d* insertionPoint = &basePoint;
+    acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, this, insertionPoint); });
+    return finishWblock(this, output, idMap, [&] {
+        return wblockCloneObjects(entityIds, output->rootObjectId(kModelSpace), idMap, AcDb::kDrcIgnore);
+    });
 }
 
 Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source, bool)
@@ -570,32 +565,41 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
     blockId.setNull();
     if (source == nullptr || source == this)
         return Acad::eInvalidInput;
-    {
+    acrxEvent->notify([&](AcRxEventReactor& r) { r.beginInsert(this, blockName, source); });
+    AcDbIdMapping idMap;
+    const Acad::ErrorStatus status = finishInsert(source, this, idMap, [&] {
         AcDbObjectPointer<AcDbBlockTable> table(blockTableId(), AcDb::kForWrite);
         if (table.openStatus() != Acad::eOk)
             return table.openStatus();
         auto* block = new AcDbBlockTableRecord();
         block->setName(blockName);
         block->setOrigin(source->insbase());
-        const Acad::ErrorStatus status = table->add(blockId, block);
-        if (status != Acad::eOk) {
+        const Acad::ErrorStatus added = table->add(blockId, block);
+        if (added != Acad::eOk) {
             delete block;
-            return status;
+            return added;
         }
         block->close();
+        table.close();
+        return deepCloneModelSpace(source, blockId, idMap);
+    });
+    if (status != Acad::eOk && !blockId.isNull()) {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+        if (block.openStatus() == Acad::eOk)
+            block->erase();
+        blockId.setNull();
     }
-    AcDbIdMapping idMap;
-    idMap.setDeepCloneContext(AcDb::kDcInsert);
-    return deepCloneModelSpace(source, blockId, idMap);
+    return status;
 }
 
 Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool)
 {
     if (source == nullptr || source == this)
         return Acad::eInvalidInput;
+    acrxEvent->notify([&](AcRxEventReactor& r) { r.beginInsert(this, xform, source); });
     AcDbIdMapping idMap;
-    idMap.setDeepCloneContext(AcDb::kDcInsert);
-    const Acad::ErrorStatus status = deepCloneModelSpace(source, rootObjectId(kModelSpace), idMap);
+    const Acad::ErrorStatus status = finishInsert(
+        source, this, idMap, [&] { return deepCloneModelSpace(source, rootObjectId(kModelSpace), idMap); });
     if (status != Acad::eOk)
         return status;
     for (int i = 0; i < idMap.numPairs(); ++i) {

@@ -5,6 +5,7 @@
 #include "db/BulgeSegment.h"
 #include "db/EntityFiling.h"
 #include "db/EntityPlane.h"
+#include "db/PathDistance.h"
 #include "ge/AcGeBulge.h"
 #include "ge/AcGeCircArc2d.h"
 #include "ge/AcGeCircArc3d.h"
@@ -397,21 +398,9 @@ Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const
 Acad::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const
 {
     assertReadEnabled();
-    if (vertices_.empty() || dist < -kParamTolerance)
-        return Acad::eInvalidInput;
-    double walked = 0.0;
-    for (unsigned int i = 0; i < numSegments(); ++i) {
-        const double length = segmentAt(i).length();
-        if (dist <= walked + length) {
-            param = i + (length > 0.0 ? std::max(dist - walked, 0.0) / length : 0.0);
-            return Acad::eOk;
-        }
-        walked += length;
-    }
-    if (dist > walked + 1e-9 * std::max(walked, 1.0))
-        return Acad::eInvalidInput;
-    param = numSegments();
-    return Acad::eOk;
+    const auto lengthOf = [&](unsigned int i) { return segmentAt(i).length(); };
+    return !vertices_.empty() && paramAtDistance(numSegments(), lengthOf, dist, param) ? Acad::eOk
+                                                                                       : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDbPolyline::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const

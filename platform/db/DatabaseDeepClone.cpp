@@ -1,32 +1,96 @@
 #include "db/DatabaseDeepClone.h"
 
 #include "db/AcDbBlockTable.h"
+#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbDictionary.h"
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
-#include "db/ObjectCloner.h"
 #include "db/BlockEntities.h"
+#include "db/CloneRound.h"
+#include "db/DatabaseCore.h"
+#include "db/HeaderVariables.h"
+#include "db/ObjectCloner.h"
+#include "rx/AcRxEventReactor.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
+constexpr AcDbDatabase::RootObject kSymbolTables[] = {AcDbDatabase::kLayerTable,     AcDbDatabase::kLinetypeTable,
+                                                      AcDbDatabase::kTextStyleTable, AcDbDatabase::kDimStyleTable,
+                                                      AcDbDatabase::kRegAppTable,    AcDbDatabase::kBlockTable};
+
+// Every record of the source's symbol tables into the target's tables, mapped by name; the
+// layout blocks are the target's own (their entities are what gets cloned).
 void mergeSymbolTables(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap)
 {
-    static constexpr AcDbDatabase::RootObject kTables[] = {AcDbDatabase::kLayerTable,     AcDbDatabase::kLinetypeTable,
-                                                           AcDbDatabase::kTextStyleTable, AcDbDatabase::kDimStyleTable,
-                                                           AcDbDatabase::kRegAppTable,    AcDbDatabase::kBlockTable};
-    for (AcDbDatabase::RootObject table : kTables) {
+    for (AcDbDatabase::RootObject table : kSymbolTables) {
         AcDbObjectIdArray records;
         AcDbObjectPointer<AcDbSymbolTable> sourceTable(source->rootObjectId(table), AcDb::kForRead);
         if (sourceTable.openStatus() != Acad::eOk)
             continue;
         for (const AcDbObjectId& id : sourceTable->recordIds()) {
-            // The layout blocks are the target's own; their entities are what gets cloned.
             AcDbObjectPointer<AcDbBlockTableRecord> block(id, AcDb::kForRead);
             if (!id.isErased() && (block.openStatus() != Acad::eOk || !block->isLayout()))
                 records.append(id);
         }
         sourceTable.close();
         source->wblockCloneObjects(records, target->rootObjectId(table), idMap, AcDb::kDrcIgnore, true);
+    }
+}
+
+// The entries of the source's named object dictionary under their keys in the target's; an entry
+// whose key the target has already maps onto the target's entry.
+void mergeNamedObjects(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap)
+{
+    std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
+    {
+        AcDbObjectPointer<AcDbDictionary> named(source->namedObjectsDictionaryId(), AcDb::kForRead);
+        if (named.openStatus() != Acad::eOk)
+            return;
+        std::unique_ptr<AcDbDictionaryIterator> entry(named->newIterator());
+        for (; !entry->done(); entry->next())
+            entries.emplace_back(entry->name(), entry->objectId());
+    }
+    AcDbObjectPointer<AcDbDictionary> destination(target->namedObjectsDictionaryId(), AcDb::kForWrite);
+    if (destination.openStatus() != Acad::eOk)
+        return;
+    for (const auto& [key, id] : entries) {
+        AcDbObjectId existing;
+        if (destination->getAt(key.c_str(), existing) == Acad::eOk) {
+            idMap.assign(AcDbIdPair(id, existing, false, false, true));
+            continue;
+        }
+        AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+        AcDbObject* clone = nullptr;
+        if (object.openStatus() != Acad::eOk || object->wblockClone(destination.object(), clone, idMap, false) != Acad::eOk ||
+            clone == nullptr)
+            continue;
+        AcDbObjectId cloneId;
+        destination->setAt(key.c_str(), clone, cloneId);
+        clone->close();
+    }
+}
+
+// The header variables of the source; those that name a record name its clone (or keep the
+// output's own when it has none).
+void copyHeader(const AcDbDatabase* source, AcDbDatabase* output, const AcDbIdMapping& idMap)
+{
+    HeaderVariables& header = output->core().header();
+    for (int i = 0; i < HeaderVariables::kVariableCount; ++i) {
+        const auto variable = static_cast<HeaderVariables::Variable>(i);
+        HeaderVariables::Value value = source->core().header().get(variable);
+        if (HeaderVariables::type(variable) == HeaderVariables::Type::kId) {
+            AcDbIdPair pair(value.id, AcDbObjectId::kNull, false);
+            if (!idMap.compute(pair) || pair.value().isNull())
+                continue;
+            value.id = pair.value();
+        }
+        header.set(variable, value);
     }
 }
 
@@ -37,14 +101,101 @@ Acad::ErrorStatus deepCloneModelSpace(AcDbDatabase* source, AcDbObjectId ownerId
     AcDbDatabase* target = ownerId.database();
     if (source == nullptr || target == nullptr)
         return Acad::eNoDatabase;
-    const AcDbObjectId modelSpace = source->rootObjectId(AcDbDatabase::kModelSpace);
-    mergeSymbolTables(source, target, idMap);
     idMap.setOrigDb(source);
     idMap.setDestDb(target);
+    CloneRound round(target, idMap);
+    const AcDbObjectId modelSpace = source->rootObjectId(AcDbDatabase::kModelSpace);
+    mergeSymbolTables(source, target, idMap);
     idMap.assign(AcDbIdPair(modelSpace, ownerId, false));
-    const Acad::ErrorStatus status =
-        ObjectCloner::cloneObjects(entitiesOfBlock(modelSpace), ownerId, idMap, ObjectCloner::Kind::kDeep);
-    if (status == Acad::eOk)
-        ObjectCloner::translateIds(idMap);
+    return round.finish(
+        ObjectCloner::cloneObjects(entitiesOfBlock(modelSpace), ownerId, idMap, ObjectCloner::Kind::kDeep));
+}
+
+AcDbDatabase* newWblockDrawing(const AcGePoint3d& basePoint)
+{
+    auto* output = new AcDbDatabase(true, true);
+    output->setInsbase(basePoint);
+    return output;
+}
+
+Acad::ErrorStatus finishWblock(AcDbDatabase* source, AcDbDatabase*& output, AcDbIdMapping& idMap,
+                               const std::function<Acad::ErrorStatus()>& clone)
+{
+    idMap.setDeepCloneContext(AcDb::kDcWblock);
+    idMap.setOrigDb(source);
+    idMap.setDestDb(output);
+    Acad::ErrorStatus status = Acad::eOk;
+    {
+        CloneRound round(output, idMap);
+        status = round.finish(clone(), false, [&] {
+            acrxEvent->notify([&](AcRxEventReactor& r) { r.otherWblock(output, idMap, source); });
+        });
+    }
+    AcDbDatabase* written = output;
+    if (status == Acad::eOk) {
+        acrxEvent->notify([&](AcRxEventReactor& r) { r.endWblock(written); });
+        return status;
+    }
+    acrxEvent->notify([&](AcRxEventReactor& r) { r.abortWblock(written); });
+    delete output;
+    output = nullptr;
     return status;
+}
+
+Acad::ErrorStatus finishInsert(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap,
+                               const std::function<Acad::ErrorStatus()>& clone)
+{
+    idMap.setDeepCloneContext(AcDb::kDcInsert);
+    idMap.setOrigDb(source);
+    idMap.setDestDb(target);
+    Acad::ErrorStatus status = Acad::eOk;
+    {
+        CloneRound round(target, idMap);
+        status = round.finish(clone(), false, [&] {
+            acrxEvent->notify([&](AcRxEventReactor& r) { r.otherInsert(target, idMap, source); });
+        });
+    }
+    if (status == Acad::eOk)
+        acrxEvent->notify([&](AcRxEventReactor& r) { r.endInsert(target); });
+    else
+        acrxEvent->notify([&](AcRxEventReactor& r) { r.abortInsert(target); });
+    return status;
+}
+
+Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId)
+{
+    output = nullptr;
+    if (blockId.database() != source)
+        return Acad::eWrongDatabase;
+    AcGePoint3d origin;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+        if (block.openStatus() != Acad::eOk)
+            return block.openStatus();
+        origin = block->origin();
+    }
+    output = newWblockDrawing(origin);
+    acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source, blockId); });
+    AcDbIdMapping idMap;
+    return finishWblock(source, output, idMap, [&] {
+        return source->wblockCloneObjects(entitiesOfBlock(blockId),
+                                          output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore);
+    });
+}
+
+Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output)
+{
+    output = newWblockDrawing(source->insbase());
+    acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source); });
+    AcDbIdMapping idMap;
+    return finishWblock(source, output, idMap, [&] {
+        mergeSymbolTables(source, output, idMap);
+        mergeNamedObjects(source, output, idMap);
+        const Acad::ErrorStatus status = source->wblockCloneObjects(
+            entitiesOfBlock(source->rootObjectId(AcDbDatabase::kModelSpace)),
+            output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore, true);
+        if (status == Acad::eOk)
+            copyHeader(source, output, idMap);
+        return status;
+    });
 }

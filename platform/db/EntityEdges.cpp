@@ -1,5 +1,7 @@
 #include "db/EntityEdges.h"
 
+#include "db/AcDb2dPolyline.h"
+#include "db/AcDb3dPolyline.h"
 #include "db/AcDbArc.h"
 #include "db/AcDbCircle.h"
 #include "db/AcDbExtents.h"
@@ -131,6 +133,21 @@ void addPolylineEdges(const AcDbPolyline* polyline, EntityEdges& edges)
     }
 }
 
+// Straight pieces through the points; an open path runs on at its ends.
+void addPointPathEdges(const AcGePoint3dArray& points, bool closed, EntityEdges& edges)
+{
+    const int n = points.length();
+    const int segments = n < 2 ? 0 : (closed ? n : n - 1);
+    const size_t first = edges.size();
+    for (int i = 0; i < segments; ++i)
+        if (points[i] != points[(i + 1) % n])
+            edges.push_back(lineEdge(points[i], points[(i + 1) % n]));
+    if (!closed && edges.size() > first) {
+        edges[first].extendsAtStart = true;
+        edges.back().extendsAtEnd = true;
+    }
+}
+
 // A closed outline through the corners.
 void addOutline(const AcGePoint3dArray& corners, EntityEdges& edges)
 {
@@ -204,6 +221,10 @@ EntityEdges entityEdges(const AcDbEntity* entity)
         edges.push_back(arcEdge(AcGeCircArc3d(circle->center(), circle->normal(), circle->radius())));
     else if (const AcDbPolyline* polyline = AcDbPolyline::cast(entity))
         addPolylineEdges(polyline, edges);
+    else if (const AcDb2dPolyline* polyline2d = AcDb2dPolyline::cast(entity))
+        addPolylineEdges(polyline2d->toLightweight().get(), edges);
+    else if (const AcDb3dPolyline* polyline3d = AcDb3dPolyline::cast(entity))
+        addPointPathEdges(polyline3d->points(), polyline3d->isClosed(), edges);
     else if (const AcDbSolid* solid = AcDbSolid::cast(entity))
         addOutline(solid->outline(), edges);
     else if (const AcDbText* text = AcDbText::cast(entity)) {

@@ -1,6 +1,8 @@
 #include "ed/PlatformClasses.h"
 
 #include "db/AcDbAlignedDimension.h"
+#include "db/AcDb2dPolyline.h"
+#include "db/AcDb3dPolyline.h"
 #include "db/AcDbArc.h"
 #include "db/AcDbAttribute.h"
 #include "db/AcDbAttributeDefinition.h"
@@ -59,13 +61,15 @@
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "rx/AcRxClass.h"
+#include "rx/AcRxEventReactor.h"
 #include "rx/AcRxService.h"
 
 void registerPlatformClasses()
 {
     for (AcRxClass* (*describe)() : {
              &AcGiDrawable::desc, &AcDbObject::desc, &AcDbEntity::desc, &AcDbCurve::desc, &AcDbLine::desc, &AcDbPoint::desc,
-             &AcDbArc::desc, &AcDbCircle::desc, &AcDbPolyline::desc, &AcDbText::desc, &AcDbMText::desc,
+             &AcDbArc::desc, &AcDbCircle::desc, &AcDbPolyline::desc, &AcDb2dPolyline::desc, &AcDb3dPolyline::desc,
+             &AcDbVertex::desc, &AcDb2dVertex::desc, &AcDb3dPolylineVertex::desc, &AcDbText::desc, &AcDbMText::desc,
              &AcDbAttributeDefinition::desc, &AcDbAttribute::desc, &AcDbBlockReference::desc, &AcDbDimension::desc,
              &AcDbRotatedDimension::desc, &AcDbAlignedDimension::desc, &AcDbSolid::desc, &AcDbRegion::desc,
              &AcDbViewport::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc, &AcDbDictionary::desc,
@@ -75,7 +79,7 @@ void registerPlatformClasses()
              &AcDbLinetypeTableRecord::desc, &AcDbTextStyleTable::desc, &AcDbTextStyleTableRecord::desc,
              &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc, &AcDbRegAppTable::desc,
              &AcDbRegAppTableRecord::desc, &AcDbDatabase::desc, &AcDbObjectReactor::desc,
-             &AcDbEntityReactor::desc, &AcDbDatabaseReactor::desc, &AcRxService::desc, &AcRxDictionary::desc,
+             &AcDbEntityReactor::desc, &AcDbDatabaseReactor::desc, &AcRxEventReactor::desc, &AcRxService::desc, &AcRxDictionary::desc,
              &AcRxDynamicLinker::desc, &AcEditorReactor::desc, &AcEditor::desc, &AcEdCommand::desc,
              &AcEdCommandStack::desc, &AcEdJig::desc, &AcEdUIContext::desc, &AcEdInputContextReactor::desc,
              &AcDbDoubleClickEdit::desc, &AcApDocManagerReactor::desc, &AcApDocument::desc,

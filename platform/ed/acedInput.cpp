@@ -5,6 +5,7 @@
 #include "ed/InputQueue.h"
 #include "ed/Prompter.h"
 #include "ed/SystemVariables.h"
+#include "ed/TextInput.h"
 
 #include <cmath>
 #include <cwchar>
@@ -238,19 +239,29 @@ int acedGetString(int onlyEnterEnds, const ACHAR* prompt, ACHAR* result)
 
 int acedGetString(int onlyEnterEnds, const ACHAR* prompt, ACHAR* result, size_t bufferLength)
 {
+    if (result == nullptr || bufferLength == 0)
+        return RTERROR;
+    std::wstring text;
+    const int status = askTextAnswer(onlyEnterEnds != 0, promptOf(prompt), bufferLength - 1, text);
+    return status == RTNORM ? copyOut(text, result, bufferLength) : status;
+}
+
+int askTextAnswer(bool onlyEnterEnds, const std::wstring& prompt, size_t maxLength, std::wstring& text)
+{
     // Keywords do not apply to text input.
     Prompter::instance().takeRequest();
-    std::wstring text;
-    const int status = Prompter::instance().ask(promptOf(prompt), Request{}, [&](const std::wstring& answer) {
-        text = answer;
-        const size_t blank = text.find(L' ');
-        if (!onlyEnterEnds && blank != std::wstring::npos) {
-            InputQueue::instance().putBack(InputItem{trimmed(text.substr(blank + 1)), L"rest of an answer", {}});
-            text.erase(blank);
-        }
+    return Prompter::instance().ask(prompt, Request{}, [&](const std::wstring& answer) {
+        const size_t blank = onlyEnterEnds ? std::wstring::npos : answer.find(L' ');
+        const std::wstring word = answer.substr(0, blank);
+        // Never cut: an answer the caller cannot hold is refused whole.
+        if (word.size() > maxLength)
+            return Verdict::reject(L"The answer is longer than the " + std::to_wstring(maxLength) +
+                                   L" characters this prompt takes.");
+        if (blank != std::wstring::npos)
+            InputQueue::instance().putBack(InputItem{trimmed(answer.substr(blank + 1)), L"rest of an answer", {}});
+        text = word;
         return Verdict::accept(RTNORM);
     });
-    return status == RTNORM ? copyOut(text, result, bufferLength) : status;
 }
 
 int acedGetKword(const ACHAR* prompt, ACHAR* result) { return acedGetKword(prompt, result, kLegacyBufferLength); }

@@ -18,7 +18,8 @@ int acedGetOrient(const ads_point basePoint, const ACHAR* prompt, ads_real* resu
 int acedGetInt(const ACHAR* prompt, int* result);
 int acedGetReal(const ACHAR* prompt, ads_real* result);
 // A blank ends the text unless onlyEnterEnds; the buffer holds bufferLength characters with the
-// terminator (256 for the forms without a length); longer text answers RTINPUTTRUNCATED.
+// terminator (256 for the forms without a length). A longer text is refused whole, never cut
+// (ed/TextInput.h).
 int acedGetString(int onlyEnterEnds, const ACHAR* prompt, ACHAR* result);
 int acedGetString(int onlyEnterEnds, const ACHAR* prompt, ACHAR* result, size_t bufferLength);
 int acedGetKword(const ACHAR* prompt, ACHAR* result);

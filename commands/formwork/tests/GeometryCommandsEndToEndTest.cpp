@@ -2,11 +2,47 @@
 // curves split where others cross them, the height profile along a polyline.
 #include "FormworkSessionTest.h"
 
+#include "db/AcDbBlockTableRecord.h"
+#include "rx/AcRxClass.h"
+#include "db/AcDbCurve.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/BlockEntities.h"
+#include "win/Utf8.h"
+
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 namespace {
 
-class GeometryCommandsEndToEndTest : public FormworkSessionTest {};
+class GeometryCommandsEndToEndTest : public FormworkSessionTest {
+protected:
+    // The curves of model space other than lines, by class, start, end and length, sorted.
+    std::vector<std::string> pieces() const
+    {
+        std::vector<std::string> found;
+        for (const AcDbObjectId& id : entitiesOfBlock(drawing()->rootObjectId(AcDbDatabase::kModelSpace))) {
+            AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
+            if (curve.openStatus() != Acad::eOk || std::string(toUtf8(curve->isA()->name())) == "AcDbLine")
+                continue;
+            AcGePoint3d start;
+            AcGePoint3d end;
+            double last = 0.0;
+            double length = 0.0;
+            curve->getStartPoint(start);
+            curve->getEndPoint(end);
+            curve->getEndParam(last);
+            curve->getDistAtParam(last, length);
+            std::ostringstream text;
+            text << start.x << "," << start.y << "," << start.z << " to " << end.x << "," << end.y << "," << end.z
+                 << " length " << std::round(length * 1e6) / 1e6;
+            found.push_back(text.str());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
 
 TEST_F(GeometryCommandsEndToEndTest, TheAreasOfTheSelectedRegionsAreSummed)
 {
@@ -127,6 +163,49 @@ TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsSplitsEveryCurveButNot
     EXPECT_EQ(objects("AcDbLine").size(), 5U);
     EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
     EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
+}
+
+// A path of two legs cut across each leg and touched at its end: the lightweight polyline, the 2D
+// polyline of the old form and a 3D polyline in the plan come apart into the same three pieces,
+// each of its own kind; the touching end splits nothing.
+TEST_F(GeometryCommandsEndToEndTest, EveryKindOfPolylineSplitsIntoTheSamePieces)
+{
+    const wchar_t* const kPaths[] = {
+        L"PLINE\n0,0\n100,0\n100,50\n\n",
+        L"PLINE\n0,0\n100,0\n100,50\n\nCONVERTPOLY\nHeavy\npick 20,0\n\n",
+        L"3DPOLY\n0,0\n100,0\n100,50\n\n",
+    };
+    std::vector<std::string> lightweight;
+    for (const wchar_t* path : kPaths) {
+        startFormwork();
+        ASSERT_TRUE(run(L"LINE\n50,-10\n50,10\n\nLINE\n90,25\n110,25\n\nLINE\n100,50\n120,50\n\n")) << session->error();
+        std::wstring cutters = L"handles";
+        for (const FiledObject& line : objects("AcDbLine"))
+            cutters += L" " + fromUtf8(line.handle);
+        ASSERT_TRUE(run(path)) << session->error() << text();
+        ASSERT_TRUE(run(L"SEPERATE\n" + cutters + L"\n\ncrossing -5,-5 105,55\n\n")) << session->error() << text();
+        EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
+        const std::vector<std::string> found = pieces();
+        EXPECT_EQ(found.size(), 3U) << path;
+        if (lightweight.empty())
+            lightweight = found;
+        EXPECT_EQ(found, lightweight) << path;
+        ASSERT_TRUE(saveAndReopen("pieces")) << session->error();
+        EXPECT_EQ(pieces(), found) << path;
+        stop();
+    }
+    EXPECT_EQ(lightweight.front(), "0,0,0 to 50,0,0 length 50");
+}
+
+// A 3D polyline that climbs is cut where the cutter crosses it seen from above.
+TEST_F(GeometryCommandsEndToEndTest, AClimbing3dPolylineIsCutAboveTheCrossing)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"LINE\n50,-10\n50,10\n\n3DPOLY\n0,0,0\n100,0,20\n\nSEPERATE\npick 50,5\n\npick 20,0\n\n"))
+        << session->error() << text();
+    const std::vector<std::string> found = pieces();
+    ASSERT_EQ(found.size(), 2U) << text();
+    EXPECT_EQ(found[0].substr(0, 19), "0,0,0 to 50,0,10 le");
 }
 
 TEST_F(GeometryCommandsEndToEndTest, TheProfileStandsOnADatumBelowTheLowestPointInTheOrderOfDistances)

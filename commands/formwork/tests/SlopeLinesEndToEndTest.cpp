@@ -62,7 +62,8 @@ protected:
 
     void drawEdges() { ASSERT_TRUE(run(L"LINE\n0,10\n100,10\n\nLINE\n0,0\n100,0\n\n")) << session->error(); }
 
-    static void expectTenStrokesTenApart(const ModelSpaceContents& found)
+    // The edges were two lines, or (edgeLines 1) a line and a polyline.
+    static void expectTenStrokesTenApart(const ModelSpaceContents& found, int edgeLines = 2)
     {
         ASSERT_EQ(found.strokes.size(), 10u);
         for (size_t i = 0; i < found.strokes.size(); ++i) {
@@ -73,8 +74,8 @@ protected:
             // Long and short in turn, the first long.
             EXPECT_NEAR(stroke.y2, i % 2 == 0 ? 0.0 : 5.0, 1e-6) << i;
         }
-        EXPECT_EQ(found.otherLines, 2);
-        EXPECT_EQ(found.others, 0);
+        EXPECT_EQ(found.otherLines, edgeLines);
+        EXPECT_EQ(found.others, 2 - edgeLines);
     }
 };
 
@@ -94,6 +95,23 @@ TEST_F(SlopeLinesEndToEndTest, TwoEdgesAndTheUpperEdgeAsGuideGiveStrokesOnTheSlo
     ASSERT_TRUE(saveAndReopen("slope")) << session->error();
     expectTenStrokesTenApart(contents());
     EXPECT_EQ(setting(L"slopeNormDist"), L"2.0000");
+}
+
+// A 2D polyline of the old form serves as an edge as a line does; a 3D polyline does not.
+TEST_F(SlopeLinesEndToEndTest, A2dPolylineEdgeGivesTheSameStrokesAsALine)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"PLINE\n0,10\n100,10\n\nCONVERTPOLY\nHeavy\npick 50,10\n\nLINE\n0,0\n100,0\n\n"
+                    L"3DPOLY\n0,50\n100,50\n\n"))
+        << session->error();
+    ASSERT_TRUE(run(L"_SLOPELINES\npick 50,50\npick 50,10\n\npick 50,0\n\n_Upper\ndialog 121\nset 342 20\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"Das gewählte Objekt ist keine Linie, kein Bogen und keine Polylinie."), 1) << text();
+    ModelSpaceContents found = contents();
+    // The 3D polyline the user drew stays beside the edges.
+    ASSERT_EQ(found.others, 2);
+    found.others = 1;
+    expectTenStrokesTenApart(found, 1);
 }
 
 TEST_F(SlopeLinesEndToEndTest, APickThatIsNoCurveIsRefusedAndAskedAgain)

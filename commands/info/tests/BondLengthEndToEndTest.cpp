@@ -71,6 +71,24 @@ TEST_F(BondLengthEndToEndTest, ATypedLengthIsSentAsTypedAndCloseSendsNothing)
     EXPECT_EQ(lastCircleRadius(), "Double 25") << "closing sends nothing, the radius is typed";
 }
 
+// Started on its own, no prompt waits for the length: the send button is disabled, and OK types
+// nothing that would run as a command. Inside a prompt it sends.
+TEST_F(BondLengthEndToEndTest, TheSendButtonWorksOnlyWhereAPromptWaits)
+{
+    startInfo();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_BONDLENGTH\ndialog 114\nlook 1\nok\n")) << session->error() << text();
+    EXPECT_NE(looked(114, 1).find(L"disabled"), std::wstring::npos) << looked(114, 1);
+    EXPECT_FALSE(shows(L"53.000")) << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n25\n")) << session->error() << text();
+    EXPECT_EQ(lastCircleRadius(), "Double 25") << "the next command is typed as it stands";
+
+    ASSERT_TRUE(circleWithBondLength(L"look 1\nclick 1\nok\n")) << session->error() << text();
+    EXPECT_EQ(looked(114, 1).find(L"disabled"), std::wstring::npos) << looked(114, 1);
+    EXPECT_EQ(lastCircleRadius(), "Double 53");
+}
+
 // Reference data without diameters: no length is shown and none is sent, nothing is read past a list.
 TEST_F(BondLengthEndToEndTest, AnEmptyReferenceListShowsNoLengthAndSendsNothing)
 {

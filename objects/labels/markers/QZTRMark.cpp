@@ -135,6 +135,17 @@ void QZTRMark::setOldFormatLinks(const AcGePoint3d& basePoint, AcDbObjectId obje
     bezVerlegt_ = labelId;
 }
 
+void QZTRMark::readOldFormatLinks(AcDbDwgFiler* filer)
+{
+    AcGePoint3d base;
+    AcDbSoftPointerId labelId;
+    AcDbHardPointerId objectId;
+    filer->readItem(&base);
+    filer->readItem(&labelId);
+    filer->readItem(&objectId);
+    setOldFormatLinks(base, objectId, labelId);
+}
+
 AcDbObjectId QZTRMark::selfId() const
 {
     return objectId().isNull() ? sourceId_ : objectId();
@@ -399,20 +410,6 @@ void QZTRMark::appendFreeBasePoint(AcGePoint3dArray& points) const
         points.append(basePoint());
 }
 
-void QZTRMark::moveFreeBasePoint(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    if (!indices.isEmpty())
-        setBasePoint(basePoint() + offset);
-}
-
-void QZTRMark::transformBasePoint(const AcGeMatrix3d& matrix, int mode)
-{
-    AcGePoint3d moved = basePoint();
-    setBasePoint(moved.transformBy(matrix));
-    if (mode == 1)
-        setBezVerlegt(AcDbObjectId::kNull);
-}
-
 bool QZTRMark::isRayPreviewAllowed() const
 {
     if (isCommandGripStretch())
@@ -567,6 +564,29 @@ Acad::ErrorStatus QZTRMark::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&basePoint_);
     filer->readItem(&bezVerlegt_);
     filer->readItem(&posAus_);
+    return filer->filerStatus();
+}
+
+bool QZTRMark::readKindBlockVersion(AcDbDwgFiler* filer, Adesk::UInt16 kindVersion, Adesk::UInt16& version,
+                                    Acad::ErrorStatus& status)
+{
+    status = QZTRMark::dwgInFields(filer);
+    if (status == kOldFormatRead) {
+        status = Acad::eOk;
+        return false;
+    }
+    if (status != Acad::eOk)
+        return false;
+    status = readRecordVersion(filer, kindVersion, version);
+    return status == Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRMark::writeKindBlockVersion(AcDbDwgFiler* filer, Adesk::UInt16 kindVersion) const
+{
+    const Acad::ErrorStatus status = QZTRMark::dwgOutFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    filer->writeItem(kindVersion);
     return filer->filerStatus();
 }
 

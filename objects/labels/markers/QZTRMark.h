@@ -126,8 +126,18 @@ protected:
                                        AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                        Adesk::GsMarker otherGsMarker) const override;
 
+    // The blocks above a kind's own, and the version of the kind's own block; false when the kind
+    // reads nothing more (a first-format record was read whole, or the record failed): its reader
+    // answers `status` then.
+    bool readKindBlockVersion(AcDbDwgFiler* filer, Adesk::UInt16 kindVersion, Adesk::UInt16& version,
+                              Acad::ErrorStatus& status);
+    // The blocks above a kind's own, and the version of the kind's own block.
+    Acad::ErrorStatus writeKindBlockVersion(AcDbDwgFiler* filer, Adesk::UInt16 kindVersion) const;
     // The base fields as the first format stores them; the kinds read them in their own order.
     void setOldFormatLinks(const AcGePoint3d& basePoint, AcDbObjectId objectId, AcDbObjectId labelId);
+    // Read in the order the comb's and the spider's first format keeps them: base point, label,
+    // marked object.
+    void readOldFormatLinks(AcDbDwgFiler* filer);
     // Layer of the marker after a first-format record: the service layer of the index, set once the
     // drawing is read.
     void takeServiceLayerAfterRead(int layerIndex);
@@ -144,10 +154,6 @@ protected:
     void drawRays(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& points) const;
     // The base point is a grip and an end point of its own only while no label holds it.
     void appendFreeBasePoint(AcGePoint3dArray& points) const;
-    // The spiders' grip: the base point while no label holds it.
-    void moveFreeBasePoint(const AcDbIntArray& indices, const AcGeVector3d& offset);
-    // The spiders' transformation: the base point moves; mode 1 lets the label go.
-    void transformBasePoint(const AcGeMatrix3d& matrix, int mode);
     // The spiders' and the dash's preview rule: in a grip stretch, or moved alone (code 2) by
     // anything but COPY.
     bool isRayPreviewAllowed() const;

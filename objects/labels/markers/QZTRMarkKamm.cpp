@@ -516,10 +516,8 @@ Acad::ErrorStatus QZTRMarkKamm::subMoveGripPointsAt(const AcDbIntArray& indices,
 Acad::ErrorStatus QZTRMarkKamm::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgOutFields(filer);
-    if (status != Acad::eOk)
+    if (const Acad::ErrorStatus status = writeKindBlockVersion(filer, kKammVersion); status != Acad::eOk)
         return status;
-    filer->writeItem(kKammVersion);
     filer->writeItem(type_);
     filer->writeItem(normal_);
     filer->writeItem(mode_);
@@ -529,14 +527,10 @@ Acad::ErrorStatus QZTRMarkKamm::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRMarkKamm::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgInFields(filer);
-    if (status == kOldFormatRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kKammVersion, version); read != Acad::eOk)
-        return read;
+    Acad::ErrorStatus status = Acad::eOk;
+    if (!readKindBlockVersion(filer, kKammVersion, version, status))
+        return status;
     filer->readItem(&type_);
     filer->readItem(&normal_);
     mode_ = 0;
@@ -547,14 +541,8 @@ Acad::ErrorStatus QZTRMarkKamm::dwgInFields(AcDbDwgFiler* filer)
 
 Acad::ErrorStatus QZTRMarkKamm::dwgInOldVersion(AcDbDwgFiler* filer, int)
 {
-    AcGePoint3d base;
-    AcDbSoftPointerId labelId;
-    AcDbHardPointerId objectId;
-    filer->readItem(&base);
-    filer->readItem(&labelId);
-    filer->readItem(&objectId);
+    readOldFormatLinks(filer);
     filer->readItem(&type_);
     normal_ = 0;
-    setOldFormatLinks(base, objectId, labelId);
     return filer->filerStatus();
 }

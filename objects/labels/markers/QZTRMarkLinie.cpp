@@ -216,10 +216,8 @@ Adesk::Boolean QZTRMarkLinie::subWorldDraw(AcGiWorldDraw* worldDraw)
 Acad::ErrorStatus QZTRMarkLinie::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgOutFields(filer);
-    if (status != Acad::eOk)
+    if (const Acad::ErrorStatus status = writeKindBlockVersion(filer, kLinieVersion); status != Acad::eOk)
         return status;
-    filer->writeItem(kLinieVersion);
     filer->writeItem(layerQuer_);
     return filer->filerStatus();
 }
@@ -227,14 +225,10 @@ Acad::ErrorStatus QZTRMarkLinie::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRMarkLinie::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgInFields(filer);
-    if (status == kOldFormatRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kLinieVersion, version); read != Acad::eOk)
-        return read;
+    Acad::ErrorStatus status = Acad::eOk;
+    if (!readKindBlockVersion(filer, kLinieVersion, version, status))
+        return status;
     filer->readItem(&layerQuer_);
     return filer->filerStatus();
 }

@@ -193,16 +193,6 @@ AcGeVector3d QZTRMarkSpinne::normalVector() const
     return (three[1] - AcGeCircArc3d(three[0], three[1], three[2]).center()).normal();
 }
 
-bool QZTRMarkSpinne::isPreviewAllowed() const
-{
-    return isRayPreviewAllowed();
-}
-
-void QZTRMarkSpinne::transformKobar(const AcGeMatrix3d& matrix, int mode)
-{
-    transformBasePoint(matrix, mode);
-}
-
 Adesk::Boolean QZTRMarkSpinne::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     QZTRMark::subWorldDraw(worldDraw);
@@ -212,34 +202,11 @@ Adesk::Boolean QZTRMarkSpinne::subWorldDraw(AcGiWorldDraw* worldDraw)
     return Adesk::kTrue;
 }
 
-Acad::ErrorStatus QZTRMarkSpinne::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d&,
-                                                    const AcGePoint3d&, const AcGeMatrix3d&,
-                                                    AcGePoint3dArray& snapPoints, AcDbIntArray&) const
-{
-    if (osnapMode == AcDb::kOsModeEnd)
-        appendFreeBasePoint(snapPoints);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinne::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
-{
-    appendFreeBasePoint(gripPoints);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinne::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    moveFreeBasePoint(indices, offset);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus QZTRMarkSpinne::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgOutFields(filer);
-    if (status != Acad::eOk)
+    if (const Acad::ErrorStatus status = writeKindBlockVersion(filer, kSpinneVersion); status != Acad::eOk)
         return status;
-    filer->writeItem(kSpinneVersion);
     filer->writeItem(type_);
     return filer->filerStatus();
 }
@@ -247,28 +214,18 @@ Acad::ErrorStatus QZTRMarkSpinne::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRMarkSpinne::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgInFields(filer);
-    if (status == kOldFormatRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kSpinneVersion, version); read != Acad::eOk)
-        return read;
+    Acad::ErrorStatus status = Acad::eOk;
+    if (!readKindBlockVersion(filer, kSpinneVersion, version, status))
+        return status;
     filer->readItem(&type_);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus QZTRMarkSpinne::dwgInOldVersion(AcDbDwgFiler* filer, int)
 {
-    AcGePoint3d base;
-    AcDbSoftPointerId labelId;
-    AcDbHardPointerId objectId;
-    filer->readItem(&base);
-    filer->readItem(&labelId);
-    filer->readItem(&objectId);
+    readOldFormatLinks(filer);
     filer->readItem(&type_);
     type_ = convertOldType(type_);
-    setOldFormatLinks(base, objectId, labelId);
     return filer->filerStatus();
 }

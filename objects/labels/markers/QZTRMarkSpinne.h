@@ -1,13 +1,13 @@
 #pragma once
 // The spider marker of section and edge distributions: one straight ray from the label circle to
 // each chosen bar.
-#include "QZTRMark.h"
+#include "SpiderMark.h"
 
 #include "ge/AcGeCircArc3d.h"
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeLineSeg3d.h"
 
-class QZTRMarkSpinne : public QZTRMark {
+class QZTRMarkSpinne : public SpiderMark {
 public:
     ACRX_DECLARE_MEMBERS(QZTRMarkSpinne);
 
@@ -31,8 +31,6 @@ public:
     AcGePoint3d getAusMidPoint() const;
 
     Acad::ErrorStatus dwgInOldVersion(AcDbDwgFiler* filer, int version) override;
-    bool isPreviewAllowed() const override;
-    void transformKobar(const AcGeMatrix3d& matrix, int mode) override;
     AcGePoint3d getJigPoint(const AcGePoint3d& cursor) const override;
     AcGeVector3d normalVector(const AcGePoint3d& point) const override;
     AcGeVector3d normalVector() const override;
@@ -42,15 +40,7 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    using QZTRMark::subGetOsnapPoints;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                        AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     Adesk::Int16 type_ = 0;

@@ -46,16 +46,6 @@ AcGePoint3d QZTRMarkSpinneSingle::getJigPoint(const AcGePoint3d&) const
     return bar + offset;
 }
 
-bool QZTRMarkSpinneSingle::isPreviewAllowed() const
-{
-    return isRayPreviewAllowed();
-}
-
-void QZTRMarkSpinneSingle::transformKobar(const AcGeMatrix3d& matrix, int mode)
-{
-    transformBasePoint(matrix, mode);
-}
-
 Adesk::Boolean QZTRMarkSpinneSingle::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     QZTRMark::subWorldDraw(worldDraw);
@@ -65,48 +55,19 @@ Adesk::Boolean QZTRMarkSpinneSingle::subWorldDraw(AcGiWorldDraw* worldDraw)
     return Adesk::kTrue;
 }
 
-Acad::ErrorStatus QZTRMarkSpinneSingle::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
-                                                          const AcGePoint3d&, const AcGePoint3d&, const AcGeMatrix3d&,
-                                                          AcGePoint3dArray& snapPoints, AcDbIntArray&) const
-{
-    if (osnapMode == AcDb::kOsModeEnd)
-        appendFreeBasePoint(snapPoints);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinneSingle::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
-                                                         AcDbIntArray&) const
-{
-    appendFreeBasePoint(gripPoints);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMarkSpinneSingle::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    moveFreeBasePoint(indices, offset);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus QZTRMarkSpinneSingle::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgOutFields(filer);
-    if (status != Acad::eOk)
-        return status;
-    filer->writeItem(kSpinneSingleVersion);
-    return filer->filerStatus();
+    return writeKindBlockVersion(filer, kSpinneSingleVersion);
 }
 
 Acad::ErrorStatus QZTRMarkSpinneSingle::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgInFields(filer);
-    if (status == kOldFormatRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
     Adesk::UInt16 version = 0;
-    return readRecordVersion(filer, kSpinneSingleVersion, version);
+    Acad::ErrorStatus status = Acad::eOk;
+    readKindBlockVersion(filer, kSpinneSingleVersion, version, status);
+    return status;
 }
 
 Acad::ErrorStatus QZTRMarkSpinneSingle::dwgInOldVersion(AcDbDwgFiler* filer, int)

@@ -382,10 +382,8 @@ Acad::ErrorStatus QZTRMarkStrich::subMoveGripPointsAt(const AcDbIntArray& indice
 Acad::ErrorStatus QZTRMarkStrich::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgOutFields(filer);
-    if (status != Acad::eOk)
+    if (const Acad::ErrorStatus status = writeKindBlockVersion(filer, kStrichVersion); status != Acad::eOk)
         return status;
-    filer->writeItem(kStrichVersion);
     filer->writeItem(layerQuer_);
     filer->writeItem(index_);
     filer->writeItem(objectPoint_);
@@ -395,14 +393,10 @@ Acad::ErrorStatus QZTRMarkStrich::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus QZTRMarkStrich::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = QZTRMark::dwgInFields(filer);
-    if (status == kOldFormatRead)
-        return Acad::eOk;
-    if (status != Acad::eOk)
-        return status;
     Adesk::UInt16 version = 0;
-    if (const Acad::ErrorStatus read = readRecordVersion(filer, kStrichVersion, version); read != Acad::eOk)
-        return read;
+    Acad::ErrorStatus status = Acad::eOk;
+    if (!readKindBlockVersion(filer, kStrichVersion, version, status))
+        return status;
     filer->readItem(&layerQuer_);
     filer->readItem(&index_);
     filer->readItem(&objectPoint_);

@@ -39,7 +39,7 @@ constexpr Adesk::UInt16 kVersionSignedNumber = 4;
 
 } // namespace
 
-QZTRDivHeraus::QZTRDivHeraus() = default;
+QZTRDivHeraus::QZTRDivHeraus() : BarMark(0) {}
 QZTRDivHeraus::~QZTRDivHeraus() = default;
 
 Adesk::UInt8 QZTRDivHeraus::type() const
@@ -52,123 +52,6 @@ Acad::ErrorStatus QZTRDivHeraus::setType(Adesk::UInt8 type)
 {
     assertWriteEnabled();
     type_ = type;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRDivHeraus::scale() const
-{
-    assertReadEnabled();
-    return scale_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setScale(Adesk::UInt16 scale)
-{
-    assertWriteEnabled();
-    scale_ = scale;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRDivHeraus::unit() const
-{
-    assertReadEnabled();
-    return unit_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setUnit(Adesk::UInt16 unit)
-{
-    assertWriteEnabled();
-    unit_ = unit;
-    return Acad::eOk;
-}
-
-double QZTRDivHeraus::rotation() const
-{
-    assertReadEnabled();
-    return rotation_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setRotation(double rotation)
-{
-    assertWriteEnabled();
-    rotation_ = rotation;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRDivHeraus::drawSpace() const
-{
-    assertReadEnabled();
-    return drawSpace_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setDrawSpace(AcDbObjectId drawSpaceId)
-{
-    assertWriteEnabled();
-    drawSpace_ = drawSpaceId;
-    return Acad::eOk;
-}
-
-AcGePoint3d QZTRDivHeraus::basePoint() const
-{
-    assertReadEnabled();
-    return basePoint_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setBasePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    basePoint_ = point;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRDivHeraus::bezHeraus() const
-{
-    assertReadEnabled();
-    return bezHeraus_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setBezHeraus(AcDbObjectId labelId)
-{
-    assertWriteEnabled();
-    bezHeraus_ = labelId;
-    return Acad::eOk;
-}
-
-Adesk::Int32 QZTRDivHeraus::number() const
-{
-    assertReadEnabled();
-    return number_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setNumber(Adesk::Int32 number)
-{
-    assertWriteEnabled();
-    number_ = number;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRDivHeraus::multi() const
-{
-    assertReadEnabled();
-    return multi_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setMulti(Adesk::UInt16 multi)
-{
-    assertWriteEnabled();
-    multi_ = multi;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRDivHeraus::diameter() const
-{
-    assertReadEnabled();
-    return diameter_;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::setDiameter(Adesk::UInt16 diameter)
-{
-    assertWriteEnabled();
-    diameter_ = diameter;
     return Acad::eOk;
 }
 
@@ -405,21 +288,6 @@ bool QZTRDivHeraus::isInContainer() const
     return isInHerausContainer(objectId());
 }
 
-bool QZTRDivHeraus::lockedTransform() const
-{
-    return isCommandCopy() || isCommandGripScale();
-}
-
-void QZTRDivHeraus::transformBezHeraus(const AcGeMatrix3d& xform)
-{
-    temporaryLabel_.moveWith(*this, bezHeraus(), xform);
-}
-
-void QZTRDivHeraus::updateBezHeraus()
-{
-    markEntityModified(bezHeraus());
-}
-
 void QZTRDivHeraus::updateBezVerlegt()
 {
     AcDbObjectPointer<QZTRDivHerausReact> reactor(getReactorId(), AcDb::kForRead);
@@ -454,26 +322,9 @@ Acad::ErrorStatus QZTRDivHeraus::copyFrom(const AcRxObject* other)
 Adesk::Boolean QZTRDivHeraus::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    temporaryLabel_.draw(worldDraw);
+    previewLabel_.draw(worldDraw);
     drawSpecialShape(*this, worldDraw);
     return Adesk::kTrue;
-}
-
-Acad::ErrorStatus QZTRDivHeraus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                              Adesk::Boolean isPrimary) const
-{
-    if (!isExplodeOrInsertClone(idMap))
-        return Acad::eOk;
-    return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
-}
-
-Acad::ErrorStatus QZTRDivHeraus::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                                Adesk::Boolean isPrimary) const
-{
-    const Acad::ErrorStatus status = AcDbEntity::subWblockClone(owner, clone, idMap, isPrimary);
-    if (QZTRDivHeraus* copy = QZTRDivHeraus::cast(clone))
-        copy->setNumber(-copy->number());
-    return status;
 }
 
 Acad::ErrorStatus QZTRDivHeraus::subTransformBy(const AcGeMatrix3d& xform)
@@ -482,12 +333,8 @@ Acad::ErrorStatus QZTRDivHeraus::subTransformBy(const AcGeMatrix3d& xform)
         return Acad::eOk;
     assertWriteEnabled();
     basePoint_.transformBy(xform);
-    if (isCommandCopyClip() || isCommandPaste()) {
-        // A pasted shape leaves its drawing space and keeps the turn it was given.
-        rotation_ = getTransformedAngle(rotation_, xform);
-        drawSpace_ = AcDbObjectId::kNull;
+    if (leavesDrawSpace(xform))
         return Acad::eOk;
-    }
     transformBezHeraus(xform);
     return Acad::eOk;
 }
@@ -582,13 +429,7 @@ Acad::ErrorStatus QZTRDivHeraus::dwgInFields(AcDbDwgFiler* filer)
     }
     filer->readItem(&basePoint_);
     filer->readItem(&bezHeraus_);
-    if (version >= kVersionSignedNumber) {
-        filer->readItem(&number_);
-    } else {
-        Adesk::UInt32 number = 0;
-        filer->readItem(&number);
-        number_ = static_cast<Adesk::Int32>(number);
-    }
+    readNumber(filer, version >= kVersionSignedNumber);
     filer->readItem(&multi_);
     filer->readItem(&diameter_);
     filer->readItem(&layerLaenge_);

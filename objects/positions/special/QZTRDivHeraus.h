@@ -2,12 +2,10 @@
 // The bar mark of a special bar (helix, chair, angle loop): a shape type and five parameters in
 // place of drawn geometry. It sits at its base point and draws a dimensioned sketch of the bar;
 // its placements show single views of it and are tied to it through its link reactor.
-#include "PreviewLabel.h"
+#include "BarMark.h"
 #include "SpecialShapeGeometry.h"
 
-#include "db/AcDbEntity.h"
-
-class QZTRDivHeraus : public AcDbEntity {
+class QZTRDivHeraus : public BarMark<AcDbEntity> {
 public:
     ACRX_DECLARE_MEMBERS(QZTRDivHeraus);
 
@@ -17,28 +15,6 @@ public:
     // kSpecialHelix .. kSpecialAngleLoop.
     Adesk::UInt8 type() const;
     Acad::ErrorStatus setType(Adesk::UInt8 type);
-    // N of 1:N.
-    Adesk::UInt16 scale() const;
-    Acad::ErrorStatus setScale(Adesk::UInt16 scale);
-    // Millimetres per drawing unit.
-    Adesk::UInt16 unit() const;
-    Acad::ErrorStatus setUnit(Adesk::UInt16 unit);
-    // Of the sketch's x direction about the world z axis (radians).
-    double rotation() const;
-    Acad::ErrorStatus setRotation(double rotation);
-    AcDbObjectId drawSpace() const;
-    Acad::ErrorStatus setDrawSpace(AcDbObjectId drawSpaceId);
-    AcGePoint3d basePoint() const;
-    Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
-    AcDbObjectId bezHeraus() const;
-    Acad::ErrorStatus setBezHeraus(AcDbObjectId labelId);
-    Adesk::Int32 number() const;
-    Acad::ErrorStatus setNumber(Adesk::Int32 number);
-    Adesk::UInt16 multi() const;
-    Acad::ErrorStatus setMulti(Adesk::UInt16 multi);
-    // mm.
-    Adesk::UInt16 diameter() const;
-    Acad::ErrorStatus setDiameter(Adesk::UInt16 diameter);
     AcDbObjectId layerLaenge() const;
     Acad::ErrorStatus setLayerLaenge(AcDbObjectId layerId);
     AcDbObjectId styleLaenge() const;
@@ -86,16 +62,9 @@ public:
     void addToContainer() const;
     // False also when the container cannot be opened.
     bool isInContainer() const;
-    // COPY and a grip scale leave the shape where it is.
-    bool lockedTransform() const;
-    // Moves the label along, or for a dragged copy a copy of it that the shape draws.
-    void transformBezHeraus(const AcGeMatrix3d& xform);
-    // Marks the label, and the labels the reactor lists, modified so that they draw again.
-    void updateBezHeraus();
+    // Marks the labels the reactor lists modified, so that they draw again.
     void updateBezVerlegt();
     void updateListe();
-    // The in-memory label copy of a dragged shape; null otherwise.
-    const AcDbEntity* temporaryLabel() const { return temporaryLabel_.entity(); }
 
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -103,12 +72,6 @@ public:
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    // Cloned only when exploded or inserted; COPY makes none.
-    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                   Adesk::Boolean isPrimary = true) const override;
-    // The copy in another drawing carries the negated number.
-    Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                     Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
                                        Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
@@ -127,15 +90,6 @@ protected:
 
 private:
     Adesk::UInt8 type_ = kSpecialHelix;
-    Adesk::UInt16 scale_ = 1;
-    Adesk::UInt16 unit_ = 1;
-    double rotation_ = 0.0;
-    AcDbSoftPointerId drawSpace_;
-    AcGePoint3d basePoint_;
-    AcDbHardPointerId bezHeraus_;
-    Adesk::Int32 number_ = 0;
-    Adesk::UInt16 multi_ = 1;
-    Adesk::UInt16 diameter_ = 0;
     AcDbHardPointerId layerLaenge_;
     AcDbHardPointerId styleLaenge_;
     AcDbHardPointerId layerAchsen_;
@@ -146,6 +100,4 @@ private:
     Adesk::UInt32 itemC_ = 0;
     Adesk::UInt32 itemD_ = 0;
     Adesk::UInt32 itemE_ = 0;
-    // Not filed: belongs to the dragged copy and goes with it.
-    PreviewLabel temporaryLabel_;
 };

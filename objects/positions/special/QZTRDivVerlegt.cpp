@@ -38,9 +38,6 @@ constexpr Adesk::UInt16 kVersionLayers = 2;
 constexpr Adesk::UInt16 kVersionDrawSpace = 3;
 // Before it the plan view of the chairs lay a quarter turn back.
 constexpr Adesk::UInt16 kVersionTurnedChairPlan = 4;
-// The service's layers that placements of the first version take.
-constexpr int kLayerNumberPlacement = 1;
-constexpr int kLayerNumberMarker = 2;
 
 // What the moved stretch points move.
 enum StretchMode { kStretchBase = 1, kStretchMarker = 2, kStretchBoth = 3 };
@@ -49,19 +46,6 @@ enum StretchMode { kStretchBase = 1, kStretchMarker = 2, kStretchBoth = 3 };
 
 QZTRDivVerlegt::QZTRDivVerlegt() = default;
 QZTRDivVerlegt::~QZTRDivVerlegt() = default;
-
-AcGePoint3d QZTRDivVerlegt::basePoint() const
-{
-    assertReadEnabled();
-    return basePoint_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setBasePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    basePoint_ = point;
-    return Acad::eOk;
-}
 
 Adesk::UInt8 QZTRDivVerlegt::view() const
 {
@@ -76,123 +60,6 @@ Acad::ErrorStatus QZTRDivVerlegt::setView(Adesk::UInt8 view)
     return Acad::eOk;
 }
 
-Adesk::UInt16 QZTRDivVerlegt::scale() const
-{
-    assertReadEnabled();
-    return scale_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setScale(Adesk::UInt16 scale)
-{
-    assertWriteEnabled();
-    scale_ = scale;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRDivVerlegt::unit() const
-{
-    assertReadEnabled();
-    return unit_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setUnit(Adesk::UInt16 unit)
-{
-    assertWriteEnabled();
-    unit_ = unit;
-    return Acad::eOk;
-}
-
-double QZTRDivVerlegt::rotation() const
-{
-    assertReadEnabled();
-    return rotation_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setRotation(double rotation)
-{
-    assertWriteEnabled();
-    rotation_ = rotation;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRDivVerlegt::drawSpace() const
-{
-    assertReadEnabled();
-    return drawSpace_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setDrawSpace(AcDbObjectId drawSpaceId)
-{
-    assertWriteEnabled();
-    drawSpace_ = drawSpaceId;
-    return Acad::eOk;
-}
-
-AcGeVector3d QZTRDivVerlegt::xAxis() const
-{
-    assertReadEnabled();
-    return xAxis_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setXAxis(const AcGeVector3d& axis)
-{
-    assertWriteEnabled();
-    xAxis_ = axis;
-    return Acad::eOk;
-}
-
-AcGeVector3d QZTRDivVerlegt::yAxis() const
-{
-    assertReadEnabled();
-    return yAxis_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setYAxis(const AcGeVector3d& axis)
-{
-    assertWriteEnabled();
-    yAxis_ = axis;
-    return Acad::eOk;
-}
-
-Adesk::UInt32 QZTRDivVerlegt::pieces() const
-{
-    assertReadEnabled();
-    return pieces_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setPieces(Adesk::UInt32 pieces)
-{
-    assertWriteEnabled();
-    pieces_ = pieces;
-    return Acad::eOk;
-}
-
-Adesk::UInt32 QZTRDivVerlegt::total() const
-{
-    assertReadEnabled();
-    return total_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setTotal(Adesk::UInt32 total)
-{
-    assertWriteEnabled();
-    total_ = total;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRDivVerlegt::grid() const
-{
-    assertReadEnabled();
-    return grid_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setGrid(Adesk::UInt16 grid)
-{
-    assertWriteEnabled();
-    grid_ = grid;
-    return Acad::eOk;
-}
-
 AcDbObjectId QZTRDivVerlegt::divHeraus() const
 {
     assertReadEnabled();
@@ -203,60 +70,6 @@ Acad::ErrorStatus QZTRDivVerlegt::setDivHeraus(AcDbObjectId shapeId)
 {
     assertWriteEnabled();
     divHeraus_ = shapeId;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRDivVerlegt::mark() const
-{
-    assertReadEnabled();
-    return mark_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setMark(AcDbObjectId markId)
-{
-    assertWriteEnabled();
-    mark_ = markId;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRDivVerlegt::layerMark() const
-{
-    assertReadEnabled();
-    return layerMark_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setLayerMark(AcDbObjectId layerId)
-{
-    assertWriteEnabled();
-    layerMark_ = layerId;
-    return Acad::eOk;
-}
-
-AcDbObjectId QZTRDivVerlegt::layerDef() const
-{
-    assertReadEnabled();
-    return layerDef_;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setLayerDef(AcDbObjectId layerId)
-{
-    assertWriteEnabled();
-    layerDef_ = layerId;
-    return Acad::eOk;
-}
-
-ACHAR* QZTRDivVerlegt::memo() const
-{
-    assertReadEnabled();
-    ACHAR* copy = nullptr;
-    acutNewString(memo_, copy);
-    return copy;
-}
-
-Acad::ErrorStatus QZTRDivVerlegt::setMemo(const ACHAR* memo)
-{
-    assertWriteEnabled();
-    memo_ = memo != nullptr ? memo : L"";
     return Acad::eOk;
 }
 
@@ -290,11 +103,6 @@ void QZTRDivVerlegt::updateGeometry()
     findDashObjectPoint(mark_, *this);
 }
 
-void QZTRDivVerlegt::getDrawSpaceData()
-{
-    takeDrawSpaceData(*this);
-}
-
 int QZTRDivVerlegt::getNumber() const
 {
     AcDbObjectPointer<QZTRDivHeraus> shape(divHeraus(), AcDb::kForRead);
@@ -311,51 +119,6 @@ int QZTRDivVerlegt::getElementTypeAtIndex(int index) const
 {
     assertReadEnabled();
     return segmentElementType(*this, index);
-}
-
-void QZTRDivVerlegt::unhighlightOrigin()
-{
-    dragOrigin_.hide(*this);
-}
-
-AcDbObjectId QZTRDivVerlegt::getBezVerlegt() const
-{
-    return labelOfMark(mark());
-}
-
-AcGePoint3d QZTRDivVerlegt::getMarkPoint() const
-{
-    return PlacementMarker::getMarkPoint(mark());
-}
-
-int QZTRDivVerlegt::getSelectMode() const
-{
-    return markSelectMode(dragOrigin_.selfId(*this), mark());
-}
-
-int QZTRDivVerlegt::getTransformMode() const
-{
-    return PlacementMarker::getTransformMode(dragOrigin_.selfId(*this), mark());
-}
-
-void QZTRDivVerlegt::transformKobar(const AcGeMatrix3d& matrix, int mode)
-{
-    placementMarker_.transformKobar(*this, dragOrigin_.selfId(*this), mark(), matrix, mode);
-}
-
-void QZTRDivVerlegt::transformMark(const AcGeMatrix3d& matrix, int markMode)
-{
-    placementMarker_.transformMark(*this, mark(), matrix, markMode);
-}
-
-bool QZTRDivVerlegt::createTempMark()
-{
-    return placementMarker_.createTempMark(*this, mark());
-}
-
-bool QZTRDivVerlegt::isMoveAllowed() const
-{
-    return !isCommandGripScale() && !isCommandGripTransform();
 }
 
 int QZTRDivVerlegt::getStretchMode(const AcDbIntArray& indices)
@@ -377,23 +140,11 @@ void QZTRDivVerlegt::moveBy(const AcGeVector3d& offset)
     AcDbPolyline::subTransformBy(AcGeMatrix3d::translation(offset));
 }
 
-Acad::ErrorStatus QZTRDivVerlegt::copyFrom(const AcRxObject* other)
-{
-    const Acad::ErrorStatus status = AcDbPolyline::copyFrom(other);
-    if (const QZTRDivVerlegt* source = QZTRDivVerlegt::cast(other); status == Acad::eOk && source != nullptr)
-        dragOrigin_.setSource(source->objectId());
-    return status;
-}
-
 Adesk::Boolean QZTRDivVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    placementMarker_.drawTempMark(worldDraw);
-    if (!dragOrigin_.draws(*this))
+    if (!beginDrawing(worldDraw, divHeraus_))
         return Adesk::kFalse;
-    setPositionTraits(worldDraw, *this, divHeraus_, kShownPlacementColour);
-    PlacementMarker::drawMarkDot(worldDraw, mark_, layerDef_);
-    worldDraw->subEntityTraits().setLayer(layerId());
     return AcDbPolyline::subWorldDraw(worldDraw);
 }
 
@@ -550,7 +301,7 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
     if (status != Acad::eOk)
         return status;
     if (filer->filerType() == AcDb::kFileFiler)
-        afterDrawingRead(this, &QZTRDivVerlegt::dropOldReactor);
+        afterDrawingRead<QZTRDivVerlegt>(this, &QZTRDivVerlegt::dropOldReactor);
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kDivVerlegtVersion, version); read != Acad::eOk)
         return read;
@@ -575,23 +326,11 @@ Acad::ErrorStatus QZTRDivVerlegt::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&layerDef_);
     } else {
         // The service answers for the working drawing, which is another one while a drawing is read.
-        afterDrawingRead(this, &QZTRDivVerlegt::takeSystemLayers);
+        afterDrawingRead<QZTRDivVerlegt>(this, &QZTRDivVerlegt::takeSystemLayers);
     }
     if (filer->filerStatus() == Acad::eOk && version < kVersionTurnedChairPlan && view_ == kViewPlan)
         afterDrawingRead(this, &QZTRDivVerlegt::turnOldChairPlan);
     return filer->filerStatus();
-}
-
-void QZTRDivVerlegt::takeSystemLayers()
-{
-    assertWriteEnabled();
-    layerDef_ = serviceLayerId(kLayerNumberPlacement);
-    layerMark_ = serviceLayerId(kLayerNumberMarker);
-}
-
-void QZTRDivVerlegt::dropOldReactor()
-{
-    removeOldReact(this);
 }
 
 void QZTRDivVerlegt::turnOldChairPlan()

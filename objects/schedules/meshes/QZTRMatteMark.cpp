@@ -1,10 +1,8 @@
 #include "QZTRMatteMark.h"
 
 #include "DrawSpaceData.h"
-#include "LeaderPoints.h"
 #include "MatteGeometry.h"
 #include "MeshDrawing.h"
-#include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRMatte.h"
@@ -15,7 +13,6 @@
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
-#include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
 #include "db/EntityFiling.h"
@@ -136,13 +133,13 @@ Acad::ErrorStatus QZTRMatteMark::setDrawSpace(AcDbObjectId drawSpaceId)
 AcGePoint3d QZTRMatteMark::squarePoint() const
 {
     assertReadEnabled();
-    return squarePoint_;
+    return head_;
 }
 
 Acad::ErrorStatus QZTRMatteMark::setSquarePoint(const AcGePoint3d& point)
 {
     assertWriteEnabled();
-    squarePoint_ = point;
+    head_ = point;
     return Acad::eOk;
 }
 
@@ -191,30 +188,6 @@ AcGePoint3dArray QZTRMatteMark::getLinePoints() const
     return linePoints_;
 }
 
-void QZTRMatteMark::addLinePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    addLeaderPoint(linePoints_, point);
-}
-
-void QZTRMatteMark::removeLinePoint(int index)
-{
-    assertWriteEnabled();
-    removeLeaderPointAt(linePoints_, index);
-}
-
-void QZTRMatteMark::removeLinePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    removeLeaderPoint(linePoints_, point);
-}
-
-void QZTRMatteMark::removeClosestLine(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    removeClosestLeader(linePoints_, squarePoint_, point);
-}
-
 double QZTRMatteMark::halfBox() const
 {
     return scale_ / validMatteUnit(unit_) * meshGeometry(L"widthMarkBox") / 2.0;
@@ -224,7 +197,7 @@ AcGePoint3dArray QZTRMatteMark::boxCorners(double half) const
 {
     AcGePoint3dArray corners;
     for (const auto& [x, y] : {std::pair{half, half}, {-half, half}, {-half, -half}, {half, -half}})
-        corners.append(squarePoint_ + turned(x, y, rotation_));
+        corners.append(head_ + turned(x, y, rotation_));
     return corners;
 }
 
@@ -235,11 +208,11 @@ AcGePoint3dArray QZTRMatteMark::getLineStartPoints(AcDbPolyline& box) const
     box.reset(Adesk::kFalse, 0);
     for (unsigned int i = 0; i < 5; ++i)
         box.addVertexAt(i, convertTo2d(corners[static_cast<int>(i % 4)]));
-    box.setElevation(squarePoint_.z);
+    box.setElevation(head_.z);
 
     AcGePoint3dArray starts;
     for (const AcGePoint3d& linePoint : linePoints_) {
-        const AcGeLineSeg3d leader(linePoint, squarePoint_);
+        const AcGeLineSeg3d leader(linePoint, head_);
         AcGePoint3dArray crossings;
         for (int i = 0; i < 4; ++i) {
             AcGePoint3d crossing;
@@ -253,7 +226,7 @@ AcGePoint3dArray QZTRMatteMark::getLineStartPoints(AcDbPolyline& box) const
             if (!known)
                 crossings.append(crossing);
         }
-        starts.append(crossings.length() == 1 ? crossings[0] : squarePoint_);
+        starts.append(crossings.length() == 1 ? crossings[0] : head_);
     }
     return starts;
 }
@@ -284,32 +257,13 @@ Adesk::Boolean QZTRMatteMark::subWorldDraw(AcGiWorldDraw* worldDraw)
     setMeshTraits(worldDraw, *this, layerNumber_);
     const CString text = intToString(number);
     const double width = meshTextWidth(textStyle_, text, height);
-    drawMeshText(worldDraw, squarePoint_ - turned(width / 2.0, height / 2.0, rotation_), turned(1.0, 0.0, rotation_),
+    drawMeshText(worldDraw, head_ - turned(width / 2.0, height / 2.0, rotation_), turned(1.0, 0.0, rotation_),
                  text, textStyle_, height);
 
     setMeshTraits(worldDraw, *this, layerLine_);
     for (int i = 0; i < linePoints_.length(); ++i)
         drawMeshLine(worldDraw, linePoints_[i], starts[i]);
     return AcDbEntity::subWorldDraw(worldDraw);
-}
-
-Acad::ErrorStatus QZTRMatteMark::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                              Adesk::Boolean isPrimary) const
-{
-    AcDb::DeepCloneType context = idMap.deepCloneContext();
-    adjustDeepCloneContext(context);
-    if (context != AcDb::kDcCopy && context != AcDb::kDcExplode && context != AcDb::kDcInsert)
-        return Acad::eOk;
-    return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
-}
-
-Acad::ErrorStatus QZTRMatteMark::subTransformBy(const AcGeMatrix3d& xform)
-{
-    assertWriteEnabled();
-    squarePoint_.transformBy(xform);
-    for (AcGePoint3d& point : linePoints_)
-        point.transformBy(xform);
-    return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRMatteMark::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d&,
@@ -322,7 +276,7 @@ Acad::ErrorStatus QZTRMatteMark::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ad
         snapPoints.append(linePoints_);
         snapPoints.append(boxCorners(halfBox()));
     } else if (osnapMode == AcDb::kOsModeIns) {
-        snapPoints.append(squarePoint_);
+        snapPoints.append(head_);
     }
     return Acad::eOk;
 }
@@ -331,39 +285,6 @@ Acad::ErrorStatus QZTRMatteMark::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMar
                                                    const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
                                                    AcDbIntArray&) const
 {
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMatteMark::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
-{
-    return subGetStretchPoints(gripPoints);
-}
-
-Acad::ErrorStatus QZTRMatteMark::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
-{
-    assertReadEnabled();
-    stretchPoints.append(squarePoint_);
-    stretchPoints.append(linePoints_);
-    return Acad::eOk;
-}
-
-void QZTRMatteMark::movePoint(int index, const AcGeVector3d& offset)
-{
-    assertWriteEnabled();
-    moveMarkerPoint(squarePoint_, linePoints_, index, offset);
-}
-
-Acad::ErrorStatus QZTRMatteMark::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    if (!indices.isEmpty())
-        movePoint(indices[0], offset);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus QZTRMatteMark::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
-{
-    for (const int index : indices)
-        movePoint(index, offset);
     return Acad::eOk;
 }
 
@@ -380,13 +301,11 @@ Acad::ErrorStatus QZTRMatteMark::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeItem(layerSquare_);
     filer->writeItem(layerLine_);
     filer->writeItem(drawSpace_);
-    filer->writeItem(squarePoint_);
+    filer->writeItem(head_);
     filer->writeItem(scale_);
     filer->writeItem(unit_);
     filer->writeItem(rotation_);
-    filer->writeItem(static_cast<Adesk::UInt16>(linePoints_.length()));
-    for (const AcGePoint3d& point : linePoints_)
-        filer->writeItem(point);
+    writeLinePoints(filer);
     return filer->filerStatus();
 }
 
@@ -405,18 +324,10 @@ Acad::ErrorStatus QZTRMatteMark::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&layerSquare_);
     filer->readItem(&layerLine_);
     filer->readItem(&drawSpace_);
-    filer->readItem(&squarePoint_);
+    filer->readItem(&head_);
     filer->readItem(&scale_);
     filer->readItem(&unit_);
     filer->readItem(&rotation_);
-    Adesk::UInt16 count = 0;
-    filer->readItem(&count);
-    linePoints_.setLogicalLength(0);
-    // A damaged count stops where the record ends.
-    for (Adesk::UInt16 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcGePoint3d point;
-        filer->readItem(&point);
-        linePoints_.append(point);
-    }
+    readLinePoints(filer);
     return filer->filerStatus();
 }

@@ -2,12 +2,13 @@
 // Labels a welded mesh with its position number: a small square box around the number, placed
 // freely, with straight leader lines from the box edge to picked points. The number is read from
 // the mesh at every draw, so that a renumbering shows at once.
-#include "db/AcDbEntity.h"
+#include "LeaderAnnotation.h"
+
 #include "ge/AcGePoint3d.h"
 
 class AcDbPolyline;
 
-class QZTRMatteMark : public AcDbEntity {
+class QZTRMatteMark : public HeadAndLeadersMark {
 public:
     ACRX_DECLARE_MEMBERS(QZTRMatteMark);
 
@@ -38,12 +39,6 @@ public:
 
     // The far ends of the leader lines, each once.
     AcGePoint3dArray getLinePoints() const;
-    void addLinePoint(const AcGePoint3d& point);
-    // The last line point stays.
-    void removeLinePoint(int index);
-    void removeLinePoint(const AcGePoint3d& point);
-    // The line point whose leader passes closest to the point goes, the last one too.
-    void removeClosestLine(const AcGePoint3d& point);
     // Where each leader leaves the box: the one crossing of the box edge, else the box centre. The
     // box is filled with its outline.
     AcGePoint3dArray getLineStartPoints(AcDbPolyline& box) const;
@@ -55,9 +50,6 @@ public:
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                   Adesk::Boolean isPrimary = true) const override;
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -66,18 +58,12 @@ protected:
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                         AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     // Half the box side in drawing units.
     double halfBox() const;
     // The box corners turned with the drawing space about the box centre.
     AcGePoint3dArray boxCorners(double half) const;
-    void movePoint(int index, const AcGeVector3d& offset);
 
     AcDbHardPointerId meshId_;
     AcDbHardPointerId textStyle_;
@@ -85,8 +71,6 @@ private:
     AcDbHardPointerId layerSquare_;
     AcDbHardPointerId layerLine_;
     AcDbSoftPointerId drawSpace_;
-    AcGePoint3d squarePoint_;
-    AcGePoint3dArray linePoints_;
     Adesk::UInt16 scale_ = 1;
     Adesk::UInt16 unit_ = 1;
     double rotation_ = 0.0;

@@ -6,7 +6,12 @@
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSymbolTableRecord.h"
+#include "db/DatabaseDeepClone.h"
 #include "db/resbuf.h"
+#include "rx/AcRxEventReactor.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 using CloneTest = CoreFixture;
@@ -145,6 +150,133 @@ TEST_F(CloneTest, InsertMakesAnotherDrawingABlockDefinition)
     }
     delete iterator;
     EXPECT_EQ(entities, 1);
+}
+
+// Writes down the clone events in the order they come; a stop in the translation notice answers
+// that status.
+class CloneEvents : public AcRxEventReactor {
+public:
+    CloneEvents() { acrxEvent->addReactor(this); }
+    ~CloneEvents() override { acrxEvent->removeReactor(this); }
+
+    void beginDeepClone(AcDbDatabase*, AcDbIdMapping& idMap) override
+    {
+        heard.push_back(L"beginDeepClone " + std::to_wstring(idMap.deepCloneContext()));
+    }
+    void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* status) override
+    {
+        heard.push_back(L"beginDeepCloneXlation " + std::to_wstring(idMap.numPairs() > 0));
+        *status = stop;
+    }
+    void abortDeepClone(AcDbIdMapping&) override { heard.push_back(L"abortDeepClone"); }
+    void endDeepClone(AcDbIdMapping&) override { heard.push_back(L"endDeepClone"); }
+    void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcGePoint3d*&) override { heard.push_back(L"beginWblock"); }
+    void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcDbObjectId&) override { heard.push_back(L"beginWblock block"); }
+    void beginWblock(AcDbDatabase*, AcDbDatabase*) override { heard.push_back(L"beginWblock drawing"); }
+    void otherWblock(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { heard.push_back(L"otherWblock"); }
+    void abortWblock(AcDbDatabase*) override { heard.push_back(L"abortWblock"); }
+    void endWblock(AcDbDatabase*) override { heard.push_back(L"endWblock"); }
+    void beginInsert(AcDbDatabase*, const ACHAR* name, AcDbDatabase*) override
+    {
+        heard.push_back(std::wstring(L"beginInsert ") + name);
+    }
+    void otherInsert(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { heard.push_back(L"otherInsert"); }
+    void endInsert(AcDbDatabase*) override { heard.push_back(L"endInsert"); }
+
+    std::vector<std::wstring> heard;
+    Acad::ErrorStatus stop = Acad::eOk;
+};
+
+using Heard = std::vector<std::wstring>;
+
+// Each operation is heard once, its cloning first and its translation at its end, however many
+// clone calls it makes inside (an insert merges five tables and the model space).
+TEST_F(CloneTest, ReactorsHearEachCloneOperationOnceInTheHostsOrder)
+{
+    const AcDbObjectId lineId = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    CloneEvents events;
+    AcDbIdMapping copy;
+    ASSERT_EQ(db_->deepCloneObjects(AcDbObjectIdArray{lineId}, db_->rootObjectId(AcDbDatabase::kModelSpace), copy),
+              Acad::eOk);
+    EXPECT_EQ(events.heard, (Heard{L"beginDeepClone 0", L"beginDeepCloneXlation 1", L"endDeepClone"}));
+
+    events.heard.clear();
+    AcDbDatabase* written = nullptr;
+    ASSERT_EQ(db_->wblock(written, AcDbObjectIdArray{lineId}, AcGePoint3d::kOrigin), Acad::eOk);
+    std::unique_ptr<AcDbDatabase> output(written);
+    EXPECT_EQ(events.heard, (Heard{L"beginWblock", L"beginDeepClone 7", L"otherWblock", L"beginDeepCloneXlation 1",
+                                   L"endDeepClone", L"endWblock"}));
+
+    events.heard.clear();
+    AcDbObjectId blockId;
+    ASSERT_EQ(db_->insert(blockId, L"Plan", output.get()), Acad::eOk);
+    EXPECT_EQ(events.heard, (Heard{L"beginInsert Plan", L"beginDeepClone 6", L"otherInsert",
+                                   L"beginDeepCloneXlation 1", L"endDeepClone", L"endInsert"}));
+}
+
+// A reactor that stops the translation stops the operation: its clones go again.
+TEST_F(CloneTest, AStopAtTheTranslationTakesTheClonesBack)
+{
+    const AcDbObjectId lineId = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    CloneEvents events;
+    events.stop = Acad::eInvalidInput;
+    AcDbIdMapping idMap;
+    EXPECT_EQ(db_->deepCloneObjects(AcDbObjectIdArray{lineId}, db_->rootObjectId(AcDbDatabase::kModelSpace), idMap),
+              Acad::eInvalidInput);
+    EXPECT_EQ(events.heard, (Heard{L"beginDeepClone 0", L"beginDeepCloneXlation 1", L"abortDeepClone"}));
+    EXPECT_TRUE(cloneOf(idMap, lineId).isErased());
+
+    events.heard.clear();
+    AcDbDatabase* written = nullptr;
+    EXPECT_EQ(db_->wblock(written, AcDbObjectIdArray{lineId}, AcGePoint3d::kOrigin), Acad::eInvalidInput);
+    EXPECT_EQ(written, nullptr);
+    EXPECT_EQ(events.heard, (Heard{L"beginWblock", L"beginDeepClone 7", L"otherWblock", L"beginDeepCloneXlation 1",
+                                   L"abortDeepClone", L"abortWblock"}));
+}
+
+// WBLOCK of the whole drawing: the records of its tables, its named objects under their keys, its
+// model space and its header, each naming the copies; nothing points back into the source.
+TEST_F(CloneTest, WblockOfTheWholeDrawingCarriesTablesNamedObjectsAndHeader)
+{
+    AcDbObjectId layerId;
+    {
+        AcDbObjectPointer<AcDbLayerTable> layers(db_->layerTableId(), AcDb::kForWrite);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"Unused");
+        ASSERT_EQ(layers->add(layerId, layer), Acad::eOk);
+        layer->close();
+    }
+    ASSERT_EQ(db_->setClayer(layerId), Acad::eOk);
+    db_->setInsbase(AcGePoint3d(4, 5, 0));
+    const AcDbObjectId lineId = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    const AcDbObjectId thingId = addThing(7);
+    {
+        AcDbObjectPointer<CoreThing> thing(thingId, AcDb::kForWrite);
+        thing->setLink(lineId);
+        AcDbObjectPointer<AcDbDictionary> named(db_->namedObjectsDictionaryId(), AcDb::kForWrite);
+        AcDbObjectId entryId;
+        ASSERT_EQ(named->setAt(L"QZTR_TEST", thing.object(), entryId), Acad::eOk);
+    }
+
+    AcDbDatabase* written = nullptr;
+    ASSERT_EQ(wblockDrawing(db_.get(), written), Acad::eOk);
+    std::unique_ptr<AcDbDatabase> output(written);
+    EXPECT_EQ(output->insbase().y, 5.0);
+    AcDbObjectPointer<AcDbLayerTableRecord> clayer(output->clayer(), AcDb::kForRead);
+    ASSERT_EQ(clayer.openStatus(), Acad::eOk);
+    const ACHAR* name = nullptr;
+    clayer->getName(name);
+    EXPECT_STREQ(name, L"Unused") << "an unused layer comes along, and the current one is its copy";
+    const AcDbObjectIdArray lines = entitiesOf(output.get());
+    ASSERT_EQ(lines.length(), 1);
+    AcDbObjectPointer<AcDbDictionary> named(output->namedObjectsDictionaryId(), AcDb::kForRead);
+    AcDbObjectId entryId;
+    ASSERT_EQ(named->getAt(L"QZTR_TEST", entryId), Acad::eOk);
+    AcDbObjectPointer<CoreThing> thing(entryId, AcDb::kForRead);
+    ASSERT_EQ(thing.openStatus(), Acad::eOk);
+    EXPECT_EQ(thing->value(), 7);
+    EXPECT_EQ(thing->link(), lines[0]) << "the link names the copy of the line";
+    EXPECT_EQ(thing->ownerId(), output->namedObjectsDictionaryId());
 }
 
 TEST_F(CloneTest, SwapIdWithExchangesTheObjectsBehindTwoIds)

@@ -6,6 +6,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/acdbRToS.h"
+#include "ed/TextInput.h"
 #include "ed/acedInput.h"
 
 namespace {
@@ -84,11 +85,8 @@ CommandAnswer askKeyword(const std::wstring& prompt, const std::wstring& keyword
 
 CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed)
 {
-    ACHAR text[1024];
-    const int status = acedGetString(blanksAllowed ? 1 : 0, prompt.c_str(), text, 1024);
-    CommandAnswer answer{status, AcGePoint3d::kOrigin};
-    if (status == RTNORM || status == RTINPUTTRUNCATED)
-        answer.text = text;
+    CommandAnswer answer{RTNORM, AcGePoint3d::kOrigin};
+    answer.status = askTextAnswer(blanksAllowed, prompt, std::wstring::npos, answer.text);
     return answer;
 }
 
@@ -113,6 +111,15 @@ void eraseEntity(const AcDbObjectId& id)
     AcDbEntityPointer entity(id, AcDb::kForWrite);
     if (entity.openStatus() == Acad::eOk)
         entity->erase();
+}
+
+std::wstring drawingFileName(const std::wstring& name)
+{
+    const size_t slash = name.find_last_of(L"/\\");
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
+        return name;
+    return name + kDrawingFileExtension;
 }
 
 std::wstring formatNumber(double value, int decimals)

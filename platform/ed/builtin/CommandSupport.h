@@ -31,5 +31,8 @@ AcDbObjectId appendToCurrentSpace(AcDbEntity* entity);
 // Erases an entity that the command added (its own undo, as LINE's "Undo" option).
 void eraseEntity(const AcDbObjectId& id);
 
+// A drawing's file name as given, with the drawing extension when it has none.
+std::wstring drawingFileName(const std::wstring& name);
+
 // A number for prompts and messages: four places, as LUPREC gives by default.
 std::wstring formatNumber(double value, int decimals = 4);

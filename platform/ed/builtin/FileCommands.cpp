@@ -12,16 +12,6 @@
 
 namespace {
 
-// The name as given, with the drawing extension when it has none.
-std::wstring drawingFileName(const std::wstring& name)
-{
-    const size_t slash = name.find_last_of(L"/\\");
-    const size_t dot = name.rfind(L'.');
-    if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
-        return name;
-    return name + kDrawingFileExtension;
-}
-
 bool hasFolder(const std::wstring& fileName) { return fileName.find_first_of(L"/\\") != std::wstring::npos; }
 
 bool save(AcApDocument* document, const std::wstring& fileName)

@@ -17,6 +17,8 @@ const HostCommand kHostCommands[] = {
     {L"ARC", ACRX_CMD_MODAL, arcCommand},
     {L"CIRCLE", ACRX_CMD_MODAL, circleCommand},
     {L"TEXT", ACRX_CMD_MODAL, textCommand},
+    {L"3DPOLY", ACRX_CMD_MODAL, threeDPolyCommand},
+    {L"CONVERTPOLY", ACRX_CMD_MODAL, convertPolyCommand},
     {L"-LAYER", ACRX_CMD_MODAL, layerCommand},
     {L"-DIMSTYLE", ACRX_CMD_MODAL, dimStyleCommand},
     {L"NEW", ACRX_CMD_MODAL, newCommand},

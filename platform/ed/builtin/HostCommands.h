@@ -9,6 +9,9 @@ void plineCommand();
 void arcCommand();
 void circleCommand();
 void textCommand();
+// Polylines of the old forms (PolylineCommands.cpp).
+void threeDPolyCommand();
+void convertPolyCommand();
 // Layers and dimension styles.
 void layerCommand();
 void dimStyleCommand();

@@ -4,6 +4,7 @@
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/SymbolName.h"
 #include "db/resbuf.h"
 #include "ed/InputParsing.h"
 #include "ed/Transcript.h"
@@ -57,6 +58,18 @@ AcDbObjectId layerMadeIfMissing(const std::wstring& name)
     }
     layer->close();
     return id;
+}
+
+// Every layer of the list, or none when a name cannot be a layer's.
+void makeLayers(const std::vector<std::wstring>& names)
+{
+    for (const std::wstring& name : names)
+        if (!isValidSymbolName(name)) {
+            Transcript::instance().line(L"Invalid layer name: " + name + L"; no layer was made.");
+            return;
+        }
+    for (const std::wstring& name : names)
+        layerMadeIfMissing(name);
 }
 
 // Applies the change to every layer whose name fits one of the patterns of the list.
@@ -124,8 +137,7 @@ void layerCommand()
         }
         if (verb == L"New") {
             CommandAnswer names = askText(L"\nEnter name list for new layer(s): ", true);
-            for (const std::wstring& name : nameList(names.text))
-                layerMadeIfMissing(name);
+            makeLayers(nameList(names.text));
             continue;
         }
         if (verb == L"Color") {

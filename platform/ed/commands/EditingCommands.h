@@ -26,6 +26,8 @@ void pasteOrig();
 void pasteBlock();
 void matchProp();
 void insert();
+void block();
+void wblock();
 void dimLinear();
 void dimAligned();
 

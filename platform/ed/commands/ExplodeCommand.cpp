@@ -34,7 +34,10 @@ Acad::ErrorStatus explodeReference(const AcDbBlockReference& reference)
     Acad::ErrorStatus status = database->deepCloneObjects(sources, reference.ownerId(), idMap);
     const AcDbObjectIdArray pieces = clonesOf(sources, idMap);
     const AcGeMatrix3d xform = reference.blockTransform();
-    for (int i = 0; status == Acad::eOk && i < pieces.length(); ++i) {
+    // Where the reference puts the block as it was made, the pieces lie where they are: no piece is
+    // asked for a transform it could refuse.
+    const bool inPlace = xform.isEqualTo(AcGeMatrix3d::kIdentity);
+    for (int i = 0; status == Acad::eOk && !inPlace && i < pieces.length(); ++i) {
         AcDbEntityPointer piece(pieces[i], AcDb::kForWrite);
         status = piece.openStatus() == Acad::eOk ? piece->transformBy(xform) : piece.openStatus();
     }

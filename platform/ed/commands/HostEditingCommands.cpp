@@ -38,7 +38,13 @@ const EditingCommand kEditingCommands[] = {
     {L"PASTEORIG", ACRX_CMD_MODAL, EditingCommands::pasteOrig},
     {L"PASTEBLOCK", ACRX_CMD_MODAL, EditingCommands::pasteBlock},
     {L"MATCHPROP", ACRX_CMD_MODAL, EditingCommands::matchProp},
+    // The host has no dialogs of its own: these ask at the command line as their "-" forms do.
     {L"INSERT", ACRX_CMD_MODAL, EditingCommands::insert},
+    {L"-INSERT", ACRX_CMD_MODAL, EditingCommands::insert},
+    {L"BLOCK", kPickFirst, EditingCommands::block},
+    {L"-BLOCK", kPickFirst, EditingCommands::block},
+    {L"WBLOCK", ACRX_CMD_MODAL, EditingCommands::wblock},
+    {L"-WBLOCK", ACRX_CMD_MODAL, EditingCommands::wblock},
     {L"DIMLINEAR", ACRX_CMD_MODAL, EditingCommands::dimLinear},
     {L"DIMALIGNED", ACRX_CMD_MODAL, EditingCommands::dimAligned},
 };

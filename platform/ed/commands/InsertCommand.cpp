@@ -11,6 +11,7 @@
 #include "ed/builtin/CommandSupport.h"
 #include "db/BlockEntities.h"
 #include "ed/commands/CommandInput.h"
+#include "ed/commands/DrawingBlocks.h"
 #include "ed/commands/EditingCommands.h"
 #include "win/WindowsPath.h"
 
@@ -22,15 +23,6 @@
 namespace {
 
 constexpr size_t kNameLength = 1024;
-
-AcDbObjectId blockNamed(AcDbDatabase* database, const std::wstring& name)
-{
-    AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
-    AcDbObjectId blockId;
-    if (table.openStatus() != Acad::eOk || table->getAt(name.c_str(), blockId) != Acad::eOk)
-        return AcDbObjectId::kNull;
-    return blockId;
-}
 
 // A drawing file of that name: as given, else with the drawing extension, each first beside the
 // working drawing, then from the current folder.

@@ -135,8 +135,21 @@ TEST_F(InputFunctionsTest, TextEndsAtABlankUnlessOnlyEnterEnds)
     EXPECT_STREQ(text, L"two words");
     ASSERT_EQ(acedGetString(1, L"T: ", text), RTNORM);
     EXPECT_STREQ(text, L"");
-    answers({L"abcdef"});
+}
+
+// A text is never cut: one the buffer cannot hold is refused whole and asked again.
+TEST_F(InputFunctionsTest, ATextLongerThanTheBufferIsRefusedWithItsLimit)
+{
+    answers({L"abcdef", L"abc"});
     ACHAR small[4];
-    EXPECT_EQ(acedGetString(1, L"T: ", small, 4), RTINPUTTRUNCATED);
+    EXPECT_EQ(acedGetString(1, L"T: ", small, 4), RTNORM);
     EXPECT_STREQ(small, L"abc");
+    EXPECT_NE(Transcript::instance().text().find(L"longer than the 3 characters this prompt takes"),
+              std::wstring::npos);
+    // A blank ends the word that is measured; the rest waits for the next question.
+    answers({L"abcdef gh", L"ab gh"});
+    EXPECT_EQ(acedGetString(0, L"T: ", small, 4), RTNORM);
+    EXPECT_STREQ(small, L"ab");
+    EXPECT_EQ(acedGetString(0, L"T: ", small, 4), RTNORM);
+    EXPECT_STREQ(small, L"gh");
 }

@@ -4,13 +4,18 @@
 // their boxes in millimetres from the bottom-left corner of their page as a reader shows it.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pdf_readers {
 
@@ -201,6 +206,142 @@ inline int renderedPages(const std::filesystem::path& file, const std::filesyste
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         pictures += entry.path().extension() == ".png" ? 1 : 0;
     return pictures;
+}
+
+// A page region in millimetres from the page's bottom-left corner.
+struct Region {
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+
+// Where the texts of a page region touch a line or one another, seen on a picture of the page:
+// every shown text gets a colour of its own (qpdf opens the page's content, fix-qdf closes it again)
+// and pdftoppm draws the page without smoothing, so that each pixel tells whose it is. A pixel of
+// a text with a pixel of anything else within `reach` (mm) is a touch. The texts whose pixels
+// centre in the region count; each touch is named once, by the texts' contents.
+struct TextTouches {
+    // The texts looked at, and each touch once.
+    int texts = 0;
+    std::vector<std::string> touches;
+};
+
+inline TextTouches touchingTexts(const std::filesystem::path& file, int page, const Region& region,
+                                 double reach = 0.15)
+{
+    constexpr int kDotsPerInch = 300;
+    constexpr double kDotsPerMillimetre = kDotsPerInch / 25.4;
+    std::string document = uncompressed(file);
+    const std::string marker = "%% Contents for page " + std::to_string(page) + "\n";
+    const size_t contents = document.find(marker);
+    if (contents == std::string::npos)
+        return {0, {"page " + std::to_string(page) + " has no contents"}};
+    const size_t start = document.find("stream\n", contents) + 7;
+    const size_t end = document.find("endstream", start);
+    // Each text shown is painted in colour 16 + k % 200, 16 + k / 200, 77 (of 255).
+    const std::regex shown(R"((\((?:[^()\\]|\\.)*\)|<[0-9A-Fa-f]*>)\s*Tj)");
+    const std::string content = document.substr(start, end - start);
+    std::string coloured;
+    std::vector<std::string> texts;
+    size_t copied = 0;
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), shown); it != std::sregex_iterator(); ++it) {
+        const int k = static_cast<int>(texts.size());
+        char colour[64];
+        std::snprintf(colour, sizeof colour, "%.6f %.6f %.6f rg ", (16 + k % 200) / 255.0, (16 + k / 200) / 255.0,
+                      77 / 255.0);
+        coloured += content.substr(copied, static_cast<size_t>(it->position()) - copied) + colour + it->str();
+        copied = static_cast<size_t>(it->position() + it->length());
+        texts.push_back((*it)[1]);
+    }
+    coloured += content.substr(copied);
+    document.replace(start, end - start, coloured);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("touching-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream out(folder / "coloured.qdf", std::ios::binary);
+        out << document;
+    }
+    if (run("fix-qdf " + quoted(folder / "coloured.qdf") + " > " + quoted(folder / "coloured.pdf")).status != 0)
+        return {0, {"fix-qdf failed"}};
+    double pageHeight = 0.0;
+    std::smatch pageSize;
+    const std::string size = info(folder / "coloured.pdf").pageSize;
+    if (std::regex_search(size, pageSize, std::regex(R"(x ([0-9.]+) pts)")))
+        pageHeight = std::stod(pageSize[1]) * 25.4 / 72.0;
+    const int left = static_cast<int>((region.left - 1.0) * kDotsPerMillimetre);
+    const int top = static_cast<int>((pageHeight - region.top - 1.0) * kDotsPerMillimetre);
+    const int width = static_cast<int>((region.right - region.left + 2.0) * kDotsPerMillimetre);
+    const int height = static_cast<int>((region.top - region.bottom + 2.0) * kDotsPerMillimetre);
+    const std::string number = std::to_string(page);
+    if (run("pdftoppm -r " + std::to_string(kDotsPerInch) + " -aa no -aaVector no -singlefile -f " + number + " -l " +
+            number + " -x " + std::to_string(left) + " -y " + std::to_string(top) + " -W " + std::to_string(width) +
+            " -H " + std::to_string(height) + " " + quoted(folder / "coloured.pdf") + " " + quoted(folder / "page"))
+            .status != 0)
+        return {0, {"pdftoppm failed"}};
+    std::ifstream picture(folder / "page.ppm", std::ios::binary);
+    std::string magic;
+    int columns = 0, rows = 0, maximum = 0;
+    picture >> magic >> columns >> rows >> maximum;
+    picture.get();
+    std::vector<unsigned char> pixels(static_cast<size_t>(columns) * rows * 3);
+    picture.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    std::filesystem::remove_all(folder);
+    if (magic != "P6" || !picture)
+        return {0, {"the picture of the page does not read"}};
+
+    // -2: white, -1: a line or anything not a text, else the text's number.
+    auto owner = [&](int x, int y) {
+        const unsigned char* p = &pixels[(static_cast<size_t>(y) * columns + x) * 3];
+        if (p[0] == 255 && p[1] == 255 && p[2] == 255)
+            return -2;
+        if (p[2] == 77 && p[0] >= 16 && p[0] < 216 && p[1] >= 16)
+            return (p[0] - 16) + 200 * (p[1] - 16);
+        return -1;
+    };
+    // The texts whose pixels centre in the region.
+    std::vector<double> sumX(texts.size()), sumY(texts.size()), count(texts.size());
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            if (const int k = owner(x, y); k >= 0 && k < static_cast<int>(texts.size())) {
+                sumX[k] += x;
+                sumY[k] += y;
+                count[k] += 1;
+            }
+    auto counts = [&](int k) {
+        if (k < 0 || k >= static_cast<int>(texts.size()) || count[k] == 0)
+            return false;
+        const double x = region.left - 1.0 + sumX[k] / count[k] / kDotsPerMillimetre;
+        const double y = region.top + 1.0 - sumY[k] / count[k] / kDotsPerMillimetre;
+        return x >= region.left && x <= region.right && y >= region.bottom && y <= region.top;
+    };
+    const int near = static_cast<int>(std::ceil(reach * kDotsPerMillimetre));
+    TextTouches found;
+    for (int k = 0; k < static_cast<int>(texts.size()); ++k)
+        found.texts += counts(k) ? 1 : 0;
+    auto note = [&](const std::string& touch) {
+        if (std::find(found.touches.begin(), found.touches.end(), touch) == found.touches.end())
+            found.touches.push_back(touch);
+    };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const int k = owner(x, y);
+            if (!counts(k))
+                continue;
+            for (int dy = -near; dy <= near; ++dy)
+                for (int dx = -near; dx <= near; ++dx) {
+                    const int u = x + dx;
+                    const int v = y + dy;
+                    if (u < 0 || v < 0 || u >= columns || v >= rows || dx * dx + dy * dy > near * near)
+                        continue;
+                    const int other = owner(u, v);
+                    // A touch of two texts is noted from the first of them.
+                    if (other == -2 || other == k || (other >= 0 && other < k && counts(other)))
+                        continue;
+                    note("text " + texts[k] + (other == -1 ? " touches a line" : " touches text " + texts[other]));
+                }
+        }
+    return found;
 }
 
 } // namespace pdf_readers

@@ -237,7 +237,7 @@ TEST_F(DivHeraus, MovesItsLabelOrADraggedCopyOfIt)
     }
     ASSERT_NE(dragged, nullptr);
     ASSERT_EQ(dragged->transformBy(move), Acad::eOk);
-    const AcDbLine* copy = AcDbLine::cast(dragged->temporaryLabel());
+    const AcDbLine* copy = AcDbLine::cast(dragged->previewLabel());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->startPoint(), AcGePoint3d(5, 5, 0));
     {
@@ -248,7 +248,7 @@ TEST_F(DivHeraus, MovesItsLabelOrADraggedCopyOfIt)
     AcDbObjectPointer<QZTRDivHeraus> open(shapeId, AcDb::kForWrite);
     ASSERT_EQ(open->transformBy(move), Acad::eOk);
     EXPECT_EQ(open->basePoint(), AcGePoint3d(5, 5, 0));
-    EXPECT_EQ(open->temporaryLabel(), nullptr);
+    EXPECT_EQ(open->previewLabel(), nullptr);
     AcDbObjectPointer<AcDbLine> line(label, AcDb::kForRead);
     EXPECT_EQ(line->startPoint(), AcGePoint3d(5, 5, 0));
 }

@@ -1,0 +1,56 @@
+#pragma once
+// Where the texts of a bar shape's sketch go. Each text has a place of its own beside its segment
+// or bend; where it would touch a line of the sketch, a text placed before it or the cell's edge,
+// it moves to the nearest place around that one where it touches nothing (which may be across its
+// line). A text that finds none takes the place where it touches least.
+#include "ge/AcGePoint2d.h"
+#include "ge/AcGeVector2d.h"
+#include "mfc/CString.h"
+
+#include <utility>
+#include <vector>
+
+class AcDbPolyline;
+
+// A text's capitals: centred on a point, running along a unit direction; its descenders reach
+// below them by the descent.
+struct SketchTextBox {
+    AcGePoint2d centre;
+    AcGeVector2d direction;
+    double width = 0.0;
+    double height = 0.0;
+    double descent = 0.0;
+};
+
+// How far below its baseline a text of capitals that high reaches: 0 without descenders.
+double descentOf(const CString& text, double height);
+
+// The direction a text runs in so that it reads from the left or from below: turned half round when
+// it would point left or straight down.
+AcGeVector2d readableDirection(const AcGeVector2d& direction);
+
+class SketchTextLayout {
+public:
+    // The cell's corners in the outline's frame; what a text keeps from a line, another text and
+    // the cell's edge.
+    SketchTextLayout(const AcGePoint2d& cellMin, const AcGePoint2d& cellMax, double clearance);
+
+    // The lines that texts keep clear of.
+    void addOutline(const AcDbPolyline& outline);
+    void addLine(const AcGePoint2d& from, const AcGePoint2d& to);
+    // Counter-clockwise from the start to the end angle.
+    void addArc(const AcGePoint2d& centre, double radius, double startAngle, double endAngle);
+
+    // The text at its own place or the nearest free one around it; later texts keep clear of it.
+    SketchTextBox place(const SketchTextBox& own);
+
+private:
+    // What the box touches: 0 when it is free.
+    int touches(const SketchTextBox& box) const;
+
+    AcGePoint2d cellMin_;
+    AcGePoint2d cellMax_;
+    double clearance_;
+    std::vector<std::pair<AcGePoint2d, AcGePoint2d>> lines_;
+    std::vector<SketchTextBox> placed_;
+};

@@ -1,0 +1,69 @@
+#include "db/CloneRound.h"
+
+#include "db/AcDbIdMapping.h"
+#include "db/AcDbObject.h"
+#include "db/ObjectCloner.h"
+#include "rx/AcRxEventReactor.h"
+
+#include <unordered_map>
+
+namespace {
+
+// How many rounds run on each map, the outermost counting: a map lives as long as its operation.
+std::unordered_map<const AcDbIdMapping*, int>& roundDepths()
+{
+    static std::unordered_map<const AcDbIdMapping*, int> depths;
+    return depths;
+}
+
+// What a stopped or failed round made is taken out again.
+void eraseClones(const AcDbIdMapping& idMap)
+{
+    for (int i = 0; i < idMap.numPairs(); ++i) {
+        const AcDbIdPair& pair = idMap.pairAt(i);
+        AcDbObject* clone = nullptr;
+        if (pair.isCloned() && acdbOpenAcDbObject(clone, pair.value(), AcDb::kForWrite) == Acad::eOk) {
+            clone->erase();
+            clone->close();
+        }
+    }
+}
+
+} // namespace
+
+CloneRound::CloneRound(AcDbDatabase* destination, AcDbIdMapping& idMap) : idMap_(idMap)
+{
+    outermost_ = roundDepths()[&idMap_]++ == 0;
+    if (outermost_)
+        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
+}
+
+CloneRound::~CloneRound()
+{
+    if (--roundDepths()[&idMap_] == 0)
+        roundDepths().erase(&idMap_);
+    if (outermost_ && !finished_)
+        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.abortDeepClone(idMap_); });
+}
+
+Acad::ErrorStatus CloneRound::finish(Acad::ErrorStatus status, bool deferXlation,
+                                     const std::function<void()>& beforeXlation)
+{
+    if (!outermost_)
+        return status;
+    finished_ = true;
+    if (status == Acad::eOk) {
+        if (beforeXlation)
+            beforeXlation();
+        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepCloneXlation(idMap_, &status); });
+    }
+    if (status != Acad::eOk) {
+        eraseClones(idMap_);
+        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.abortDeepClone(idMap_); });
+        return status;
+    }
+    if (!deferXlation)
+        ObjectCloner::translateIds(idMap_);
+    acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.endDeepClone(idMap_); });
+    return status;
+}

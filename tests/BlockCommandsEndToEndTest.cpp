@@ -1,0 +1,145 @@
+// BLOCK, WBLOCK and INSERT of a drawing file, 3DPOLY and CONVERTPOLY, and long answers, as a user
+// types them at the host's command line: what they make is read back from the drawing's dump and
+// from the files they write.
+#include "HostFixture.h"
+
+#include "win/Utf8.h"
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BlockCommandsEndToEndTest : public HostFixture {
+protected:
+    // The current drawing's dump.
+    std::string dump(const std::string& name)
+    {
+        const fs::path file = path(name + ".dump");
+        EXPECT_TRUE(run(L".dump " + wide(file) + L"\n")) << toUtf8(error());
+        return contentOf(file);
+    }
+    // How many objects of the class the current drawing holds.
+    int objectsOf(const std::string& className) { return occurrences(dump("count"), " " + className + " owner"); }
+
+    // A frame of two lines and a circle.
+    bool drawFrame() { return run(L"LINE\n0,0\n10,0\n10,10\n\nCIRCLE\n5,5\n2\n"); }
+};
+
+// BLOCK takes the objects into a block and deletes them; INSERT places the block and EXPLODE
+// gives them back where the reference puts them. U takes each step back, REDO makes it again.
+TEST_F(BlockCommandsEndToEndTest, ABlockOfTheDrawingComesBackWhereItsReferenceIsExploded)
+{
+    start();
+    ASSERT_TRUE(drawFrame()) << toUtf8(error());
+    const std::string before = dump("before");
+    ASSERT_TRUE(run(L"-BLOCK\nFRAME\n0,0\ncrossing -100,-100 100,100\n\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLine"), 2) << "the block's own lines";
+    EXPECT_EQ(occurrences(dump("block"), " AcDbBlockTableRecord owner"), 3);
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(dump("undone"), before);
+    ASSERT_TRUE(run(L"REDO\n-INSERT\nFRAME\n100,0\n\n\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbBlockReference"), 1);
+    ASSERT_TRUE(run(L"EXPLODE\nlast\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLine"), 4) << "two in the block, two in model space";
+    EXPECT_EQ(objectsOf("AcDbBlockReference"), 0);
+    // The circle came back round its centre moved with the reference.
+    ASSERT_TRUE(run(L"ERASE\npick 107,5\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbCircle"), 1) << "only the block's own circle is left";
+}
+
+// Convert puts a reference where the objects were; a block of the same name is redefined only
+// when the user says so, and never with itself inside.
+TEST_F(BlockCommandsEndToEndTest, ConvertLeavesAReferenceAndARedefinitionChangesEveryReference)
+{
+    start();
+    ASSERT_TRUE(drawFrame()) << toUtf8(error());
+    ASSERT_TRUE(run(L"BLOCK\nFRAME\n0,0\ncrossing -100,-100 100,100\n\nConvert\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbBlockReference"), 1);
+    EXPECT_EQ(objectsOf("AcDbLine"), 2);
+    ASSERT_TRUE(run(L"-BLOCK\nFRAME\nNo\n")) << toUtf8(error());
+    ASSERT_TRUE(run(L"-BLOCK\nFRAME\nYes\n0,0\nall\n\n")) << toUtf8(error());
+    EXPECT_NE(transcript().find(L"Block \"FRAME\" references itself."), std::wstring::npos) << toUtf8(transcript());
+    ASSERT_TRUE(run(L"CIRCLE\n50,50\n1\n-BLOCK\nFRAME\nYes\n0,0\npick 51,50\n\nDelete\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLine"), 0) << "the old contents are gone";
+    EXPECT_EQ(objectsOf("AcDbCircle"), 1) << "the circle is the block now";
+    EXPECT_EQ(objectsOf("AcDbBlockReference"), 1);
+}
+
+// WBLOCK writes a selection, a block and the whole drawing to files that open on their own; an
+// existing file is replaced only when the user says so.
+TEST_F(BlockCommandsEndToEndTest, WblockWritesDrawingsThatOpenOnTheirOwn)
+{
+    start();
+    ASSERT_TRUE(drawFrame()) << toUtf8(error());
+    ASSERT_TRUE(run(L"-LAYER\nNew\nUNUSED\n\n-BLOCK\nMARK\n0,0\npick 7,5\n\nRetain\n")) << toUtf8(error());
+    const std::wstring selection = wide(path("selection"));
+    const std::wstring mark = wide(path("MARK"));
+    const std::wstring whole = wide(path("whole"));
+    ASSERT_TRUE(run(L"WBLOCK\n" + selection + L"\n\n5,5\npick 5,0\n\nRetain\n-WBLOCK\n" + mark + L"\n=\n-WBLOCK\n" +
+                    whole + L"\n*\n"))
+        << toUtf8(error());
+    ASSERT_TRUE(run(L"-WBLOCK\n" + whole + L"\nNo\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLine"), 2) << "Retain keeps the objects";
+
+    ASSERT_TRUE(run(L".open " + selection + L".kdw\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLine"), 1);
+    EXPECT_NE(dump("selection").find("INSBASE Point3d 5 5 0"), std::string::npos);
+    ASSERT_TRUE(run(L".open " + mark + L".kdw\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbCircle"), 1);
+    ASSERT_TRUE(run(L".open " + whole + L".kdw\n")) << toUtf8(error());
+    const std::string all = dump("whole");
+    EXPECT_EQ(occurrences(all, " AcDbLine owner"), 2);
+    EXPECT_EQ(occurrences(all, " AcDbCircle owner"), 2) << "the drawing's circle and the block's";
+    EXPECT_NE(all.find("\"UNUSED\""), std::string::npos) << "an unused layer comes along";
+
+    // INSERT of the written drawing, then EXPLODE: the drawing's lines in another drawing.
+    ASSERT_TRUE(run(L".new\n-INSERT\n" + whole + L"\n0,0\n\n\n\nEXPLODE\nlast\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLine"), 4) << "two in the inserted block, two exploded";
+}
+
+// 3DPOLY draws a polyline through points in space; CONVERTPOLY turns a lightweight polyline into
+// a 2D polyline of the old form and back, the same path each time, its vertices objects it owns.
+TEST_F(BlockCommandsEndToEndTest, ThreeDPolyAndConvertPolyMakeTheOldForms)
+{
+    start();
+    ASSERT_TRUE(run(L"3DPOLY\n0,0,0\n10,0,5\n10,10,5\nClose\nPLINE\n0,20\n10,20\nArc\n10,30\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDb3dPolyline"), 1);
+    EXPECT_EQ(objectsOf("AcDb3dPolylineVertex"), 3);
+    ASSERT_TRUE(run(L"CONVERTPOLY\nHeavy\nall\n\n")) << toUtf8(error());
+    EXPECT_NE(transcript().find(L"1 polyline converted from light weight to heavy weight."), std::wstring::npos);
+    EXPECT_EQ(objectsOf("AcDbPolyline"), 0);
+    EXPECT_EQ(objectsOf("AcDb2dPolyline"), 1);
+    EXPECT_EQ(objectsOf("AcDb2dVertex"), 3);
+    const fs::path saved = path("old.kdw");
+    ASSERT_TRUE(run(L".save " + wide(saved) + L"\nCLOSE\n.open " + wide(saved) + L"\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDb2dVertex"), 3);
+    // The arc's top is where it was: a pick there finds the 2D polyline.
+    ASSERT_TRUE(run(L"ERASE\npick 15,25\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDb2dPolyline"), 0);
+    EXPECT_EQ(objectsOf("AcDb2dVertex"), 0) << "its vertices go with it";
+    ASSERT_TRUE(run(L"U\nCONVERTPOLY\nLight\nall\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbPolyline"), 1);
+    EXPECT_EQ(objectsOf("AcDb2dPolyline"), 0);
+}
+
+// An answer is never cut: a list of 2,000 layer names in one line makes 2,000 layers, and a list
+// with a name no layer can have makes none.
+TEST_F(BlockCommandsEndToEndTest, ALongNameListIsTakenWholeOrRefusedWhole)
+{
+    start();
+    std::wstring names;
+    for (int i = 0; i < 2000; ++i)
+        names += (i == 0 ? L"" : L",") + std::wstring(L"Bewehrung-Lage-") + std::to_wstring(i);
+    ASSERT_GT(names.size(), 30000u);
+    ASSERT_TRUE(run(L"-LAYER\nNew\n" + names + L"\n\n")) << toUtf8(error());
+    EXPECT_EQ(objectsOf("AcDbLayerTableRecord"), 2001);
+    EXPECT_NE(dump("layers").find("\"Bewehrung-Lage-1999\""), std::string::npos);
+    ASSERT_TRUE(run(L"-LAYER\nNew\nA,B,C<D,E\n\n")) << toUtf8(error());
+    EXPECT_NE(transcript().find(L"Invalid layer name: C<D; no layer was made."), std::wstring::npos);
+    EXPECT_EQ(objectsOf("AcDbLayerTableRecord"), 2001);
+}
+
+} // namespace

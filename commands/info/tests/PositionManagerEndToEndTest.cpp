@@ -242,6 +242,27 @@ TEST_F(PositionManagerEndToEndTest, HighlightDimsTheDrawingAndRestoreGivesItBack
     EXPECT_EQ(after, before) << lineDifference(before, after);
 }
 
+// The highlight and the restore change layer colours and nothing more: no layer comes with them,
+// and U of each gives back the drawing from before it.
+TEST_F(PositionManagerEndToEndTest, HighlightRestoreAndUndoLeaveNoLayerBehind)
+{
+    startInfo();
+    // A position without a placed bar: the drawing has no layer of definition points.
+    ASSERT_TRUE(addBentPosition(3, 0)) << session->error() << text();
+    const auto hasDefinitionPoints = [this] { return dump().find("\"KOBAR_Definitionspunkte\"") != std::string::npos; };
+    ASSERT_FALSE(hasDefinitionPoints());
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_POSMANAGER\ndialog 113\nclick 202\nok\n")) << session->error() << text();
+    const std::string highlighted = dump();
+    ASSERT_TRUE(run(L"_POSMANAGER\ndialog 113\nclick 203\nok\n")) << session->error() << text();
+    EXPECT_FALSE(hasDefinitionPoints());
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(highlighted), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_FALSE(hasDefinitionPoints());
+}
+
 // What a locked layer keeps from being restored stays recorded until a later restore.
 TEST_F(PositionManagerEndToEndTest, ARestoreKeepsWhatALockedLayerHolds)
 {

@@ -2,8 +2,9 @@
 
 #include "DataModuleClasses.h"
 
-#include "db/EntityFiling.h"
 #include "db/AcDbDwgFiler.h"
+#include "db/EntityFiling.h"
+#include "db/FiledValues.h"
 #include "rx/AcRxClass.h"
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRVisible, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kDataProxyFlags,
@@ -11,57 +12,78 @@ ACRX_DXF_DEFINE_MEMBERS(QZTRVisible, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMRel
 
 namespace {
 
-void removeIf(AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& colors, const QZTRVisible::RecordTest& test)
+using FormerState = QZTRVisible::FormerState;
+
+// Version 1 filed an index, or -1 for an entity made invisible, as the 32 bits of its signed value.
+constexpr Adesk::Int32 kFirstVersionInvisible = -1;
+
+void removeIf(AcDbObjectIdArray& ids, std::vector<FormerState>& states, const QZTRVisible::RecordTest& test)
 {
     AcDbObjectIdArray keptIds;
-    AcArray<Adesk::Int32> keptColors;
+    std::vector<FormerState> keptStates;
     for (int i = 0; i < ids.length(); ++i) {
-        if (test(ids[i], colors[i]))
+        if (test(ids[i], states[static_cast<size_t>(i)]))
             continue;
         keptIds.append(ids[i]);
-        keptColors.append(colors[i]);
+        keptStates.push_back(states[static_cast<size_t>(i)]);
     }
     ids = keptIds;
-    colors = keptColors;
+    states = std::move(keptStates);
 }
 
-void addUnique(AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& colors, AcDbObjectId id, int color)
+void readFirstVersionState(AcDbDwgFiler* filer, FormerState& state)
 {
-    if (ids.contains(id))
+    Adesk::UInt32 filed = 0;
+    filer->readUInt32(&filed);
+    const auto value = static_cast<Adesk::Int32>(filed);
+    state = FormerState{};
+    if (value == kFirstVersionInvisible) {
+        state.madeInvisible = true;
         return;
-    ids.append(id);
-    colors.append(color);
+    }
+    const bool isIndex = value >= 0 && value <= AcCmColor::kByLayer;
+    if (isIndex)
+        state.color.setColorIndex(static_cast<Adesk::UInt16>(value));
+    checkFiledValue(filer, isIndex);
 }
 
-int colorOf(const AcDbObjectIdArray& ids, const AcArray<Adesk::Int32>& colors, AcDbObjectId id)
-{
-    const int index = ids.find(id);
-    return index >= 0 ? colors[index] : QZTRVisible::kNotRecorded;
-}
-
-// Colours are filed as the 32 bits of their signed value.
-void writeColoredIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids, const AcArray<Adesk::Int32>& colors)
+// Entities file whether they were made invisible; layers only their colour.
+void writeStates(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids, const std::vector<FormerState>& states,
+                 bool withVisibility)
 {
     filer->writeUInt32(static_cast<Adesk::UInt32>(ids.length()));
     for (int i = 0; i < ids.length(); ++i) {
+        const FormerState& state = states[static_cast<size_t>(i)];
         filer->writeSoftPointerId(ids[i]);
-        filer->writeUInt32(static_cast<Adesk::UInt32>(colors[i]));
+        if (withVisibility)
+            filer->writeBool(state.madeInvisible);
+        state.color.dwgOutFields(filer);
     }
 }
 
-void readColoredIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& colors)
+void readStates(AcDbDwgFiler* filer, Adesk::UInt16 version, AcDbObjectIdArray& ids, std::vector<FormerState>& states,
+                bool withVisibility)
 {
     ids.removeAll();
-    colors.removeAll();
+    states.clear();
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;
-        Adesk::UInt32 color = 0;
         filer->readSoftPointerId(&id);
-        filer->readUInt32(&color);
+        FormerState state;
+        if (version == 1) {
+            readFirstVersionState(filer, state);
+        } else {
+            if (withVisibility) {
+                Adesk::Boolean invisible = Adesk::kFalse;
+                filer->readBool(&invisible);
+                state.madeInvisible = invisible;
+            }
+            state.color.dwgInFields(filer);
+        }
         ids.append(id);
-        colors.append(static_cast<Adesk::Int32>(color));
+        states.push_back(state);
     }
 }
 
@@ -71,13 +93,23 @@ QZTRVisible::QZTRVisible() = default;
 
 QZTRVisible::~QZTRVisible() = default;
 
-void QZTRVisible::addEntity(AcDbObjectId entity, int color)
+void QZTRVisible::addEntityState(AcDbObjectId entity, const FormerState& state)
 {
     assertWriteEnabled();
     if (!entityIndex_.try_emplace(entity, entities_.length()).second)
         return;
     entities_.append(entity);
-    entityColors_.append(color);
+    entityStates_.push_back(state);
+}
+
+void QZTRVisible::addEntity(AcDbObjectId entity, const AcCmColor& color)
+{
+    addEntityState(entity, FormerState{color, false});
+}
+
+void QZTRVisible::addHiddenEntity(AcDbObjectId entity)
+{
+    addEntityState(entity, FormerState{AcCmColor(), true});
 }
 
 void QZTRVisible::indexEntities()
@@ -90,14 +122,14 @@ void QZTRVisible::indexEntities()
 void QZTRVisible::removeEntitiesIf(const RecordTest& test)
 {
     assertWriteEnabled();
-    removeIf(entities_, entityColors_, test);
+    removeIf(entities_, entityStates_, test);
     indexEntities();
 }
 
 void QZTRVisible::removeLayersIf(const RecordTest& test)
 {
     assertWriteEnabled();
-    removeIf(layers_, layerColors_, test);
+    removeIf(layers_, layerStates_, test);
 }
 
 bool QZTRVisible::isEmpty() const
@@ -106,10 +138,13 @@ bool QZTRVisible::isEmpty() const
     return entities_.isEmpty() && layers_.isEmpty();
 }
 
-void QZTRVisible::addLayer(AcDbObjectId layer, int color)
+void QZTRVisible::addLayer(AcDbObjectId layer, const AcCmColor& color)
 {
     assertWriteEnabled();
-    addUnique(layers_, layerColors_, layer, color);
+    if (layers_.contains(layer))
+        return;
+    layers_.append(layer);
+    layerStates_.push_back(FormerState{color, false});
 }
 
 AcDbObjectIdArray QZTRVisible::getEntities() const
@@ -118,11 +153,11 @@ AcDbObjectIdArray QZTRVisible::getEntities() const
     return entities_;
 }
 
-int QZTRVisible::getEntityColor(AcDbObjectId entity) const
+QZTRVisible::FormerState QZTRVisible::getEntityState(AcDbObjectId entity) const
 {
     assertReadEnabled();
     const auto found = entityIndex_.find(entity);
-    return found != entityIndex_.end() ? entityColors_[found->second] : kNotRecorded;
+    return found != entityIndex_.end() ? entityStates_[static_cast<size_t>(found->second)] : FormerState{};
 }
 
 int QZTRVisible::getEntityCount() const
@@ -137,10 +172,11 @@ AcDbObjectIdArray QZTRVisible::getLayers() const
     return layers_;
 }
 
-int QZTRVisible::getLayerColor(AcDbObjectId layer) const
+AcCmColor QZTRVisible::getLayerColor(AcDbObjectId layer) const
 {
     assertReadEnabled();
-    return colorOf(layers_, layerColors_, layer);
+    const int index = layers_.find(layer);
+    return index >= 0 ? layerStates_[static_cast<size_t>(index)].color : AcCmColor();
 }
 
 AcDbObjectIdArray QZTRVisible::getPosEntities() const
@@ -175,8 +211,8 @@ Acad::ErrorStatus QZTRVisible::dwgOutFields(AcDbDwgFiler* filer) const
         return status;
     filer->writeUInt16(kVersion);
     filer->writeSoftPointerId(posHeraus_);
-    writeColoredIds(filer, entities_, entityColors_);
-    writeColoredIds(filer, layers_, layerColors_);
+    writeStates(filer, entities_, entityStates_, true);
+    writeStates(filer, layers_, layerStates_, false);
     filer->writeUInt32(static_cast<Adesk::UInt32>(posEntities_.length()));
     for (const AcDbObjectId& id : posEntities_)
         filer->writeSoftPointerId(id);
@@ -193,9 +229,9 @@ Acad::ErrorStatus QZTRVisible::dwgInFields(AcDbDwgFiler* filer)
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kVersion, version); read != Acad::eOk)
         return read;
     filer->readSoftPointerId(&posHeraus_);
-    readColoredIds(filer, entities_, entityColors_);
+    readStates(filer, version, entities_, entityStates_, true);
     indexEntities();
-    readColoredIds(filer, layers_, layerColors_);
+    readStates(filer, version, layers_, layerStates_, false);
     posEntities_.removeAll();
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);

@@ -66,21 +66,18 @@ void addSegmentLabels(KOBAR_ArxService& service, QZTRPosHeraus& position, int ri
     const bool ring = position.posType() == kPosTypeCircleBar;
     for (int i = 0; i + 1 < static_cast<int>(position.numVerts()); ++i) {
         auto label = std::make_unique<QZTRPosLaenge>();
-        AcGePoint3d place;
         if (ring && i == kRingOverlapSegment) {
             label->setLenType(kLenTypeCircleOverlap);
             label->setStartLength(ringOverlap);
-            position.getPointAtParam(kRingEntrySegment, place);
-            place += AcGeVector3d(0.0, 2.0 * position.getRadiusOnIndex(kRingEntrySegment) / position.unit(), 0.0);
         } else if (ring && i == kRingEntrySegment) {
             label->setLenType(kLenTypeCircleEntry);
-            position.getPointAtParam(kRingEntrySegment, place);
         } else {
             label->setLenType(kLenTypeFixed);
-            position.getPointAtParam(i + 0.5, place);
         }
-        label->setBasePoint(place);
         label->setIndex(static_cast<Adesk::Int16>(i));
+        // The place the label computes for itself, as it does again whenever the drawing is read:
+        // the middle of its segment, the ring's top for the overlap, the ring's entry.
+        label->calculatePosition(position);
         label->setLayer(service.getLayerId(kLayerSegmentLabel));
         label->setColorIndex(kColourByLayer);
         label->setStyleLaenge(service.getStyleId(kStyleSegmentLabel));

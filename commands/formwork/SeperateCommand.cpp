@@ -1,9 +1,11 @@
 // SEPERATE: curves split where cutting curves cross them, as seen from above; the pieces take the
 // split curve's place in its space. A crossing at a curve's end splits nothing, so that pieces are
-// never split again.
+// never split again. A curve on a locked layer may cut, but none is split while one of the
+// curves to split lies on a locked layer.
 #include "FormworkCommands.h"
 #include "FormworkTexts.h"
 
+#include "ChangeableEntities.h"
 #include "CommandInput.h"
 #include "EraseObject.h"
 #include "ModelSpace.h"
@@ -130,6 +132,9 @@ void seperateCommand(KOBAR_ArxService& service)
         return;
     AcDbObjectIdArray cutters = *cuttersSelected;
     AcDbObjectIdArray work = splitSelected->isEmpty() ? cutters : *splitSelected;
+    // A split curve is erased for its pieces: one that cannot be erased would be doubled.
+    if (!canChangeEntities(service, work))
+        return;
     const CString progress = service.getCommandText(kFormworkTextGroup, kProgressNote);
     AcDbObjectIdArray replaced;
     int splits = 0;

@@ -13,9 +13,10 @@ inline constexpr int kNumberTooSmallMessage = 4;
 inline constexpr int kNumberTooLargeMessage = 5;
 inline constexpr int kNumberWithoutPositionMessage = 6;
 
-// Command-line texts; "%1" is the position number or the count.
+// Command-line texts; "%1" is the position number or the count, "%2" the number refused.
 inline constexpr int kPositionInTheWayText = 1;
 inline constexpr int kNotRestoredText = 2;
+inline constexpr int kNumberOutOfRangeText = 3;
 
 // Dialog text sets.
 inline constexpr int kCheckDialogTexts = 33;

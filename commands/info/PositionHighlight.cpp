@@ -163,9 +163,9 @@ void dimDrawing(KOBAR_ArxService& service, QZTRVisible& visible, const AcDbObjec
             continue;
         if (hiddenWhileHighlighted(*entity.object())) {
             entity->setVisibility(AcDb::kInvisible);
-            visible.addEntity(id, QZTRVisible::kMadeInvisible);
-        } else if (entity->colorIndex() != kColourByLayer) {
-            visible.addEntity(id, entity->colorIndex());
+            visible.addHiddenEntity(id);
+        } else if (!entity->color().isByLayer()) {
+            visible.addEntity(id, entity->color());
             entity->setColorIndex(kColourByLayer);
         }
         if (entity->isKindOf(QZTRPosVerlegt::desc()))
@@ -183,7 +183,7 @@ void dimDrawing(KOBAR_ArxService& service, QZTRVisible& visible, const AcDbObjec
             AcDbObjectPointer<AcDbLayerTableRecord> layer(layerId, AcDb::kForWrite);
             if (layer.openStatus() != Acad::eOk)
                 continue;
-            visible.addLayer(layerId, layer->color().colorIndex());
+            visible.addLayer(layerId, layer->color());
             layer->setColor(dimmed);
         }
         delete iterator;
@@ -192,7 +192,7 @@ void dimDrawing(KOBAR_ArxService& service, QZTRVisible& visible, const AcDbObjec
     for (const AcDbObjectId& id : placedBars) {
         AcDbEntityPointer bar(id, AcDb::kForWrite);
         if (bar.openStatus() == Acad::eOk) {
-            bar->setColorIndex(bar->colorIndex());
+            bar->setColor(bar->color());
             bar->recordGraphicsModified();
         }
     }
@@ -211,30 +211,28 @@ bool isGone(AcDbObjectId id)
     return id.isNull() || !id.isValid() || id.isErased();
 }
 
-bool restoreEntity(AcDbObjectId id, int color)
+bool restoreEntity(AcDbObjectId id, const QZTRVisible::FormerState& former)
 {
     if (isGone(id))
         return true;
     AcDbEntityPointer entity(id, AcDb::kForWrite);
     if (entity.openStatus() != Acad::eOk)
         return false;
-    if (color == QZTRVisible::kMadeInvisible)
+    if (former.madeInvisible)
         entity->setVisibility(AcDb::kVisible);
     else
-        entity->setColorIndex(static_cast<Adesk::UInt16>(color));
+        entity->setColor(former.color);
     return true;
 }
 
-bool restoreLayer(AcDbObjectId id, int color)
+bool restoreLayer(AcDbObjectId id, const QZTRVisible::FormerState& former)
 {
     if (isGone(id))
         return true;
     AcDbObjectPointer<AcDbLayerTableRecord> layer(id, AcDb::kForWrite);
     if (layer.openStatus() != Acad::eOk)
         return false;
-    AcCmColor former;
-    former.setColorIndex(static_cast<Adesk::UInt16>(color));
-    layer->setColor(former);
+    layer->setColor(former.color);
     return true;
 }
 

@@ -30,11 +30,31 @@ void noteInTheWay(KOBAR_ArxService& service, int number)
     acutPrintf(L"%ls", static_cast<const wchar_t*>(text));
 }
 
-// Opens every position first: one that cannot be opened for write changes nothing.
+void noteOutOfRange(KOBAR_ArxService& service, const NumberChange& change)
+{
+    const CString text = withArguments(service.getCommandText(kInfoTextGroup, kNumberOutOfRangeText),
+                                       {intToString(change.listedNumber), intToString(change.number)});
+    acutPrintf(L"%ls", static_cast<const wchar_t*>(text));
+}
+
+// A position takes only a number from 1 to the highest one: the list, the lists and the labels
+// know no other, and one outside would leave the manager's list.
+bool isPositionNumber(int number)
+{
+    return number >= 1 && number <= KOBAR_SteelBars::kHighestNumber;
+}
+
+// Checks every number and opens every position first: a number out of range or a position
+// that cannot be opened for write changes nothing.
 bool applyRenumbering(KOBAR_ArxService& service, const Renumbering& changes)
 {
     if (changes.empty())
         return false;
+    for (const NumberChange& change : changes)
+        if (!isPositionNumber(change.number)) {
+            noteOutOfRange(service, change);
+            return false;
+        }
     std::vector<std::unique_ptr<AcDbEntityPointer>> opened;
     opened.reserve(changes.size());
     for (const NumberChange& change : changes) {

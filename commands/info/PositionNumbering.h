@@ -2,7 +2,9 @@
 // The position manager's renumberings. Each is worked out from the list as it was collected and
 // then applied whole: every position it changes is opened before the first number changes, so that
 // a position that cannot be changed (on a locked layer, open elsewhere) leaves every number as it
-// was, and the command line names it. Two positions never end up with one number halfway.
+// was, and the command line names it. Two positions never end up with one number halfway, and no
+// position ever takes a number outside 1 to 1000: a renumbering that would give one changes
+// nothing and the command line says which position and number.
 #include "db/AcDbObjectId.h"
 
 class KOBAR_ArxService;

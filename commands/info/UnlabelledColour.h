@@ -1,7 +1,8 @@
 #pragma once
 // The drawing check colours placed bars and distributions that nobody labelled red. Each keeps
-// its former colour in its extended data under the module's application name, recorded the first
-// time it is coloured, so that a later check gives it back once the entity is labelled.
+// its whole former colour (a true colour or a colour book's, ByLayer, ByBlock) in its extended
+// data under the module's application name, recorded the first time it is coloured, so that a
+// later check gives it back once the entity is labelled.
 class AcDbEntity;
 
 // The entity open for read: unlabelled, it turns red (its former colour recorded once);

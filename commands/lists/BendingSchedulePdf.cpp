@@ -338,6 +338,8 @@ bool exportBendingSchedulePdf(KOBAR_ArxService& service, AcDbObjectId barListId)
 
 bool writeBendingSchedulePdf(KOBAR_ArxService& service, AcDbObjectId barListId, const CString& path)
 {
+    // The messages name the file, the failure's too.
+    lastExportPath() = path;
     int first = 0;
     int last = 0;
     barListRange(barListId, first, last);
@@ -350,7 +352,6 @@ bool writeBendingSchedulePdf(KOBAR_ArxService& service, AcDbObjectId barListId, 
     if (document->startDocumentFile(path.str()) != 0)
         return false;
     document->setPictureResolution(600);
-    lastExportPath() = path;
 
     AcArray<int> diameterList;
     AcArray<double> weights;

@@ -117,6 +117,8 @@ bool exportMeshListsPdf(KOBAR_ArxService& service)
 
 bool writeMeshListsPdf(KOBAR_ArxService& service, const CString& path)
 {
+    // The messages name the file, the failure's too.
+    lastExportPath() = path;
     std::unique_ptr<PdfDocument> document = newPdfDocument();
     if (document == nullptr)
         return false;
@@ -126,7 +128,6 @@ bool writeMeshListsPdf(KOBAR_ArxService& service, const CString& path)
     if (document->startDocumentFile(path.str()) != 0)
         return false;
     document->setPictureResolution(1200);
-    lastExportPath() = path;
     const std::optional<std::vector<MeshPosition>> positions = collectMeshPositions(service);
     if (!positions)
         return false;

@@ -206,45 +206,74 @@ TEST_F(DrawingObjectsTest, AnEntryOfAnotherClassIsKeptUntouched)
     EXPECT_FALSE(stranger.isErased());
 }
 
-TEST_F(DrawingObjectsTest, VisibilityStateRecordsEachIdOnce)
+TEST_F(DrawingObjectsTest, VisibilityStateRecordsEachIdOnceWithItsWholeColour)
 {
     const AcDbObjectId id = add<QZTRVisible>(kVisibleKey);
     const AcDbObjectId layer = newLayer(L"Shown");
+    const AcDbObjectId other = newLayer(L"Other");
+    AcCmColor book;
+    book.setRGB(161, 35, 18);
+    book.setNames(L"RAL 3000", L"RAL CLASSIC");
+    AcCmColor byBlock;
+    byBlock.setByBlock();
     {
         AcDbObjectPointer<QZTRVisible> visible(id, AcDb::kForWrite);
-        EXPECT_EQ(visible->getEntityColor(layer), QZTRVisible::kNotRecorded);
-        EXPECT_EQ(visible->getLayerColor(layer), QZTRVisible::kNotRecorded);
-        visible->addEntity(layer, QZTRVisible::kMadeInvisible);
-        visible->addEntity(layer, 1);
-        visible->addLayer(layer, 7);
+        EXPECT_TRUE(visible->getEntityState(layer).color.isByLayer());
+        EXPECT_FALSE(visible->getEntityState(layer).madeInvisible);
+        EXPECT_TRUE(visible->getLayerColor(layer).isByLayer());
+        visible->addHiddenEntity(layer);
+        visible->addEntity(layer, book);
+        visible->addEntity(other, byBlock);
+        visible->addLayer(layer, book);
         visible->setPosHeraus(layer);
     }
     ASSERT_EQ(roundTrip<QZTRVisible>(id), Acad::eOk);
     {
         AcDbObjectPointer<QZTRVisible> visible(id, AcDb::kForRead);
-        EXPECT_EQ(visible->getEntityCount(), 1);
-        EXPECT_EQ(visible->getEntityColor(layer), QZTRVisible::kMadeInvisible);
-        EXPECT_EQ(visible->getLayerColor(layer), 7);
+        EXPECT_EQ(visible->getEntityCount(), 2);
+        EXPECT_TRUE(visible->getEntityState(layer).madeInvisible);
+        EXPECT_EQ(visible->getEntityState(other).color, byBlock);
+        EXPECT_EQ(visible->getLayerColor(layer), book);
         EXPECT_EQ(visible->getPosHeraus(), layer);
         EXPECT_TRUE(visible->getPosEntities().isEmpty());
     }
+    // Version 1 kept indexes, -1 for an entity made invisible.
     const AcDbObjectId position = newLayer(L"Position");
     EXPECT_EQ(readRecord<QZTRVisible>(id,
                                       [&](MemoryFiler& filer) {
                                           filer.writeUInt16(1);
                                           filer.writeSoftPointerId(position);
+                                          filer.writeUInt32(2);
+                                          filer.writeSoftPointerId(layer);
+                                          filer.writeUInt32(0xFFFFFFFF);
+                                          filer.writeSoftPointerId(other);
                                           filer.writeUInt32(0);
-                                          filer.writeUInt32(0);
+                                          filer.writeUInt32(1);
+                                          filer.writeSoftPointerId(layer);
+                                          filer.writeUInt32(7);
                                           filer.writeUInt32(0);
                                       }),
               Acad::eOk);
     {
         AcDbObjectPointer<QZTRVisible> visible(id, AcDb::kForRead);
-        EXPECT_EQ(visible->getEntityCount(), 0);
-        EXPECT_TRUE(visible->getLayers().isEmpty());
+        EXPECT_TRUE(visible->getEntityState(layer).madeInvisible);
+        EXPECT_EQ(visible->getEntityState(other).color, byBlock);
+        EXPECT_EQ(visible->getLayerColor(layer).colorIndex(), 7);
         EXPECT_EQ(visible->getPosHeraus(), position);
     }
-    EXPECT_EQ(readRecord<QZTRVisible>(id, [](MemoryFiler& filer) { filer.writeUInt16(2); }), Acad::eMakeMeProxy);
+    // An index no colour has is a damaged record.
+    EXPECT_NE(readRecord<QZTRVisible>(id,
+                                      [&](MemoryFiler& filer) {
+                                          filer.writeUInt16(1);
+                                          filer.writeSoftPointerId(position);
+                                          filer.writeUInt32(1);
+                                          filer.writeSoftPointerId(layer);
+                                          filer.writeUInt32(300);
+                                          filer.writeUInt32(0);
+                                          filer.writeUInt32(0);
+                                      }),
+              Acad::eOk);
+    EXPECT_EQ(readRecord<QZTRVisible>(id, [](MemoryFiler& filer) { filer.writeUInt16(3); }), Acad::eMakeMeProxy);
 }
 
 TEST_F(DrawingObjectsTest, OldDrawingSettingsOfVersionOneTakeTheirNamesFromTheProjectRecord)

@@ -1,5 +1,5 @@
 -- Group 12: the texts of the information module (KOBAR_InfoUI): local command names, messages,
--- command-line texts ("%1" the position number or a count), the dialog text sets 32 (anchorage
+-- command-line texts ("%1" the position number or a count, "%2" a number refused), the dialog text sets 32 (anchorage
 -- length), 33 (drawing check) and 34 (position manager), the report lines of the drawing check
 -- (dialog text group 33) and the tooltips of the position manager's buttons (dialog text group 34).
 -- The number dialog of the position manager takes set 13 of the creation module.
@@ -28,7 +28,9 @@ INSERT INTO tbl_CommandText_012 (tid, german, english) VALUES
     ('001', 'Position %1 kann nicht geändert werden (gesperrter Layer oder in Bearbeitung); keine Nummer wurde geändert.',
             'Position %1 cannot be changed (locked layer or open elsewhere); no number was changed.'),
     ('002', '%1 Objekte und Layer konnten nicht zurückgesetzt werden; sie bleiben zum erneuten Zurücksetzen vermerkt.',
-            '%1 objects and layers could not be restored; they stay recorded for the next restore.');
+            '%1 objects and layers could not be restored; they stay recorded for the next restore.'),
+    ('003', 'Position %1 würde die Nummer %2 erhalten; Positionsnummern reichen von 1 bis 1000. Keine Nummer wurde geändert.',
+            'Position %1 would get the number %2; position numbers run from 1 to 1000. No number was changed.');
 
 -- Caption; Betongüte, Stahlgruppe, Verbundbereich, Durchmesser, Multiplikator,
 -- Verankerungslänge, Senden, Beenden.

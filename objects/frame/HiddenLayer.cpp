@@ -1,11 +1,9 @@
 #include "HiddenLayer.h"
 
 #include "ObjectsModuleState.h"
-#include "ObjectsService.h"
 #include "WriteAccess.h"
 
 #include "DrawingDataLookup.h"
-#include "KOBAR_ArxService.h"
 
 #include "ap/AcApDocManager.h"
 #include "db/AcDbHostApplicationServices.h"
@@ -46,14 +44,13 @@ AcDbObjectId madeHiddenLayer()
 
 void guardHiddenLayer(const AcDbObject* object)
 {
-    KOBAR_ArxService* service = objectsService();
     auto* layer = AcDbLayerTableRecord::cast(object);
-    if (layer == nullptr || service == nullptr || isStretchActive())
+    if (layer == nullptr || isStretchActive())
         return;
-    const CString hiddenName = service->getLayerName(kHiddenLayer);
-    const ACHAR* name = nullptr;
-    layer->getName(name);
-    if (hiddenName == L"0" || name == nullptr || hiddenName.CompareNoCase(name) != 0)
+    // Only a hidden layer the service made is guarded: a layer changed by a restore or an undo
+    // must not make one.
+    const AcDbObjectId hidden = madeHiddenLayer();
+    if (hidden.isNull() || layer->objectId() != hidden)
         return;
     if (keepHidden(layer))
         regenerateCurrentDrawing();

@@ -260,6 +260,9 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform)
 {
     if (!keepsShape(xform))
         return Acad::eNotApplicable;
+    const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     const AcGeCircArc3d arc = path();
     AcGePoint3d start = arc.startPoint();
@@ -270,7 +273,6 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform)
     rim.transformBy(xform);
     center_.transformBy(xform);
     radius_ = center_.distanceTo(rim);
-    const TransformedPlane plane = transformPlane(xform, normal_);
     normal_ = plane.normal;
     startAngle_ = entityAngle(center_, normal_, plane.reversed ? end : start);
     endAngle_ = entityAngle(center_, normal_, plane.reversed ? start : end);

@@ -247,6 +247,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform)
     const AcGeVector3d yAxis = placed * (AcGeVector3d::kYAxis * scale_.sy);
     const AcGeVector3d zAxis = placed * (AcGeVector3d::kZAxis * scale_.sz);
     const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
     // The new block X direction; a mirror shows as a negative X scale along the reversed direction.
     const AcGeVector3d along = (plane.reversed ? -xAxis : xAxis).normal();
     const AcGeVector3d across = plane.normal.crossProduct(along);

@@ -215,12 +215,15 @@ Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform)
 {
     if (!keepsShape(xform))
         return Acad::eNotApplicable;
+    const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     AcGePoint3d rim = center_ + normal_.perpVector().normal() * radius_;
     rim.transformBy(xform);
     center_.transformBy(xform);
     radius_ = center_.distanceTo(rim);
-    normal_ = transformPlane(xform, normal_).normal;
+    normal_ = plane.normal;
     return Acad::eOk;
 }
 

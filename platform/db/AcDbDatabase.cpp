@@ -32,9 +32,6 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
-#include <cstdio>
-#include <cwctype>
-
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, nullptr, nullptr)
 
 namespace {
@@ -71,42 +68,6 @@ std::filesystem::path backupOf(const std::filesystem::path& target)
 {
     std::filesystem::path backup = target;
     return backup.replace_extension(".bak");
-}
-
-std::wstring colorText(const AcCmColor& color)
-{
-    if (color.isByLayer())
-        return L"BYLAYER";
-    if (color.isByBlock())
-        return L"BYBLOCK";
-    if (color.isByColor())
-        return L"RGB:" + std::to_wstring(color.red()) + L"," + std::to_wstring(color.green()) + L"," +
-               std::to_wstring(color.blue());
-    return std::to_wstring(color.colorIndex());
-}
-
-bool parseColor(std::wstring text, AcCmColor& color)
-{
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towupper(c));
-    if (text == L"BYLAYER") {
-        color.setByLayer();
-        return true;
-    }
-    if (text == L"BYBLOCK") {
-        color.setByBlock();
-        return true;
-    }
-    unsigned red = 0, green = 0, blue = 0;
-    wchar_t rest = 0;
-    if (std::swscanf(text.c_str(), L"RGB:%u,%u,%u%lc", &red, &green, &blue, &rest) == 3)
-        return red < 256 && green < 256 && blue < 256 &&
-               color.setRGB(static_cast<Adesk::UInt8>(red), static_cast<Adesk::UInt8>(green),
-                            static_cast<Adesk::UInt8>(blue)) == Acad::eOk;
-    unsigned index = 0;
-    if (std::swscanf(text.c_str(), L"%u%lc", &index, &rest) == 1)
-        return index >= 1 && index <= 255 && color.setColorIndex(static_cast<Adesk::UInt16>(index)) == Acad::eOk;
-    return false;
 }
 
 std::wstring recordName(AcDbObjectId id)
@@ -339,7 +300,7 @@ Acad::ErrorStatus AcDbDatabase::getSysVar(const ACHAR* name, resbuf& value) cons
         break;
     case HeaderVariables::Type::kColor:
         value.restype = RTSTR;
-        acutNewString(colorText(stored.color).c_str(), value.resval.rstring);
+        acutNewString(stored.color.text().c_str(), value.resval.rstring);
         break;
     }
     return Acad::eOk;
@@ -382,7 +343,7 @@ Acad::ErrorStatus AcDbDatabase::setSysVar(const ACHAR* name, const resbuf& value
         return setId(this, *core_, variable, id);
     }
     case HeaderVariables::Type::kColor:
-        if (value.restype != RTSTR || value.resval.rstring == nullptr || !parseColor(value.resval.rstring, newValue.color))
+        if (value.restype != RTSTR || value.resval.rstring == nullptr || !newValue.color.setFromText(value.resval.rstring))
             return Acad::eInvalidInput;
         break;
     }

@@ -382,8 +382,10 @@ Adesk::Boolean AcDbDimension::subWorldDraw(AcGiWorldDraw* worldDraw)
 
 Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform)
 {
-    assertWriteEnabled();
     const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
     transformDefiningPoints(xform, plane.normal);
     textPosition_.transformBy(xform);
     normal_ = plane.normal;

@@ -1,6 +1,7 @@
 #include "db/AcDbLine.h"
 
 #include "db/EntityFiling.h"
+#include "db/EntityPlane.h"
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeLineSeg3d.h"
 #include "gi/AcGiWorldDraw.h"
@@ -211,9 +212,10 @@ Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& xform)
     assertWriteEnabled();
     start_.transformBy(xform);
     end_.transformBy(xform);
-    const AcGeVector3d turned = xform * normal_;
+    // The normal follows the transform while that leaves it a direction.
+    const AcGeVector3d turned = transformedDirection(xform, normal_);
     if (!turned.isZeroLength())
-        normal_ = turned.normal();
+        normal_ = turned;
     return Acad::eOk;
 }
 

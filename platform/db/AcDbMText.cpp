@@ -249,13 +249,15 @@ Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform)
 {
     if (!keepsShape(xform))
         return Acad::eNotApplicable;
+    const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     const AcGeVector3d along = xform * direction_;
     const double scale = along.length();
     textHeight_ *= scale;
     width_ *= scale;
     location_.transformBy(xform);
-    const TransformedPlane plane = transformPlane(xform, normal_);
     normal_ = plane.normal;
     direction_ = along.normal();
     if (plane.reversed) {

@@ -622,8 +622,10 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform)
     const bool hasArcs = std::any_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) { return v.bulge != 0.0; });
     if (hasArcs && !keepsShape(xform))
         return Acad::eNotApplicable;
-    assertWriteEnabled();
     const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
     const double widthScale = (xform * normal_.perpVector().normal()).length();
     const AcGeMatrix3d toNewPlane = AcGeMatrix3d::worldToPlane(plane.normal);
     // Every vertex is read in the old plane: the new elevation is set once they all moved.

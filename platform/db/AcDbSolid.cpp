@@ -3,6 +3,7 @@
 #include "db/AcDbExtents.h"
 #include "db/EntityEdges.h"
 #include "db/EntityFiling.h"
+#include "db/EntityPlane.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
@@ -115,9 +116,10 @@ Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform)
     assertWriteEnabled();
     for (AcGePoint3d& point : points_)
         point.transformBy(xform);
-    const AcGeVector3d turned = xform * normal_;
+    // The normal follows the transform while that leaves it a direction.
+    const AcGeVector3d turned = transformedDirection(xform, normal_);
     if (!turned.isZeroLength())
-        normal_ = turned.normal();
+        normal_ = turned;
     return Acad::eOk;
 }
 

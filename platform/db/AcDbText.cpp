@@ -441,11 +441,13 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform)
 {
     if (!keepsShape(xform))
         return Acad::eNotApplicable;
+    const TransformedPlane plane = transformPlane(xform, normal_);
+    if (!plane.isValid())
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     const AcGeVector3d along = (xform * direction()).normal();
     const AcGeVector3d up = (xform * upDirection()).normal();
     height_ *= (xform * direction()).length();
-    const TransformedPlane plane = transformPlane(xform, normal_);
     normal_ = plane.normal;
     AcGePoint3d position = xform * position_;
     alignmentPoint_ = xform * alignmentPoint_;

@@ -19,6 +19,7 @@
 // Erased objects are not written. Ids are written as handles, 0 for the null id.
 #include "rx/Adesk.h"
 
+#include <compare>
 #include <cstddef>
 #include <string>
 
@@ -55,4 +56,5 @@ struct DrawingClass {
     Adesk::UInt8 flags = 0;
 
     bool isEntity() const { return (flags & kEntityClassFlag) != 0; }
+    auto operator<=>(const DrawingClass&) const = default;
 };

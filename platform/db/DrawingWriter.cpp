@@ -134,8 +134,11 @@ bool writeDrawing(AcDbDatabase* database, const ByteSink& sink, std::wstring& pr
     };
     std::vector<Entry> entries;
     std::vector<DrawingClass> classes;
-    std::map<std::wstring, Adesk::UInt32> classIndex;
-    // Proxies name their class by text; any other object's class is known by its descriptor.
+    // A row is shared by what names the same class in every field: a proxy's row is written as it
+    // was read, beside the row of a class of its name that tells otherwise (an entity flag the
+    // class does not have, another version), so that the proxy reads back as what it was.
+    std::map<DrawingClass, Adesk::UInt32> classIndex;
+    // Any object but a proxy has its class known by its descriptor.
     std::map<const AcRxClass*, Adesk::UInt32> knownClassIndex;
     auto indexOf = [&](const AcDbObject* object) {
         bool isProxy = object->isAProxy();
@@ -143,7 +146,7 @@ bool writeDrawing(AcDbDatabase* database, const ByteSink& sink, std::wstring& pr
             if (auto known = knownClassIndex.find(object->isA()); known != knownClassIndex.end())
                 return known->second;
         DrawingClass row = classOf(object);
-        auto [entry, added] = classIndex.emplace(row.name, static_cast<Adesk::UInt32>(classes.size()));
+        auto [entry, added] = classIndex.emplace(row, static_cast<Adesk::UInt32>(classes.size()));
         if (added)
             classes.push_back(std::move(row));
         if (!isProxy)

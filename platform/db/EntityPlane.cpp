@@ -1,14 +1,41 @@
 #include "db/EntityPlane.h"
 
 #include "ge/AcGeCircArc3d.h"
+#include "ge/FiniteGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The vector's direction, whatever its size: a transform that scales by a tiny or a huge factor
+// still turns the plane (the product of two such axes would underflow or overflow). Zero when it
+// has none.
+AcGeVector3d directionOf(const AcGeVector3d& v)
+{
+    const double largest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+    if (largest == 0.0 || !std::isfinite(largest))
+        return AcGeVector3d();
+    return (v / largest).normal();
+}
+
+} // namespace
+
+AcGeVector3d transformedDirection(const AcGeMatrix3d& xform, const AcGeVector3d& direction)
+{
+    return directionOf(xform * direction);
+}
+
+bool TransformedPlane::isValid() const
+{
+    return isFinite(normal) && !normal.isZeroLength();
+}
 
 TransformedPlane transformPlane(const AcGeMatrix3d& xform, const AcGeVector3d& normal)
 {
     const AcGeVector3d xAxis = normal.perpVector().normal();
     const AcGeVector3d yAxis = normal.crossProduct(xAxis).normal();
-    AcGeVector3d spanned = (xform * xAxis).crossProduct(xform * yAxis);
+    AcGeVector3d spanned = transformedDirection(xform, xAxis).crossProduct(transformedDirection(xform, yAxis));
     const AcGeVector3d turned = xform * normal;
     TransformedPlane result;
     result.reversed = spanned.dotProduct(turned) < 0.0;

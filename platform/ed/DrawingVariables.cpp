@@ -11,9 +11,6 @@
 #include "db/resbuf.h"
 #include "ed/AcEditor.h"
 #include "ed/acedUcs.h"
-#include "win/TextCase.h"
-
-#include <cwchar>
 
 namespace {
 
@@ -108,34 +105,6 @@ SystemVariables::Binding currentRecord(AcDbObjectId (AcDbDatabase::*table)() con
             }};
 }
 
-std::wstring colorText(const AcCmColor& color)
-{
-    if (color.isByLayer())
-        return L"BYLAYER";
-    if (color.isByBlock())
-        return L"BYBLOCK";
-    if (color.isByColor())
-        return L"RGB:" + std::to_wstring(color.red()) + L"," + std::to_wstring(color.green()) + L"," +
-               std::to_wstring(color.blue());
-    return std::to_wstring(color.colorIndex());
-}
-
-bool colorFromText(const std::wstring& text, AcCmColor& color)
-{
-    if (compareNoCase(text, L"BYLAYER") == 0) {
-        color.setByLayer();
-        return true;
-    }
-    if (compareNoCase(text, L"BYBLOCK") == 0) {
-        color.setByBlock();
-        return true;
-    }
-    wchar_t* end = nullptr;
-    const long index = std::wcstol(text.c_str(), &end, 10);
-    return !text.empty() && *end == 0 && index >= 1 && index <= 255 &&
-           color.setColorIndex(static_cast<Adesk::UInt16>(index)) == Acad::eOk;
-}
-
 } // namespace
 
 void bindDrawingVariables(SystemVariables& variables)
@@ -154,7 +123,7 @@ void bindDrawingVariables(SystemVariables& variables)
                    currentRecord(&AcDbDatabase::dimStyleTableId, &AcDbDatabase::dimstyle, &AcDbDatabase::setDimstyle));
     variables.bind(L"CECOLOR", {[]() -> Owned {
                                     AcDbDatabase* database = working();
-                                    return database ? Owned(colorText(database->cecolor())) : std::nullopt;
+                                    return database ? Owned(database->cecolor().text()) : std::nullopt;
                                 },
                                 [](const SysVarValue& v) -> Taken {
                                     AcDbDatabase* database = working();
@@ -162,8 +131,7 @@ void bindDrawingVariables(SystemVariables& variables)
                                         return std::nullopt;
                                     const std::wstring* text = std::get_if<std::wstring>(&v);
                                     AcCmColor color;
-                                    return text && colorFromText(*text, color) &&
-                                           database->setCecolor(color) == Acad::eOk;
+                                    return text && color.setFromText(*text) && database->setCecolor(color) == Acad::eOk;
                                 }});
     // Paper space itself is current (1) when a layout shows; model space (2) otherwise.
     variables.bind(L"CVPORT", {[]() -> Owned {

@@ -59,6 +59,22 @@ TEST_F(PositionCommandEndToEndTest, ALineBecomesPositionOneAndComesBackFromTheFi
     EXPECT_EQ(count(L"Es wurden 0 Fehler behoben."), 1) << text();
 }
 
+// A circle becomes a ring stirrup whose overlap label sits at the ring's top: exactly where reading
+// the drawing places it, so that the saved drawing reads back as the session had it, for any
+// radius (one that is no whole number of centimetres included).
+TEST_F(PositionCommandEndToEndTest, ARingReadsBackAsTheSessionHadIt)
+{
+    startCreate();
+    ASSERT_TRUE(run(L"CIRCLE\n1234.5,-2000.3\n817.77\n_POSMAIN\npick 2052.27,-2000.3\ndialog 110\nok\n3000,-2800\n"
+                    L"4000,0\n\nCIRCLE\n-500,700\n33.3\n_POSMAIN\npick -466.7,700\ndialog 110\nok\n-3000,-2800\n"
+                    L"4000,500\n\n"))
+        << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosHeraus").size(), 2u) << text();
+    const std::string inSession = dump();
+    ASSERT_TRUE(saveAndReopen("rings")) << session->error();
+    EXPECT_EQ(changedSince(inSession), "");
+}
+
 // Each way out before the end leaves the drawing exactly as it was (apart from the next handle).
 TEST_F(PositionCommandEndToEndTest, CancelAtAnyStepLeavesTheDrawingAsItWas)
 {

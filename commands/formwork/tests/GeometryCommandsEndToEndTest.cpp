@@ -208,6 +208,28 @@ TEST_F(GeometryCommandsEndToEndTest, AClimbing3dPolylineIsCutAboveTheCrossing)
     EXPECT_EQ(found[0].substr(0, 19), "0,0,0 to 50,0,10 le");
 }
 
+// Curves on a locked layer are not the user's to change: none of them is split (nor doubled by
+// pieces beside it), and the user is told why. As a cutting curve a locked one still splits others.
+TEST_F(GeometryCommandsEndToEndTest, CurvesOnALockedLayerAreNotSplit)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"-LAYER\nMake\nFest\n\nLINE\n0,0\n10,10\n\nLINE\n0,10\n10,0\n\n-LAYER\nLOck\nFest\nSet\n0\n\n"))
+        << session->error() << text();
+    const std::string before = dump();
+    // Both lines cut and are cut; then Enter at both selections takes every curve of the drawing.
+    ASSERT_TRUE(run(L"SEPERATE\nall\n\n\nanswer ok\nSEPERATE\n\n\nanswer ok\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_EQ(count(L"gesperrten Layer"), 2) << text();
+
+    ASSERT_TRUE(run(L"LINE\n-5,2\n15,2\n\n")) << session->error() << text();
+    const std::string open = objects("AcDbLine").back().handle;
+    ASSERT_TRUE(run(L"SEPERATE\nall\n\nhandles " + std::wstring(open.begin(), open.end()) + L"\n\n"))
+        << session->error() << text();
+    EXPECT_TRUE(shows(L"Teilungen: 2")) << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 5U);
+    EXPECT_EQ(count(L"gesperrten Layer"), 2) << text();
+}
+
 TEST_F(GeometryCommandsEndToEndTest, TheProfileStandsOnADatumBelowTheLowestPointInTheOrderOfDistances)
 {
     startFormwork();

@@ -5,6 +5,7 @@
 
 #include "ShownMessageBoxes.h"
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -138,6 +139,55 @@ TEST_F(PositionManagerEndToEndTest, RenumberingsAsATable)
     }
 }
 
+// Numbers run from 1 to 1000: a renumbering that would take a position past them changes nothing
+// and says which position and number; one that stays inside them is made. No number is ever
+// given twice, and the manager lists every position afterwards.
+TEST_F(PositionManagerEndToEndTest, NoRenumberingGoesPastTheLastNumber)
+{
+    const std::vector<std::string> top = {"998", "999", "1000"};
+    const struct {
+        std::initializer_list<int> drawn;
+        std::wstring steps;
+        std::vector<std::string> after;
+        const wchar_t* refused;
+    } cases[] = {
+        // A gap at the last number, twice.
+        {{998, 999, 1000}, L"choose 220 1000\nclick 205\nclick 205\n", top, L"Position 1000 würde die Nummer 1001"},
+        {{998, 999, 1000}, L"choose 220 998\nclick 205\n", top, L"Position 1000 würde die Nummer 1001"},
+        // A new number whose run of followers reaches the last number.
+        {{998, 999, 1000}, L"choose 220 998\ndialog 112\nset 216 999\nok\nclick 204\n", top,
+         L"Position 1000 würde die Nummer 1001"},
+        {{5, 7, 1000}, L"choose 220 7\nclick 205\n", {"5", "7", "1000"}, L"Position 1000 würde die Nummer 1001"},
+        {{5, 7, 1000}, L"choose 220 5\ndialog 112\nset 216 7\nok\nclick 204\n", {"7", "8", "1000"}, nullptr},
+        {{5, 7, 1000}, L"choose 220 1000\ndialog 112\nset 216 5\nok\nclick 209\n", {"1000", "7", "5"}, nullptr},
+        {{998, 1000}, L"choose 220 1000\nclick 207\n", {"1000", "998"}, nullptr},
+        {{998, 1000}, L"choose 220 998\nclick 208\n", {"1000", "998"}, nullptr},
+        {{998, 999, 1000}, L"choose 220 999\nclick 206\n", {"1", "2", "3"}, nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.steps.begin(), each.steps.end()));
+        drawPositions(each.drawn);
+        ASSERT_TRUE(manage(each.steps + L"look 220\n")) << session->error() << text();
+        const std::vector<std::string> after = numbers();
+        EXPECT_EQ(after, each.after);
+        std::set<int> distinct;
+        for (const std::string& number : after) {
+            EXPECT_TRUE(std::stoi(number) >= 1 && std::stoi(number) <= 1000) << number;
+            distinct.insert(std::stoi(number));
+        }
+        EXPECT_EQ(distinct.size(), after.size()) << "a number given twice";
+        std::wstring listed = L"control 220: items";
+        for (int number : distinct)
+            listed += (number == *distinct.begin() ? L" \"" : L", \"") + std::to_wstring(number) + L"\"";
+        EXPECT_TRUE(list().starts_with(listed + L";")) << list();
+        if (each.refused != nullptr)
+            EXPECT_TRUE(shows(each.refused)) << text();
+        else
+            EXPECT_FALSE(shows(L"würde die Nummer")) << text();
+        stop();
+    }
+}
+
 TEST_F(PositionManagerEndToEndTest, TheNumberDialogRefusesWhatNoPositionCanTake)
 {
     drawPositions({5, 6});
@@ -190,6 +240,27 @@ TEST_F(PositionManagerEndToEndTest, HighlightDimsTheDrawingAndRestoreGivesItBack
     EXPECT_TRUE(objects("QZTRVisible").empty());
     const std::string after = withoutDrawOrder(dump());
     EXPECT_EQ(after, before) << lineDifference(before, after);
+}
+
+// The highlight and the restore change layer colours and nothing more: no layer comes with them,
+// and U of each gives back the drawing from before it.
+TEST_F(PositionManagerEndToEndTest, HighlightRestoreAndUndoLeaveNoLayerBehind)
+{
+    startInfo();
+    // A position without a placed bar: the drawing has no layer of definition points.
+    ASSERT_TRUE(addBentPosition(3, 0)) << session->error() << text();
+    const auto hasDefinitionPoints = [this] { return dump().find("\"KOBAR_Definitionspunkte\"") != std::string::npos; };
+    ASSERT_FALSE(hasDefinitionPoints());
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_POSMANAGER\ndialog 113\nclick 202\nok\n")) << session->error() << text();
+    const std::string highlighted = dump();
+    ASSERT_TRUE(run(L"_POSMANAGER\ndialog 113\nclick 203\nok\n")) << session->error() << text();
+    EXPECT_FALSE(hasDefinitionPoints());
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(highlighted), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_FALSE(hasDefinitionPoints());
 }
 
 // What a locked layer keeps from being restored stays recorded until a later restore.

@@ -10,6 +10,7 @@
 #include "win/Utf8.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -144,6 +145,23 @@ TEST_F(BendingExportEndToEndTest, AFailedExportLeavesTheEarlierFile)
                                  L"\nEine frühere Datei dieses Namens ist unverändert. (007/007)");
     EXPECT_NE(shownMessageBoxes().back().type & MB_ICONWARNING, 0u);
     EXPECT_EQ(fileText("Slab_Biegeliste_1_25.pdf"), earlier);
+}
+
+// A file where the drawing's folder was: the export cannot even start its file, and its warning
+// names the file all the same.
+TEST_F(BendingExportEndToEndTest, AnExportThatCannotStartNamesTheFile)
+{
+    const std::wstring list = slabWithBarList();
+    const fs::path plans = folder.root() / "Plans";
+    fs::create_directory(plans);
+    ASSERT_TRUE(run(L"SAVEAS\n" + (plans / "Slab").wstring() + L"\n")) << session->error() << text();
+    fs::remove_all(plans);
+    std::ofstream(plans) << "no folder";
+    ASSERT_TRUE(exportSchedule(list)) << session->error() << text();
+    EXPECT_EQ(lastMessage(), L"Die Biegeliste konnte nicht exportiert werden:\n" +
+                                 (plans / "Slab_Biegeliste_1_25.pdf").wstring() +
+                                 L"\nEine frühere Datei dieses Namens ist unverändert. (007/007)");
+    EXPECT_NE(shownMessageBoxes().back().type & MB_ICONWARNING, 0u);
 }
 
 // The schedule goes beside the drawing under the drawing's own name, whatever letters its folder

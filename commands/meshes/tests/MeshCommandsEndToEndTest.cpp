@@ -174,3 +174,27 @@ TEST_F(MeshCommandsEndToEndTest, ADoubleClickLeavesAnotherPickfirstSelectionAsIt
 }
 
 } // namespace
+
+// U and REDO give the meshes back with the container as it was, its order included: equal sheets
+// keep their places, and so their numbers.
+TEST_F(MeshCommandsEndToEndTest, UndoAndRedoKeepTheContainersOrder)
+{
+    startMeshes();
+    for (const wchar_t* corner : {L"0,0\n", L"1000,0\n", L"2000,0\n"})
+        ASSERT_TRUE(newMesh(L"EN", L"Q188A", 1, corner)) << session->error() << text();
+    const std::vector<std::string> listed = containerOrder();
+    ASSERT_EQ(listed.size(), 3u);
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"ERASE\nall\n\n")) << session->error() << text();
+    const std::string erased = dump();
+    EXPECT_TRUE(containerOrder().empty());
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    EXPECT_EQ(containerOrder(), listed);
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"REDO\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(erased), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(saveAndReopen("undone")) << session->error();
+    EXPECT_EQ(containerOrder(), listed);
+}

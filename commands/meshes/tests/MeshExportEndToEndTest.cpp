@@ -7,6 +7,7 @@
 #include "ShownMessageBoxes.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -59,6 +60,21 @@ TEST_F(MeshExportEndToEndTest, TheListsOfTheSlabLieBesideTheDrawing)
     ASSERT_TRUE(saveAndReopen("exported")) << session->error();
     ASSERT_TRUE(run(L"_MESHEXPORT\ndialog 111\nok\n")) << session->error() << text();
     EXPECT_EQ(pdf_readers::info(pdf).pages, 1);
+}
+
+// A file where the drawing's folder was: the export cannot write, and its warning names the file.
+TEST_F(MeshExportEndToEndTest, AFailedExportNamesTheFile)
+{
+    slabWithMeshes();
+    const fs::path plans = folder.root() / "Plans";
+    fs::create_directory(plans);
+    ASSERT_TRUE(run(L"SAVEAS\n" + (plans / "Slab").wstring() + L"\n")) << session->error() << text();
+    fs::remove_all(plans);
+    std::ofstream(plans) << "no folder";
+    ASSERT_TRUE(run(L"_MESHEXPORT\ndialog 111\nok\n")) << session->error() << text();
+    EXPECT_EQ(lastMessage(), L"Die Mattenliste konnte nicht exportiert werden:\n" + (plans / "Slab_Mattenliste.pdf").wstring() +
+                                 L"\nEine frühere Datei dieses Namens ist unverändert. (007/005)");
+    EXPECT_NE(shownMessageBoxes().back().type & MB_ICONWARNING, 0u);
 }
 
 TEST_F(MeshExportEndToEndTest, CancelLeavesTheDrawingAndWritesNothing)

@@ -59,6 +59,10 @@ Acad::ErrorStatus QZTRMatte::subErase(Adesk::Boolean erasing)
     const bool blockErase = getCommandNames() == L"BLOCKERASE";
     if (erasing && blockErase)
         return Acad::eNotApplicable;
+    // U and REDO give the container back with the meshes, in its order: working them in again
+    // would sort equal sheets anew.
+    if (isCommandUndo())
+        return AcDbEntity::subErase(erasing);
     if (erasing)
         noteErasedMatte(objectId());
     else

@@ -14,6 +14,7 @@
 #include "win/PlatformMessages.h"
 #include "win/Utf8.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -225,6 +226,42 @@ TEST_F(DrawingFileTest, RecordOfANewerVersionBecomesAProxyThatKeepsItsBytes)
         EXPECT_EQ(proxy->erase(), Acad::eNotAllowedForThisProxy);
     }
     EXPECT_EQ(saveBytes(reopened.get(), "again.kdw"), newer);
+}
+
+// A drawing whose class row names a table-record class for an entity (a foreign or damaged file):
+// the entity is read as a proxy entity, and every save writes it back as exactly that.
+TEST_F(DrawingFileTest, AProxyIsWrittenBackAsItWasRead)
+{
+    const AcDbHandle handle = addLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)).handle();
+    Bytes bytes = saveBytes(db_.get(), "plan.kdw");
+    const std::string from = "CoreLine";
+    const std::string to = "AcDbLayerTableRecord";
+    Bytes named(4);
+    setU32(named, 0, static_cast<Adesk::UInt32>(from.size()));
+    named.insert(named.end(), from.begin(), from.end());
+    const auto row = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(Layout(bytes).classCount), bytes.end(),
+                                 named.begin(), named.end());
+    ASSERT_NE(row, bytes.end());
+    const auto at = row - bytes.begin();
+    bytes.erase(row + 4, row + 4 + static_cast<std::ptrdiff_t>(from.size()));
+    bytes.insert(bytes.begin() + at + 4, to.begin(), to.end());
+    setU32(bytes, static_cast<std::size_t>(at), static_cast<Adesk::UInt32>(to.size()));
+    fixChecksum(bytes);
+    writeBytes(file("foreign.kdw"), bytes);
+
+    const auto isProxyEntity = [&](AcDbDatabase& database) {
+        AcDbObjectId id;
+        if (database.getAcDbObjectId(id, false, handle) != Acad::eOk)
+            return false;
+        AcDbObjectPointer<AcDbProxyEntity> proxy(id, AcDb::kForRead);
+        return proxy.openStatus() == Acad::eOk && std::wstring(proxy->originalClassName()) == L"AcDbLayerTableRecord";
+    };
+    std::unique_ptr<AcDbDatabase> foreign = open(file("foreign.kdw"));
+    EXPECT_TRUE(isProxyEntity(*foreign));
+    const Bytes first = saveBytes(foreign.get(), "first.kdw");
+    std::unique_ptr<AcDbDatabase> again = open(file("first.kdw"));
+    EXPECT_TRUE(isProxyEntity(*again));
+    EXPECT_EQ(saveBytes(again.get(), "second.kdw"), first);
 }
 
 TEST_F(DrawingFileTest, EntityOfAMissingClassDrawsItsSavedGraphics)

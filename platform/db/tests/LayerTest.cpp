@@ -2,6 +2,7 @@
 
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbLinetypeTable.h"
+#include "db/MemoryFiler.h"
 #include "db/resbuf.h"
 
 TEST(Layer, KeepsItsPropertiesThroughSaveAndOpen)
@@ -13,6 +14,7 @@ TEST(Layer, KeepsItsPropertiesThroughSaveAndOpen)
         AcDbObjectPointer<AcDbLayerTableRecord> layer(id, AcDb::kForWrite);
         AcCmColor orange;
         orange.setRGB(255, 128, 0);
+        EXPECT_EQ(orange.setNames(L"RAL 2011", L"RAL CLASSIC"), Acad::eOk);
         EXPECT_EQ(layer->setColor(orange), Acad::eOk);
         layer->setIsOff(true);
         EXPECT_EQ(layer->setIsFrozen(true), Acad::eOk);
@@ -30,6 +32,8 @@ TEST(Layer, KeepsItsPropertiesThroughSaveAndOpen)
     ASSERT_EQ(layer.openStatus(), Acad::eOk);
     EXPECT_TRUE(layer->color().isByColor());
     EXPECT_EQ(layer->color().getRGB(), 0xFF8000u);
+    EXPECT_STREQ(layer->color().colorName(), L"RAL 2011");
+    EXPECT_STREQ(layer->color().bookName(), L"RAL CLASSIC");
     EXPECT_TRUE(layer->isOff());
     EXPECT_TRUE(layer->isFrozen());
     EXPECT_TRUE(layer->isLocked());
@@ -40,6 +44,29 @@ TEST(Layer, KeepsItsPropertiesThroughSaveAndOpen)
     ACHAR* plotStyle = layer->plotStyleName();
     EXPECT_STREQ(plotStyle, L"Color_30");
     acutDelString(plotStyle);
+}
+
+// A colour book's colour is a true colour with its names; any new colour drops them.
+TEST(Layer, OnlyATrueColourHasTheNamesOfAColourBook)
+{
+    AcCmColor colour;
+    colour.setColorIndex(5);
+    EXPECT_EQ(colour.setNames(L"RAL 3000", L"RAL CLASSIC"), Acad::eNotApplicable);
+    colour.setRGB(161, 35, 18);
+    EXPECT_EQ(colour.setNames(L"RAL 3000", nullptr), Acad::eOk);
+    EXPECT_STREQ(colour.colorName(), L"RAL 3000");
+    EXPECT_EQ(colour.bookName(), nullptr);
+    colour.setRGB(161, 35, 18);
+    EXPECT_FALSE(colour.hasColorName());
+    // A true colour files which names follow; a flag no name has is a damaged record.
+    MemoryFiler filer(AcDb::kFileFiler);
+    filer.writeUInt8(AcCmEntityColor::kByColor);
+    filer.writeUInt16(4);
+    filer.writeUInt8(1);
+    filer.writeUInt8(2);
+    filer.writeUInt8(3);
+    filer.rewind();
+    EXPECT_EQ(colour.dwgInFields(&filer), Acad::eInvalidInput);
 }
 
 TEST(Layer, RefusesValuesALayerCannotHave)

@@ -256,6 +256,38 @@ TEST(PolylineTest, MirrorKeepsTheNormalAndTurnsTheBulges)
     EXPECT_EQ(polyline->transformBy(squash), Acad::eNotApplicable);
 }
 
+// However small or large a uniform scale, a straight polyline's plane keeps its normal; a transform that leaves it
+// none (it flattens the plane, or its numbers are not finite) is refused and changes nothing. A
+// zero normal is never kept, nor read.
+TEST(PolylineTest, KeepsANormalThroughAnyScaleAndRefusesWhatLeavesItNone)
+{
+    const auto straight = [] {
+        auto polyline = std::make_unique<AcDbPolyline>();
+        polyline->addVertexAt(0, AcGePoint2d(0, 0));
+        polyline->addVertexAt(1, AcGePoint2d(10, 5));
+        return polyline;
+    };
+    for (const double factor : {1e-300, 7e-307, 1e150}) {
+        auto polyline = straight();
+        ASSERT_EQ(polyline->transformBy(AcGeMatrix3d::scaling(factor, AcGePoint3d::kOrigin)), Acad::eOk) << factor;
+        EXPECT_TRUE(polyline->normal().isEqualTo(AcGeVector3d::kZAxis)) << factor;
+    }
+    AcGeMatrix3d flattening;
+    flattening.entry[1][1] = 0.0;
+    AcGeMatrix3d notFinite = AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0));
+    notFinite.entry[0][0] = std::nan("");
+    for (const AcGeMatrix3d& leavesNoPlane : {flattening, notFinite}) {
+        auto polyline = straight();
+        EXPECT_EQ(polyline->transformBy(leavesNoPlane), Acad::eInvalidInput);
+        EXPECT_TRUE(polyline->normal().isEqualTo(AcGeVector3d::kZAxis));
+        AcGePoint3d end;
+        polyline->getPointAt(1, end);
+        expectPoint(end, 10, 5);
+    }
+    AcDbPolyline polyline;
+    EXPECT_EQ(polyline.setNormal(AcGeVector3d(0, 0, 0)), Acad::eInvalidInput);
+}
+
 // Lifting the polyline lifts every vertex once, however many it has.
 TEST(PolylineTest, MovedAlongItsNormalKeepsAllVerticesInOnePlane)
 {

@@ -141,16 +141,16 @@ void layerCommand()
             continue;
         }
         if (verb == L"Color") {
+            // An index or a true colour ("RGB:50,60,70"), as CECOLOR takes it; a layer is no
+            // "by" of anything.
             CommandAnswer color = askText(L"\nNew color: ", false);
-            std::optional<int> index = parseInteger(color.text);
-            if (!index || *index < 1 || *index > 255) {
+            AcCmColor value;
+            if (!value.setFromText(color.text) || value.isByLayer() || value.isByBlock()) {
                 Transcript::instance().line(L"Invalid color number.");
                 continue;
             }
             CommandAnswer names =
                 askText(L"\nEnter name list of layer(s) for color " + color.text + L" <" + currentLayerName() + L">: ", true);
-            AcCmColor value;
-            value.setColorIndex(static_cast<Adesk::UInt16>(*index));
             forLayers(names.text.empty() ? currentLayerName() : names.text,
                       [&](AcDbLayerTableRecord& layer, const std::wstring&) { layer.setColor(value); });
             continue;

@@ -1,14 +1,27 @@
 #include "ed/commands/DraggedEdits.h"
 
+#include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/TransientGraphics.h"
 #include "ed/commands/EditReport.h"
+#include "ge/FiniteGeometry.h"
 
 #include <memory>
 
+bool DraggedEdits::staysFinite(const AcDbEntity& entity, const AcGeMatrix3d& xform)
+{
+    AcDbExtents box;
+    if (entity.getGeomExtents(box) != Acad::eOk)
+        return true;
+    box.transformBy(xform);
+    return isFinite(box.minPoint()) && isFinite(box.maxPoint());
+}
+
 DraggedEdits::Change DraggedEdits::transformBy(const AcGeMatrix3d& xform)
 {
-    return [xform](AcDbEntity& entity) { return entity.transformBy(xform); };
+    return [xform](AcDbEntity& entity) {
+        return staysFinite(entity, xform) ? entity.transformBy(xform) : Acad::eInvalidInput;
+    };
 }
 
 DraggedEdits DraggedEdits::transforming(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform)

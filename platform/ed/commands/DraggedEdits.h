@@ -18,6 +18,9 @@ class DraggedEdits {
 public:
     using Change = std::function<Acad::ErrorStatus(AcDbEntity&)>;
 
+    // A change that would carry an entity past the largest number leaves it no finite geometry:
+    // the entity refuses it (and is reported) rather than keep coordinates that are not numbers.
+    static bool staysFinite(const AcDbEntity& entity, const AcGeMatrix3d& xform);
     static Change transformBy(const AcGeMatrix3d& xform);
     static DraggedEdits transforming(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
 

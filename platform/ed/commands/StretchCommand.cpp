@@ -8,6 +8,7 @@
 #include "ed/commands/CommandSelection.h"
 #include "ed/commands/DraggedEdits.h"
 #include "ed/commands/EditingCommands.h"
+#include "ge/FiniteGeometry.h"
 #include "win/TextCase.h"
 
 #include <algorithm>
@@ -67,8 +68,14 @@ void planStretch(const AcDbObjectId& id, const std::vector<StretchWindow>& windo
     for (int i = 0; i < points.length(); ++i)
         if (std::any_of(windows.begin(), windows.end(), [&](const StretchWindow& w) { return w.contains(points[i]); }))
             indices.append(i);
-    if (!indices.isEmpty())
-        edits.add(id, [indices, offset](AcDbEntity& e) { return e.moveStretchPointsAt(indices, offset); });
+    if (indices.isEmpty())
+        return;
+    // Points carried past the largest number leave the entity no finite geometry: it refuses.
+    const bool staysFinite =
+        std::all_of(indices.begin(), indices.end(), [&](int i) { return isFinite(points[i] + offset); });
+    edits.add(id, [indices, offset, staysFinite](AcDbEntity& e) {
+        return staysFinite ? e.moveStretchPointsAt(indices, offset) : Acad::eInvalidInput;
+    });
 }
 
 } // namespace

@@ -253,6 +253,23 @@ TEST_F(EditCommandTest, RefusalsAreReportedAndTheOthersAreStillEdited)
     EXPECT_TRUE(isErased(line));
 }
 
+// A displacement that would carry an entity past the largest number leaves it no finite geometry:
+// the entity refuses it, is reported and keeps its place; what stays finite moves.
+TEST_F(EditCommandTest, ADisplacementPastTheLargestNumberIsRefused)
+{
+    const AcDbObjectId far = append(new AcDbLine(AcGePoint3d(1e308, 0, 0), AcGePoint3d(1e308, 10, 0)));
+    const AcDbObjectId near = append(new AcDbLine(AcGePoint3d(0, 5, 0), AcGePoint3d(2, 5, 0)));
+
+    script({L"MOVE", L"all", L"", L"0,0", L"1e308,0"});
+    EXPECT_NE(transcript().find(L"1 was not able to be moved."), std::wstring::npos);
+    expectShape(shapeOf(far), Shape{{AcGePoint3d(1e308, 0, 0), AcGePoint3d(1e308, 10, 0)}, {}});
+    expectShape(shapeOf(near), Shape{{AcGePoint3d(1e308, 5, 0), AcGePoint3d(1e308, 5, 0)}, {}});
+
+    script({L"STRETCH", L"crossing 9e307,-1 1.5e308,1", L"", L"0,0", L"1e308,0"});
+    EXPECT_NE(transcript().find(L"1 was not able to be stretched."), std::wstring::npos);
+    expectShape(shapeOf(far), Shape{{AcGePoint3d(1e308, 0, 0), AcGePoint3d(1e308, 10, 0)}, {}});
+}
+
 TEST_F(EditCommandTest, UsesThePickFirstSetWithoutAsking)
 {
     const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));

@@ -9,6 +9,7 @@
 #include "ObjectsModuleState.h"
 #include "ObjectsService.h"
 #include "QZTRBezVerlegt.h"
+#include "ScheduleChanges.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -86,6 +87,7 @@ void KOBAR_DatabaseReact1::attach(AcDbDatabase* database)
         return;
     database_ = database;
     database_->addReactor(this);
+    ScheduleChanges::follow(database_);
 }
 
 void KOBAR_DatabaseReact1::detach()
@@ -93,11 +95,13 @@ void KOBAR_DatabaseReact1::detach()
     if (database_ == nullptr)
         return;
     database_->removeReactor(this);
+    ScheduleChanges::forget(database_);
     database_ = nullptr;
 }
 
 void KOBAR_DatabaseReact1::goodbye(const AcDbDatabase* database)
 {
+    ScheduleChanges::forget(database);
     if (database == database_)
         database_ = nullptr;
 }

@@ -87,7 +87,8 @@ protected:
     {
         double number = 0.0;
         if (info().valueType == VT_R8) {
-            if (!realOf(value, number))
+            // Arrows and extension lines of no size are drawn as none.
+            if (!paperSizeOf(value, ZeroSize::Allowed, number))
                 return E_FAIL;
         } else if (info().valueType == VT_BOOL) {
             int stored = 0;

@@ -69,7 +69,7 @@ template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeReal(QZTRHko
 template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeHeight(QZTRHkote& mark, const VARIANT& value)
 {
     double number = 0.0;
-    return realOf(value, number) && number > 0.0 && (mark.*Setter)(number) == Acad::eOk;
+    return paperSizeOf(value, ZeroSize::Refused, number) && (mark.*Setter)(number) == Acad::eOk;
 }
 
 template <Acad::ErrorStatus (QZTRHkote::*Setter)(Adesk::Int16)> bool writeColor(QZTRHkote& mark, const VARIANT& value)

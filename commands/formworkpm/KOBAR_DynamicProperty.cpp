@@ -4,12 +4,17 @@
 
 #include "KOBAR_ArxService.h"
 
+#include "rx/Adesk.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
 constexpr PROPCAT kPropertyCategory = 0;
+// No plotter roll comes near 100 m: nothing drawn on paper is larger.
+constexpr double kLongestSheetSide = 100000.0;
 constexpr const wchar_t* kColorValueName = L"ACAD_COLOR";
 
 HRESULT newString(const CString& text, BSTR* out)
@@ -223,9 +228,30 @@ bool realOf(const VARIANT& value, double& number)
 bool switchOf(const VARIANT& value, int& stored)
 {
     LONG number = 0;
-    if (!wholeNumberOf(value, number))
+    // On is 1, or -1 as a switch travels; anything else is no switch at all.
+    if (!wholeNumberOf(value, number) || std::abs(number) > 1)
         return false;
     stored = std::abs(number);
+    return true;
+}
+
+bool scaleOf(const VARIANT& value, LONG& scale)
+{
+    LONG number = 0;
+    if (!wholeNumberOf(value, number) || number < 1 || number > std::numeric_limits<Adesk::Int16>::max())
+        return false;
+    scale = number;
+    return true;
+}
+
+bool paperSizeOf(const VARIANT& value, ZeroSize zero, double& size)
+{
+    double number = 0.0;
+    if (!realOf(value, number) || number < 0.0 || number > kLongestSheetSide)
+        return false;
+    if (number == 0.0 && zero == ZeroSize::Refused)
+        return false;
+    size = number;
     return true;
 }
 

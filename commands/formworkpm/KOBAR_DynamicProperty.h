@@ -82,8 +82,14 @@ private:
 // A switch as the palette carries it: true is -1.
 VARIANT_BOOL switchValue(int stored);
 // The value a set hands in, as a whole number, a real, a switch (its absolute value, so that true
-// stores 1) or a text; false when it does not convert.
+// stores 1) or a text; false when it does not convert or is none of the property's values.
 bool wholeNumberOf(const VARIANT& value, LONG& number);
 bool realOf(const VARIANT& value, double& number);
 bool switchOf(const VARIANT& value, int& stored);
 bool textOf(const VARIANT& value, CString& text);
+// A scale N of 1:N as the objects keep it, in 16 bits: 1 to 32767.
+bool scaleOf(const VARIANT& value, LONG& scale);
+// A size on paper in millimetres (a text or symbol height, an arrow size, an extension line):
+// never negative, above 0 unless a size of nothing is drawn as none, and within the longest sheet.
+enum class ZeroSize { Refused, Allowed };
+bool paperSizeOf(const VARIANT& value, ZeroSize zero, double& size);

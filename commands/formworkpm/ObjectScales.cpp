@@ -110,7 +110,7 @@ bool setObjectScale(AcDbObjectId objectId, int scale)
     // The system's texts, block references and dimensions change scale one way, here as in the scale
     // command; a height mark only keeps the number.
     return isHeightMark(objectId) ? setHeightMarkValue(objectId, ScaleItem::kScale, scale)
-                                  : changeEntityScale(objectId, scale);
+                                  : setEntityScale(objectId, scale);
 }
 
 bool setObjectUnit(AcDbObjectId objectId, int unit)

@@ -9,6 +9,7 @@
 
 #include "com/ComModule.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -53,9 +54,12 @@ protected:
         LONG whole = 0;
         bool stored = false;
         if (isReal())
-            stored = realOf(value, real) && setPaperTextHeight(objectId, real);
-        else if (wholeNumberOf(value, whole) && whole > 0)
-            stored = &info() == &Cdrawingscale ? setObjectScale(objectId, whole) : setObjectUnit(objectId, whole);
+            stored = paperSizeOf(value, ZeroSize::Refused, real) && setPaperTextHeight(objectId, real);
+        else if (&info() == &Cdrawingscale)
+            stored = scaleOf(value, whole) && setObjectScale(objectId, whole);
+        else
+            stored = wholeNumberOf(value, whole) && std::find(std::begin(kUnits), std::end(kUnits), whole) != std::end(kUnits) &&
+                     setObjectUnit(objectId, whole);
         return stored ? S_OK : E_FAIL;
     }
 

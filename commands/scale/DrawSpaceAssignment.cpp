@@ -99,11 +99,13 @@ void appendDependentsOf(const AcDbEntity* entity, AcDbObjectIdArray& dependents)
     }
 }
 
-// The user's selection, with the host's own prompt; nothing when it fails.
+// The user's selection, with the host's own prompt; nothing when it fails. What is selected here
+// changes: as with the host's own editing commands, what lies on a locked layer is left out, and
+// the host says so.
 std::optional<AcDbObjectIdArray> selectObjects()
 {
     ads_name set;
-    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM)
+    if (acedSSGet(L":L", nullptr, nullptr, nullptr, set) != RTNORM)
         return std::nullopt;
     return takeSelection(set);
 }

@@ -58,7 +58,8 @@ AcDbObjectId pickRegion(KOBAR_ArxService& service, bool& isDrawSpace)
         if (entity.openStatus() == Acad::eOk) {
             const CString className = entity->isA()->name();
             isDrawSpace = className == L"QZTRDrawSpace";
-            if (isDrawSpace || className == L"AcDbPolyline")
+            // A shape's hidden outline belongs to the shape: it is no edge the user drew.
+            if (isDrawSpace || (className == L"AcDbPolyline" && isDrawnGeometry(*entity.object())))
                 return pick.id;
         }
         printScaleText(service, ScaleText::kNotAPolylineOrSpace);

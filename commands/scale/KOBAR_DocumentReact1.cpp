@@ -1,11 +1,13 @@
 #include "KOBAR_DocumentReact1.h"
 
 #include "ActiveDrawSpace.h"
+#include "KOBAR_EditorReact2.h"
 #include "ScaleModuleState.h"
 #include "StatusBarPanes.h"
 
 #include "KOBAR_ArxService.h"
 
+#include "ap/AcApDocument.h"
 #include "db/AcDb.h"
 #include "rx/AcRxClass.h"
 
@@ -18,7 +20,7 @@ constexpr int kReactorProxyFlags = 1;
 ACRX_DXF_DEFINE_MEMBERS(KOBAR_DocumentReact1, AcApDocManagerReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         kReactorProxyFlags, , nullptr)
 
-KOBAR_DocumentReact1::KOBAR_DocumentReact1(bool autoAttach)
+KOBAR_DocumentReact1::KOBAR_DocumentReact1(bool autoAttach, KOBAR_EditorReact2* commands) : commands_(commands)
 {
     if (autoAttach)
         link_.attach();
@@ -33,4 +35,10 @@ void KOBAR_DocumentReact1::documentActivated(AcApDocument* doc)
     checkActiveDrawSpace(*service);
     updateScalePane();
     updateDrawSpacePane();
+}
+
+void KOBAR_DocumentReact1::documentToBeDestroyed(AcApDocument* doc)
+{
+    if (doc != nullptr && commands_ != nullptr)
+        commands_->forgetDrawing(doc->database());
 }

@@ -5,6 +5,7 @@
 #include "ScaleDialogControls.h"
 #include "ScaleDialogIds.h"
 
+#include "ChangeableEntities.h"
 #include "CommandTexts.h"
 #include "DialogPick.h"
 #include "ModelSpace.h"
@@ -16,6 +17,8 @@
 #include "db/AcDbObjectPointer.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/Resources.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -87,11 +90,29 @@ void KOBAR_DrawspaceDlg::applyToMembers()
     flushGraphics();
 }
 
+bool KOBAR_DrawspaceDlg::canChangeSpaceAndMembers()
+{
+    AcDbObjectIdArray changed;
+    changed.append(drawSpaceId_);
+    {
+        AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId_, AcDb::kForRead);
+        if (space.openStatus() == Acad::eOk)
+            changed.append(space->getEntities());
+    }
+    return canChangeEntities(service_, changed);
+}
+
 void KOBAR_DrawspaceDlg::OnSelectScale()
 {
     const int chosen = scaleList_.GetCurSel();
     if (chosen < 0 || chosen >= scales_.length())
         return;
+    if (!canChangeSpaceAndMembers()) {
+        AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId_, AcDb::kForRead);
+        if (space.openStatus() == Acad::eOk)
+            scaleList_.SetCurSel(std::max(scales_.find(space->scale()), 0));
+        return;
+    }
     {
         AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId_, AcDb::kForWrite);
         if (space.openStatus() != Acad::eOk)
@@ -136,6 +157,8 @@ template <class Action> void KOBAR_DrawspaceDlg::inDrawing(Action action)
 
 void KOBAR_DrawspaceDlg::OnPickOrigin()
 {
+    if (!canChangeSpaceAndMembers())
+        return;
     inDrawing([this] {
         pickDrawSpaceOrigin(service_, drawSpaceId_);
         applyToMembers();
@@ -144,6 +167,8 @@ void KOBAR_DrawspaceDlg::OnPickOrigin()
 
 void KOBAR_DrawspaceDlg::OnPickXAxis()
 {
+    if (!canChangeSpaceAndMembers())
+        return;
     inDrawing([this] {
         pickDrawSpaceXAxis(service_, drawSpaceId_);
         applyToMembers();
@@ -152,6 +177,9 @@ void KOBAR_DrawspaceDlg::OnPickXAxis()
 
 void KOBAR_DrawspaceDlg::OnAddMembers()
 {
+    // The members it has take the space's values again once others join.
+    if (!canChangeSpaceAndMembers())
+        return;
     inDrawing([this] {
         if (addSelectionToDrawSpace(drawSpaceId_))
             applyToMembers();

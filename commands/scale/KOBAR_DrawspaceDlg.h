@@ -37,6 +37,8 @@ private:
     void setUnit(int unit);
     // The members follow the space's changed values and draw again.
     void applyToMembers();
+    // The space and its members may all be changed; else the user is told and nothing changes.
+    bool canChangeSpaceAndMembers();
     void showMemberCount();
     // The dialog steps aside while the user answers in the drawing.
     template <class Action> void inDrawing(Action action);

@@ -9,11 +9,18 @@
 #include "KOBAR_ArxService.h"
 
 #include "db/AcDb.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "rx/AcRxClass.h"
 
 namespace {
 
 constexpr int kReactorProxyFlags = 1;
+
+// A command that closed the last drawing ends with none to check.
+bool hasDrawing()
+{
+    return acdbHostApplicationServices()->workingDatabase() != nullptr;
+}
 
 } // namespace
 
@@ -36,7 +43,7 @@ void KOBAR_EditorReact2::commandEnded(const ACHAR* cmdStr)
 {
     KOBAR_ArxService* service = scaleModuleService().found();
     // A zoom changes nothing the space depends on; the remembered space waits for the next command.
-    if (service == nullptr || !isModelSpaceActive() || isOneOfCommands(cmdStr, {L"ZOOM"}))
+    if (service == nullptr || !hasDrawing() || !isModelSpaceActive() || isOneOfCommands(cmdStr, {L"ZOOM"}))
         return;
     if (spaceAtStart_ != service->activeDrawSpaceId())
         redrawDrawSpace(spaceAtStart_);
@@ -48,6 +55,12 @@ void KOBAR_EditorReact2::commandEnded(const ACHAR* cmdStr)
         checkActiveDrawSpace(*service);
     updateScalePane();
     updateDrawSpacePane();
+}
+
+void KOBAR_EditorReact2::forgetDrawing(const AcDbDatabase* drawing)
+{
+    if (!spaceAtStart_.isNull() && spaceAtStart_.database() == drawing)
+        spaceAtStart_ = AcDbObjectId::kNull;
 }
 
 void KOBAR_EditorReact2::commandCancelled(const ACHAR*)
@@ -63,7 +76,7 @@ void KOBAR_EditorReact2::commandFailed(const ACHAR*)
 void KOBAR_EditorReact2::commandStopped()
 {
     KOBAR_ArxService* service = scaleModuleService().found();
-    if (service == nullptr || !isModelSpaceActive())
+    if (service == nullptr || !hasDrawing() || !isModelSpaceActive())
         return;
     checkActiveDrawSpace(*service);
     updateScalePane();

@@ -6,6 +6,8 @@
 #include "db/AcDbObjectId.h"
 #include "ed/AcEditorReactor.h"
 
+class AcDbDatabase;
+
 class KOBAR_EditorReact2 : public AcEditorReactor {
 public:
     ACRX_DECLARE_MEMBERS(KOBAR_EditorReact2);
@@ -17,6 +19,9 @@ public:
     void commandEnded(const ACHAR* cmdStr) override;
     void commandCancelled(const ACHAR* cmdStr) override;
     void commandFailed(const ACHAR* cmdStr) override;
+
+    // The drawing closes: the space remembered of it is gone with it.
+    void forgetDrawing(const AcDbDatabase* drawing);
 
 private:
     void commandStopped();

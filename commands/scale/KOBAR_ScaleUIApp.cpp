@@ -51,7 +51,7 @@ AcRx::AppRetCode CKOBAR_ScaleUIApp::On_kInitAppMsg(void* appId)
     acrxBuildClassHierarchy();
     startCommandModule(appId, moduleParts());
     editorReactor = std::make_unique<KOBAR_EditorReact2>(true);
-    documentReactor = std::make_unique<KOBAR_DocumentReact1>(true);
+    documentReactor = std::make_unique<KOBAR_DocumentReact1>(true, editorReactor.get());
     acedShowDrawingStatusBars(true);
     return AcRx::kRetOK;
 }
@@ -68,8 +68,8 @@ AcRx::AppRetCode CKOBAR_ScaleUIApp::On_kUnloadAppMsg(void*)
 {
     removeStatusBarPanes();
     unloadCommandModule(moduleParts());
-    editorReactor.reset();
     documentReactor.reset();
+    editorReactor.reset();
     deleteReactorClass<KOBAR_EditorReact2>();
     deleteReactorClass<KOBAR_DocumentReact1>();
     return AcRx::kRetOK;

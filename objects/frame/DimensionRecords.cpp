@@ -164,7 +164,11 @@ bool writeDimensionScaleData(const AcDbDimension* dimension, const DimensionScal
 void setDimensionDrawSpace(const AcDbDimension* dimension, AcDbObjectId drawSpaceId)
 {
     DimensionScaleData data;
-    {
+    if (drawSpaceId.isNull()) {
+        // Unlinked, it names no space: a copy of it must not join one. Its scale values stay.
+        if (!readDimensionScaleData(dimension, data))
+            return;
+    } else {
         AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId, AcDb::kForRead);
         if (space.openStatus() != Acad::eOk)
             return;

@@ -136,7 +136,9 @@ void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject*
         return;
     noteChangedLabel(object);
     noteSystemObjectChange(object);
-    if (isSystemDimensionKind(object))
+    // U and REDO bring back a dimension and its record as they were, each in its turn: adapted in
+    // between, the dimension would take the scale of a record that is not yet back.
+    if (isSystemDimensionKind(object) && !isCommandUndo())
         adaptOrNoteDimension(object, command);
     guardHiddenLayer(object);
 }

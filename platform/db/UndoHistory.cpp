@@ -302,6 +302,9 @@ Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record
     forward.stub = record.stub;
     switch (record.kind) {
     case Record::Kind::kAppend:
+        // An object its own group erased again files no erase (it was new): appended again, it
+        // stays erased as the group left it.
+        forward.erased = object->isErased();
         if (!object->isErased())
             object->erase(true);
         AcDbObjectState::notifyUnAppended(object);
@@ -309,7 +312,7 @@ Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record
         inverse.records.push_back(std::move(forward));
         return Acad::eOk;
     case Record::Kind::kReappend:
-        if (object->isErased())
+        if (object->isErased() && !record.erased)
             object->erase(false);
         AcDbObjectState::notifyReAppended(object);
         forward.kind = Record::Kind::kAppend;

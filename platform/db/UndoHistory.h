@@ -31,7 +31,8 @@ public:
         // kReappend: an append that undoing took back; walking it back appends the object again.
         enum class Kind : Adesk::UInt8 { kObjectState, kPartial, kErase, kAppend, kReappend, kHeaderVariable };
         Kind kind = Kind::kObjectState;
-        // kObjectState: erased before the group; kErase: the erase flag that was set.
+        // kObjectState: erased before the group; kErase: the erase flag that was set; kReappend:
+        // erased when its append was taken back, as its group left it.
         bool erased = false;
         HeaderVariables::Variable variable = HeaderVariables::kVariableCount;
         AcDbStub* stub = nullptr;

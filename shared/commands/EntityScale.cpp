@@ -115,14 +115,12 @@ int setDimensionScale(AcDbDimension* dimension, int scale, bool unlink)
     return oldScale;
 }
 
-namespace {
-
-bool scaleEntity(AcDbObjectId id, int scale, bool onLockedLayer)
+bool setEntityScale(AcDbObjectId id, int scale)
 {
     AcDbObjectId drawSpace;
     int oldScale = 1;
     {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite, false, onLockedLayer);
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
         if (entity.openStatus() != Acad::eOk || !changeScale(entity.object(), scale, drawSpace, oldScale))
             return false;
         // Its own layer again: marked modified, so that its reactors and the dimension rebuild react.
@@ -134,16 +132,4 @@ bool scaleEntity(AcDbObjectId id, int scale, bool onLockedLayer)
     if (space.openStatus() == Acad::eOk)
         space->removeEntity(id);
     return true;
-}
-
-} // namespace
-
-void setEntityScale(AcDbObjectId id, int scale)
-{
-    scaleEntity(id, scale, kFollowOnLockedLayer);
-}
-
-bool changeEntityScale(AcDbObjectId id, int scale)
-{
-    return scaleEntity(id, scale, false);
 }

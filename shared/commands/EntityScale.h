@@ -27,9 +27,6 @@ int setDimensionScale(AcDbDimension* dimension, int scale, bool unlink);
 
 // Gives one object the new scale. An object whose scale changes leaves its drawing space and that
 // space's member list; every scaled object is marked modified, so that it draws again (a dimension
-// is rebuilt from its record). Objects of other kinds, or that do not open, are left alone.
-void setEntityScale(AcDbObjectId id, int scale);
-// The same for a change the user makes to that one object (the property palette): an object on a
-// locked layer is not the user's to change. False when nothing could be changed: the object does
-// not open for write or is of no kind the system scales.
-bool changeEntityScale(AcDbObjectId id, int scale);
+// is rebuilt from its record). An object on a locked layer is not the user's to change: like
+// objects of other kinds, or that do not open, it is left alone. False when nothing was changed.
+bool setEntityScale(AcDbObjectId id, int scale);

@@ -139,6 +139,42 @@ TEST_F(DimensionPaletteEndToEndTest, ANewScaleTakesTheDimensionOutOfItsDrawingSp
     EXPECT_FALSE(opened->getEntities().contains(idOf(dimension)));
 }
 
+// U takes back a scale set through the palette whole: the record's scale and space, the overall
+// scale and the space's list; REDO gives it again.
+TEST_F(DimensionPaletteEndToEndTest, UndoOfANewScaleGivesTheDrawingBeforeIt)
+{
+    const std::wstring dimension = placeDimension();
+    ASSERT_FALSE(dimension.empty());
+    const std::string before = dump();
+    EXPECT_EQ(set(dimension, L"Maßstab", L"1:100"), L"");
+    const std::string changed = dump();
+    EXPECT_DOUBLE_EQ(dimensionOf(dimension).overallScale, 10.0);
+    ASSERT_TRUE(run(L"U\n")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"REDO\n")) << session->error();
+    EXPECT_EQ(changedSince(changed), "");
+    ASSERT_TRUE(run(L"U\n")) << session->error();
+    ASSERT_TRUE(saveAndReopen("scale-undone")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+}
+
+// A size the dimension cannot draw is refused, and record and arrows stay as they were.
+TEST_F(DimensionPaletteEndToEndTest, ANegativeOrBoundlessSizeIsRefused)
+{
+    const std::wstring dimension = placeDimension();
+    ASSERT_FALSE(dimension.empty());
+    putOwnRecord(dimension, ownRecord(10, 50, 0.6));
+    EXPECT_EQ(set(dimension, L"Pfeiltyp", L"Pfeil geschlossen"), L"");
+    const std::string before = dump();
+    for (const wchar_t* size : {L"-0.5", L"1e300"})
+        EXPECT_EQ(set(dimension, L"Pfeilgröße", size),
+                  std::wstring(L"The palette: Pfeilgröße did not take the value \"") + size + L"\".");
+    EXPECT_EQ(changedSince(before), "");
+    EXPECT_DOUBLE_EQ(dimensionOf(dimension).arrowSize, 0.6);
+    EXPECT_EQ(set(dimension, L"Pfeilgröße", L"0"), L"") << "no arrow at all";
+    EXPECT_DOUBLE_EQ(dimensionOf(dimension).arrowSize, 0.0);
+}
+
 // A record without the drawing space's handle is read as it is and written back whole.
 TEST_F(DimensionPaletteEndToEndTest, AShortRecordIsWrittenBackInFullForm)
 {

@@ -258,4 +258,56 @@ TEST_F(PropertyRegistrationTest, SettingAnErasedMarkOrAnotherClassFails)
     scale->Release();
 }
 
+// A value beyond what the property holds is refused as a wrong type is: the set fails and nothing
+// changes (a 16-bit scale, a switch, a height on paper, a unit of the list).
+TEST_F(PropertyRegistrationTest, AValueThePropertyCannotHoldFailsAndChangesNothing)
+{
+    startModuleCode();
+    const AcDbObjectId mark = idOf(placeHeightMark());
+    const AcDbObjectId text = addText(125.0, 50, 1);
+    const auto whole = [](LONG number) {
+        VARIANT value;
+        value.vt = VT_I4;
+        value.lVal = number;
+        return value;
+    };
+    const auto real = [](double number) {
+        VARIANT value;
+        value.vt = VT_R8;
+        value.dblVal = number;
+        return value;
+    };
+    const struct {
+        int entry;
+        AcDbObjectId object;
+        VARIANT value;
+    } refused[] = {
+        {0, mark, whole(70000)},  {0, mark, whole(0)},       {18, text, whole(70000)}, {1, mark, whole(5)},
+        {19, text, whole(-10)},   {12, mark, whole(-5)},     {6, mark, whole(2)},      {9, mark, real(1e300)},
+        {3, mark, real(-2.0)},    {20, text, real(1e300)},   {20, text, real(0.0)},
+    };
+    const std::string before = dump();
+    for (const auto& c : refused) {
+        IDynamicProperty* property = make(formworkPropertyMap[c.entry].creator);
+        EXPECT_EQ(property->SetCurrentValueData(c.object.asOldId(), c.value), E_FAIL) << c.entry;
+        property->Release();
+    }
+    EXPECT_EQ(changedSince(before), "");
+
+    // The largest scale the objects hold, and a true switch as the palette sends it, are taken.
+    const struct {
+        int entry;
+        AcDbObjectId object;
+        VARIANT value;
+    } taken[] = {{0, mark, whole(32767)}, {12, mark, whole(-1)}, {20, text, real(3.5)}};
+    for (const auto& c : taken) {
+        IDynamicProperty* property = make(formworkPropertyMap[c.entry].creator);
+        EXPECT_EQ(property->SetCurrentValueData(c.object.asOldId(), c.value), S_OK) << c.entry;
+        property->Release();
+    }
+    AcDbObjectPointer<QZTRHkote> opened(mark, AcDb::kForRead);
+    EXPECT_EQ(opened->drawingScale(), 32767);
+    EXPECT_EQ(opened->showUnit(), 1);
+}
+
 } // namespace

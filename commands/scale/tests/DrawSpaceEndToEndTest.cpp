@@ -75,6 +75,42 @@ TEST_F(DrawSpaceEndToEndTest, SetDrawSpaceActivatesAndThePaneSwitches)
     EXPECT_NE(panes().find(L"Zeichenbereich aktiv"), std::wstring::npos) << panes();
 }
 
+// CLOSE of a drawing whose space is active ends with the drawing gone: nothing of the module then
+// reads that drawing (a sanitizer build would stop on it), whether another drawing becomes the
+// current one or none is left, and the drawing opens again as saved.
+TEST_F(DrawSpaceEndToEndTest, ClosingADrawingWithAnActiveSpaceReadsNothingOfIt)
+{
+    startScale();
+    const std::wstring file = drawingFile("active-space");
+    ASSERT_TRUE(run(L"_SETSCALE\n100\n" + kOutline + kMakeSpace + L"_SETDRAWSPACE\n10000,0\nSAVEAS\n" + file + L"\n"))
+        << session->error() << text();
+    ASSERT_NE(panes().find(L"Zeichenbereich aktiv"), std::wstring::npos) << panes();
+    const std::string saved = dump();
+    ASSERT_TRUE(run(L".new\n.open " + file + L".kdw\nCLOSE\nanswer no\n")) << session->error() << text();
+    EXPECT_TRUE(mainPaneShows(L"[cm] - 1:50")) << "the other drawing's settings: " << panes();
+    ASSERT_TRUE(run(L"CLOSE\n.open " + file + L".kdw\n_SETDRAWSPACE\n10000,0\nCLOSE\nanswer no\n"))
+        << session->error() << text();
+    ASSERT_TRUE(run(L".open " + file + L".kdw\n")) << session->error() << text();
+    EXPECT_EQ(changedSince(saved), "");
+    EXPECT_TRUE(mainPaneShows(L"[mm] - 1:50")) << panes();
+}
+
+// A bar shape's hidden outline belongs to the shape, even named by its handle: it is no edge of a
+// drawing space.
+TEST_F(DrawSpaceEndToEndTest, AShapesHiddenOutlineIsRefused)
+{
+    startScaleWithTestObjects();
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\n")) << session->error() << text();
+    const std::string outline = ShapeRecord(objects("QZTRPosHeraus").at(0)).field("realPolyId");
+    ASSERT_FALSE(outline.empty());
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_DRAWSPACE\nhandle " + fromUtf8(outline) + L"\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(count(L"Das Objekt ist weder eine Polylinie noch ein Zeichenbereich."), 1) << text();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(saveAndReopen("outline")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 // Without any space the pane asks for one.
 TEST_F(DrawSpaceEndToEndTest, ThePaneAsksForASpaceWhenThereWasNone)
 {

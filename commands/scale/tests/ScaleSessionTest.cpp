@@ -18,12 +18,17 @@ constexpr const wchar_t* kTextApp = L"QZTR_Itext";
 
 void ScaleSessionTest::SetUp()
 {
-    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_SCALE_MODULE});
+    install({KOBAR_DATA_MODULE, KOBAR_OBJECTS_MODULE, KOBAR_SCALE_MODULE, KOBAR_OBJECTS_TEST_MODULE});
 }
 
 void ScaleSessionTest::startScale()
 {
     start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ScaleUI"});
+}
+
+void ScaleSessionTest::startScaleWithTestObjects()
+{
+    start({L"KOBAR_DataDB", L"KOBAR_ObjectsDB", L"KOBAR_ObjectsTest", L"KOBAR_ScaleUI"});
 }
 
 std::wstring ScaleSessionTest::panes()

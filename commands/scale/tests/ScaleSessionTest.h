@@ -9,6 +9,8 @@ class ScaleSessionTest : public DrawingSessionTest {
 protected:
     void SetUp() override;
     void startScale();
+    // With the object module's test commands too, which place the system's objects directly.
+    void startScaleWithTestObjects();
 
     // The texts of the status bar's panes, each in brackets.
     static std::wstring panes();

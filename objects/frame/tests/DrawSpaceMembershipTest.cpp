@@ -242,7 +242,13 @@ TEST_F(DimensionMembership, WithoutRecordOrSpaceNothingChanges)
     EXPECT_EQ(dimensionRecordOf(id).size(), 0);
     EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
 
-    // Unlinking leaves the record as it is, but the dimension is modified all the same.
+}
+
+// Unlinked, the record names no space and keeps its scale values; the dimension is modified, so
+// that it is adapted again.
+TEST_F(DimensionMembership, UnlinkingNamesNoSpaceAndKeepsTheScale)
+{
+    const AcDbObjectId id = appendDimension();
     putDimensionRecord(id,
                        acutBuildList(1, L"Version 2.0", 90, 10, 90, 50, 1, idToHandleString(space_).GetString(), 0));
     ModificationCounter counter(id);
@@ -250,8 +256,11 @@ TEST_F(DimensionMembership, WithoutRecordOrSpaceNothingChanges)
     setEntityDrawSpace(id, AcDbObjectId::kNull);
     db_->removeReactor(&counter);
     EXPECT_EQ(counter.count, 1);
-    EXPECT_EQ(spaceOf<AcDbRotatedDimension>(id), space_);
-    EXPECT_EQ(dimensionRecordOf(id).intAt(3, 90, 0), 50);
+    EXPECT_TRUE(spaceOf<AcDbRotatedDimension>(id).isNull());
+    const ResbufItems items = dimensionRecordOf(id);
+    EXPECT_EQ(items.intAt(2, 90, 0), 10);
+    EXPECT_EQ(items.intAt(3, 90, 0), 50);
+    EXPECT_EQ(items.textAt(4, 1), idToHandleString(AcDbObjectId::kNull));
 }
 
 } // namespace

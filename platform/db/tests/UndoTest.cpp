@@ -33,8 +33,14 @@ TEST_F(UndoTest, UndoRestoresAGroupOfWritesAppendsAndErases)
         thing->setValue(11);
     }
     AcDbObjectId appended = addThing(3);
+    // A helper the group made and erased again files no erase of its own.
+    AcDbObjectId helper = addThing(4);
     {
         AcDbObjectPointer<CoreThing> thing(erased, AcDb::kForWrite);
+        thing->erase();
+    }
+    {
+        AcDbObjectPointer<CoreThing> thing(helper, AcDb::kForWrite);
         thing->erase();
     }
     db_->setLuprec(2);
@@ -71,12 +77,14 @@ TEST_F(UndoTest, UndoRestoresAGroupOfWritesAppendsAndErases)
     }
     EXPECT_FALSE(appended.isErased());
     EXPECT_EQ(valueOf(appended), 3);
+    EXPECT_TRUE(helper.isErased()) << "as the group left it";
     EXPECT_TRUE(erased.isErased());
     EXPECT_EQ(db_->luprec(), 2);
     EXPECT_EQ(db_->numUndoGroups(), groups + 1);
     ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
     EXPECT_EQ(valueOf(changed), 1);
     EXPECT_TRUE(appended.isErased());
+    EXPECT_TRUE(helper.isErased());
     EXPECT_FALSE(erased.isErased());
     EXPECT_EQ(db_->luprec(), 4);
 }

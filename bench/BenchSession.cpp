@@ -7,6 +7,7 @@
 #include "db/AcDbPolyline.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -29,6 +30,22 @@ double heapMegabytes()
 {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void registerSelfTimed(const char* name, void (*function)(benchmark::State&), int size, int iterations)
+{
+    benchmark::RegisterBenchmark(name, function)
+        ->Arg(size)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations)
+        ->UseManualTime();
 }
 
 std::unique_ptr<HostSession> startSession(const std::filesystem::path& appFolder)

@@ -27,6 +27,11 @@ private:
 
 // Megabytes the allocator has handed out and not got back.
 double heapMegabytes();
+// The CPU time of the calling thread, in seconds.
+double threadCpuSeconds();
+// A benchmark of one size, in milliseconds, that many iterations, each timing itself
+// (SetIterationTime).
+void registerSelfTimed(const char* name, void (*function)(benchmark::State&), int size, int iterations);
 std::unique_ptr<HostSession> startSession(const std::filesystem::path& appFolder);
 bool runScript(HostSession& session, const std::wstring& script);
 // Runs the script in a new session from start at each iteration, timing the script alone;

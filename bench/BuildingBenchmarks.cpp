@@ -17,20 +17,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <string>
 
 namespace {
 
 using namespace BuildingScript;
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 // The process's peak resident memory so far (VmHWM), in megabytes.
 double peakMegabytes()
@@ -335,11 +327,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (const int positions : {250, 500, 1000}) {
         auto add = [&](const char* name, void (*function)(benchmark::State&), int iterations) {
-            benchmark::RegisterBenchmark(name, function)
-                ->Arg(positions)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(iterations)
-                ->UseManualTime();
+            registerSelfTimed(name, function, positions, iterations);
         };
         add("BM_Build", BM_Build, 1);
         add("BM_Load", BM_Load, 1);

@@ -1,7 +1,7 @@
 // The formwork module in a host session with the data and object modules: COORDEXPORT of a list
-// of 10 000 (and 20 000) coordinate points into a workbook, MAKEPOLYLINE joining the lines of
-// 1 000 (and 2 000) separate squares, and a trivial command in drawings of 20 000 and 40 000
-// polylines with the module's editor reactor listening.
+// of 10 000, 20 000 (and 40 000) coordinate points into a workbook, a click on the middle of that
+// list, MAKEPOLYLINE joining the lines of 1 000 (and 2 000) separate squares, and a trivial command
+// in drawings of 20 000 and 40 000 polylines with the module's editor reactor listening.
 #include "BenchSession.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -9,6 +9,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
+#include "ed/EntityFinder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,29 @@ void BM_CoordExport(benchmark::State& state)
             state.SkipWithError("the script failed");
 }
 
+// A click in the middle of the list, where its rows are; the list is the one hit.
+void BM_ClickOnCoordList(benchmark::State& state)
+{
+    ListedDrawing& drawing = listedDrawing(static_cast<int>(state.range(0)));
+    const AcDbObjectId listId = EntityFinder::byHandle(drawing.list);
+    AcDbExtents extents;
+    {
+        AcDbEntityPointer list(listId, AcDb::kForRead);
+        if (list.openStatus() != Acad::eOk || list->getGeomExtents(extents) != Acad::eOk) {
+            state.SkipWithError("the list cannot be measured");
+            return;
+        }
+    }
+    const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2.0;
+    // The first click measures the list's box, as the first click after a change does.
+    EntityFinder::pickAt(middle, EntityFinder::aperture());
+    for (auto _ : state) {
+        const AcDbObjectIdArray hits = EntityFinder::pickAt(middle, EntityFinder::aperture());
+        if (hits.isEmpty() || hits.first() != listId)
+            state.SkipWithError("the click missed the list");
+    }
+}
+
 // Squares of side 10 in a row, each of four lines, put into model space directly.
 void appendSquares(int count)
 {
@@ -140,11 +164,16 @@ void BM_TrivialCommandWithTheModule(benchmark::State& state)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    for (const int points : {10000, 20000})
+    for (const int points : {10000, 20000, 40000}) {
         benchmark::RegisterBenchmark("BM_CoordExport", BM_CoordExport)
             ->Arg(points)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_ClickOnCoordList", BM_ClickOnCoordList)
+            ->Arg(points)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    }
     benchmark::RegisterBenchmark("BM_MakePolylineOfSquares", BM_MakePolylineOfSquares)
         ->Arg(1000)
         ->Arg(2000)

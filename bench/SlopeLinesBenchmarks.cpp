@@ -2,7 +2,9 @@
 // a 200 m embankment in the centimetre drawing. Measured: picking both edges (each joined into the
 // edge polyline) with the first computation and Cancel, and the same with ten recomputations in
 // the dialog (spin 342, the stroke count): the difference over ten is one recomputation. The
-// edges are drawn once, untimed.
+// edges are drawn once, untimed. Then forty runs in a session of their own, cancelled, and forty
+// placed and taken back with U: the CPU time and the memory the session keeps of each of the
+// first ten runs and of each of the last ten.
 #include "ModuleSession.h"
 
 #include <benchmark/benchmark.h>
@@ -44,14 +46,14 @@ HostSession& edges(int segments)
 }
 
 // The first segment of each edge is picked, the upper edge is the guide, and the dialog gets the
-// steps before it is cancelled.
-std::wstring slopeLines(int segments, const std::wstring& dialogSteps)
+// steps before it is ended (cancelled unless said otherwise).
+std::wstring slopeLines(int segments, const std::wstring& dialogSteps, const std::wstring& dialogEnd = L"cancel\n")
 {
     const double pickX = kLength / segments / 2.0;
     const std::wstring upper = number(pickX) + L"," + number(kUpperLevel + kZigzag / 2.0);
     const std::wstring lower = number(pickX) + L"," + number(kZigzag / 2.0);
     return L"_SLOPELINES\npick " + upper + L"\n\npick " + lower + L"\n\n_Upper\ndialog 121\n" + dialogSteps +
-           L"cancel\n";
+           dialogEnd;
 }
 
 void timeSlopeLines(benchmark::State& state, const std::wstring& dialogSteps)
@@ -77,6 +79,51 @@ void BM_SlopeLinesTenRecomputations(benchmark::State& state)
     timeSlopeLines(state, steps);
 }
 
+// Forty runs of the script in a new session with the edges drawn: CPU time and kept heap of a run
+// over the first ten and over the last ten.
+void timeFortyRuns(benchmark::State& state, const std::wstring& dialogEnd, const std::wstring& after)
+{
+    constexpr int kRuns = 40;
+    constexpr int kCounted = 10;
+    const int segments = static_cast<int>(state.range(0));
+    const std::wstring script = slopeLines(segments, L"", dialogEnd) + after;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.reset();
+        built = 0;
+        HostSession& host = edges(segments);
+        state.ResumeTiming();
+        double cpu[2] = {}, heap[2] = {};
+        for (int run = 0; run < kRuns; ++run) {
+            const double cpuBefore = threadCpuSeconds();
+            const double heapBefore = heapMegabytes();
+            if (!runScript(host, script))
+                state.SkipWithError("the script failed");
+            const int counted = run < kCounted ? 0 : run >= kRuns - kCounted ? 1 : -1;
+            if (counted >= 0) {
+                cpu[counted] += threadCpuSeconds() - cpuBefore;
+                heap[counted] += heapMegabytes() - heapBefore;
+            }
+        }
+        state.counters["first_ms"] = cpu[0] * 1000.0 / kCounted;
+        state.counters["last_ms"] = cpu[1] * 1000.0 / kCounted;
+        state.counters["first_kept_KB"] = heap[0] * 1024.0 / kCounted;
+        state.counters["last_kept_KB"] = heap[1] * 1024.0 / kCounted;
+    }
+    session.reset();
+    built = 0;
+}
+
+void BM_SlopeLinesFortyCancelled(benchmark::State& state)
+{
+    timeFortyRuns(state, L"cancel\n", L"");
+}
+
+void BM_SlopeLinesFortyPlacedAndUndone(benchmark::State& state)
+{
+    timeFortyRuns(state, L"ok\n", L"U\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +135,12 @@ int main(int argc, char** argv)
             ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(10);
         benchmark::RegisterBenchmark("BM_SlopeLinesTenRecomputations", BM_SlopeLinesTenRecomputations)
             ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(10);
+    }
+    for (const int segments : {2000, 4000}) {
+        benchmark::RegisterBenchmark("BM_SlopeLinesFortyCancelled", BM_SlopeLinesFortyCancelled)
+            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("BM_SlopeLinesFortyPlacedAndUndone", BM_SlopeLinesFortyPlacedAndUndone)
+            ->Arg(segments)->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     benchmark::RunSpecifiedBenchmarks();
     session.reset();

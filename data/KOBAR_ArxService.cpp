@@ -275,7 +275,21 @@ bool KOBAR_ArxService::lookup(const CString& key, CString& value, int& type)
 {
     if (!applData_->isDrawingSetLoaded())
         loadDwgData();
-    return applData_->findValue(key, value, type);
+    const bool found = applData_->findValue(key, value, type);
+    if (settingsReads_ != nullptr)
+        settingsReads_->note(key, found ? value : CString());
+    return found;
+}
+
+bool KOBAR_ArxService::settingsUnchanged(const SettingsReads& reads)
+{
+    if (!applData_->isDrawingSetLoaded())
+        loadDwgData();
+    return reads.all([this](const CString& key, const CString& noted) {
+        CString value;
+        int type = kSettingInt;
+        return (applData_->findValue(key, value, type) ? value : CString()) == noted;
+    });
 }
 
 int KOBAR_ArxService::getIntData(CString key)

@@ -3,6 +3,7 @@
 // by key, reference data, layers and text styles, editor state and paper sizes. One object per host
 // process, owned by the data module and published in the service dictionary under "QZTRDATADB".
 #include "KOBAR_PaperList.h"
+#include "SettingsReads.h"
 #include "SqliteDatabase.h"
 
 #include "db/AcCmColor.h"
@@ -99,6 +100,12 @@ public:
     void clearDwgData();
     bool loadDwgData();
     void saveDwgData();
+    // While a list is given, every setting read (by key, as any getter reads it) is noted in it with
+    // the value it had; null stops. What lets a computation tell whether it would come out the same.
+    void noteSettingsReads(SettingsReads* reads) { settingsReads_ = reads; }
+    SettingsReads* settingsReads() const { return settingsReads_; }
+    // Whether every setting of the list has the value noted still.
+    bool settingsUnchanged(const SettingsReads& reads);
     bool saveAppData();
     bool saveCommonData();
     bool saveLanguageData();
@@ -291,6 +298,7 @@ private:
     std::unique_ptr<KOBAR_SystemDB> systemDb_;
     std::unique_ptr<KOBAR_TranslationDB> translation_;
     std::unique_ptr<KOBAR_ApplData> applData_;
+    SettingsReads* settingsReads_ = nullptr;
     std::unique_ptr<KOBAR_ReferenceData> reference_;
     std::unique_ptr<KOBAR_SymbolRecords> symbols_;
     CString applPath_;

@@ -75,8 +75,18 @@ bool moveToTop(AcDbObjectId entityId)
 
 bool moveToBottom(AcDbObjectId entityId)
 {
-    AcDbObjectPointer<AcDbSortentsTable> table = drawOrderOf(entityId);
-    return table.openStatus() == Acad::eOk && table->moveToBottom(AcDbObjectIdArray{entityId}) == Acad::eOk;
+    return moveToBottom(AcDbObjectIdArray{entityId});
+}
+
+bool moveToBottom(const AcDbObjectIdArray& entityIds)
+{
+    if (entityIds.isEmpty())
+        return true;
+    AcDbObjectPointer<AcDbSortentsTable> table = drawOrderOf(entityIds.first());
+    AcDbObjectIdArray lowestFirst;
+    for (int i = entityIds.length() - 1; i >= 0; --i)
+        lowestFirst.append(entityIds[i]);
+    return table.openStatus() == Acad::eOk && table->moveToBottom(lowestFirst) == Acad::eOk;
 }
 
 void bringToFront(AcDbObjectId entityId)

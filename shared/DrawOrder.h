@@ -8,5 +8,8 @@
 bool moveToTop(AcDbObjectId entityId);
 // Draws the entity below the other entities of its block, as construction geometry is drawn.
 bool moveToBottom(AcDbObjectId entityId);
+// The same for entities of one block, as if each were moved to the bottom in turn (the last given
+// lowest), in one change of the table.
+bool moveToBottom(const AcDbObjectIdArray& entityIds);
 // The entity above all others, and on the screen at once.
 void bringToFront(AcDbObjectId entityId);

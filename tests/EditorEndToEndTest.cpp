@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 #include "SystemVariableValues.h"
 
+#include "ed/AcEdInputPointManager.h"
 #include "ed/TransientGraphics.h"
 #include "ed/acedSelection.h"
 #include "ed/acedSysVar.h"
@@ -35,6 +36,25 @@ std::string readFile(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// What the drags of the current document began and ended with.
+class DragRecorder : public AcEdInputContextReactor {
+public:
+    DragRecorder() { currentInputPointManager()->addInputContextReactor(this); }
+    ~DragRecorder() override
+    {
+        if (AcEdInputPointManager* manager = currentInputPointManager())
+            manager->removeInputContextReactor(this);
+    }
+    void beginDragSequence(const ACHAR* prompt) override { events.push_back(L"begin " + std::wstring(prompt)); }
+    void endDragSequence(Acad::PromptStatus status, const AcGePoint3d& pickPoint, const AcGePoint3d&) override
+    {
+        events.push_back(L"end " + std::to_wstring(static_cast<int>(status)) + L" " +
+                         std::to_wstring(static_cast<int>(pickPoint.x)) + L"," +
+                         std::to_wstring(static_cast<int>(pickPoint.y)));
+    }
+    std::vector<std::wstring> events;
+};
 
 } // namespace
 
@@ -94,6 +114,26 @@ TEST_F(EditorEndToEndTest, AJigTakesScriptedKeywordsAndPoints)
     ASSERT_EQ(shown.points.size(), 2u);
     EXPECT_DOUBLE_EQ(shown.points[1].x, 4.0);
     EXPECT_DOUBLE_EQ(shown.points[1].y, 5.0);
+}
+
+TEST_F(EditorEndToEndTest, ACursorMovedDuringADragIsShownAndTheDragGoesOnToTheClick)
+{
+    start({kModule});
+    DragRecorder drags;
+    TransientGraphics::instance().reset();
+    ASSERT_TRUE(run(L"TJIG\n1,1\ncursor 2,3\ncursor 7,8\n4,5\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"drag=0"), 1);
+    EXPECT_EQ(entityCount(), 1);
+    // Shown when the drag begins, at each place of the cursor and at the click.
+    EXPECT_EQ(TransientGraphics::instance().dragDrawCount(), 4);
+    const RecordedPrimitive& shown = TransientGraphics::instance().lastDragged().front();
+    EXPECT_DOUBLE_EQ(shown.points[1].x, 4.0);
+    EXPECT_DOUBLE_EQ(shown.points[1].y, 5.0);
+    ASSERT_EQ(drags.events.size(), 2u);
+    EXPECT_EQ(drags.events[0], L"begin \nEnd point or [Left/Right]: ");
+    EXPECT_EQ(drags.events[1], L"end 5100 4,5");
+    ASSERT_TRUE(run(L"TJIG\n1,1\ncursor 2,3\n*CANCEL*\n")) << toUtf8(error());
+    EXPECT_EQ(drags.events.back(), L"end -5002 2,3");
 }
 
 TEST_F(EditorEndToEndTest, ADialogIsAnsweredFromTheScript)

@@ -14,14 +14,18 @@
 
 #include "db/AcDb2dPolyline.h"
 #include "db/AcDbArc.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
+#include "db/BlockNames.h"
 #include "ed/acedInput.h"
 #include "ed/acutPrint.h"
 #include "ge/AcGePoint3dArray.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,9 +40,9 @@ constexpr int kNewEndPrompt = 55;
 // Two ends closer than this are one point.
 constexpr double kSamePoint = 1e-6;
 
-// The curve's pieces appended to model space: a line or arc as a copy, a polyline (of either
-// form) exploded.
-int appendPieces(const AcDbCurve& curve, AcDbObjectIdArray& pieces)
+// The curve's pieces, in no drawing: a line or arc as a copy, a polyline (of either form) exploded.
+// How many it gave.
+int addPieces(const AcDbCurve& curve, std::vector<std::unique_ptr<AcDbEntity>>& pieces)
 {
     AcDbVoidPtrArray made;
     if (curve.isKindOf(AcDbPolyline::desc()) || curve.isKindOf(AcDb2dPolyline::desc())) {
@@ -47,18 +51,14 @@ int appendPieces(const AcDbCurve& curve, AcDbObjectIdArray& pieces)
     } else {
         made.append(static_cast<AcDbEntity*>(curve.clone()));
     }
-    int appended = 0;
+    int added = 0;
     for (void* piece : made) {
-        auto* entity = static_cast<AcDbEntity*>(piece);
-        AcDbObjectId id;
-        if (entity != nullptr && appendToModelSpace(id, entity, true)) {
-            pieces.append(id);
-            ++appended;
-        } else {
-            delete entity;
-        }
+        if (piece == nullptr)
+            continue;
+        pieces.emplace_back(static_cast<AcDbEntity*>(piece));
+        ++added;
     }
-    return appended;
+    return added;
 }
 
 int segmentCount(AcDbObjectId polylineId)
@@ -180,24 +180,26 @@ AcDbObjectId joinEdgeSegment(AcDbObjectId edgeId, AcDbObjectId pickedId, double 
 {
     segments = 0;
     brought = 0;
-    AcDbObjectIdArray pieces;
+    // Joined where they lie, without passing through the drawing: a run joins thousands of pieces.
+    std::vector<std::unique_ptr<AcDbEntity>> pieces;
     if (!edgeId.isNull()) {
         AcDbObjectPointer<AcDbCurve> edge(edgeId, AcDb::kForRead);
         if (edge.openStatus() == Acad::eOk)
-            appendPieces(*edge.object(), pieces);
+            addPieces(*edge.object(), pieces);
     }
     {
         AcDbObjectPointer<AcDbCurve> picked(pickedId, AcDb::kForRead);
         if (picked.openStatus() == Acad::eOk)
-            brought = appendPieces(*picked.object(), pieces);
+            brought = addPieces(*picked.object(), pieces);
     }
+    std::vector<const AcDbCurve*> curves;
+    for (const std::unique_ptr<AcDbEntity>& piece : pieces)
+        curves.push_back(AcDbCurve::cast(piece.get()));
     QZTRSegmentChain chain;
-    chain.setInputIds(pieces);
     chain.setTolerance(tolerance);
     AcDbObjectId joinedId;
-    chain.createPolyline(joinedId);
-    for (const AcDbObjectId& piece : pieces)
-        eraseEntity(piece);
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    chain.createPolyline(curves, namedBlockId(drawing, ACDB_MODEL_SPACE), joinedId);
     if (joinedId.isNull())
         return joinedId;
     segments = segmentCount(joinedId);

@@ -159,15 +159,17 @@ QZTRSlopeLines* newSlopeLines(KOBAR_ArxService& service, const SlopeSettings& se
 void drawStrokes(KOBAR_ArxService& service, const QZTRSlopeLines& slope)
 {
     const AcDbObjectId layer = service.getLayerId(kSlopeLinesLayer);
+    AcDbObjectIdArray strokes;
     for (int i = 0; i < slope.lineStarts.length() && i < slope.lineEnds.length(); ++i) {
         auto* line = new AcDbLine(slope.lineStarts[i], slope.lineEnds[i]);
         line->setLayer(layer);
         AcDbObjectId id;
         if (appendToModelSpace(id, line, true))
-            moveToBottom(id);
+            strokes.append(id);
         else
             delete line;
     }
+    moveToBottom(strokes);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "QZTRCoordPoint.h"
+#include "QZTRCoordReactor.h"
 #include "ReadableTable.h"
 
 #include "GeometryHelpers.h"
@@ -19,6 +20,7 @@
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRCoordPointList, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
@@ -260,6 +262,7 @@ Acad::ErrorStatus QZTRCoordPointList::setUserText(const CString& userText)
 void QZTRCoordPointList::appendCoordPoint(AcDbObjectId pointId)
 {
     assertWriteEnabled();
+    forgetNameOrder();
     if (listed_.insert(pointId).second)
         coordPoints_.append(pointId);
 }
@@ -267,6 +270,7 @@ void QZTRCoordPointList::appendCoordPoint(AcDbObjectId pointId)
 void QZTRCoordPointList::removeCoordPoint(AcDbObjectId pointId)
 {
     assertWriteEnabled();
+    forgetNameOrder();
     coordPoints_.remove(pointId);
     // A damaged file may have listed a point twice.
     if (!coordPoints_.contains(pointId))
@@ -288,6 +292,11 @@ AcDbObjectIdArray QZTRCoordPointList::getCoordPoints() const
 AcDbObjectIdArray QZTRCoordPointList::sortCoordPoints() const
 {
     assertReadEnabled();
+    // Sorted again only when a point or the list changed since: a pick or a drawing of a long list
+    // then costs its rows, not the opening of every point.
+    const std::optional<std::uint64_t> changes = coordPointChanges();
+    if (changes && nameOrderAt_ == changes)
+        return nameOrder_;
     std::vector<std::pair<CString, AcDbObjectId>> named;
     named.reserve(static_cast<size_t>(coordPoints_.length()));
     for (const AcDbObjectId& id : coordPoints_) {
@@ -296,10 +305,16 @@ AcDbObjectIdArray QZTRCoordPointList::sortCoordPoints() const
     }
     std::stable_sort(named.begin(), named.end(),
                      [](const auto& a, const auto& b) { return a.first.str() < b.first.str(); });
-    AcDbObjectIdArray sorted;
+    nameOrder_.removeAll();
     for (const auto& entry : named)
-        sorted.append(entry.second);
-    return sorted;
+        nameOrder_.append(entry.second);
+    nameOrderAt_ = changes;
+    return nameOrder_;
+}
+
+void QZTRCoordPointList::forgetNameOrder()
+{
+    nameOrderAt_.reset();
 }
 
 QZTRCoordPointList::Layout QZTRCoordPointList::layout() const
@@ -320,6 +335,36 @@ QZTRCoordPointList::Layout QZTRCoordPointList::layout() const
     table.height =
         kTitleCell + (userText_.IsEmpty() ? 0.0 : kRowPitch) + (table.rows > 0 ? kRowPitch * (table.rows + 1) : 0.0);
     return table;
+}
+
+QZTRCoordPointList::RowRange QZTRCoordPointList::rowsShown(const AcGiWorldDraw* worldDraw, const AcGePoint3d& y0,
+                                                            const Layout& table) const
+{
+    const RowRange all{0, table.rows - 1};
+    AcGePoint2d min;
+    AcGePoint2d max;
+    const double unit = table.up.length();
+    if (!worldDraw->pickArea(min, max) || unit <= 0.0)
+        return all;
+    // Where the area lies along the rows' up direction, in rows below the header line; a row
+    // reaches beyond its lines by its texts, whose size the table's scale leaves alone.
+    const AcGeVector3d up = table.up / unit;
+    double lowest = 0.0;
+    double highest = 0.0;
+    bool first = true;
+    for (const AcGePoint2d& corner : {min, max, AcGePoint2d(min.x, max.y), AcGePoint2d(max.x, min.y)}) {
+        const double along = (AcGePoint3d(corner.x, corner.y, y0.z) - y0).dotProduct(up);
+        lowest = first ? along : std::min(lowest, along);
+        highest = first ? along : std::max(highest, along);
+        first = false;
+    }
+    const double reach = 2.0 * kRowSize;
+    const double below = (-highest - reach) / unit / kRowPitch - 2.0;
+    const double above = ((reach - lowest) / unit + kRowBaselineAbove) / kRowPitch - 2.0;
+    if (!std::isfinite(below) || !std::isfinite(above))
+        return all;
+    const auto row = [&](double at) { return static_cast<int>(std::clamp(at, -1.0, static_cast<double>(table.rows))); };
+    return {std::max(all.first, row(std::floor(below))), std::min(all.last, row(std::ceil(above)))};
 }
 
 AcGePoint3dArray QZTRCoordPointList::cornerPoints() const
@@ -385,13 +430,15 @@ Adesk::Boolean QZTRCoordPointList::subWorldDraw(AcGiWorldDraw* worldDraw)
         traits.setLayer(layerFrame_);
         line(y0, across);
     }
-    if (table.rows < 1)
+    // A host that wants no more (it took the first point) is spared the points.
+    if (table.rows < 1 || worldDraw->regenAbort())
         return Adesk::kTrue;
 
     line(y0 - table.up * kRowPitch, across);
     line(basePoint_ - table.up * table.height, across);
+    const RowRange shown = rowsShown(worldDraw, y0, table);
     traits.setLayer(layerHorizontal_);
-    for (int i = 0; i + 1 < table.rows; ++i)
+    for (int i = shown.first; i <= shown.last && i + 1 < table.rows; ++i)
         line(y0 - table.up * (kRowPitch * (i + 2)), across);
     traits.setLayer(layerVertikal_);
     std::vector<double> columnStarts = {0.0};
@@ -408,7 +455,7 @@ Adesk::Boolean QZTRCoordPointList::subWorldDraw(AcGiWorldDraw* worldDraw)
         text(headers[column], styleText_, kRowSize, y0 - table.up * kHeaderBaseline, columnStarts[column],
              table.columns[column], true);
     const AcDbObjectIdArray sorted = sortCoordPoints();
-    for (int i = 0; i < sorted.length(); ++i) {
+    for (int i = shown.first; i <= shown.last && i < sorted.length(); ++i) {
         AcDbObjectPointer<QZTRCoordPoint> point(sorted[i], AcDb::kForRead);
         if (point.openStatus() != Acad::eOk)
             continue;
@@ -536,6 +583,7 @@ Acad::ErrorStatus QZTRCoordPointList::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&count);
     coordPoints_.setLogicalLength(0);
     listed_.clear();
+    forgetNameOrder();
     // A damaged count ends at the record's end with a read error.
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;

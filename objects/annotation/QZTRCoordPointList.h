@@ -10,6 +10,8 @@
 #include "ge/AcGeVector3d.h"
 #include "mfc/CString.h"
 
+#include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 class QZTRCoordPointList : public AcDbEntity {
@@ -89,6 +91,15 @@ protected:
 private:
     struct Layout;
     Layout layout() const;
+    struct RowRange {
+        int first;
+        int last;
+    };
+    // The points change or the list takes in or lets go of one: sorted again when asked.
+    void forgetNameOrder();
+    // The rows (from 0, in name order) a drawing needs: every row, or those that reach into the
+    // area a pick measures. y0 is the header's top left corner.
+    RowRange rowsShown(const AcGiWorldDraw* worldDraw, const AcGePoint3d& y0, const Layout& table) const;
 
     AcGeVector3d baseVector_ = AcGeVector3d::kXAxis;
     AcGePoint3d basePoint_;
@@ -107,4 +118,7 @@ private:
     AcDbObjectIdArray coordPoints_;
     // The ids of coordPoints_, so that a point is found without walking the list.
     std::unordered_set<AcDbObjectId> listed_;
+    // Not filed: the points in name order, and the count of the points' changes when it was sorted.
+    mutable AcDbObjectIdArray nameOrder_;
+    mutable std::optional<std::uint64_t> nameOrderAt_;
 };

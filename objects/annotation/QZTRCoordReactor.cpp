@@ -4,6 +4,7 @@
 #include "ObjectsModuleClasses.h"
 #include "QZTRCoordPoint.h"
 #include "QZTRCoordPointList.h"
+#include "TransientReactors.h"
 
 #include "CommandNames.h"
 
@@ -12,6 +13,22 @@
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRCoordReactor, AcDbEntityReactor, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         kObjectsReactorProxyFlags, , nullptr)
+
+namespace {
+std::uint64_t changes = 0;
+} // namespace
+
+std::optional<std::uint64_t> coordPointChanges()
+{
+    if (coordReactor() == nullptr)
+        return std::nullopt;
+    return changes;
+}
+
+void QZTRCoordReactor::modified(const AcDbObject*)
+{
+    ++changes;
+}
 
 void QZTRCoordReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
 {

@@ -10,6 +10,7 @@
 #include "ObjectsService.h"
 #include "OtherDrawingClones.h"
 #include "QZTRBezVerlegt.h"
+#include "ScheduleChanges.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -96,6 +97,7 @@ void KOBAR_DatabaseReact1::attach(AcDbDatabase* database)
         return;
     database_ = database;
     database_->addReactor(this);
+    ScheduleChanges::follow(database_);
 }
 
 void KOBAR_DatabaseReact1::detach()
@@ -103,11 +105,13 @@ void KOBAR_DatabaseReact1::detach()
     if (database_ == nullptr)
         return;
     database_->removeReactor(this);
+    ScheduleChanges::forget(database_);
     database_ = nullptr;
 }
 
 void KOBAR_DatabaseReact1::goodbye(const AcDbDatabase* database)
 {
+    ScheduleChanges::forget(database);
     if (database == database_)
         database_ = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "ObjectsModuleState.h"
 
+#include "ScheduleChanges.h"
+
 #include "db/AcDbObject.h"
 #include "rx/AcRxClass.h"
 
@@ -39,6 +41,7 @@ void clearViewportUpdateList()
 
 void noteSystemObjectChange(const AcDbObject* object)
 {
+    ScheduleChanges::note(object);
     // The system's drawing classes carry its prefix.
     const AcRxClass* objectClass = object != nullptr ? object->isA() : nullptr;
     if (objectClass != nullptr && std::wcsncmp(objectClass->name(), L"QZTR", 4) == 0)

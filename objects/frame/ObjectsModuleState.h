@@ -17,7 +17,8 @@ void clearViewportUpdateList();
 
 // Whether an object of the system's own classes (positions, distributions, labels) was made,
 // erased or changed in the running command: the bending schedules count again when it ends, so
-// that their tables change in the command that changed the counts.
+// that their tables change in the command that changed the counts. What changed is noted for
+// them too (ScheduleChanges), so that they count only that.
 void noteSystemObjectChange(const AcDbObject* object);
 // Tells and forgets.
 bool takeSystemObjectChange();

@@ -104,6 +104,45 @@ Acad::ErrorStatus QZTRSegmentChain::createPolyline(AcDbObjectId& polylineId)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus QZTRSegmentChain::createPolyline(const std::vector<const AcDbCurve*>& curves, AcDbObjectId blockId,
+                                                   AcDbObjectId& polylineId)
+{
+    polylineId = AcDbObjectId::kNull;
+    joinedIds_.removeAll();
+    const AcGeMatrix3d toUcs = getUcsMatrix().inverse();
+    std::optional<double> elevation;
+    SegmentList segments;
+    for (const AcDbCurve* curve : curves)
+        if (curve != nullptr)
+            addSegment(*curve, AcDbObjectId::kNull, toUcs, elevation, segments);
+    if (!segments.empty())
+        buildPolyline(polylineId, segments, blockId);
+    joinedIds_.removeAll();
+    return Acad::eOk;
+}
+
+bool QZTRSegmentChain::addSegment(const AcDbCurve& curve, AcDbObjectId id, const AcGeMatrix3d& toUcs,
+                                  std::optional<double>& elevation, SegmentList& segments)
+{
+    const AcDbArc* arc = AcDbArc::cast(&curve);
+    if (arc == nullptr && !curve.isKindOf(AcDbLine::desc()))
+        return false;
+    Segment segment;
+    segment.id = id;
+    curve.getStartPoint(segment.start);
+    curve.getEndPoint(segment.end);
+    segment.start.transformBy(toUcs);
+    segment.end.transformBy(toUcs);
+    if (!isEqualDouble(segment.start.z, segment.end.z) || (elevation && !isEqualDouble(segment.start.z, *elevation)))
+        return false;
+    if (!elevation)
+        elevation = segment.start.z;
+    if (arc != nullptr)
+        segment.bulge = arcBulge(*arc, toUcs);
+    segments.push_back(segment);
+    return true;
+}
+
 void QZTRSegmentChain::collectSegments(SegmentList& segments, AcDbObjectId& blockId) const
 {
     const AcGeMatrix3d toUcs = getUcsMatrix().inverse();
@@ -112,28 +151,10 @@ void QZTRSegmentChain::collectSegments(SegmentList& segments, AcDbObjectId& bloc
     std::optional<double> elevation;
     for (int i = 0; i < inputIds_.length(); ++i) {
         AcDbObjectPointer<AcDbCurve> curve(inputIds_[i], AcDb::kForRead);
-        if (curve.openStatus() != Acad::eOk)
+        if (curve.openStatus() != Acad::eOk || (elevation && curve->ownerId() != blockId))
             continue;
-        const AcDbArc* arc = AcDbArc::cast(curve.object());
-        if (arc == nullptr && !curve->isKindOf(AcDbLine::desc()))
-            continue;
-        Segment segment;
-        segment.id = inputIds_[i];
-        curve->getStartPoint(segment.start);
-        curve->getEndPoint(segment.end);
-        segment.start.transformBy(toUcs);
-        segment.end.transformBy(toUcs);
-        if (!isEqualDouble(segment.start.z, segment.end.z))
-            continue;
-        if (!elevation) {
-            elevation = segment.start.z;
+        if (addSegment(*curve.object(), inputIds_[i], toUcs, elevation, segments))
             blockId = curve->ownerId();
-        } else if (!isEqualDouble(segment.start.z, *elevation) || curve->ownerId() != blockId) {
-            continue;
-        }
-        if (arc != nullptr)
-            segment.bulge = arcBulge(*arc, toUcs);
-        segments.push_back(segment);
     }
 }
 

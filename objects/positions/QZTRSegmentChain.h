@@ -16,7 +16,11 @@
 #include "ge/AcGePoint3d.h"
 #include "rx/AcArray.h"
 
+#include <optional>
 #include <vector>
+
+class AcDbCurve;
+class AcGeMatrix3d;
 
 class QZTRSegmentChain {
 public:
@@ -35,6 +39,11 @@ public:
 
     // The id of the new polyline, null (and nothing made or moved) when no segment was collected.
     Acad::ErrorStatus createPolyline(AcDbObjectId& polylineId);
+    // The same for lines and arcs that are in no drawing (the pieces of an exploded polyline), as
+    // if they lay in the block given: nothing is appended but the polyline, and the id lists stay
+    // empty.
+    Acad::ErrorStatus createPolyline(const std::vector<const AcDbCurve*>& curves, AcDbObjectId blockId,
+                                     AcDbObjectId& polylineId);
 
 private:
     struct Segment {
@@ -51,6 +60,10 @@ private:
 
     // The block of the first segment taken; segments of other blocks are passed over.
     void collectSegments(SegmentList& segments, AcDbObjectId& blockId) const;
+    // Takes the curve when it is a line or an arc in the plane of those taken before (the first
+    // fixes the plane); false when it is passed over.
+    static bool addSegment(const AcDbCurve& curve, AcDbObjectId id, const AcGeMatrix3d& toUcs,
+                           std::optional<double>& elevation, SegmentList& segments);
     void buildPolyline(AcDbObjectId& polylineId, SegmentList& segments, AcDbObjectId blockId);
     void removeLeftoverIds(const SegmentList& segments);
 

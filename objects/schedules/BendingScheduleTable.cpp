@@ -3,7 +3,6 @@
 #include "KOBAR_Diameters.h"
 #include "KOBAR_SteelBars.h"
 #include "ObjectsService.h"
-#include "QZTRPosHeraus.h"
 #include "ScheduleBlocks.h"
 #include "ScheduleContent.h"
 
@@ -11,7 +10,6 @@
 #include "NumberText.h"
 
 #include "db/AcDbLine.h"
-#include "db/AcDbObjectPointer.h"
 #include "db/AcDbText.h"
 
 #include <algorithm>
@@ -51,6 +49,16 @@ BendingScheduleTable::BendingScheduleTable(const QZTRBiegeListe& schedule, Sched
 {
 }
 
+bool BendingScheduleTable::listPositions(std::vector<ScheduleRow>& rows) const
+{
+    rows.clear();
+    KOBAR_SteelBars bars;
+    const bool listed = bars.collectPositions(schedule_.startNumber(), schedule_.endNumber());
+    for (int i = 0; i < bars.getCount(); ++i)
+        rows.push_back({bars.getIdAt(i), bars.getNumberAt(i)});
+    return listed;
+}
+
 CString BendingScheduleTable::tr(const wchar_t* term) const
 {
     return service_ != nullptr ? service_->getTranslation(term, true) : CString(term);
@@ -65,7 +73,7 @@ CString BendingScheduleTable::spacedTitle(const wchar_t* first, const wchar_t* s
 
 void BendingScheduleTable::line(LineLayer layer, double x1, double y1, double x2, double y2)
 {
-    const Line entry{AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x2, y2, 0.0)};
+    const Line entry{AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x2, y2, 0.0), content_.currentPart()};
     if (layer == LineLayer::Horizontal)
         horizontal_.push_back(entry);
     else if (layer == LineLayer::Vertical)
@@ -92,48 +100,52 @@ const AcDbText& BendingScheduleTable::text(const CString& content, double x, dou
     return held;
 }
 
-void BendingScheduleTable::appendLines()
+void BendingScheduleTable::finish()
 {
-    const std::pair<const std::vector<Line>*, AcDbObjectId> groups[] = {
+    const std::pair<std::vector<Line>*, AcDbObjectId> groups[] = {
         {&horizontal_, schedule_.layerHorizontal()},
         {&vertical_, schedule_.layerVertical()},
         {&frame_, schedule_.layerFrame()},
     };
-    for (const auto& [lines, layer] : groups)
+    for (const auto& [lines, layer] : groups) {
         for (const Line& entry : *lines)
-            content_.add(makeLine(entry.from, entry.to, layer));
-}
-
-void BendingScheduleTable::build()
-{
-    KOBAR_Diameters diameters;
-    KOBAR_SteelBars bars;
-    // A container that cannot be read lists nothing: the table stands empty.
-    bars.collectPositions(schedule_.startNumber(), schedule_.endNumber());
-    for (int i = 0; i < bars.getCount(); ++i) {
-        AcDbObjectPointer<QZTRPosHeraus> shape(bars.getIdAt(i), AcDb::kForRead);
-        if (shape.openStatus() == Acad::eOk && shape->hasDelta())
-            variableShapes_.append(bars.getIdAt(i));
+            content_.add(makeLine(entry.from, entry.to, layer), entry.part);
+        lines->clear();
     }
-    drawMainTable(bars, diameters);
-    drawTotalWeight(bars.getCount() > 0);
-    drawDiameterTable(diameters);
-    drawGroupTable();
-    drawProductionLine();
-    drawFooter();
-    if (!variableShapes_.isEmpty())
-        drawAppendix();
-    appendLines();
 }
 
-void BendingScheduleTable::drawMainTable(const KOBAR_SteelBars& bars, KOBAR_Diameters& diameters)
+void BendingScheduleTable::build(std::vector<ScheduleRow>& rows)
 {
-    const int count = bars.getCount();
-    const int rowsPerBlock = truncated(truncated(maxHeight_ - kHeadingBottom) / kRowHeight);
-    const int blocks = (count + rowsPerBlock - 1) / rowsPerBlock;
-    const int lastRows = count % rowsPerBlock > 0 ? count % rowsPerBlock : rowsPerBlock;
-    freeRoom_ = truncated(maxHeight_ - kHeadingBottom - kRowHeight * lastRows);
+    const int count = static_cast<int>(rows.size());
+    int entry = 0;
+    for (int block = 0; block < blockCount(count); ++block) {
+        const int inBlock = rowsInBlock(block, count);
+        buildBlock(block, inBlock);
+        for (int row = 0; row < inBlock; ++row, ++entry)
+            buildRow(entry, rows[static_cast<std::size_t>(entry)]);
+    }
+    buildTail(rows);
+    finish();
+}
 
+int BendingScheduleTable::rowsPerBlock() const
+{
+    return truncated(truncated(maxHeight_ - kHeadingBottom) / kRowHeight);
+}
+
+int BendingScheduleTable::blockCount(int rows) const
+{
+    return (rows + rowsPerBlock() - 1) / rowsPerBlock();
+}
+
+int BendingScheduleTable::rowsInBlock(int block, int rows) const
+{
+    return std::min(rowsPerBlock(), rows - block * rowsPerBlock());
+}
+
+void BendingScheduleTable::buildBlock(int block, int rows)
+{
+    content_.beginPart({SchedulePart::Kind::kBlock, block});
     const CString title = spacedTitle(L"Biegeliste", L"Stabstahl");
     const CString sketchHeading = tr(L"Bemaßte") + L" " + tr(L"Biegeform");
     const CString sketchUnit = tr(L"unmaßstäblich") + L" [cm]";
@@ -144,43 +156,72 @@ void BendingScheduleTable::drawMainTable(const KOBAR_SteelBars& bars, KOBAR_Diam
     // The sketch column stands between the length and the running metres.
     headings.insert(headings.begin() + 4, {88.0, sketchHeading, sketchUnit});
 
-    int entry = 0;
-    for (int block = 0; block < blocks; ++block) {
-        blockX_ = (kBlockWidth + kBlockGap) * block;
-        const double x = blockX_;
-        const int rows = std::min(rowsPerBlock, count - entry);
-        const double bottom = -(kHeadingBottom + kRowHeight * rows);
-        rectangle(x, 0.0, kBlockWidth, -bottom);
-        line(LineLayer::Frame, x, -kTitleHeight, x + kBlockWidth, -kTitleHeight);
-        line(LineLayer::Frame, x, -kHeadingBottom, x + kBlockWidth, -kHeadingBottom);
-        for (double column : kColumnLines)
-            line(LineLayer::Vertical, x + column, -kTitleHeight, x + column, bottom);
-        text(title, x + kBlockWidth / 2.0, -5.0, titleLayer, schedule_.styleTitle(), kTitleTextHeight, AcDb::kTextCenter);
-        for (const ColumnHeading& heading : headings) {
-            text(heading.first, x + heading.x, -13.0, textLayer, schedule_.styleText(), kTextHeight, AcDb::kTextCenter);
-            if (!heading.second.IsEmpty())
-                text(heading.second, x + heading.x, -17.0, textLayer, schedule_.styleText(), kTextHeight,
-                     AcDb::kTextCenter);
-        }
-        for (int row = 0; row < rows; ++row, ++entry) {
-            const double top = -(kHeadingBottom + kRowHeight * row);
-            const double baseline = top - 11.5;
-            const AcDbObjectId shapeId = bars.getIdAt(entry);
-            const SchedulePosition position = readSchedulePosition(shapeId);
-            schedule_.drawBarBending(AcGePoint3d(x + 49.0, top, 0.0), kRowHeight, shapeId, content_);
-            const ScheduleRowTexts cells = scheduleRowTexts(position, diameters.getWeightPerMetre(position.diameter));
-            text(intToString(bars.getNumberAt(entry)), x + 8.5, baseline, titleLayer, schedule_.styleNumber(),
-                 kTextHeight, AcDb::kTextRight);
-            const std::pair<double, CString> values[] = {
-                {20.0, cells.pieces}, {29.0, cells.diameter}, {47.0, cells.length},
-                {145.0, cells.metres}, {165.0, cells.weight},
-            };
-            for (const auto& [at, value] : values)
-                text(value, x + at, baseline, textLayer, schedule_.styleText(), kTextHeight, AcDb::kTextRight);
-            diameters.addLength(position.diameter, cells.printedMetres);
-            totalWeight_ += cells.printedWeight;
-        }
+    const double x = (kBlockWidth + kBlockGap) * block;
+    const double bottom = -(kHeadingBottom + kRowHeight * rows);
+    rectangle(x, 0.0, kBlockWidth, -bottom);
+    line(LineLayer::Frame, x, -kTitleHeight, x + kBlockWidth, -kTitleHeight);
+    line(LineLayer::Frame, x, -kHeadingBottom, x + kBlockWidth, -kHeadingBottom);
+    for (double column : kColumnLines)
+        line(LineLayer::Vertical, x + column, -kTitleHeight, x + column, bottom);
+    text(title, x + kBlockWidth / 2.0, -5.0, titleLayer, schedule_.styleTitle(), kTitleTextHeight, AcDb::kTextCenter);
+    for (const ColumnHeading& heading : headings) {
+        text(heading.first, x + heading.x, -13.0, textLayer, schedule_.styleText(), kTextHeight, AcDb::kTextCenter);
+        if (!heading.second.IsEmpty())
+            text(heading.second, x + heading.x, -17.0, textLayer, schedule_.styleText(), kTextHeight,
+                 AcDb::kTextCenter);
     }
+}
+
+void BendingScheduleTable::buildRow(int index, ScheduleRow& row)
+{
+    content_.beginPart({SchedulePart::Kind::kRow, index});
+    const double x = (kBlockWidth + kBlockGap) * (index / rowsPerBlock());
+    const double top = -(kHeadingBottom + kRowHeight * (index % rowsPerBlock()));
+    const double baseline = top - 11.5;
+    const SchedulePosition position = readSchedulePosition(row.shapeId);
+    schedule_.drawBarBending(AcGePoint3d(x + 49.0, top, 0.0), kRowHeight, row.shapeId, content_);
+    const ScheduleRowTexts cells = scheduleRowTexts(position, weights_.getWeightPerMetre(position.diameter));
+    text(intToString(row.number), x + 8.5, baseline, schedule_.layerTitle(), schedule_.styleNumber(), kTextHeight,
+         AcDb::kTextRight);
+    const std::pair<double, CString> values[] = {
+        {20.0, cells.pieces}, {29.0, cells.diameter}, {47.0, cells.length},
+        {145.0, cells.metres}, {165.0, cells.weight},
+    };
+    for (const auto& [at, value] : values)
+        text(value, x + at, baseline, schedule_.layerText(), schedule_.styleText(), kTextHeight, AcDb::kTextRight);
+    row.diameter = position.diameter;
+    row.printedMetres = cells.printedMetres;
+    row.printedWeight = cells.printedWeight;
+    row.variable = position.variable;
+}
+
+void BendingScheduleTable::buildTail(const std::vector<ScheduleRow>& rows)
+{
+    content_.beginPart({SchedulePart::Kind::kTail, 0});
+    const int count = static_cast<int>(rows.size());
+    const int blocks = blockCount(count);
+    const int lastRows = count % rowsPerBlock() > 0 ? count % rowsPerBlock() : rowsPerBlock();
+    freeRoom_ = truncated(maxHeight_ - kHeadingBottom - kRowHeight * lastRows);
+    blockX_ = blocks > 0 ? (kBlockWidth + kBlockGap) * (blocks - 1) : 0.0;
+    blockWidth_ = kBlockWidth;
+    totalWeight_ = 0.0;
+    std::fill(std::begin(groupWeights_), std::end(groupWeights_), 0.0);
+    variableShapes_.removeAll();
+    KOBAR_Diameters diameters;
+    // Added up in table order, as the rows print them.
+    for (const ScheduleRow& row : rows) {
+        diameters.addLength(row.diameter, row.printedMetres);
+        totalWeight_ += row.printedWeight;
+        if (row.variable)
+            variableShapes_.append(row.shapeId);
+    }
+    drawTotalWeight(count > 0);
+    drawDiameterTable(diameters);
+    drawGroupTable();
+    drawProductionLine();
+    drawFooter();
+    if (!variableShapes_.isEmpty())
+        drawAppendix();
 }
 
 double BendingScheduleTable::placeSection(bool startsNewBlock)

@@ -69,6 +69,12 @@ bool KOBAR_SteelBars::collectPositions(int from, int to)
     return true;
 }
 
+bool KOBAR_SteelBars::numberOf(AcDbObjectId id, int& number)
+{
+    int kind = kBarShape;
+    return readPosition(id, number, kind);
+}
+
 bool KOBAR_SteelBars::drawingHasBarShape()
 {
     AcDbObjectIdArray shapes;

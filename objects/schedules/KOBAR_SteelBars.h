@@ -21,6 +21,8 @@ public:
     // Whether the working drawing has a bar shape that is not erased: the first one listed ends
     // the search, and none is opened.
     static bool drawingHasBarShape();
+    // The number of a bar shape or special shape; false for anything else or what cannot be opened.
+    static bool numberOf(AcDbObjectId id, int& number);
     int getCount() const { return static_cast<int>(positions_.size()); }
     int count() const { return getCount(); }
     // The number a new position gets: the highest number collected plus 1 (1 when none was or

@@ -1,12 +1,11 @@
 #include "QZTRBiegeListe.h"
 
-#include "BendingScheduleTable.h"
 #include "ListTableLayers.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "ScheduleBlocks.h"
-#include "ScheduleContent.h"
+#include "ScheduleCache.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -21,6 +20,7 @@
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
+#include "db/BlockEntities.h"
 #include "db/EntityFiling.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
@@ -37,6 +37,8 @@ namespace {
 
 constexpr Adesk::UInt16 kBiegeListeVersion = 1;
 constexpr const wchar_t* kAnonymousScheduleBlock = L"*S";
+// A dragged schedule shows its table's frame in white, as the lists do.
+constexpr Adesk::UInt16 kPreviewColour = 7;
 
 // A stored height that would leave no room for a row (a damaged or very old drawing) is raised to
 // what one row needs; one that is not a number takes the default.
@@ -60,10 +62,17 @@ bool makesOwnSchedule(const AcDbIdMapping& idMap)
 QZTRBiegeListe::QZTRBiegeListe() = default;
 QZTRBiegeListe::~QZTRBiegeListe() = default;
 
+void QZTRBiegeListe::forgetTable()
+{
+    cache_.reset();
+    tableExtents_.reset();
+}
+
 // --- The block record and the embedded reference
 
 void QZTRBiegeListe::useBlockRecord(AcDbObjectId recordId)
 {
+    forgetTable();
     if (blockReference_ != nullptr)
         blockReference_->setBlockTableRecord(recordId);
     else
@@ -112,6 +121,7 @@ AcDbObjectId QZTRBiegeListe::blockTableRecord() const
 void QZTRBiegeListe::setBlockTableRecord(AcDbObjectId recordId)
 {
     assertWriteEnabled();
+    forgetTable();
     if (blockReference_ != nullptr)
         blockReference_->setBlockTableRecord(recordId);
 }
@@ -347,9 +357,46 @@ Adesk::Boolean QZTRBiegeListe::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
     worldDraw->subEntityTraits().setLayer(layerId());
-    if (blockReference_ != nullptr)
+    // Dragged, or only measured, the table's frame stands for it.
+    if (blockReference_ != nullptr && (worldDraw->isDragging() || worldDraw->measuresBox()))
+        drawOutline(worldDraw);
+    else if (blockReference_ != nullptr)
         worldDraw->geometry().draw(blockReference_.get());
     return QZTRScaledEntity::subWorldDraw(worldDraw);
+}
+
+AcDbExtents QZTRBiegeListe::tableExtents() const
+{
+    assertReadEnabled();
+    if (cache_ != nullptr)
+        return cache_->tableExtents();
+    if (!tableExtents_) {
+        AcDbExtents measured;
+        for (const AcDbObjectId& id : entitiesOfBlock(blockTableRecord())) {
+            AcDbEntityPointer entity(id, AcDb::kForRead);
+            AcDbExtents own;
+            if (entity.openStatus() == Acad::eOk && entity->getGeomExtents(own) == Acad::eOk)
+                measured.addExt(own);
+        }
+        tableExtents_ = measured;
+    }
+    return *tableExtents_;
+}
+
+void QZTRBiegeListe::drawOutline(AcGiWorldDraw* worldDraw) const
+{
+    const AcDbExtents extents = tableExtents();
+    if (extents.isEmpty())
+        return;
+    const AcGeMatrix3d toDrawing = blockReference_->blockTransform();
+    const AcGePoint3d& low = extents.minPoint();
+    const AcGePoint3d& high = extents.maxPoint();
+    AcGePoint3d frame[5] = {{low.x, high.y, 0.0}, {high.x, high.y, 0.0}, {high.x, low.y, 0.0}, {low.x, low.y, 0.0},
+                            {low.x, high.y, 0.0}};
+    for (AcGePoint3d& corner : frame)
+        corner.transformBy(toDrawing);
+    worldDraw->subEntityTraits().setColor(kPreviewColour);
+    worldDraw->geometry().polyline(5, frame);
 }
 
 Acad::ErrorStatus QZTRBiegeListe::subErase(Adesk::Boolean erasing)
@@ -461,6 +508,7 @@ Acad::ErrorStatus QZTRBiegeListe::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt16 version = 0;
     if (const Acad::ErrorStatus read = readRecordVersion(filer, kBiegeListeVersion, version); read != Acad::eOk)
         return read;
+    const AcDbObjectId recordBefore = blockTableRecord();
     Adesk::UInt8 hasReference = 0;
     filer->readItem(&hasReference);
     if (hasReference != 0) {
@@ -482,6 +530,10 @@ Acad::ErrorStatus QZTRBiegeListe::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&baseAngle_);
     filer->readItem(&maxHeight_);
     maxHeight_ = usableMaxHeight(maxHeight_);
+    // Undo may bring back another record: what was counted of this one says nothing of it.
+    if (blockTableRecord() != recordBefore)
+        forgetTable();
+    tableExtents_.reset();
     return filer->filerStatus();
 }
 
@@ -491,16 +543,7 @@ bool QZTRBiegeListe::calculateBlockRecord()
 {
     // Open for write, but changed only when the table is: an equal recount files no undo record.
     assertReadEnabled();
-    const AcDbObjectId recordId = blockTableRecord();
-    if (recordId.isNull())
-        return false;
-    ScheduleContent table;
-    BendingScheduleTable(*this, table).build();
-    double width = 0.0;
-    double height = 0.0;
-    table.dimensions(width, height);
-    table.moveBy(alignmentShift(width, height));
-    if (!table.storeIn(recordId))
+    if (blockTableRecord().isNull() || !ScheduleCache::recount(*this, cache_))
         return false;
     // The schedule draws from the record: drawn anew.
     recordGraphicsModified();

@@ -6,14 +6,17 @@
 // that is in no database.
 #include "QZTRScaledEntity.h"
 
+#include "db/AcDbExtents.h"
 #include "ge/AcGeScale3d.h"
 #include "mfc/CString.h"
 
 #include <memory>
+#include <optional>
 
 class AcDbBlockReference;
 class AcDbBlockTableRecord;
 class AcDbIdMapping;
+class ScheduleCache;
 class ScheduleContent;
 
 class QZTRBiegeListe : public QZTRScaledEntity {
@@ -51,6 +54,8 @@ public:
     AcGeScale3d scaleFactors() const;
     void setScaleFactors(const AcGeScale3d& scale);
     void transformBlockReference(const AcGeMatrix3d& xform);
+    // The box of the table in the record (plotted millimetres): as last computed, or measured once.
+    AcDbExtents tableExtents() const;
     // The vertices of the sketches' polylines in drawing coordinates.
     AcGePoint3dArray getListCornerPoints() const;
     // The corner points and, for four of them, the middles of the top and bottom edges.
@@ -147,6 +152,11 @@ protected:
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
+    // A dragged schedule shows the frame of its table, not the table; the frame holds everything the
+    // table draws.
+    void drawOutline(AcGiWorldDraw* worldDraw) const;
+    // What was counted or measured of the record no longer holds.
+    void forgetTable();
     // Points the reference at the record, making the reference when there is none.
     void useBlockRecord(AcDbObjectId recordId);
     // A new anonymous record holding a copy of the table of the record given.
@@ -171,4 +181,8 @@ private:
     CString listAlignment_ = L"TL";
     double baseAngle_ = 0.0;
     double maxHeight_ = kDefaultMaxHeight;
+    // Not filed: what the last count left in the record, part by part, and the table's box as
+    // measured when nothing was counted (a schedule read or copied).
+    std::unique_ptr<ScheduleCache> cache_;
+    mutable std::optional<AcDbExtents> tableExtents_;
 };

@@ -68,8 +68,11 @@ AcGePoint3d QZTRStabListe::basePoint() const
 Acad::ErrorStatus QZTRStabListe::setBasePoint(const AcGePoint3d& point)
 {
     assertWriteEnabled();
+    // The table goes along: a list dragged into place is counted once, not at every move.
+    const AcGeVector3d moved = point - basePoint_;
+    for (AcGePoint3d& corner : cornerPoints_)
+        corner += moved;
     basePoint_ = point;
-    cornerPoints_.removeAll();
     return Acad::eOk;
 }
 

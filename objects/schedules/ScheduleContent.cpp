@@ -3,47 +3,50 @@
 #include "LockedLayers.h"
 
 #include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
-#include "db/BlockEntities.h"
 #include "db/MemoryFiler.h"
 #include "rx/AcRxClass.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace {
 
-// What the entity files of itself: equal bytes, equal entity.
-std::vector<Adesk::UInt8> filedFields(const AcDbEntity& entity)
+// What the entity files of itself, with its class: equal text, equal entity.
+std::string filedFields(const AcDbEntity& entity)
 {
     MemoryFiler filer(AcDb::kCopyFiler, entity.database());
     entity.dwgOutFields(&filer);
-    return filer.takeBytes();
+    const std::vector<Adesk::UInt8> bytes = filer.takeBytes();
+    const std::wstring className = entity.isA()->name();
+    std::string filed(className.begin(), className.end());
+    filed.push_back('\0');
+    filed.append(bytes.begin(), bytes.end());
+    return filed;
 }
 
 } // namespace
 
 void ScheduleContent::add(std::unique_ptr<AcDbEntity> entity)
 {
-    if (entity != nullptr)
-        entities_.push_back(std::move(entity));
+    add(std::move(entity), part_);
 }
 
-void ScheduleContent::dimensions(double& width, double& height) const
+void ScheduleContent::add(std::unique_ptr<AcDbEntity> entity, SchedulePart part)
 {
-    width = 0.0;
-    height = 0.0;
-    AcDbExtents extents;
-    bool any = false;
-    for (const std::unique_ptr<AcDbEntity>& entity : entities_) {
-        AcDbExtents own;
-        if (entity->getGeomExtents(own) != Acad::eOk)
-            continue;
-        extents.addExt(own);
-        any = true;
-    }
-    if (!any)
+    if (entity == nullptr)
         return;
-    width = extents.maxPoint().x - extents.minPoint().x;
-    height = -extents.minPoint().y;
+    entities_.push_back(std::move(entity));
+    parts_.push_back(part);
+}
+
+std::vector<AcDbExtents> ScheduleContent::entityExtents() const
+{
+    std::vector<AcDbExtents> boxes(entities_.size());
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        if (entities_[i]->getGeomExtents(boxes[i]) != Acad::eOk)
+            boxes[i] = AcDbExtents();
+    return boxes;
 }
 
 void ScheduleContent::moveBy(const AcGeVector3d& offset)
@@ -55,38 +58,48 @@ void ScheduleContent::moveBy(const AcGeVector3d& offset)
         entity->transformBy(move);
 }
 
-bool ScheduleContent::matches(const AcDbObjectIdArray& held) const
+bool ScheduleContent::storeIn(AcDbObjectId recordId, const AcDbObjectIdArray& held, std::vector<AcDbObjectId>& ids)
 {
-    if (held.length() != static_cast<int>(entities_.size()))
-        return false;
-    for (int i = 0; i < held.length(); ++i) {
-        AcDbEntityPointer entity(held[i], AcDb::kForRead);
-        const AcDbEntity& made = *entities_[static_cast<size_t>(i)];
-        if (entity.openStatus() != Acad::eOk || entity->isA() != made.isA() ||
-            filedFields(*entity.object()) != filedFields(made))
-            return false;
-    }
-    return true;
-}
-
-bool ScheduleContent::storeIn(AcDbObjectId recordId)
-{
+    ids.clear();
     AcDbObjectPointer<AcDbBlockTableRecord> record(recordId, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk)
         return false;
-    const AcDbObjectIdArray held = entitiesOfBlock(recordId);
-    if (matches(held) || record->upgradeOpen() != Acad::eOk)
+    std::unordered_multimap<std::string, AcDbObjectId> unmatched;
+    for (const AcDbObjectId& id : held) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk)
+            unmatched.emplace(filedFields(*entity.object()), id);
+    }
+    std::vector<AcDbObjectId> kept(entities_.size());
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        const auto equal = unmatched.find(filedFields(*entities_[i]));
+        if (equal == unmatched.end()) {
+            missing.push_back(i);
+            continue;
+        }
+        kept[i] = equal->second;
+        unmatched.erase(equal);
+    }
+    if (missing.empty() && unmatched.empty()) {
+        ids = std::move(kept);
+        return false;
+    }
+    if (record->upgradeOpen() != Acad::eOk)
         return false;
     // The table follows the counts: on a locked layer too.
-    for (const AcDbObjectId& id : held) {
+    for (const auto& [fields, id] : unmatched) {
         AcDbEntityPointer entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (entity.openStatus() == Acad::eOk)
             entity->erase();
     }
-    for (std::unique_ptr<AcDbEntity>& entity : entities_) {
-        if (record->appendAcDbEntity(entity.get()) == Acad::eOk)
-            entity.release()->close();
+    for (const std::size_t i : missing) {
+        AcDbObjectId id;
+        if (record->appendAcDbEntity(id, entities_[i].get()) == Acad::eOk) {
+            entities_[i].release()->close();
+            kept[i] = id;
+        }
     }
-    entities_.clear();
+    ids = std::move(kept);
     return true;
 }

@@ -1,12 +1,14 @@
 #include "ScheduleUpdates.h"
 
 #include "QZTRBiegeListe.h"
+#include "ScheduleChanges.h"
 
 #include "CommandNames.h"
 #include "DrawingSelection.h"
 #include "LockedLayers.h"
 #include "ModelSpace.h"
 
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 
 bool plotsOrSaves(const ACHAR* command)
@@ -17,13 +19,16 @@ bool plotsOrSaves(const ACHAR* command)
 
 void recalculateBendingSchedules()
 {
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    const std::uint64_t counted = ScheduleChanges::mark(drawing);
     const AcDbObjectIdArray schedules = entitiesOfType(L"QZTRBiegeListe");
-    if (schedules.isEmpty())
-        return;
     for (const AcDbObjectId& scheduleId : schedules) {
         AcDbObjectPointer<QZTRBiegeListe> schedule(scheduleId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (schedule.openStatus() == Acad::eOk)
             schedule->calculateBlockRecord();
     }
-    flushGraphics();
+    // Every schedule has counted what changed; one that could not be opened counts everything later.
+    ScheduleChanges::settle(drawing, counted);
+    if (!schedules.isEmpty())
+        flushGraphics();
 }

@@ -33,4 +33,10 @@ public:
     }
     virtual void beginSSGet(const ACHAR* prompt, int initGetFlags, const ACHAR* keywords) {}
     virtual void endSSGet(Acad::PromptStatus status, const AcDbObjectIdArray& selection) {}
+    // A jig's drag: from its first showing to the answer that ends it; cursor is where the cursor
+    // last was, pickPoint the point given (the cursor's place when no point ended the drag).
+    virtual void beginDragSequence(const ACHAR* prompt) {}
+    virtual void endDragSequence(Acad::PromptStatus status, const AcGePoint3d& pickPoint, const AcGePoint3d& cursor)
+    {
+    }
 };

@@ -5,6 +5,7 @@
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "ed/AcEdInputPointManager.h"
 #include "ed/InputParsing.h"
 #include "ed/Prompter.h"
 #include "ed/SystemVariables.h"
@@ -15,21 +16,41 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcEdJig, AcRxObject, nullptr, nullptr)
 
 namespace {
 using Verdict = Prompter::Verdict;
+
+// "cursor x,y": where the cursor moved while the drag goes on; the point's text, or nothing for
+// another answer.
+std::optional<std::wstring> cursorMove(const std::wstring& answer)
+{
+    const std::vector<std::wstring> words = splitWords(answer);
+    if (words.size() == 2 && upperCase(words[0]) == L"CURSOR")
+        return words[1];
+    return std::nullopt;
+}
 } // namespace
 
 AcEdJig::DragStatus AcEdJig::drag()
 {
+    notifyInputContext([&](AcEdInputContextReactor& r) { r.beginDragSequence(prompt_.c_str()); });
     show();
-    DragStatus status = sampler();
-    if (status == kNormal) {
-        update();
-        show();
-    }
+    DragStatus status = kNormal;
+    do {
+        cursorMoved_ = false;
+        status = sampler();
+        if (status == kNormal) {
+            update();
+            show();
+        }
+    } while (cursorMoved_ && (status == kNormal || status == kNoChange));
+    notifyInputContext([&](AcEdInputContextReactor& r) {
+        r.endDragSequence(static_cast<Acad::PromptStatus>(acquired_), cursorPoint_, cursorPoint_);
+    });
     return status == kNoChange ? kNormal : status;
 }
 
@@ -98,10 +119,12 @@ AcEdJig::DragStatus AcEdJig::acquire(Wanted wanted, const AcGePoint3d* basePoint
     if (!(controls_ & kNullResponseAccepted))
         request.flags |= RSG_NONULL;
     const AcGePoint3d base = basePoint ? *basePoint : ucsToWorld(SystemVariables::instance().pointValue(L"LASTPOINT"));
-    const int status = Prompter::instance().ask(prompt_, request, [&](const std::wstring& answer) {
-        if (answer.empty())
+    const int status = Prompter::instance().ask(prompt_, request, [&](const std::wstring& typedAnswer) {
+        if (typedAnswer.empty())
             return Prompter::enter(request);
-        std::optional<double> number = wanted == Wanted::kPoint ? std::nullopt : parseReal(answer);
+        const std::optional<std::wstring> moved = cursorMove(typedAnswer);
+        const std::wstring& answer = moved ? *moved : typedAnswer;
+        std::optional<double> number = wanted == Wanted::kPoint || moved ? std::nullopt : parseReal(answer);
         std::optional<AcGePoint3d> typed = number ? std::nullopt
                                                   : parsePoint(answer, SystemVariables::instance().pointValue(L"LASTPOINT"));
         if (!number && !typed)
@@ -120,12 +143,17 @@ AcEdJig::DragStatus AcEdJig::acquire(Wanted wanted, const AcGePoint3d* basePoint
             return Verdict::reject(L"Value must be nonzero.");
         if ((controls_ & kNoNegativeResponseAccepted) && wanted == Wanted::kDistance && result < 0.0)
             return Verdict::reject(L"Value must be positive.");
-        if (typed && !(controls_ & kDontUpdateLastPoint))
+        // A cursor that only passes by gives no point.
+        if (typed && !moved && !(controls_ & kDontUpdateLastPoint))
             SystemVariables::instance().setValue(L"LASTPOINT", *typed);
+        cursorMoved_ = moved.has_value();
+        if (typed)
+            cursorPoint_ = world;
         point = world;
         value = result;
         return Verdict::accept(RTNORM);
     });
+    acquired_ = status;
     switch (status) {
     case RTNORM:
         return kNormal;

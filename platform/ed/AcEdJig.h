@@ -12,10 +12,12 @@ class AcDbEntity;
 
 // Drags an entity that is in no database: drag() shows the entity, asks the sampler for one
 // input (the sampler calls an acquire function), lets update() apply it and shows the entity
-// again. Each answer ends the drag, as a click does: a point (or a value) gives kNormal, also when
-// the sampler finds it unchanged (kNoChange); a keyword of the keyword list gives kKW1, kKW2, ...;
-// Enter gives kNull when kNullResponseAccepted is set (else it asks again); Escape, or no more
-// input, gives kCancel. Points are world coordinates.
+// again. A cursor move ("cursor x,y") is sampled, applied and shown the same way, and the drag goes
+// on. Every other answer ends the drag, as a click does: a point (or a value) gives kNormal, also
+// when the sampler finds it unchanged (kNoChange); a keyword of the keyword list gives kKW1, kKW2,
+// ...; Enter gives kNull when kNullResponseAccepted is set (else it asks again); Escape, or no more
+// input, gives kCancel. Points are world coordinates. The document's input context reactors hear
+// the drag begin and end.
 class AcEdJig : public AcRxObject {
 public:
     ACRX_DECLARE_MEMBERS(AcEdJig);
@@ -111,4 +113,9 @@ private:
     KeywordList keywords_;
     UserInputControls controls_ = UserInputControls(0);
     CursorType cursor_ = kCrosshair;
+    // What the last acquire took: a cursor move, its status as the input functions answer, and
+    // the point given or moved to.
+    bool cursorMoved_ = false;
+    int acquired_ = 0;
+    AcGePoint3d cursorPoint_;
 };

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -61,8 +62,12 @@ struct Candidate {
     Adesk::Int64 drawnAs;
 };
 
+// What a selection in an area measures of an entity: its outline within the area, or whole (a
+// window takes only entities that lie wholly inside it).
+enum class Measuring { kWithinArea, kWhole };
+
 // The shown entities of the current space whose extents meet the area, in drawing order.
-std::vector<Candidate> candidatesIn(const ExtentsIndex::Box& area)
+std::vector<Candidate> candidatesIn(const ExtentsIndex::Box& area, Measuring measuring)
 {
     std::vector<Candidate> found;
     AcDbDatabase* database = working();
@@ -76,7 +81,11 @@ std::vector<Candidate> candidatesIn(const ExtentsIndex::Box& area)
             return;
         const Adesk::Int64 drawnAs = order.openStatus() == Acad::eOk ? order->sortKey(id)
                                                                      : static_cast<Adesk::Int64>(id.handle().value());
-        found.push_back({id, EntityOutline::of(entity.object()), drawnAs});
+        EntityOutline outline =
+            measuring == Measuring::kWhole
+                ? EntityOutline::of(entity.object())
+                : EntityOutline::within(entity.object(), {area.minX, area.minY}, {area.maxX, area.maxY});
+        found.push_back({id, std::move(outline), drawnAs});
     });
     // Of equal keys (a damaged table) the one made later is drawn later.
     std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
@@ -98,7 +107,7 @@ AcDbObjectIdArray pickAt(const AcGePoint3d& point, double aperture)
     };
     const AcGePoint2d at = flat(point);
     const std::vector<Candidate> candidates =
-        candidatesIn({at.x - aperture, at.y - aperture, at.x + aperture, at.y + aperture});
+        candidatesIn({at.x - aperture, at.y - aperture, at.x + aperture, at.y + aperture}, Measuring::kWithinArea);
     std::vector<Hit> hits;
     for (size_t order = 0; order < candidates.size(); ++order) {
         const double distance = candidates[order].outline.distanceTo(at);
@@ -117,7 +126,8 @@ AcDbObjectIdArray pickAt(const AcGePoint3d& point, double aperture)
 AcDbObjectIdArray window(const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing)
 {
     AcDbObjectIdArray ids;
-    for (const Candidate& candidate : candidatesIn(boxOf(flat(corner1), flat(corner2))))
+    for (const Candidate& candidate :
+         candidatesIn(boxOf(flat(corner1), flat(corner2)), crossing ? Measuring::kWithinArea : Measuring::kWhole))
         if (crossing ? candidate.outline.crosses(flat(corner1), flat(corner2))
                      : candidate.outline.isInside(flat(corner1), flat(corner2)))
             ids.append(candidate.id);

@@ -11,7 +11,9 @@ class AcRxClass;
 // across a window, all of them, the last one, one by handle. Picks and windows see what is shown:
 // the current space's visible entities on layers that are on and thawed; "all" takes every entity
 // of model space and of every layout. Points are world coordinates. Picks and windows ask the
-// database's index of extents for the entities near them and draw only those.
+// database's index of extents for the entities near them and draw only those; a pick and a
+// crossing window draw each for their area alone (pickArea), which a long table answers with
+// the rows there.
 namespace EntityFinder {
 
 // Nearest first; of two as near, the one drawn later (on top) first.

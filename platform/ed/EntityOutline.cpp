@@ -120,6 +120,31 @@ EntityOutline EntityOutline::of(AcGiDrawable* drawable)
     return EntityOutline(recorder.primitives());
 }
 
+EntityOutline EntityOutline::within(AcGiDrawable* drawable, const AcGePoint2d& min, const AcGePoint2d& max)
+{
+    PrimitiveRecorder recorder;
+    recorder.setPickArea(min, max);
+    recorder.draw(drawable);
+    return EntityOutline(recorder.primitives());
+}
+
+bool EntityOutline::firstPointOf(AcGiDrawable* drawable, AcGePoint2d& point)
+{
+    EntityOutline first;
+    PrimitiveRecorder recorder([&](const RecordedPrimitive& primitive) {
+        if (!first.empty())
+            return;
+        first.add(primitive);
+        if (!first.empty())
+            recorder.abandon();
+    });
+    recorder.draw(drawable);
+    if (first.empty())
+        return false;
+    point = first.chains().front().points.front();
+    return true;
+}
+
 void EntityOutline::add(const RecordedPrimitive& p)
 {
     using Kind = RecordedPrimitive::Kind;
@@ -200,6 +225,7 @@ bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoin
             break;
         }
     });
+    recorder.setMeasuringBox(true);
     recorder.draw(drawable);
     return drawn;
 }

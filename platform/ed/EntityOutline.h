@@ -21,8 +21,16 @@ public:
     explicit EntityOutline(const std::vector<RecordedPrimitive>& primitives);
     // Draws the drawable through a recorder, as the host regenerates it.
     static EntityOutline of(AcGiDrawable* drawable);
+    // What a pick or a crossing window measures in the area (world x and y): the outline there.
+    // A drawable may leave out what lies wholly outside the area (pickArea); within it the
+    // outline is the one of() gives.
+    static EntityOutline within(AcGiDrawable* drawable, const AcGePoint2d& min, const AcGePoint2d& max);
+    // The first point of the outline, found without drawing the rest where the drawable heeds
+    // regenAbort; false when it draws nothing.
+    static bool firstPointOf(AcGiDrawable* drawable, AcGePoint2d& point);
     // A box that holds the outline of the drawable (its arcs and circles whole), found as it is
-    // drawn without making the outline; false when it draws nothing.
+    // drawn without making the outline (a drawable may draw a stand-in that holds it: measuresBox);
+    // false when it draws nothing.
     static bool extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max);
 
     bool empty() const { return chains_.empty(); }

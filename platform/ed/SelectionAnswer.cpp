@@ -23,13 +23,9 @@ std::optional<AcGePoint3d> point(const std::wstring& text)
 AcGePoint3d pointOn(const AcDbObjectId& id)
 {
     AcDbEntityPointer entity(id, AcDb::kForRead);
-    if (entity.openStatus() == Acad::eOk) {
-        const EntityOutline outline = EntityOutline::of(entity.object());
-        if (!outline.empty()) {
-            const AcGePoint2d& p = outline.chains().front().points.front();
-            return worldToUcs(AcGePoint3d(p.x, p.y, 0.0));
-        }
-    }
+    AcGePoint2d p;
+    if (entity.openStatus() == Acad::eOk && EntityOutline::firstPointOf(entity.object(), p))
+        return worldToUcs(AcGePoint3d(p.x, p.y, 0.0));
     return AcGePoint3d::kOrigin;
 }
 

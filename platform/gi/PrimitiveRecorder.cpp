@@ -135,9 +135,11 @@ public:
             : recorder_(recorder), traits_(traits), geometry_(recorder) {}
 
         AcGiRegenType regenType() const override { return recorder_.regenType(); }
-        Adesk::Boolean regenAbort() const override { return Adesk::kFalse; }
+        Adesk::Boolean regenAbort() const override { return recorder_.abandoned(); }
         AcGiSubEntityTraits& subEntityTraits() const override { return traits_; }
         Adesk::Boolean isDragging() const override { return recorder_.isDragging(); }
+        bool pickArea(AcGePoint2d& min, AcGePoint2d& max) const override { return recorder_.pickArea(min, max); }
+        bool measuresBox() const override { return recorder_.measuresBox(); }
         GeometryBase& geometry() const override { return geometry_; }
 
     protected:
@@ -218,6 +220,21 @@ void PrimitiveRecorder::drawDrawable(AcGiDrawable* drawable, bool nested) {
 PrimitiveTraits PrimitiveRecorder::currentTraits() const {
     const PrimitiveTraits& own = contexts_->traits.values;
     return blockTraits_.empty() ? own : inheritFromBlock(own, blockTraits_.back(), layerZeroId_);
+}
+
+void PrimitiveRecorder::setPickArea(const AcGePoint2d& min, const AcGePoint2d& max) {
+    hasPickArea_ = true;
+    pickMin_ = min;
+    pickMax_ = max;
+}
+
+bool PrimitiveRecorder::pickArea(AcGePoint2d& min, AcGePoint2d& max) const {
+    // A drawable drawn inside another sees the area in coordinates not its own.
+    if (!hasPickArea_ || !isTopLevel())
+        return false;
+    min = pickMin_;
+    max = pickMax_;
+    return true;
 }
 
 void PrimitiveRecorder::pushModelTransform(const AcGeMatrix3d& transform) {

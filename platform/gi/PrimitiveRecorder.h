@@ -1,5 +1,6 @@
 #pragma once
 #include "ge/AcGeMatrix3d.h"
+#include "ge/AcGePoint2d.h"
 #include "ge/AcGeVector3d.h"
 #include "gi/AcGi.h"
 #include "gi/RecordedPrimitive.h"
@@ -35,6 +36,17 @@ public:
     void setRegenType(AcGiRegenType regenType) { regenType_ = regenType; }
     bool isDragging() const { return isDragging_; }
     void setDragging(bool isDragging) { isDragging_ = isDragging; }
+    // What a pick or a crossing window measures: only this area (world x and y) of the drawable
+    // drawn, not of those it draws in turn, is wanted.
+    void setPickArea(const AcGePoint2d& min, const AcGePoint2d& max);
+    bool pickArea(AcGePoint2d& min, AcGePoint2d& max) const;
+    // Only the box of the drawable (not of those it draws in turn) is measured.
+    void setMeasuringBox(bool measuring) { measuringBox_ = measuring; }
+    bool measuresBox() const { return measuringBox_ && isTopLevel(); }
+    // Tells the drawable being drawn that the rest of its drawing is not wanted (regenAbort): one
+    // that asks stops.
+    void abandon() { abandoned_ = true; }
+    bool abandoned() const { return abandoned_; }
     const View& view() const { return view_; }
     void setView(const View& view) { view_ = view; }
     // The drawing's layer "0": a drawable drawn inside another on this layer takes the outer one's.
@@ -65,6 +77,8 @@ private:
     class Contexts;
 
     void drawDrawable(AcGiDrawable* drawable, bool nested);
+    // Drawing the drawable given, not one it draws or one under a transform.
+    bool isTopLevel() const { return blockTraits_.empty() && transforms_.size() == 1; }
     PrimitiveTraits currentTraits() const;
     void record(RecordedPrimitive primitive);
 
@@ -83,6 +97,11 @@ private:
 
     AcGiRegenType regenType_ = kAcGiStandardDisplay;
     bool isDragging_ = false;
+    bool hasPickArea_ = false;
+    bool measuringBox_ = false;
+    AcGePoint2d pickMin_;
+    AcGePoint2d pickMax_;
+    bool abandoned_ = false;
     View view_;
     AcDbObjectId layerZeroId_;
     std::unique_ptr<Contexts> contexts_;

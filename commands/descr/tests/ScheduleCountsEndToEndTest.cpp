@@ -2,6 +2,7 @@
 // marked with a comb give their positions' pieces, each row weighs its running metres, the totals
 // add up the printed rows, and a label changed, erased and brought back or a marker erased shows
 // once the drawing is saved, also after it is opened again.
+#include "BuildingScript.h"
 #include "DescrSessionTest.h"
 
 #include <cmath>
@@ -172,6 +173,50 @@ TEST_F(ScheduleCountsEndToEndTest, ATableChangesOnlyWithItsCountsAndInTheCommand
     ASSERT_TRUE(run(L"UNDO\n2\n")) << session->error();
     EXPECT_EQ(changedSince(saved), "");
     expectTable(schedule, {{1, 0}});
+}
+
+// A schedule counts again only what each command changed; the table it comes to is the one a new
+// schedule counts whole: after a distribution moved and copied, a diameter and a count changed, a
+// position erased with all that hangs on it, its U and REDO, a new position laid out, marked and
+// labelled, and UNDO back over part of that.
+TEST_F(ScheduleCountsEndToEndTest, ATableCountedByChangesIsTheTableCountedWhole)
+{
+    using namespace BuildingScript;
+    startDescrAndPlace();
+    std::wstring positions;
+    for (int i = 0; i < 3; ++i)
+        for (const std::wstring& command : positionCommands(i))
+            positions += command;
+    ASSERT_TRUE(run(positions)) << session->error() << text();
+    const std::wstring kept = made(L"TESTBENDINGLIST\n-20000,0\n", L"Schedule");
+    ASSERT_FALSE(kept.empty()) << text();
+    const auto digest = [&](const std::wstring& schedule) {
+        return said(L"TESTSCHEDULEDIGEST\nhandle " + schedule + L"\n", L"digest: ");
+    };
+    const Cell middle = cellOf(1);
+    std::wstring newPosition;
+    for (const std::wstring& command : positionCommands(3))
+        newPosition += command;
+    const std::pair<const char*, std::wstring> changes[] = {
+        {"MOVE", L"MOVE\npick " + middle(kEdgeX[0] + kEdgeBar.x, kEdgeBar.y) + L"\n\n0,0\n10,0\n"},
+        {"COPY", L"COPY\npick " + middle(kEdgeX[1] + kEdgeBar.x, kEdgeBar.y) + L"\n\n0,0\n0,150\n\n"},
+        {"CHANGEPOS", L"_CHANGEPOS\npick " + middle(kShape.x, kShape.y) + L"\ndialog 110\nchoose 271 16\nok\n"},
+        {"DESCREDIT",
+         L"_DESCREDIT\nhandle " + handles("QZTRBezVerlegt").at(0) + L"\ndialog 110\nset 218 5\nset 217 5\nok\n"},
+        {"ERASE", L"ERASE\nwindow " + middle(kWindowFrom.x, kWindowFrom.y) + L" " + middle(kWindowTo.x, kWindowTo.y) +
+                      L"\n\n"},
+        {"U and REDO", L"U\nREDO\n"},
+        {"U", L"U\n"},
+        {"a new position", newPosition},
+        {"UNDO", L"UNDO\n5\n"},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(run(change)) << session->error() << text();
+        const std::wstring whole = made(L"TESTBENDINGLIST\n-40000,0\n", L"Schedule");
+        EXPECT_EQ(digest(kept), digest(whole));
+        ASSERT_TRUE(run(L"U\n")) << session->error();
+    }
 }
 
 } // namespace

@@ -83,6 +83,30 @@ TEST_F(CoordExportEndToEndTest, TheWorkbookHoldsTitleHeadersAndCoordinatesAsNumb
     EXPECT_TRUE(xlsx_reader::readWorkbook(book).read);
 }
 
+// The list keeps its points in name order between changes: a point renamed, and renamed back by U,
+// takes its place at once.
+TEST_F(CoordExportEndToEndTest, ARenamedPointTakesItsPlaceInTheNextWorkbook)
+{
+    slabWithList();
+    const std::filesystem::path book = folder.root() / "Slab_Koordliste_3.xlsx";
+    const auto firstTwo = [&] {
+        const xlsx_reader::Workbook read = xlsx_reader::readWorkbook(book);
+        return read.read ? read.cells.at("A3").value + " " + read.cells.at("A4").value : read.error;
+    };
+    ASSERT_TRUE(exportList(L"answer ok\n")) << session->error() << text();
+    EXPECT_EQ(firstTwo(), "K09 K10");
+    const std::string first = objects("QZTRCoordPoint").at(0).handle;
+    ASSERT_TRUE(run(L"_COORDPOINTTEXT\nhandle " + std::wstring(first.begin(), first.end()) +
+                    L"\ndialog 119\nset 240 K99\nok\n"))
+        << session->error() << text();
+    ASSERT_TRUE(exportList(L"answer yes\nanswer ok\n")) << session->error() << text();
+    EXPECT_EQ(firstTwo(), "K10 K99");
+    // Back over the export and the rename.
+    ASSERT_TRUE(run(L"UNDO\n2\n")) << session->error() << text();
+    ASSERT_TRUE(exportList(L"answer yes\nanswer ok\n")) << session->error() << text();
+    EXPECT_EQ(firstTwo(), "K09 K10");
+}
+
 TEST_F(CoordExportEndToEndTest, AnEmptyListGivesTitleAndHeaderOnly)
 {
     slabWithList();

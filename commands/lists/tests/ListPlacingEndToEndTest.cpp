@@ -5,6 +5,8 @@
 
 #include "ShownMessageBoxes.h"
 
+#include "ed/TransientGraphics.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -204,6 +206,38 @@ TEST_F(ListPlacingEndToEndTest, ListsAreDrawnAtTheDrawingsScaleInModelSpaceAndOn
     const std::string both = dump();
     ASSERT_TRUE(saveAndReopen("scaled")) << session->error();
     EXPECT_EQ(dump(), both);
+}
+
+// A new list hangs at the cursor as the frame of its table, counted once: each move shows the
+// same frame at the cursor's place, and the click puts the list there.
+TEST_F(ListPlacingEndToEndTest, ANewListFollowsTheCursorAsTheFrameOfItsTable)
+{
+    startLists();
+    ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
+    ASSERT_TRUE(run(L"TESTMESH\nAQ\nAQ50\n5000\n2000\n2\n3.5\n0,-3000\n")) << session->error() << text();
+    const std::pair<const char*, std::wstring> commands[] = {
+        {"bending schedule", L"_BENDINGLIST\ndialog 110\nclick 240\nok\n"},
+        {"bar list", L"_STEELBARLIST\ndialog 110\nclick 240\nok\n"},
+        {"mesh list", L"_MESHLIST\n"},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        std::vector<std::vector<AcGePoint3d>> frames;
+        for (const wchar_t* at : {L"1000,1000", L"3000,500"}) {
+            ASSERT_TRUE(run(command + L"cursor " + at + L"\n*CANCEL*\n")) << session->error() << text();
+            const std::vector<RecordedPrimitive>& shown = TransientGraphics::instance().lastDragged();
+            ASSERT_EQ(shown.size(), 1u);
+            ASSERT_EQ(shown[0].points.size(), 5u);
+            frames.push_back(shown[0].points);
+        }
+        // The frame's top left corner at the cursor, the frame the same wherever it is.
+        EXPECT_TRUE(frames[0][0].isEqualTo({1000.0, 1000.0, 0.0})) << frames[0][0].x << "," << frames[0][0].y;
+        EXPECT_TRUE(frames[1][0].isEqualTo({3000.0, 500.0, 0.0}));
+        const AcGeVector3d moved(2000.0, -500.0, 0.0);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_TRUE((frames[0][i] + moved).isEqualTo(frames[1][i])) << i;
+        EXPECT_GT(frames[0][0].distanceTo(frames[0][2]), 10.0);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "QZTRCoordPoint.h"
 
 #include "db/MemoryFiler.h"
+#include "ed/EntityOutline.h"
 #include "ge/AcGePlane.h"
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
@@ -127,6 +128,44 @@ TEST_F(QZTRCoordPointListTest, DrawsTitleHeadersAndRowsInMetres)
                                                 L"1.234,560",
                                                 L"-25,000"};
     EXPECT_EQ(texts(*opened), expected);
+}
+
+// A pick draws the rows near it alone, and measures there what the whole table draws, however
+// the table is scaled (its texts then reach over other rows) and turned.
+TEST_F(QZTRCoordPointListTest, APickMeasuresTheRowsNearItAsTheWholeTableDraws)
+{
+    constexpr int kRows = 40;
+    constexpr double kAperture = 1.5;
+    for (const AcGeVector3d& baseVector : {AcGeVector3d(1.0, 0.0, 0.0), AcGeVector3d(0.2, 0.0, 0.0),
+                                           AcGeVector3d(4.0, 3.0, 0.0)}) {
+        SCOPED_TRACE(baseVector.x);
+        auto* list = new QZTRCoordPointList();
+        for (int i = 0; i < kRows; ++i)
+            list->appendCoordPoint(addPoint((L"P" + std::to_wstring(i)).c_str(), {1000.0 * i, -50.0 * i, 0.0}));
+        list->setUserText(L"Gruppe 1");
+        list->setBaseVector(baseVector);
+        list->setBasePoint({50.0, 70.0, 0.0});
+        AcDbObjectPointer<QZTRCoordPointList> opened(append(list), AcDb::kForRead);
+        const EntityOutline whole = EntityOutline::of(opened.object());
+        const AcGePoint3dArray corners = opened->cornerPoints();
+        std::size_t fewest = whole.chains().size();
+        for (const double across : {0.05, 0.3, 0.7, 0.95}) {
+            for (int step = 0; step <= 400; ++step) {
+                const double down = -0.05 + 1.1 * step / 400.0;
+                const AcGePoint3d at3d = corners[0] + (corners[1] - corners[0]) * across + (corners[2] - corners[0]) * down;
+                const AcGePoint2d at(at3d.x, at3d.y);
+                const AcGeVector2d reach(kAperture, kAperture);
+                const EntityOutline near = EntityOutline::within(opened.object(), at - reach, at + reach);
+                fewest = std::min(fewest, near.chains().size());
+                const double measured = whole.distanceTo(at);
+                ASSERT_EQ(near.distanceTo(at) <= kAperture, measured <= kAperture) << across << " " << down;
+                if (measured <= kAperture) {
+                    EXPECT_DOUBLE_EQ(near.distanceTo(at), measured) << across << " " << down;
+                }
+            }
+        }
+        EXPECT_LT(fewest * 4, whole.chains().size());
+    }
 }
 
 TEST_F(QZTRCoordPointListTest, AListMovedBeforeItWasDrawnUsesItsCurrentCorners)

@@ -8,6 +8,8 @@
 #include "db/AcDbEntity.h"
 #include "ge/AcGePoint3d.h"
 
+#include <optional>
+
 class QZTRMatteListe : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(QZTRMatteListe);
@@ -86,4 +88,6 @@ private:
     AcGeVector3d baseVec_ = AcGeVector3d::kXAxis;
     AcGePoint3d basePoint_;
     Adesk::UInt16 updateFlag_ = 0;
+    // The table's height while the list is dragged in no drawing; not filed.
+    mutable std::optional<double> previewHeight_;
 };

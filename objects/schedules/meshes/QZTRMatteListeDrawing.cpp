@@ -68,15 +68,18 @@ void drawHeader(TablePen& pen)
 Adesk::Boolean QZTRMatteListe::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();
-    const MatteListeContent rows = content();
-    const double height = rows.height();
-    const AcGePoint3dArray corners = cornerPoints(height);
     if (objectId().isNull()) {
+        // Dragged into place: the meshes cannot change meanwhile, so they are counted once.
+        if (!previewHeight_)
+            previewHeight_ = content().height();
+        const AcGePoint3dArray corners = cornerPoints(*previewHeight_);
         worldDraw->subEntityTraits().setColor(kPreviewColour);
         const AcGePoint3d frame[5] = {corners[0], corners[1], corners[3], corners[2], corners[0]};
         worldDraw->geometry().polyline(5, frame);
         return Adesk::kTrue;
     }
+    const MatteListeContent rows = content();
+    const double height = rows.height();
 
     TablePen pen(worldDraw, *this);
     pen.useLayer(layerFrame_);

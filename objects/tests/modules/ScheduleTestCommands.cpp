@@ -9,12 +9,17 @@
 #include "db/AcDbBlockTableRecordIterator.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbText.h"
+#include "db/BlockEntities.h"
+#include "db/MemoryFiler.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/acedInput.h"
 #include "ed/acutPrint.h"
+#include "rx/AcRxClass.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -124,6 +129,31 @@ void showTableLines()
     acutPrintf(L"\nend of table");
 }
 
+// What the picked schedule's table holds, whatever the order of its entities: "digest: " with the
+// count of its entities and a hash of what each files (its class and fields), sorted.
+void showTableDigest()
+{
+    AcDbObjectPointer<QZTRBiegeListe> schedule(pickEntity(L"\nSelect schedule: "), AcDb::kForRead);
+    if (schedule.openStatus() != Acad::eOk)
+        return;
+    std::vector<std::string> filed;
+    for (const AcDbObjectId& id : entitiesOfBlock(schedule->blockTableRecord())) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            continue;
+        MemoryFiler filer(AcDb::kCopyFiler, entity->database());
+        entity->dwgOutFields(&filer);
+        const std::vector<Adesk::UInt8> bytes = filer.takeBytes();
+        const std::wstring className = entity->isA()->name();
+        filed.push_back(std::string(className.begin(), className.end()) + std::string(bytes.begin(), bytes.end()));
+    }
+    std::sort(filed.begin(), filed.end());
+    std::size_t hash = 0;
+    for (const std::string& entity : filed)
+        hash = hash * 1000003u ^ std::hash<std::string>()(entity);
+    acutPrintf(L"\ndigest: %d %llx", static_cast<int>(filed.size()), static_cast<unsigned long long>(hash));
+}
+
 } // namespace
 
 void addScheduleTestCommands(const ACHAR* group)
@@ -133,4 +163,5 @@ void addScheduleTestCommands(const ACHAR* group)
     acedRegCmds->addCommand(group, L"TESTDIAMETER", L"TESTDIAMETER", ACRX_CMD_MODAL, setDiameter);
     acedRegCmds->addCommand(group, L"TESTSCHEDULETABLE", L"TESTSCHEDULETABLE", ACRX_CMD_MODAL, showTable);
     acedRegCmds->addCommand(group, L"TESTSCHEDULELINES", L"TESTSCHEDULELINES", ACRX_CMD_MODAL, showTableLines);
+    acedRegCmds->addCommand(group, L"TESTSCHEDULEDIGEST", L"TESTSCHEDULEDIGEST", ACRX_CMD_MODAL, showTableDigest);
 }

@@ -1,0 +1,120 @@
+#include "ScheduleChanges.h"
+
+#include "db/AcDbEntity.h"
+#include "db/AcDbTextStyleTableRecord.h"
+#include "rx/AcRxClass.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// A log no schedule settles is dropped at this length: a schedule that counted before then counts
+// everything again.
+constexpr std::size_t kLongestLog = 1u << 20;
+
+// Every note of every drawing counts up one sequence, so that a mark never means another drawing's
+// log or an earlier log of the same drawing.
+std::uint64_t lastNote = 0;
+
+using Notes = std::vector<std::pair<std::uint64_t, AcDbObjectId>>;
+
+struct Log {
+    // Notes after this one are all kept.
+    std::uint64_t keptAfter = lastNote;
+    Notes noted;
+    std::unordered_set<AcDbObjectId> watchedRecords;
+};
+
+std::unordered_map<const AcDbDatabase*, Log>& logs()
+{
+    static std::unordered_map<const AcDbDatabase*, Log> perDrawing;
+    return perDrawing;
+}
+
+// The first note after the mark.
+Notes::const_iterator firstAfter(const Notes& noted, std::uint64_t mark)
+{
+    return std::upper_bound(noted.begin(), noted.end(), mark,
+                            [](std::uint64_t at, const auto& entry) { return at < entry.first; });
+}
+
+bool isSystemObject(const AcDbObject& object)
+{
+    // The system's drawing classes carry its prefix.
+    return std::wcsncmp(object.isA()->name(), L"QZTR", 4) == 0;
+}
+
+} // namespace
+
+namespace ScheduleChanges {
+
+void follow(const AcDbDatabase* database)
+{
+    if (database != nullptr)
+        logs().try_emplace(database);
+}
+
+void note(const AcDbObject* object)
+{
+    if (object == nullptr || object->database() == nullptr || object->objectId().isNull())
+        return;
+    const auto found = logs().find(object->database());
+    if (found == logs().end())
+        return;
+    Log& log = found->second;
+    const bool noted = isSystemObject(*object) || AcDbTextStyleTableRecord::cast(object) != nullptr ||
+                       (AcDbEntity::cast(object) != nullptr && log.watchedRecords.contains(object->ownerId()));
+    if (!noted)
+        return;
+    if (log.noted.size() >= kLongestLog) {
+        log.keptAfter = lastNote;
+        log.noted.clear();
+    }
+    log.noted.emplace_back(++lastNote, object->objectId());
+}
+
+std::uint64_t mark(const AcDbDatabase*)
+{
+    return lastNote;
+}
+
+bool since(const AcDbDatabase* database, std::uint64_t mark, std::vector<AcDbObjectId>& changed)
+{
+    changed.clear();
+    const auto found = logs().find(database);
+    if (found == logs().end() || mark < found->second.keptAfter)
+        return false;
+    const Notes& noted = found->second.noted;
+    std::unordered_set<AcDbObjectId> seen;
+    for (auto first = firstAfter(noted, mark); first != noted.end(); ++first)
+        if (seen.insert(first->second).second)
+            changed.push_back(first->second);
+    return true;
+}
+
+void watchRecord(AcDbObjectId recordId)
+{
+    const auto found = logs().find(recordId.database());
+    if (found != logs().end())
+        found->second.watchedRecords.insert(recordId);
+}
+
+void settle(const AcDbDatabase* database, std::uint64_t mark)
+{
+    const auto found = logs().find(database);
+    if (found == logs().end() || mark <= found->second.keptAfter)
+        return;
+    Notes& noted = found->second.noted;
+    noted.erase(noted.cbegin(), firstAfter(noted, mark));
+    found->second.keptAfter = mark;
+}
+
+void forget(const AcDbDatabase* database)
+{
+    logs().erase(database);
+}
+
+} // namespace ScheduleChanges

@@ -34,9 +34,8 @@ std::string svgTexts(const std::string& svg)
 // The circles and arcs of a picture.
 int curves(const std::string& svg)
 {
-    const std::regex arc("<path d=\"M[^\"]* A");
-    return occurrences(svg, "<circle") +
-           static_cast<int>(std::distance(std::sregex_iterator(svg.begin(), svg.end(), arc), std::sregex_iterator()));
+    const std::regex curve("<circle|<path d=\"M[^\"]* A");
+    return static_cast<int>(std::distance(std::sregex_iterator(svg.begin(), svg.end(), curve), std::sregex_iterator()));
 }
 
 // The viewport of the sheet at 1:50 (a scale of 0.2 in centimetres) as the dump files it: its
@@ -173,11 +172,8 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
                 plot << line << "\n";
         plot << ".open out/demo.kdw\nLAYOUT\nSet\nPlan\nPLOT\nout/plot.pdf\n\n";
     }
-    fs::current_path(path(""));
     std::string plotOutput;
-    const int plotStatus = cadhost(
-        {"--app", app.string(), "--profile", profile().string(), "--script", path("plot.scr").string()}, plotOutput);
-    fs::current_path(previous);
+    const int plotStatus = cadhostInWorkFolder({"--script", path("plot.scr").string()}, plotOutput);
     ASSERT_EQ(plotStatus, 0) << plotOutput;
     EXPECT_EQ(contentOf(path("out/plot.pdf")), contentOf(sheet));
 }

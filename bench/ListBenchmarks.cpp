@@ -3,9 +3,9 @@
 // step as the user meets them: the dialog's Insert until the list hangs at the cursor, the list
 // shown there, each move of the cursor, the click that places it until the command has ended, its
 // U, and Escape at the drag until the command is taken back. Then, with a bending schedule of every
-// position placed, the recount of the schedules when a plot starts (PUBLISH, which plots nothing
-// here) and CHANGEPOS of one position's diameter with its schedule recount, beside the same
-// command before the schedule was placed. Every figure is the CPU time of the benchmark's thread.
+// position placed, the recount of the schedules when a plot starts (PLOT in model space, which is
+// refused once the recount has run) and CHANGEPOS of one position's diameter with its schedule
+// recount, beside the same command before the schedule was placed. Every figure is the CPU time of the benchmark's thread.
 #include "BenchSession.h"
 #include "BuildingScript.h"
 #include "ModuleSession.h"
@@ -182,12 +182,15 @@ void BM_ChangePositionWithSchedule(benchmark::State& state)
     timeChangePosition(state);
 }
 
-void BM_RecountAtPublish(benchmark::State& state)
+void BM_RecountAtPlot(benchmark::State& state)
 {
     HostSession& session = listDrawing(static_cast<int>(state.range(0)));
     double total = 0.0;
     for (auto _ : state) {
-        const double milliseconds = cpuMilliseconds(state, session, L"PUBLISH\n");
+        // The model has no page set-up, so the plot itself fails at once: what is timed is the recount.
+        const double before = threadCpuSeconds();
+        runScript(session, L"PLOT\n");
+        const double milliseconds = (threadCpuSeconds() - before) * 1000.0;
         total += milliseconds;
         state.SetIterationTime(milliseconds / 1000.0);
     }
@@ -211,7 +214,7 @@ int main(int argc, char** argv)
         add("BM_ChangePositionWithoutSchedule", BM_ChangePositionWithoutSchedule, 5);
         add("BM_PlaceSchedule", BM_PlaceSchedule, 1);
         add("BM_ChangePositionWithSchedule", BM_ChangePositionWithSchedule, 5);
-        add("BM_RecountAtPublish", BM_RecountAtPublish, 5);
+        add("BM_RecountAtPlot", BM_RecountAtPlot, 5);
     }
     benchmark::RunSpecifiedBenchmarks();
     drawing.clock.reset();

@@ -16,13 +16,16 @@ namespace {
 
 constexpr const wchar_t* kModule = L"KOBAR_HostTest";
 
-// The entities of the working drawing's model space (acedSSGet "X" with a filter).
-int entityCount()
+enum class Space { kModel, kPaper };
+
+// The entities of the working drawing's model space, or of its layouts' paper spaces (acedSSGet
+// "X" with a filter, over the whole drawing whichever space is current).
+int entityCount(Space space = Space::kModel)
 {
-    resbuf* modelSpace = acutBuildList(67, 0, 0);
+    resbuf* spaceFilter = acutBuildList(67, space == Space::kPaper ? 1 : 0, 0);
     ads_name all;
-    const int status = acedSSGet(L"X", nullptr, nullptr, modelSpace, all);
-    acutRelRb(modelSpace);
+    const int status = acedSSGet(L"X", nullptr, nullptr, spaceFilter, all);
+    acutRelRb(spaceFilter);
     if (status != RTNORM)
         return 0;
     Adesk::Int32 n = 0;
@@ -268,6 +271,36 @@ TEST_F(EditorEndToEndTest, ALockedLayerKeepsItsEntitiesOutOfEditsUntilItIsUnlock
     ASSERT_TRUE(run(L"-LAYER\nUnlock\nFIXED\n\nMOVE\npick 5,0\n\n0,0\n0,100\nERASE\npick 5,100\n\n"))
         << toUtf8(error());
     EXPECT_EQ(entityCount(), 1);
+}
+
+// "all" and "previous" take what the current space holds: ERASE all in a layout leaves model space
+// whole, in model space it leaves the layout whole, and "previous" keeps of the last selection
+// what lies in the space the command runs in.
+TEST_F(EditorEndToEndTest, AllAndPreviousSelectInTheCurrentSpaceOnly)
+{
+    start();
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nCIRCLE\n5,5\n2\n_.LAYOUT\n_S\nLayout1\nLINE\n0,0\n20,0\n\n"
+                    L"CIRCLE\n50,50\n5\nCIRCLE\n80,50\n5\n"))
+        << toUtf8(error());
+    const int paper = entityCount(Space::kPaper);
+    ASSERT_GE(paper, 3);
+
+    ASSERT_TRUE(run(L"_.LAYOUT\n_S\nModel\nMOVE\nall\n\n0,0\n0,100\n_.LAYOUT\n_S\nLayout1\nERASE\nprevious\n\n"))
+        << toUtf8(error());
+    EXPECT_EQ(count(L"\n2 found"), 1) << toUtf8(transcript());
+    EXPECT_EQ(count(L"\n0 found"), 1) << "the model's entities are not the layout's to take";
+    EXPECT_EQ(entityCount(Space::kModel), 2);
+    EXPECT_EQ(entityCount(Space::kPaper), paper);
+
+    ASSERT_TRUE(run(L"_.LAYOUT\n_S\nModel\nERASE\nall\n\n")) << toUtf8(error());
+    EXPECT_EQ(entityCount(Space::kModel), 0);
+    EXPECT_EQ(entityCount(Space::kPaper), paper);
+
+    const std::wstring drawing = fromUtf8(path("spaces.kdw").string());
+    ASSERT_TRUE(run(L"U\n_.LAYOUT\n_S\nLayout1\nERASE\nall\n\n.save " + drawing + L"\nCLOSE\n.open " + drawing + L"\n"))
+        << toUtf8(error());
+    EXPECT_EQ(entityCount(Space::kModel), 2);
+    EXPECT_EQ(entityCount(Space::kPaper), 0);
 }
 
 TEST_F(EditorEndToEndTest, UndoTakesBackANumberOfCommandsOrBackToAMark)

@@ -154,6 +154,27 @@ AcDbObjectIdArray all()
     return ids;
 }
 
+AcDbObjectIdArray allInCurrentSpace()
+{
+    AcDbDatabase* database = working();
+    return database == nullptr ? AcDbObjectIdArray() : drawOrderOfBlock(database->currentSpaceId());
+}
+
+AcDbObjectIdArray inCurrentSpace(const AcDbObjectIdArray& ids)
+{
+    AcDbObjectIdArray kept;
+    AcDbDatabase* database = working();
+    if (database == nullptr)
+        return kept;
+    const AcDbObjectId spaceId = database->currentSpaceId();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk && entity->ownerId() == spaceId)
+            kept.append(id);
+    }
+    return kept;
+}
+
 AcDbObjectIdArray allOfClasses(const std::function<bool(const AcRxClass*)>& acceptsClass)
 {
     AcDbObjectIdArray ids;

@@ -218,7 +218,7 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
         if (!last.isNull())
             selected = filtered(AcDbObjectIdArray{last}, rules);
     } else if (m == L"P") {
-        selected = filtered(sets.previous(), rules);
+        selected = filtered(EntityFinder::inCurrentSpace(sets.previous()), rules);
     } else if ((m == L"W" || m == L"C") && point1 != nullptr && point2 != nullptr) {
         selected = filtered(EntityFinder::window(worldOf(point1), worldOf(point2), m == L"C"), rules);
     } else if (m.empty() || m == L":S") {

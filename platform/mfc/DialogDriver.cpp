@@ -257,6 +257,11 @@ void DialogDriver::clear()
 
 void DialogDriver::record(DriverLogEntry entry)
 {
+    if (!log_.empty())
+        std::vector<std::wstring>().swap(log_.back().shown);
+    // Dropped in large pieces, so that each entry is moved once or twice.
+    if (log_.size() >= 2 * kKeptLogEntries)
+        log_.erase(log_.begin(), log_.end() - static_cast<std::ptrdiff_t>(kKeptLogEntries));
     log_.push_back(std::move(entry));
     if (sink_)
         sink_(log_.back().describe());

@@ -6,7 +6,9 @@
 // head of the queue when that answer is meant for it; otherwise it is dismissed (a dialog is
 // cancelled, a message box gets the answer Esc or closing would give: cancel, else no, else ok)
 // and the answer stays for the next one. Everything shown is logged, and each log line goes to
-// the log sink (the host's transcript) as it happens.
+// the log sink (the host's transcript) as it happens. Like the transcript, the log keeps only the
+// latest entries, and only the latest entry keeps the controls it showed: a session of many
+// dialogs holds no more of them than a short one.
 //
 //   DialogDriver& driver = DialogDriver::instance();
 //   driver.queueDialog({110, {DialogAction::set(240, L"12"), DialogAction::click(233)}, true});
@@ -100,7 +102,8 @@ struct DriverLogEntry {
     bool answered = false;
     std::wstring note;      // why an answer was not used, or an action failed
     // Dialogs: what the visible controls showed once the dialog had started, one line each (the
-    // id, then the text, the check mark, the list items and the chosen one, or the picture).
+    // id, then the text, the check mark, the list items and the chosen one, or the picture); kept
+    // in the latest entry of the log only.
     std::vector<std::wstring> shown;
 
     // One line for a transcript.
@@ -124,7 +127,9 @@ public:
     // Drops the answers that nothing asked for; what the first one was and its script line.
     std::optional<std::pair<std::wstring, int>> dropUnused();
 
+    // The latest entries (at least kKeptLogEntries), the oldest first.
     const std::vector<DriverLogEntry>& log() const { return log_; }
+    static constexpr size_t kKeptLogEntries = 256;
     void setLogSink(std::function<void(const std::wstring&)> sink);
     // Empties the queue and the log; the sink stays.
     void clear();

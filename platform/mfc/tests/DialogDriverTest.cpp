@@ -462,6 +462,30 @@ TEST_F(DialogDriverTest, TheLogTellsWhatTheVisibleControlsShowedOnceTheDialogSta
               driver().log().front().shown);
 }
 
+// A long session keeps the latest log entries, and the controls of the latest dialog only; every
+// line went to the sink as it happened.
+TEST_F(DialogDriverTest, TheLogKeepsItsLatestEntriesAndTheLatestDialogsControls)
+{
+    const size_t boxes = 3 * DialogDriver::kKeptLogEntries;
+    for (size_t box = 0; box < boxes; ++box)
+        AfxMessageBox((L"box " + std::to_wstring(box)).c_str(), MB_OK);
+    EXPECT_EQ(transcript.size(), boxes);
+    ASSERT_GE(driver().log().size(), DialogDriver::kKeptLogEntries);
+    ASSERT_LE(driver().log().size(), 2 * DialogDriver::kKeptLogEntries);
+    EXPECT_EQ(driver().log().back().text, L"box " + std::to_wstring(boxes - 1));
+    EXPECT_EQ(driver().log()[driver().log().size() - 2].text, L"box " + std::to_wstring(boxes - 2));
+
+    PositionDialog first;
+    first.DoModal();
+    ASSERT_FALSE(driver().log().back().shown.empty());
+    PositionDialog second;
+    second.DoModal();
+    EXPECT_TRUE(driver().log()[driver().log().size() - 2].shown.empty());
+    EXPECT_FALSE(driver().log().back().shown.empty());
+    AfxMessageBox(L"after", MB_OK);
+    EXPECT_TRUE(driver().log()[driver().log().size() - 2].shown.empty());
+}
+
 TEST_F(DialogDriverTest, AMissingTemplateIsNoDialog)
 {
     std::vector<std::wstring> messages;

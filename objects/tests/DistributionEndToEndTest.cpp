@@ -3,6 +3,8 @@
 // again, and relinked by the repair pass.
 #include "ObjectsSessionTest.h"
 
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint3d.h"
@@ -38,6 +40,16 @@ protected:
     {
         EXPECT_TRUE(run(L"TESTSHOWDISTRIBUTION\n" + distribution + L"\n")) << session->error();
         return after(L" " + distribution + L": ");
+    }
+
+    // The id a handle names in the working drawing; null when it names none.
+    static AcDbObjectId idOf(const std::wstring& handle)
+    {
+        AcDbHandle value;
+        AcDbObjectId id;
+        if (AcDbHandle::fromText(handle.c_str(), value))
+            acdbHostApplicationServices()->workingDatabase()->getAcDbObjectId(id, false, value);
+        return id;
     }
 
     std::wstring listed(const std::wstring& shape)
@@ -145,8 +157,10 @@ TEST_F(DistributionEndToEndTest, ACopyIsListedByItsPositionAndUTakesItBack)
         EXPECT_NE(copied.find(L", mark none, "), std::wstring::npos) << copied;
         // Back over the three looks and the copy.
         ASSERT_TRUE(run(L"U\nU\nU\nU\n")) << session->error();
+        EXPECT_EQ(show(copy).rfind(L"erased, ", 0), 0u) << "REDO could bring it back: " << show(copy);
         EXPECT_EQ(listed(made.shape), L" " + made.distribution);
-        EXPECT_EQ(show(copy).rfind(L"erased, ", 0), 0u) << show(copy);
+        // Once another command ended, the copy is let go: its handle names an erased object.
+        EXPECT_TRUE(idOf(copy).isErased());
         ASSERT_TRUE(run(L"ERASE\nhandles " + made.shape + L"\n\n")) << session->error();
     }
 }

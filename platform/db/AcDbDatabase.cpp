@@ -134,7 +134,8 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& objectId, bool cre
     if (handle.isNull())
         return Acad::eNullHandle;
     AcDbStub* stub = core_->stubOf(handle, createIfNotFound);
-    if (stub == nullptr || (!createIfNotFound && !stub->isFilled()))
+    // The handle of an object let go still names it, erased.
+    if (stub == nullptr || (!createIfNotFound && !stub->isFilled() && !stub->released))
         return Acad::eUnknownHandle;
     objectId = AcDbObjectId(stub);
     return Acad::eOk;

@@ -204,7 +204,7 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
         return Acad::eNullObjectId;
     AcDbStub* stub = id.stub();
     if (!stub->isFilled())
-        return Acad::eUnknownHandle;
+        return stub->released ? Acad::eWasErased : Acad::eUnknownHandle;
     AcDbObject* resident = stub->database->core().resident(stub);
     if (resident == nullptr)
         return Acad::eDwgObjectImproperlyRead;

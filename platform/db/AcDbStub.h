@@ -19,6 +19,8 @@ public:
     AcDbHandle handle;
     AcDbObject* object = nullptr;
     long pendingRecord = -1;
+    // The object was erased and let go, since nothing could bring it back.
+    bool released = false;
     // The undo group that already holds this object's state (or its append).
     Adesk::UInt64 undoSerial = 0;
     // Where the entity's extents are in the block's tree of the extents index, and whether it

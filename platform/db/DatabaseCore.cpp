@@ -76,6 +76,17 @@ AcDbObject* DatabaseCore::resident(AcDbStub* stub)
     return stub->object;
 }
 
+void DatabaseCore::releaseErased(AcDbStub* stub)
+{
+    AcDbObject* object = stub->object;
+    if (object == nullptr || !object->isErased() || object->isReadEnabled())
+        return;
+    AcDbObjectState::notifyGoodbye(object);
+    objectChanged(stub);
+    stub->released = true;
+    delete object;
+}
+
 void DatabaseCore::setHeaderVariable(HeaderVariables::Variable variable, const HeaderVariables::Value& value)
 {
     const ACHAR* name = HeaderVariables::name(variable);

@@ -42,6 +42,9 @@ public:
     // The object of a stub, read from the drawing first when its record is still pending;
     // nullptr when there is none or the record cannot be read.
     AcDbObject* resident(AcDbStub* stub);
+    // Deletes an erased object that nothing can bring back any more (its append was taken back and
+    // can no longer be redone); its id stays, erased. An object someone holds open is kept.
+    void releaseErased(AcDbStub* stub);
     void setReader(DrawingReader* reader) { reader_ = reader; }
     DrawingReader* reader() const { return reader_; }
 

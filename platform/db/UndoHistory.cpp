@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 
@@ -48,15 +49,34 @@ void UndoHistory::endGroup()
     discardOpen_ = false;
     dropOpenWhenEmpty_ = false;
     // As in a CAD host, REDO takes back only what the undo commands right before it took back.
-    if (!historyCommand_) {
-        redo_.clear();
-        redoStepSerial_ = 0;
-    }
+    if (!historyCommand_)
+        forgetRedo(groups_.empty() ? nullptr : &groups_.back());
     historyCommand_ = false;
     if (sequenceEndsWithOpen_) {
         sequenceEndsWithOpen_ = false;
         joinSequence();
     }
+}
+
+void UndoHistory::forgetRedo(const Group* kept)
+{
+    std::vector<AcDbStub*> unreachable;
+    for (const RedoStep& step : redo_)
+        for (const Group& group : step)
+            for (const Record& record : group.records)
+                if (record.kind == Record::Kind::kReappend)
+                    unreachable.push_back(record.stub);
+    redo_.clear();
+    redoStepSerial_ = 0;
+    if (unreachable.empty())
+        return;
+    std::unordered_set<AcDbStub*> named;
+    if (kept != nullptr)
+        for (const Record& record : kept->records)
+            named.insert(record.stub);
+    for (AcDbStub* stub : unreachable)
+        if (named.count(stub) == 0)
+            stub->database->core().releaseErased(stub);
 }
 
 int UndoHistory::numGroups() const
@@ -180,8 +200,7 @@ Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failed
     const Acad::ErrorStatus result = walkBack(core, group, inverse, failedObject);
     // What was not walked back whole, or cannot be walked forward whole, cannot be redone.
     if (result != Acad::eOk || !inverse.complete) {
-        redo_.clear();
-        redoStepSerial_ = 0;
+        forgetRedo();
         return result;
     }
     const bool sameCommand = depth_ > 0 && redoStepSerial_ == serial_ && !redo_.empty();

@@ -24,7 +24,9 @@ class MemoryFiler;
 // variable's value, and, for a partial record, what the container files into undoFiler() while it
 // applies it (each container that files partial records files the record of the opposite change
 // then). What one undo command took back is one redo step; REDO walks it back in turn and makes
-// its groups undoable again. Any other command that ends forgets the redo steps.
+// its groups undoable again. Any other command that ends forgets the redo steps, and with them the
+// objects whose append they would have brought back: those are let go, so that what a taken-back
+// command made costs memory only while REDO can still bring it back.
 class UndoHistory {
 public:
     struct Record {
@@ -98,6 +100,9 @@ private:
 
     void finishPartial();
     void joinSequence();
+    // Drops the redo steps and lets go of the objects only they could append again; an object that
+    // a record of the kept group names stays.
+    void forgetRedo(const Group* kept = nullptr);
     // The open group is that of an undo or redo command: it is no step of its own, and the redo
     // steps outlive it.
     void beginHistoryCommand();

@@ -135,6 +135,38 @@ TEST_F(UndoTest, RedoFollowsOnlyTheUndoCommandsRightBeforeIt)
     EXPECT_EQ(valueOf(id), 5);
 }
 
+// What a taken-back group made stays while REDO can bring it back; once another command ended it
+// is let go: its id stays, erased, and opens as an erased object does. One held open stays.
+TEST_F(UndoTest, WhatAnUndoneGroupMadeIsLetGoOnceItCannotBeRedone)
+{
+    db_->beginUndoGroup();
+    const AcDbObjectId made = addThing(3);
+    const AcDbObjectId held = addThing(4);
+    db_->endUndoGroup();
+    db_->beginUndoGroup();
+    ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+    db_->endUndoGroup();
+    EXPECT_EQ(valueOf(made), 3) << "REDO still needs it";
+    EXPECT_TRUE(made.isValid());
+
+    AcDbObjectPointer<CoreThing> holder(held, AcDb::kForRead, true);
+    ASSERT_EQ(holder.openStatus(), Acad::eOk);
+    db_->beginUndoGroup();
+    db_->endUndoGroup();
+    EXPECT_FALSE(db_->canRedo());
+    EXPECT_TRUE(made.isErased());
+    EXPECT_FALSE(made.isValid());
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(acdbOpenObject(object, made, AcDb::kForRead, true), Acad::eWasErased);
+    EXPECT_EQ(acdbOpenObject(object, made, AcDb::kForRead), Acad::eWasErased);
+    AcDbObjectId byHandle;
+    ASSERT_EQ(db_->getAcDbObjectId(byHandle, false, made.handle()), Acad::eOk);
+    EXPECT_EQ(byHandle, made);
+    EXPECT_EQ(holder->value(), 4);
+    holder.close();
+    EXPECT_EQ(valueOf(held), 4);
+}
+
 TEST_F(UndoTest, GroupsNestAndTheUndoCommandsOwnGroupIsDropped)
 {
     AcDbObjectId id = addThing(1);

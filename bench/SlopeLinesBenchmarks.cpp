@@ -4,8 +4,11 @@
 // the dialog (spin 342, the stroke count): the difference over ten is one recomputation. The
 // edges are drawn once, untimed. Then forty runs in a session of their own, cancelled, and forty
 // placed and taken back with U: the CPU time and the memory the session keeps of each of the
-// first ten runs and of each of the last ten.
+// first ten runs and of each of the last ten, and how many objects a run made.
 #include "ModuleSession.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +97,8 @@ void timeFortyRuns(benchmark::State& state, const std::wstring& dialogEnd, const
         HostSession& host = edges(segments);
         state.ResumeTiming();
         double cpu[2] = {}, heap[2] = {};
+        const AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+        const Adesk::Int32 objectsBefore = database->approxNumObjects();
         for (int run = 0; run < kRuns; ++run) {
             const double cpuBefore = threadCpuSeconds();
             const double heapBefore = heapMegabytes();
@@ -109,6 +114,7 @@ void timeFortyRuns(benchmark::State& state, const std::wstring& dialogEnd, const
         state.counters["last_ms"] = cpu[1] * 1000.0 / kCounted;
         state.counters["first_kept_KB"] = heap[0] * 1024.0 / kCounted;
         state.counters["last_kept_KB"] = heap[1] * 1024.0 / kCounted;
+        state.counters["objects_made_a_run"] = static_cast<double>(database->approxNumObjects() - objectsBefore) / kRuns;
     }
     session.reset();
     built = 0;

@@ -79,6 +79,7 @@ TEST_F(KobarUndoRedoEndToEndTest, RedoGivesExactlyTheDrawingTheHostsEditingComma
         {"explode", "-BLOCK\nSpace\n0,-2000\ncrossing -750,-3350 -350,-2950\n\n\n-INSERT\nSpace\n0,-2000\n\n\n\n",
          "EXPLODE\nlast\n\n"},
         {"erase", "", "ERASE\ncrossing -20,-20 210,130\n\n"},
+        {"erase-drawspace", "", "ERASE\npick 600,-2000\n\n"},
         {"block-convert", "", "-BLOCK\nFrame\n0,0\ncrossing -20,-20 210,130\n\nConvert\n"},
         {"move-labelled-distribution", "", "MOVE\npick 5,50\n\n0,0\n-20,0\n"},
     };

@@ -12,6 +12,8 @@
 #include "db/DatabaseCore.h"
 #include "db/ProxyGraphics.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace BuildingScript;
@@ -28,7 +30,8 @@ protected:
             AcDbEntityPointer entity(id, AcDb::kForRead);
             if (entity.openStatus() != Acad::eOk)
                 continue;
-            if (database->core().proxyGraphics().of(id.stub(), entity.object()) == captureProxyGraphics(entity.object()))
+            if (std::ranges::equal(database->core().proxyGraphics().of(id.stub(), entity.object()),
+                                   captureProxyGraphics(entity.object())))
                 continue;
             const std::wstring handle = id.handle().text();
             handles += " " + std::string(handle.begin(), handle.end());

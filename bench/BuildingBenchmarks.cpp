@@ -304,8 +304,8 @@ void BM_Open(benchmark::State& state)
 }
 
 // In a process of its own (--benchmark_filter=BM_OpenThenRegenPeak/N, after a run that built and
-// saved the drawing): the process's peak after opening the drawing (beside the heap it holds then),
-// and after a REGEN of it.
+// saved the drawing): the process's peak after opening the drawing, and after a REGEN of it; and
+// what the open added to the peak against the heap the drawing's objects hold after it.
 void BM_OpenThenRegenPeak(benchmark::State& state)
 {
     if (building.positions != 0) {
@@ -314,12 +314,16 @@ void BM_OpenThenRegenPeak(benchmark::State& state)
     }
     for (auto _ : state) {
         auto session = startWithCommandModules();
+        const double peakBefore = peakMegabytes();
+        const double heapBefore = heapMegabytes();
         if (!runScript(*session, L".open " + fileOf(static_cast<int>(state.range(0))) + L"\n")) {
             state.SkipWithError("the drawing could not be opened");
             return;
         }
         const double afterOpen = peakMegabytes();
-        state.counters["heap_open_MB"] = heapMegabytes();
+        const double drawingHeap = heapMegabytes() - heapBefore;
+        state.counters["drawing_heap_MB"] = drawingHeap;
+        state.counters["open_peak_to_heap"] = (afterOpen - peakBefore) / drawingHeap;
         runScript(*session, L"REGEN\n");
         const double afterRegen = peakMegabytes();
         state.counters["peak_open_MB"] = afterOpen;

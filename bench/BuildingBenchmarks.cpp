@@ -5,8 +5,8 @@
 // it; BM_Load reads it back, so that --benchmark_filter=-BM_Build measures the commands in the drawings of an earlier run); a
 // click, the first click after reading the drawing, and `last`; MOVE, COPY, CHANGEPOS, DESCREDIT,
 // POSBORDER, POSCUTMULTI and ERASE of one position, each taken back with U (the U of MOVE and of
-// ERASE timed too); open, QSAVE and REGEN. Every figure is wall time, with the thread's CPU time
-// beside it ("cpu_ms").
+// ERASE timed too); open, QSAVE (also the first after an open) and REGEN. Every figure is wall time, with the thread's
+// CPU time beside it ("cpu_ms").
 #include "BuildingScript.h"
 #include "ModuleSession.h"
 
@@ -301,13 +301,21 @@ void BM_QSave(benchmark::State& state)
     timeCommand(state, L"", L"QSAVE\n", L"");
 }
 
+// The first QSAVE after the drawing was read again: it copies every entity's graphics from the
+// file read.
+void BM_FirstQSave(benchmark::State& state)
+{
+    timeCommand(state, L".save " + building.file + L"\nCLOSE\n.open " + building.file + L"\n", L"QSAVE\n", L"");
+}
+
 void BM_Open(benchmark::State& state)
 {
     timeCommand(state, L".save " + building.file + L"\nCLOSE\n", L".open " + building.file + L"\n", L"");
 }
 
 // In a process of its own (--benchmark_filter=BM_OpenThenRegenPeak/N, after a run that built and
-// saved the drawing): the process's peak after opening the drawing, and after a REGEN of it.
+// saved the drawing): the process's peak after opening the drawing, and after a REGEN of it; and
+// what the open added to the peak against the heap the drawing's objects hold after it.
 void BM_OpenThenRegenPeak(benchmark::State& state)
 {
     if (building.positions != 0) {
@@ -316,11 +324,16 @@ void BM_OpenThenRegenPeak(benchmark::State& state)
     }
     for (auto _ : state) {
         auto session = startWithCommandModules();
+        const double peakBefore = peakMegabytes();
+        const double heapBefore = heapMegabytes();
         if (!runScript(*session, L".open " + fileOf(static_cast<int>(state.range(0))) + L"\n")) {
             state.SkipWithError("the drawing could not be opened");
             return;
         }
         const double afterOpen = peakMegabytes();
+        const double drawingHeap = heapMegabytes() - heapBefore;
+        state.counters["drawing_heap_MB"] = drawingHeap;
+        state.counters["open_peak_to_heap"] = (afterOpen - peakBefore) / drawingHeap;
         runScript(*session, L"REGEN\n");
         const double afterRegen = peakMegabytes();
         state.counters["peak_open_MB"] = afterOpen;
@@ -356,6 +369,7 @@ int main(int argc, char** argv)
         add("BM_ErasePositionU", BM_ErasePositionU, 5);
         add("BM_Regen", BM_Regen, 3);
         add("BM_QSave", BM_QSave, 3);
+        add("BM_FirstQSave", BM_FirstQSave, 3);
         add("BM_Open", BM_Open, 3);
         benchmark::RegisterBenchmark("BM_OpenThenRegenPeak", BM_OpenThenRegenPeak)
             ->Arg(positions)

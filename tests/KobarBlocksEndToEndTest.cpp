@@ -6,6 +6,7 @@
 // copy of another drawing is and nothing naming the drawing it came from. Drawings open after
 // their modules, so that what they hold is live.
 #include "HostFixture.h"
+#include "KobarDrawing.h"
 
 #include "win/Utf8.h"
 
@@ -20,24 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kModules =
-    ".load KOBAR_DataDB\n.load KOBAR_ObjectsDB\n.load KOBAR_CreateUI\n.load KOBAR_PlaceUI\n.load KOBAR_DescrUI\n"
-    ".load KOBAR_ListUI\n.load KOBAR_MeshesUI\n.load KOBAR_FormworkUI\n.load KOBAR_InitUI\n.load KOBAR_ScaleUI\n";
-
-// What the demo lacks of Kobar's kinds, drawn below its slab: a drawing space that is active while
-// an inscription and a leader text are written in it, a free height point, a block mark and slope
-// lines between two edges.
-constexpr const char* kMoreKinds = "PLINE\n-400,-2000\n1600,-2000\n1600,-1000\n-400,-1000\n\n"
-                                   "_DRAWSPACE\n600,-2000\n-400,-2000\n600,-2000\ndialog 110\nchoose 207 1 : 50\n"
-                                   "click 209\nok\n"
-                                   "_SETDRAWSPACE\n600,-2000\n"
-                                   "_ITEXT\ndialog 115\nset 242 Wand\\nOst\nok\n-300,-1100\n\n"
-                                   "_LEADTEXT\ndialog 123\nset 241 Schalung\nok\n-200,-1300\n_Left\n0,-1200\n"
-                                   "_HPOINTINS\n\n_LowerLeft\n200,-1300\ndialog 119\nset 240 OK-Decke\nok\n"
-                                   "_BLOCKMARK\n400,-1500\n600,-1500\n400,-1300\n\ndialog 143\nset 240 BL05\nok\n"
-                                   "LINE\n800,-1600\n1200,-1600\n\nLINE\n800,-1800\n1200,-1800\n\n"
-                                   "_SLOPELINES\npick 1000,-1600\n\npick 1000,-1800\n\n_Upper\ndialog 121\nok\n";
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -201,7 +184,7 @@ protected:
     bool runScript(const std::string& name, const std::string& script, std::string& output)
     {
         const fs::path file = path(name + ".scr");
-        std::ofstream(file) << kModules << script;
+        std::ofstream(file) << kKobarModules << script;
         return cadhostInWorkFolder({"--script", file.string()}, output) == 0;
     }
 
@@ -212,15 +195,17 @@ TEST_F(KobarBlocksEndToEndTest, BlockInsertAndExplodeGiveBackEveryObjectAndEachU
 {
     std::string output;
     ASSERT_TRUE(runScript("block",
-                          std::string(".open out/demo.kdw\n") + kMoreKinds +
+                          std::string(".open out/demo.kdw\n") + kMoreKobarKinds +
                               "SAVEAS\nout/every\n.dump out/before.dump\n"
                               "-BLOCK\nKobar\n0,0\ncrossing -5000,-5000 5000,5000\n\n\n.dump out/block.dump\n"
-                              "U\n.dump out/block-undone.dump\n"
+                              "U\n.dump out/block-undone.dump\nREDO\n.dump out/block-redone.dump\nU\n"
                               "-BLOCK\nKobar\n0,0\ncrossing -5000,-5000 5000,5000\n\n\n.dump out/block-again.dump\n"
                               "-INSERT\nKobar\n0,0\n\n\n\n.dump out/insert.dump\n"
-                              "U\n.dump out/insert-undone.dump\n-INSERT\nKobar\n0,0\n\n\n\n.dump out/insert-again.dump\n"
+                              "U\n.dump out/insert-undone.dump\nREDO\n.dump out/insert-redone.dump\nU\n"
+                              "-INSERT\nKobar\n0,0\n\n\n\n.dump out/insert-again.dump\n"
                               "EXPLODE\nlast\n\n.dump out/explode.dump\n"
-                              "U\n.dump out/explode-undone.dump\nEXPLODE\nlast\n\n"
+                              "U\n.dump out/explode-undone.dump\nREDO\n.dump out/explode-redone.dump\nU\n"
+                              "EXPLODE\nlast\n\n"
                               "SAVEAS\nout/exploded\nCLOSE\n.open out/exploded.kdw\n.dump out/exploded.dump\nCLOSE\n"
                               ".open out/every.kdw\n.dump out/every.dump\n",
                           output))
@@ -228,18 +213,22 @@ TEST_F(KobarBlocksEndToEndTest, BlockInsertAndExplodeGiveBackEveryObjectAndEachU
     // What belongs to the drawing alone (positions, their labels, lists, meshes...) stayed out of
     // the block and in the drawing.
     EXPECT_NE(output.find(" objects were not added to the block."), std::string::npos) << output;
-    // Each U gives the drawing of the step before; each step is made again after it.
+    // Each U gives the drawing of the step before and REDO the step's own; each step is made again
+    // after it.
     EXPECT_EQ(dumped("block-undone"), dumped("before"));
+    EXPECT_EQ(dumped("block-redone"), dumped("block"));
     EXPECT_EQ(dumped("insert-undone"), dumped("block-again"));
+    EXPECT_EQ(dumped("insert-redone"), dumped("insert"));
     EXPECT_EQ(dumped("explode-undone"), dumped("insert-again"));
+    EXPECT_EQ(dumped("explode-redone"), dumped("explode"));
     EXPECT_EQ(objectsByContent(dumped("block-again")), objectsByContent(dumped("block")));
 
     // The drawing holds every kind it is to hold.
     const std::vector<DumpedObject> every = objectsOf(dumped("every"));
-    for (const char* kind : {"QZTRPosHeraus", "QZTRDivHeraus", "QZTRPosVerlegt", "QZTRAusSchnittLinear", "QZTRBezVerlegt",
-                             "QZTRMarkKamm", "QZTRBiegeListe", "QZTRStabListe", "QZTRMatte", "QZTRMatteMark",
-                             "QZTRMatteListe", "QZTRCoordPoint", "QZTRCoordPointList", "QZTRHkote", "QZTRHpoint",
-                             "QZTRLtext", "QZTRBlockMark", "QZTRDrawSpace", "AcDbText"})
+    for (const char* kind :
+         {"QZTRPosHeraus", "QZTRDivHeraus", "QZTRPosVerlegt", "QZTRAusSchnittLinear", "QZTRBezVerlegt", "QZTRMarkKamm",
+          "QZTRBiegeListe", "QZTRStabListe", "QZTRMatte", "QZTRMatteMark", "QZTRMatteListe", "QZTRCoordPoint",
+          "QZTRCoordPointList", "QZTRHkote", "QZTRHpoint", "QZTRLtext", "QZTRBlockMark", "QZTRDrawSpace", "AcDbText"})
         EXPECT_GT(countOf(every, kind), 0) << kind;
 
     // Made a block, inserted and exploded, the drawing holds what it held: the block's definition
@@ -254,7 +243,7 @@ TEST_F(KobarBlocksEndToEndTest, AWrittenDrawingInsertedElsewhereHoldsEveryObject
 {
     std::string output;
     ASSERT_TRUE(runScript("wblock",
-                          std::string(".open out/demo.kdw\n") + kMoreKinds +
+                          std::string(".open out/demo.kdw\n") + kMoreKobarKinds +
                               "SAVEAS\nout/every\n.dump out/every.dump\n"
                               "-WBLOCK\nout/whole\n*\n.new\n-INSERT\nout/whole\n0,0\n\n\n\n.dump out/inserted.dump\n"
                               "EXPLODE\nlast\n\n.dump out/exploded.dump\n",
@@ -267,12 +256,13 @@ TEST_F(KobarBlocksEndToEndTest, AWrittenDrawingInsertedElsewhereHoldsEveryObject
     ASSERT_FALSE(block.empty());
     // Every kind that a written drawing carries is in the block as often as in the source; the
     // drawing spaces, the coordinate lists, the schedules and lists belong to their drawing alone.
-    for (const char* kind : {"QZTRPosHeraus", "QZTRDivHeraus", "QZTRPosVerlegt", "QZTRPosLaenge", "QZTRBezHeraus",
-                             "QZTRAusSchnittLinear", "QZTRBezVerlegt", "QZTRMarkKamm", "QZTRMarkStrich", "QZTRMatte",
-                             "QZTRMatteMark", "QZTRCoordPoint", "QZTRHkote", "QZTRHpoint", "QZTRLtext",
-                             "QZTRBlockMark", "AcDbText", "AcDbLine", "AcDbPolyline"})
+    for (const char* kind :
+         {"QZTRPosHeraus", "QZTRDivHeraus", "QZTRPosVerlegt", "QZTRPosLaenge", "QZTRBezHeraus", "QZTRAusSchnittLinear",
+          "QZTRBezVerlegt", "QZTRMarkKamm", "QZTRMarkStrich", "QZTRMatte", "QZTRMatteMark", "QZTRCoordPoint",
+          "QZTRHkote", "QZTRHpoint", "QZTRLtext", "QZTRBlockMark", "AcDbText", "AcDbLine", "AcDbPolyline"})
         EXPECT_EQ(countOf(inserted, kind, {block}), countOf(every, kind, {source})) << kind;
-    for (const char* kind : {"QZTRDrawSpace", "QZTRCoordPointList", "QZTRBiegeListe", "QZTRStabListe", "QZTRMatteListe"})
+    for (const char* kind :
+         {"QZTRDrawSpace", "QZTRCoordPointList", "QZTRBiegeListe", "QZTRStabListe", "QZTRMatteListe"})
         EXPECT_EQ(countOf(inserted, kind), 0) << kind;
     // The block's positions carry their numbers negated, as a written copy does; exploded into the
     // drawing they are numbered anew.
@@ -308,18 +298,20 @@ TEST_F(KobarBlocksEndToEndTest, AWrittenDrawingInsertedElsewhereHoldsEveryObject
 TEST_F(KobarBlocksEndToEndTest, ADrawingOpenedAfterItsModulesHoldsNoProxy)
 {
     std::string output;
-    ASSERT_TRUE(runScript("write", std::string(".open out/demo.kdw\n") + kMoreKinds + "SAVEAS\nout/plan\n-WBLOCK\nout/whole\n*\n",
-                          output))
+    ASSERT_TRUE(runScript(
+        "write", std::string(".open out/demo.kdw\n") + kMoreKobarKinds + "SAVEAS\nout/plan\n-WBLOCK\nout/whole\n*\n",
+        output))
         << output;
     const fs::path script = path("dump.scr");
     for (const char* drawing : {"plan", "whole"}) {
         std::ofstream(script) << ".dump out/" << drawing << ".dump\n";
         const fs::path bare = path(std::string("bare-") + drawing);
         fs::create_directories(bare);
-        ASSERT_EQ(cadhostInWorkFolder({"--profile", bare.string(), "--load", "KOBAR_DataDB", "--load", "KOBAR_ObjectsDB",
-                                       "--script", script.string(), "out/" + std::string(drawing) + ".kdw"},
-                                      output),
-                  0)
+        ASSERT_EQ(
+            cadhostInWorkFolder({"--profile", bare.string(), "--load", "KOBAR_DataDB", "--load", "KOBAR_ObjectsDB",
+                                 "--script", script.string(), "out/" + std::string(drawing) + ".kdw"},
+                                output),
+            0)
             << output;
         const std::string dump = dumped(drawing);
         EXPECT_NE(dump.find(" QZTRPosHeraus owner"), std::string::npos) << drawing;

@@ -17,8 +17,8 @@
 #include "ModelSpace.h"
 
 #include "db/AcDbDatabase.h"
-#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbDimension.h"
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayerTableRecord.h"
 #include "db/BlockNames.h"
 #include "rx/AcRxClass.h"
@@ -133,7 +133,9 @@ void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDb
 {
     if (database == nullptr)
         return;
-    if (erased)
+    // U and REDO bring back the drawing space's member list as the command left it; taken out here
+    // as well, unrecorded, REDO would restore the list without the members it brings back.
+    if (erased && !isCommandUndo())
         removeFromDrawSpace(object);
     else
         noteChangedLabel(object);

@@ -365,11 +365,15 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
         problem = L"a drawing is read into a database built without a default drawing";
         return Acad::eNotApplicable;
     }
-    MappedFile file;
-    Acad::ErrorStatus status = file.open(pathOf(fileName), problem);
+    auto file = std::make_unique<MappedFile>();
+    Acad::ErrorStatus status = file->open(pathOf(fileName), problem);
     if (status != Acad::eOk)
         return status;
-    DrawingReader reader(this, file.data(), file.size());
+    const MappedFile& bytes = *file;
+    // The entities' proxy graphics stay in the file until a save needs them.
+    core_->proxyGraphics().readFrom(std::move(file));
+    DrawingReader reader(this, bytes.data(), bytes.size(),
+                         [&](std::size_t from, std::size_t to) { bytes.release(from, to); });
     status = reader.read();
     for (const std::wstring& note : reader.notes())
         platformMessage(std::wstring(fileName) + L": " + note + L".");

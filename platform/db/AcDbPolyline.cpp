@@ -2,6 +2,7 @@
 
 #include "db/AcDbArc.h"
 #include "db/AcDbLine.h"
+#include "db/BinaryFiler.h"
 #include "db/BulgeSegment.h"
 #include "db/EntityFiling.h"
 #include "db/EntityPlane.h"
@@ -519,7 +520,9 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     vertices_.clear();
-    // A damaged count ends at the end of the record: read vertex by vertex, never reserve it.
+    // A damaged count ends at the end of the record: room only for what the record can hold.
+    constexpr std::size_t kFiledVertexSize = 5 * sizeof(double);
+    vertices_.reserve(reservableCount(filer, count, kFiledVertexSize));
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Vertex vertex;
         filer->readPoint2d(&vertex.point);

@@ -8,6 +8,7 @@
 #include "ge/AcGeVector3d.h"
 #include "win/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -301,4 +302,10 @@ Acad::ErrorStatus BinaryFiler::writeSoftPointerId(const AcDbSoftPointerId& value
 {
     writeId(value, ReferenceKind::kSoftPointer);
     return filerStatus();
+}
+
+std::size_t reservableCount(AcDbDwgFiler* filer, Adesk::UInt32 count, std::size_t itemSize)
+{
+    const auto* binary = dynamic_cast<const BinaryFiler*>(filer);
+    return binary != nullptr ? std::min<std::size_t>(count, binary->remaining() / itemSize) : 0;
 }

@@ -106,3 +106,8 @@ private:
     std::size_t readPos_ = 0;
     bool pastEnd_ = false;
 };
+
+// How many items of a filed count (each at least itemSize bytes) a reader may make room for at
+// once: no more than the bytes left can hold, so that a damaged count reserves nothing absurd.
+// None for a filer that is not a BinaryFiler.
+std::size_t reservableCount(AcDbDwgFiler* filer, Adesk::UInt32 count, std::size_t itemSize);

@@ -12,6 +12,7 @@
 #include "rx/AcRxClass.h"
 #include "win/Utf8.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <unordered_set>
@@ -21,6 +22,8 @@ constexpr std::size_t kMagicSize = sizeof kDrawingMagic;
 // The fewest bytes a class row and a record can take: a bound on how many the rest can hold.
 constexpr std::size_t kMinClassRowSize = 4 * 4 + 3 * 4 + 1;
 constexpr std::size_t kMinRecordSize = 4 + 8 + 8 + 4 + 4;
+// How much is read before doneWith hears of it.
+constexpr std::size_t kDoneStep = std::size_t{4} << 20;
 
 std::wstring hex(Adesk::UInt64 handle) { return AcDbHandle(handle).text(); }
 
@@ -34,9 +37,30 @@ std::wstring readText(DrawingFileFiler& filer)
 }
 } // namespace
 
-DrawingReader::DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size)
-    : database_(database), bytes_(bytes), size_(size)
+DrawingReader::DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size, DoneWith doneWith)
+    : database_(database), bytes_(bytes), size_(size), doneWith_(std::move(doneWith))
 {
+}
+
+void DrawingReader::readUpTo(std::size_t offset)
+{
+    if (!doneWith_ || offset < doneUpTo_ + kDoneStep)
+        return;
+    doneWith_(doneUpTo_, offset);
+    doneUpTo_ = offset;
+}
+
+bool DrawingReader::checksumMatches(std::size_t bodySize)
+{
+    DrawingChecksum checksum;
+    for (std::size_t at = 0; at < bodySize; at += kDoneStep) {
+        const std::size_t end = std::min(bodySize, at + kDoneStep);
+        checksum.add(bytes_ + at, end - at);
+        readUpTo(end);
+    }
+    Adesk::UInt64 stored = 0;
+    std::memcpy(&stored, bytes_ + bodySize, kDrawingChecksumSize);
+    return stored == checksum.value();
 }
 
 Acad::ErrorStatus DrawingReader::fail(Acad::ErrorStatus status, std::wstring problem)
@@ -75,6 +99,8 @@ Acad::ErrorStatus DrawingReader::read()
         if (stub->isPending())
             load(stub);
     }
+    if (doneWith_)
+        doneWith_(0, size_);
     return status_;
 }
 
@@ -96,10 +122,9 @@ Acad::ErrorStatus DrawingReader::parse()
         return fail(Acad::eInvalidDwgVersion, L"the drawing has format version " + std::to_wstring(version) +
                                                   L"; this program reads versions 1 to " +
                                                   std::to_wstring(kDrawingFormatVersion));
-    Adesk::UInt64 stored = 0;
-    std::memcpy(&stored, bytes_ + bodySize, kDrawingChecksumSize);
-    if (stored != drawingChecksum(bytes_, bodySize))
+    if (!checksumMatches(bodySize))
         return fail(Acad::eDwgCRCDoesNotMatch, L"bad checksum: the file is damaged");
+    doneUpTo_ = 0;
 
     DatabaseCore& core = database_->core();
     std::wstring headerProblem;
@@ -178,7 +203,9 @@ Acad::ErrorStatus DrawingReader::parse()
         record.graphicsLength = length;
         filer.seek(static_cast<Adesk::Int64>(length), AcDb::kSeekFromCurrent);
         records_.push_back(record);
+        readUpTo(filer.readPosition());
     }
+    doneUpTo_ = 0;
     if (filer.remaining() != 0)
         return fail(Acad::eInvalidDrawingFile,
                     std::to_wstring(filer.remaining()) + L" unexpected bytes after the last record");
@@ -267,12 +294,14 @@ void DrawingReader::load(AcDbStub* stub)
         if (readFields(object, record, thrown) == Acad::eMakeMeProxy)
             fail(Acad::eDwgObjectImproperlyRead, describe(record) + L" cannot be read, not even as a proxy");
     }
-    std::vector<Adesk::UInt8> graphics(bytes_ + record.graphicsOffset,
-                                       bytes_ + record.graphicsOffset + record.graphicsLength);
-    if (auto* proxy = AcDbProxyEntity::cast(object))
-        proxy->setGraphics(std::move(graphics));
-    else if (!graphics.empty())
-        core.proxyGraphics().keep(stub, std::move(graphics));
+    if (auto* proxy = AcDbProxyEntity::cast(object)) {
+        proxy->setGraphics(std::vector<Adesk::UInt8>(bytes_ + record.graphicsOffset,
+                                                     bytes_ + record.graphicsOffset + record.graphicsLength));
+    } else {
+        stub->filedGraphicsOffset = record.graphicsOffset;
+        stub->filedGraphicsLength = static_cast<Adesk::UInt32>(record.graphicsLength);
+    }
     AcDbObjectState::finishLoad(object);
     core.countObject(1);
+    readUpTo(record.graphicsOffset + record.graphicsLength);
 }

@@ -2,6 +2,7 @@
 #include "db/DrawingFileFormat.h"
 #include "rx/Acad.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,13 @@ class AcDbStub;
 // A record that is needed earlier (an object opened from another's dwgInFields) is read then.
 class DrawingReader {
 public:
-    // The bytes must outlive the reader (proxies copy what they keep).
-    DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size);
+    // Told of the bytes [from, to) the read is done with, that a mapped file may let go of them.
+    using DoneWith = std::function<void(std::size_t from, std::size_t to)>;
+
+    // The bytes must outlive the reader. Proxies copy what they keep; every other entity's stub
+    // names where its proxy graphics lie in the bytes, which whoever keeps them gives the
+    // database's ProxyGraphicsCache.
+    DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size, DoneWith doneWith = {});
     DrawingReader(const DrawingReader&) = delete;
     DrawingReader& operator=(const DrawingReader&) = delete;
 
@@ -41,6 +47,10 @@ private:
     };
 
     Acad::ErrorStatus parse();
+    bool checksumMatches(std::size_t bodySize);
+    // The bytes up to the offset are read in this pass over the file (the checksum, the record
+    // table, the records): whole steps of them are handed to doneWith.
+    void readUpTo(std::size_t offset);
     Acad::ErrorStatus fail(Acad::ErrorStatus status, std::wstring problem);
     std::wstring describe(const Record& record) const;
     AcDbObject* instantiate(const DrawingClass& row) const;
@@ -51,6 +61,8 @@ private:
     AcDbDatabase* database_;
     const Adesk::UInt8* bytes_;
     std::size_t size_;
+    DoneWith doneWith_;
+    std::size_t doneUpTo_ = 0;
     std::vector<DrawingClass> classes_;
     std::vector<Record> records_;
     std::wstring problem_;

@@ -44,14 +44,13 @@ DrawingClass classOf(const AcDbObject* object)
 }
 
 // What the object files as its graphics: a proxy's own, a module entity's as kept or captured now.
-const std::vector<Adesk::UInt8>& graphicsOf(DatabaseCore& core, AcDbStub* stub, AcDbObject* object)
+GraphicsBytes graphicsOf(DatabaseCore& core, AcDbStub* stub, AcDbObject* object)
 {
-    static const std::vector<Adesk::UInt8> kNone;
     if (const auto* proxy = AcDbProxyEntity::cast(object))
         return proxy->record().graphics;
     AcDbEntity* entity = AcDbEntity::cast(object);
     if (entity == nullptr || std::wcscmp(object->isA()->appName(), kPlatformApplication) == 0)
-        return kNone;
+        return {};
     return core.proxyGraphics().of(stub, entity);
 }
 
@@ -92,7 +91,7 @@ private:
 Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbStub* stub, AcDbObject* object,
                               std::wstring& failure)
 {
-    const std::vector<Adesk::UInt8>* graphics = nullptr;
+    GraphicsBytes graphics;
     Acad::ErrorStatus status = Acad::eOk;
     AcDbObjectState::beginFiling(object);
     try {
@@ -101,7 +100,7 @@ Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbSt
             status = object->dwgOut(&file);
         }
         if (status == Acad::eOk)
-            graphics = &graphicsOf(core, stub, object);
+            graphics = graphicsOf(core, stub, object);
     } catch (const std::exception& error) {
         status = Acad::eInvalidInput;
         failure = L"its writer threw \"" + fromUtf8(error.what()) + L"\"";
@@ -112,10 +111,9 @@ Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbSt
     AcDbObjectState::endFiling(object);
     if (status != Acad::eOk && failure.empty())
         failure = L"its writer failed (status " + std::to_wstring(static_cast<int>(status)) + L")";
-    const std::size_t graphicsSize = graphics != nullptr ? graphics->size() : 0;
-    file.writeUInt32(static_cast<Adesk::UInt32>(graphicsSize));
-    if (graphicsSize != 0)
-        file.writeBytes(graphics->data(), graphicsSize);
+    file.writeUInt32(static_cast<Adesk::UInt32>(graphics.size()));
+    if (!graphics.empty())
+        file.writeBytes(graphics.data(), graphics.size());
     return status;
 }
 

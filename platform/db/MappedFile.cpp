@@ -4,6 +4,7 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
@@ -46,4 +47,13 @@ Acad::ErrorStatus MappedFile::open(const std::filesystem::path& path, std::wstri
     }
     ::close(fd);
     return Acad::eOk;
+}
+
+void MappedFile::release(std::size_t from, std::size_t to) const
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t first = (from + page - 1) / page * page;
+    const std::size_t last = std::min(to, size_) / page * page;
+    if (mapping_ != nullptr && first < last)
+        ::madvise(static_cast<Adesk::UInt8*>(mapping_) + first, last - first, MADV_DONTNEED);
 }

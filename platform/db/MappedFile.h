@@ -19,6 +19,9 @@ public:
     Acad::ErrorStatus open(const std::filesystem::path& path, std::wstring& problem);
     const Adesk::UInt8* data() const { return data_; }
     std::size_t size() const { return size_; }
+    // Lets go of the memory of the whole pages in [from, to): the file's bytes stay readable, the
+    // system reads them again when they are next touched.
+    void release(std::size_t from, std::size_t to) const;
 
 private:
     const Adesk::UInt8* data_ = nullptr;

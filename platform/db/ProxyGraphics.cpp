@@ -1,6 +1,7 @@
 #include "db/ProxyGraphics.h"
 
 #include "db/AcDbEntity.h"
+#include "db/AcDbStub.h"
 #include "db/FiledValues.h"
 #include "db/MemoryFiler.h"
 #include "db/resbuf.h"
@@ -193,15 +194,18 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
     }
 }
 
-const std::vector<Adesk::UInt8>& ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
+GraphicsBytes ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
 {
+    if (stub->filedGraphicsLength != 0 && file_ != nullptr)
+        return GraphicsBytes(file_->data() + stub->filedGraphicsOffset, stub->filedGraphicsLength);
     const auto kept = kept_.find(stub);
     if (kept != kept_.end())
         return kept->second;
     return kept_.emplace(stub, captureProxyGraphics(entity)).first->second;
 }
 
-void ProxyGraphicsCache::keep(AcDbStub* stub, std::vector<Adesk::UInt8> graphics)
+void ProxyGraphicsCache::forget(AcDbStub* stub)
 {
-    kept_.insert_or_assign(stub, std::move(graphics));
+    stub->filedGraphicsLength = 0;
+    kept_.erase(stub);
 }

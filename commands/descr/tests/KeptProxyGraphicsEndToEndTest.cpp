@@ -12,6 +12,12 @@
 #include "db/DatabaseCore.h"
 #include "db/ProxyGraphics.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 using namespace BuildingScript;
@@ -28,7 +34,8 @@ protected:
             AcDbEntityPointer entity(id, AcDb::kForRead);
             if (entity.openStatus() != Acad::eOk)
                 continue;
-            if (database->core().proxyGraphics().of(id.stub(), entity.object()) == captureProxyGraphics(entity.object()))
+            if (std::ranges::equal(database->core().proxyGraphics().of(id.stub(), entity.object()),
+                                   captureProxyGraphics(entity.object())))
                 continue;
             const std::wstring handle = id.handle().text();
             handles += " " + std::string(handle.begin(), handle.end());
@@ -60,6 +67,34 @@ TEST_F(KeptProxyGraphicsEndToEndTest, WhatASaveKeepsIsWhatTheEntitiesDrawAfterEa
         EXPECT_EQ(stale(), "") << std::string(name.begin(), name.end());
         ASSERT_TRUE(run(L"QSAVE\n")) << session->error() << text();
     }
+}
+
+// A QSAVE copies the graphics of the entities that did not change from the file the drawing was
+// read from, though that file is the one it replaces: an unchanged drawing is saved as it was read,
+// and a changed one, saved twice over the file read, reads back as it was.
+TEST_F(KeptProxyGraphicsEndToEndTest, SavesOverTheFileReadKeepWhatItHeld)
+{
+    startDescrAndPlace();
+    for (int position = 0; position < 3; ++position)
+        for (const std::wstring& command : positionCommands(position))
+            ASSERT_TRUE(run(command)) << session->error() << text();
+    ASSERT_TRUE(saveAndReopen("saved-over"));
+    const std::filesystem::path file = drawingFile("saved-over") + L".kdw";
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string read = bytes();
+    ASSERT_TRUE(run(L"QSAVE\n")) << session->error() << text();
+    EXPECT_EQ(bytes(), read) << "an unchanged drawing is saved as it was read";
+
+    const Cell c = cellOf(1);
+    ASSERT_TRUE(run(L"_CHANGEPOS\npick " + c(kShape.x, kShape.y) + L"\ndialog 110\nchoose 271 16\nok\n"))
+        << session->error() << text();
+    const std::string changed = dump();
+    ASSERT_TRUE(run(L"QSAVE\nQSAVE\nCLOSE\n.open " + file.wstring() + L"\n")) << session->error() << text();
+    EXPECT_EQ(dump(), changed);
+    EXPECT_EQ(stale(), "");
 }
 
 } // namespace

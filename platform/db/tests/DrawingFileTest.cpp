@@ -345,6 +345,39 @@ TEST_F(DrawingFileTest, ASaveDrawsOnlyTheEntitiesThatChangedForTheirGraphics)
     EXPECT_EQ(recorder.primitives()[0].points[1].y, 9.0);
 }
 
+// The graphics of the entities that did not change are copied from the file the drawing was read
+// from, also when the saves replace that very file, one after the other.
+TEST_F(DrawingFileTest, SavesOverTheFileReadKeepTheGraphicsItHeld)
+{
+    const AcDbObjectId changedId = addLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0));
+    addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    addLine(AcGePoint3d(3, 0, 0), AcGePoint3d(5, 8, 0));
+    saveBytes(db_.get(), "drawing.kdw");
+    auto change = [&](AcDbDatabase* database) {
+        AcDbObjectId id;
+        ASSERT_EQ(database->getAcDbObjectId(id, false, changedId.handle()), Acad::eOk);
+        AcDbObjectPointer<CoreLine> line(id, AcDb::kForWrite);
+        ASSERT_EQ(line.openStatus(), Acad::eOk);
+        line->set(AcGePoint3d(1, 2, 0), AcGePoint3d(7, 9, 0));
+    };
+    change(db_.get());
+    const Bytes expected = saveBytes(db_.get(), "expected.kdw");
+
+    std::unique_ptr<AcDbDatabase> reopened = open(file("drawing.kdw"));
+    change(reopened.get());
+    CoreLine::drawCount = 0;
+    const std::wstring path = file("drawing.kdw").wstring();
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_EQ(reopened->saveAs(path.c_str()), Acad::eOk);
+        EXPECT_EQ(readBytes(file("drawing.kdw")), expected) << "save " << save;
+    }
+    EXPECT_EQ(CoreLine::drawCount, 1) << "only the changed line is drawn for its graphics";
+
+    std::unique_ptr<AcDbDatabase> again = open(file("drawing.kdw"));
+    EXPECT_EQ(dumpDatabase(again.get()), dumpDatabase(reopened.get()));
+    EXPECT_EQ(saveBytes(again.get(), "again.kdw"), expected);
+}
+
 TEST_F(DrawingFileTest, ReadersOpenAndAppendObjectsWhileTheDrawingIsRead)
 {
     AcDbObjectId first = addThing(1);

@@ -1,12 +1,13 @@
 // A building detailed by command, as an engineer details one (BuildingScript.h: positions made
 // with POSMAIN and placed, laid out along edges, in section and as grids, marked and labelled),
-// measured at 250, 500 and 1 000 positions (a drawing numbers at most 1 000): building it (BM_Build
-// saves it and reads it back, to tell the drawing's own memory from what the session held beside
-// it; BM_Load reads it back, so that --benchmark_filter=-BM_Build measures the commands in the drawings of an earlier run); a
-// click, the first click after reading the drawing, and `last`; MOVE, COPY, CHANGEPOS, DESCREDIT,
-// POSBORDER, POSCUTMULTI and ERASE of one position, each taken back with U (the U of MOVE and of
-// ERASE timed too); open, QSAVE (also the first after an open) and REGEN. Every figure is wall time, with the thread's
-// CPU time beside it ("cpu_ms").
+// measured at 250, 500 and 1 000 positions (a drawing numbers at most 1 000): building it
+// (BM_Build saves it, closes it to tell what the session kept for the script, and reads it back
+// for the drawing's own memory; BM_Load reads it back, so that --benchmark_filter=-BM_Build
+// measures the commands in the drawings of an earlier run); a click, the first click after reading
+// the drawing, and `last`; MOVE, COPY, CHANGEPOS, DESCREDIT, POSBORDER, POSCUTMULTI and ERASE of
+// one position, each taken back with U (the U of MOVE and of ERASE timed too); open, QSAVE (also
+// the first after an open) and REGEN. Every figure is wall time, with the thread's CPU time beside
+// it ("cpu_ms").
 #include "BuildingScript.h"
 #include "ModuleSession.h"
 
@@ -96,18 +97,19 @@ void BM_Build(benchmark::State& state)
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["undo_B_a_command"] = static_cast<double>(database->core().undo().filedBytes()) / commands;
         state.counters["placing_commands"] = static_cast<double>(positions) * kPlacingCommands;
-        const double heapBuilt = heapMegabytes();
         if (!runScript(*building.session, L".save " + building.file + L"\n"))
             state.SkipWithError("the save failed");
         state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(building.file)) / (1024.0 * 1024.0);
-        // The drawing alone, read back: what the session held beyond it is the commands' (undo,
-        // logs, caches).
-        if (!runScript(*building.session, L"CLOSE\n.open " + building.file + L"\n"))
+        // Closed, the session holds only what it kept for the script (dialog log, command line);
+        // the drawing read back alone is the drawing's own memory.
+        if (!runScript(*building.session, L"CLOSE\n"))
+            state.SkipWithError("the drawing could not be closed");
+        const double heapClosed = heapMegabytes();
+        if (!runScript(*building.session, L".open " + building.file + L"\n"))
             state.SkipWithError("the drawing could not be read back");
-        const double heapRead = heapMegabytes();
-        state.counters["drawing_MB"] = heapRead - heapBefore;
-        state.counters["kept_B_a_placing_command"] =
-            (heapBuilt - heapRead) * 1024.0 * 1024.0 / (static_cast<double>(positions) * kPlacingCommands);
+        state.counters["drawing_MB"] = heapMegabytes() - heapClosed;
+        state.counters["script_kept_B_a_placing_command"] =
+            (heapClosed - heapBefore) * 1024.0 * 1024.0 / (static_cast<double>(positions) * kPlacingCommands);
     }
 }
 

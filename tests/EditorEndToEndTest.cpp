@@ -292,14 +292,17 @@ TEST_F(EditorEndToEndTest, AllAndPreviousSelectInTheCurrentSpaceOnly)
     EXPECT_EQ(entityCount(Space::kModel), 2);
     EXPECT_EQ(entityCount(Space::kPaper), paper);
 
-    ASSERT_TRUE(run(L"_.LAYOUT\n_S\nModel\nERASE\nall\n\n")) << toUtf8(error());
-    EXPECT_EQ(entityCount(Space::kModel), 0);
+    // What lies on a frozen layer is not there to take; what lies on a layer that is off is.
+    ASSERT_TRUE(run(L"_.LAYOUT\n_S\nModel\n-LAYER\nMake\nFrozen\n\nCIRCLE\n0,0\n1\n-LAYER\nMake\nDark\n\n"
+                    L"CIRCLE\n0,0\n2\n-LAYER\nSet\n0\nFreeze\nFrozen\nOFF\nDark\n\nERASE\nall\n\n"))
+        << toUtf8(error());
+    EXPECT_EQ(entityCount(Space::kModel), 1) << "the circle on the frozen layer stays";
     EXPECT_EQ(entityCount(Space::kPaper), paper);
 
     const std::wstring drawing = fromUtf8(path("spaces.kdw").string());
     ASSERT_TRUE(run(L"U\n_.LAYOUT\n_S\nLayout1\nERASE\nall\n\n.save " + drawing + L"\nCLOSE\n.open " + drawing + L"\n"))
         << toUtf8(error());
-    EXPECT_EQ(entityCount(Space::kModel), 2);
+    EXPECT_EQ(entityCount(Space::kModel), 4);
     EXPECT_EQ(entityCount(Space::kPaper), 0);
 }
 

@@ -156,8 +156,26 @@ AcDbObjectIdArray all()
 
 AcDbObjectIdArray allInCurrentSpace()
 {
+    AcDbObjectIdArray kept;
     AcDbDatabase* database = working();
-    return database == nullptr ? AcDbObjectIdArray() : drawOrderOfBlock(database->currentSpaceId());
+    if (database == nullptr)
+        return kept;
+    // A frozen layer's entities are not there for the user to take; one that is off still is.
+    std::unordered_map<AcDbObjectId, bool> frozenLayers;
+    const auto isFrozen = [&frozenLayers](AcDbObjectId layerId) {
+        const auto [place, isNew] = frozenLayers.try_emplace(layerId, false);
+        if (isNew) {
+            AcDbObjectPointer<AcDbLayerTableRecord> layer(layerId, AcDb::kForRead);
+            place->second = layer.openStatus() == Acad::eOk && layer->isFrozen();
+        }
+        return place->second;
+    };
+    for (const AcDbObjectId& id : drawOrderOfBlock(database->currentSpaceId())) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk && !isFrozen(entity->layerId()))
+            kept.append(id);
+    }
+    return kept;
 }
 
 AcDbObjectIdArray inCurrentSpace(const AcDbObjectIdArray& ids)

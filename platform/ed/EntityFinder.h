@@ -10,7 +10,8 @@ class AcRxClass;
 // Finds the entities of the working database that a selection means: under a pick point, in or
 // across a window, all of them, the last one, one by handle. Picks and windows see what is shown:
 // the current space's visible entities on layers that are on and thawed; the selection "all" takes
-// every entity of the current space (model space, or the current layout's paper space), and all()
+// every entity of the current space (model space, or the current layout's paper space) but those on
+// frozen layers, and all()
 // every entity of model space and of every layout. Points are world coordinates. Picks and windows ask the
 // database's index of extents for the entities near them and draw only those; a pick and a
 // crossing window draw each for their area alone (pickArea), which a long table answers with

@@ -3,6 +3,8 @@
 // from the files they write.
 #include "HostFixture.h"
 
+#include "db/AcDbIdMapping.h"
+#include "rx/AcRxEventReactor.h"
 #include "win/Utf8.h"
 
 #include <filesystem>
@@ -66,6 +68,31 @@ TEST_F(BlockCommandsEndToEndTest, ConvertLeavesAReferenceAndARedefinitionChanges
     EXPECT_EQ(objectsOf("AcDbLine"), 0) << "the old contents are gone";
     EXPECT_EQ(objectsOf("AcDbCircle"), 1) << "the circle is the block now";
     EXPECT_EQ(objectsOf("AcDbBlockReference"), 1);
+}
+
+// A module that stops the clone of a redefinition leaves the block as it was: its old content and
+// its base point stay, and every reference still shows them.
+TEST_F(BlockCommandsEndToEndTest, ARedefinitionThatCannotCloneLeavesTheBlockAsItWas)
+{
+    struct StopAtTranslation : AcRxEventReactor {
+        StopAtTranslation() { acrxEvent->addReactor(this); }
+        ~StopAtTranslation() override { acrxEvent->removeReactor(this); }
+        void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override
+        {
+            *status = Acad::eInvalidInput;
+        }
+    };
+    start();
+    ASSERT_TRUE(drawFrame()) << toUtf8(error());
+    ASSERT_TRUE(run(L"-BLOCK\nFRAME\n0,0\ncrossing -100,-100 100,100\n\nConvert\nCIRCLE\n50,50\n1\n"))
+        << toUtf8(error());
+    const std::string before = dump("before");
+    {
+        const StopAtTranslation stop;
+        run(L"-BLOCK\nFRAME\nYes\n40,40\npick 51,50\n\nDelete\n");
+    }
+    EXPECT_NE(transcript().find(L"could not be added to the block"), std::wstring::npos) << toUtf8(transcript());
+    EXPECT_EQ(dump("after"), before);
 }
 
 // WBLOCK writes a selection, a block and the whole drawing to files that open on their own; an

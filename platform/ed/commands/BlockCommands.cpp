@@ -22,6 +22,7 @@
 #include "ed/commands/DrawingBlocks.h"
 #include "ed/commands/EditReport.h"
 #include "ed/commands/EditingCommands.h"
+#include "ed/commands/EntityCopies.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -108,19 +109,9 @@ bool isBlockName(const std::wstring& name)
     return isValidSymbolName(name) && !isLayoutBlockName(name) && !isAnonymousBlockName(name);
 }
 
-// The block to fill: a new one, or the one of that name emptied when the user redefines it. Null
-// when there is none to fill (the user said no, or the table refused).
-AcDbObjectId blockToFill(AcDbDatabase* database, const std::wstring& name, const AcGePoint3d& base)
+// A new block of that name; null when the table refused it.
+AcDbObjectId newBlock(AcDbDatabase* database, const std::wstring& name, const AcGePoint3d& base)
 {
-    const AcDbObjectId existing = blockNamed(database, name);
-    if (!existing.isNull()) {
-        forEachBlockEntity(existing, AcDb::kForWrite, [](AcDbEntity* entity) { entity->erase(); });
-        AcDbObjectPointer<AcDbBlockTableRecord> block(existing, AcDb::kForWrite);
-        if (block.openStatus() != Acad::eOk)
-            return AcDbObjectId::kNull;
-        block->setOrigin(base);
-        return existing;
-    }
     AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForWrite);
     if (table.openStatus() != Acad::eOk)
         return AcDbObjectId::kNull;
@@ -256,7 +247,10 @@ void EditingCommands::block()
     const std::optional<Keep> keep = askKeep();
     if (!keep)
         return;
-    const AcDbObjectId blockId = blockToFill(database, *name, base);
+    // A redefined block gives up what it held only once the new content is in: a failed clone
+    // leaves it as it was.
+    const AcDbObjectIdArray replaced = existing.isNull() ? AcDbObjectIdArray() : entitiesOfBlock(existing);
+    const AcDbObjectId blockId = existing.isNull() ? newBlock(database, *name, base) : existing;
     if (blockId.isNull()) {
         fail(L"Block \"" + *name + L"\" could not be made.");
         return;
@@ -268,6 +262,12 @@ void EditingCommands::block()
         fail(L"The objects could not be added to the block (error " + std::to_wstring(static_cast<int>(status)) +
              L").");
         return;
+    }
+    if (!existing.isNull()) {
+        eraseEntities(replaced);
+        AcDbObjectPointer<AcDbBlockTableRecord> block(existing, AcDb::kForWrite);
+        if (block.openStatus() == Acad::eOk)
+            block->setOrigin(base);
     }
     const CloneOutcome outcome = cloneOutcome(ids, idMap);
     reportDeclined(outcome.declined, L"added to the block");

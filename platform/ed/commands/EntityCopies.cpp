@@ -52,3 +52,12 @@ AcDbObjectIdArray transformCopies(const AcDbObjectIdArray& copies, const AcGeMat
     }
     return placed;
 }
+
+void eraseEntities(const AcDbObjectIdArray& ids)
+{
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntityPointer entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk)
+            entity->erase();
+    }
+}

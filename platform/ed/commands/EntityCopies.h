@@ -19,3 +19,5 @@ AcDbObjectIdArray placeCopies(const AcDbObjectIdArray& ids, const AcGeMatrix3d& 
 // copy stays where it should not be. Answers the copies that took it.
 AcDbObjectIdArray transformCopies(const AcDbObjectIdArray& copies, const AcGeMatrix3d& xform,
                                   const std::wstring& pastParticiple);
+// Erases the entities that can be opened for write; the others stay.
+void eraseEntities(const AcDbObjectIdArray& ids);

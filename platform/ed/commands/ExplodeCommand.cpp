@@ -11,15 +11,6 @@
 
 namespace {
 
-void eraseAll(const AcDbObjectIdArray& ids)
-{
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntityPointer entity(id, AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk)
-            entity->erase();
-    }
-}
-
 // A block reference comes apart as a CAD host takes it apart: the entities of its block are
 // deep-cloned beside it in the explode context and placed by the block transform (the attribute
 // definitions come back, the attribute values go). When a piece refuses the transform, none stays.
@@ -42,7 +33,7 @@ Acad::ErrorStatus explodeReference(const AcDbBlockReference& reference)
         status = piece.openStatus() == Acad::eOk ? piece->transformBy(xform) : piece.openStatus();
     }
     if (status != Acad::eOk)
-        eraseAll(pieces);
+        eraseEntities(pieces);
     return status;
 }
 

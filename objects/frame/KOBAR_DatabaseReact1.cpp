@@ -135,10 +135,10 @@ void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDb
         return;
     // U and REDO bring back the drawing space's member list as the command left it; taken out here
     // as well, unrecorded, REDO would restore the list without the members it brings back.
-    if (erased && !isCommandUndo())
-        removeFromDrawSpace(object);
-    else
+    if (!erased)
         noteChangedLabel(object);
+    else if (!isCommandUndo())
+        removeFromDrawSpace(object);
     noteSystemObjectChange(object);
 }
 

@@ -48,20 +48,21 @@ bool listedShapes(AcDbObjectIdArray& shapes)
 
 } // namespace
 
+bool KOBAR_SteelBars::collects(int number, int from, int to)
+{
+    return from == 0 || to == 0 ? number >= kLowestNumber && number <= kHighestNumber : number >= from && number <= to;
+}
+
 bool KOBAR_SteelBars::collectPositions(int from, int to)
 {
     positions_.clear();
-    if (from == 0 || to == 0) {
-        from = kLowestNumber;
-        to = kHighestNumber;
-    }
     AcDbObjectIdArray shapes;
     if (!listedShapes(shapes))
         return false;
     for (const AcDbObjectId& shapeId : shapes) {
         int number = 0;
         int kind = kBarShape;
-        if (readPosition(shapeId, number, kind) && number >= from && number <= to)
+        if (readPosition(shapeId, number, kind) && collects(number, from, to))
             positions_.push_back({number, kind, shapeId});
     }
     std::stable_sort(positions_.begin(), positions_.end(),
@@ -148,8 +149,8 @@ AcDbObjectId KOBAR_SteelBars::getIdOfNumber(int number) const
 
 int KOBAR_SteelBars::getNumberOfId(AcDbObjectId id) const
 {
-    const auto found =
-        std::find_if(positions_.begin(), positions_.end(), [id](const Position& position) { return position.id == id; });
+    const auto found = std::find_if(positions_.begin(), positions_.end(),
+                                    [id](const Position& position) { return position.id == id; });
     return found != positions_.end() ? found->number : 0;
 }
 

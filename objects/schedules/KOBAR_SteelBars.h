@@ -18,6 +18,8 @@ public:
     // number, those of one number in container order. A drawing without a position container has
     // none (nothing is created for asking); false when its container cannot be opened.
     bool collectPositions(int from, int to);
+    // Whether collectPositions(from, to) takes a position of this number.
+    static bool collects(int number, int from, int to);
     // Whether the working drawing has a bar shape that is not erased: the first one listed ends
     // the search, and none is opened.
     static bool drawingHasBarShape();

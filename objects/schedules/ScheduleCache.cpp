@@ -170,15 +170,20 @@ std::optional<bool> ScheduleCache::recountChanges(QZTRBiegeListe& schedule, cons
         return false;
     }
 
-    // The positions listed: those of before unless one came, went or took another number.
+    // The positions listed: those of before unless one came, went or took another number. One not
+    // listed comes only with a number of the schedule's range (a new one brings the container's
+    // change): a change to another schedule's positions lists nothing again.
     std::unordered_map<AcDbObjectId, std::size_t> before;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         before.emplace(rows_[i].shapeId, i);
     for (const AcDbObjectId& shapeId : dirtyRows) {
         const auto listed = before.find(shapeId);
         int number = 0;
-        relist = relist || listed == before.end() || !KOBAR_SteelBars::numberOf(shapeId, number) ||
-                 number != rows_[listed->second].number;
+        const bool numbered = KOBAR_SteelBars::numberOf(shapeId, number);
+        relist =
+            relist || (listed == before.end()
+                           ? numbered && KOBAR_SteelBars::collects(number, schedule.startNumber(), schedule.endNumber())
+                           : !numbered || number != rows_[listed->second].number);
     }
     const SettingsReadsNoted noted(settingsRead_);
     ScheduleContent content;

@@ -90,6 +90,24 @@ bool boxesTouch(const SketchTextBox& a, double margin, const SketchTextBox& b)
     return true;
 }
 
+// The shifts tried for a text, in search pitches along and across it, nearest first.
+const std::vector<std::pair<int, int>>& searchShifts()
+{
+    static const std::vector<std::pair<int, int>> shifts = [] {
+        const int steps = static_cast<int>(kSearchReach / kSearchPitch);
+        std::vector<std::pair<int, int>> nearestFirst;
+        for (int along = -steps; along <= steps; ++along)
+            for (int up = -steps; up <= steps; ++up)
+                if (along * along + up * up <= steps * steps)
+                    nearestFirst.emplace_back(along, up);
+        std::stable_sort(nearestFirst.begin(), nearestFirst.end(), [](const auto& a, const auto& b) {
+            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+        });
+        return nearestFirst;
+    }();
+    return shifts;
+}
+
 } // namespace
 
 double descentOf(const CString& text, double height)
@@ -171,18 +189,9 @@ int SketchTextLayout::touches(const SketchTextBox& box) const
 
 SketchTextBox SketchTextLayout::place(const SketchTextBox& own)
 {
-    const int steps = static_cast<int>(kSearchReach / kSearchPitch);
-    std::vector<std::pair<int, int>> shifts;
-    for (int along = -steps; along <= steps; ++along)
-        for (int up = -steps; up <= steps; ++up)
-            if (along * along + up * up <= steps * steps)
-                shifts.emplace_back(along, up);
-    std::stable_sort(shifts.begin(), shifts.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
     SketchTextBox best = own;
     int fewest = -1;
-    for (const auto& [along, up] : shifts) {
+    for (const auto& [along, up] : searchShifts()) {
         SketchTextBox box = own;
         box.centre += own.direction * (along * kSearchPitch) + across(own.direction) * (up * kSearchPitch);
         const int touched = touches(box);

@@ -75,9 +75,9 @@ bool spool(AcDbDatabase* database, const std::wstring& printer, const std::wstri
 bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
                              const std::wstring& device, const std::wstring& path)
 {
-    if (deviceWritesGivenPath(device))
-        return plotLayoutToPdf(database, layoutName.c_str(), path) == Acad::eOk;
     const PlotDriver driver = plotDeviceDriver(device);
+    if (compareNoCase(driver.device, kHostPdfDriver) == 0)
+        return plotLayoutToPdf(database, layoutName.c_str(), path) == Acad::eOk;
     if (!isInstalledPrinter(driver.device))
         return false;
     if (compareNoCase(driver.device, kXchg5Printer) == 0)

@@ -3,9 +3,6 @@
 #include "ScheduleChanges.h"
 
 #include "db/AcDbObject.h"
-#include "rx/AcRxClass.h"
-
-#include <cwchar>
 
 namespace {
 bool stretchActive = false;
@@ -42,9 +39,7 @@ void clearViewportUpdateList()
 void noteSystemObjectChange(const AcDbObject* object)
 {
     ScheduleChanges::note(object);
-    // The system's drawing classes carry its prefix.
-    const AcRxClass* objectClass = object != nullptr ? object->isA() : nullptr;
-    if (objectClass != nullptr && std::wcsncmp(objectClass->name(), L"QZTR", 4) == 0)
+    if (object != nullptr && ScheduleChanges::isSystemClass(object->isA()))
         systemObjectChanged = true;
 }
 

@@ -32,13 +32,13 @@
 #include "QZTRSlopeLines.h"
 #include "QZTRStabListe.h"
 #include "QZTRVisible.h"
+#include "ScheduleChanges.h"
 
 #include "db/AcDbDictionary.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbTextStyleTableRecord.h"
 #include "rx/AcRxClass.h"
 
-#include <cwchar>
 #include <initializer_list>
 #include <optional>
 
@@ -86,11 +86,6 @@ std::optional<AcDbObjectId> positionOf(const AcDbObject& object)
     return std::nullopt;
 }
 
-bool isSystemClass(const AcRxClass* objectClass)
-{
-    return objectClass != nullptr && std::wcsncmp(objectClass->name(), L"QZTR", 4) == 0;
-}
-
 // The system's object whose extension dictionary holds this one (a link reactor's shape); null
 // otherwise.
 AcDbObjectId holderOf(const AcDbObject& object)
@@ -99,7 +94,7 @@ AcDbObjectId holderOf(const AcDbObject& object)
     if (dictionary.openStatus() != Acad::eOk)
         return AcDbObjectId::kNull;
     const AcDbObjectId holder = dictionary->ownerId();
-    return isSystemClass(holder.objectClass()) ? holder : AcDbObjectId::kNull;
+    return ScheduleChanges::isSystemClass(holder.objectClass()) ? holder : AcDbObjectId::kNull;
 }
 
 ScheduleChangeEffect effectOf(AcDbObjectId changedId, AcDbObjectId recordId, int ownersLeft)
@@ -107,7 +102,7 @@ ScheduleChangeEffect effectOf(AcDbObjectId changedId, AcDbObjectId recordId, int
     AcDbObjectPointer<AcDbObject> object(changedId, AcDb::kForRead, true);
     if (object.openStatus() != Acad::eOk)
         return {};
-    if (!isSystemClass(object->isA())) {
+    if (!ScheduleChanges::isSystemClass(object->isA())) {
         if (AcDbTextStyleTableRecord::cast(object.object()) != nullptr)
             return {};
         // The log notes no other objects but the entities of the schedules' records.

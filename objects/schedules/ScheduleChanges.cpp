@@ -41,15 +41,14 @@ Notes::const_iterator firstAfter(const Notes& noted, std::uint64_t mark)
                             [](std::uint64_t at, const auto& entry) { return at < entry.first; });
 }
 
-bool isSystemObject(const AcDbObject& object)
-{
-    // The system's drawing classes carry its prefix.
-    return std::wcsncmp(object.isA()->name(), L"QZTR", 4) == 0;
-}
-
 } // namespace
 
 namespace ScheduleChanges {
+
+bool isSystemClass(const AcRxClass* objectClass)
+{
+    return objectClass != nullptr && std::wcsncmp(objectClass->name(), L"QZTR", 4) == 0;
+}
 
 void follow(const AcDbDatabase* database)
 {
@@ -65,7 +64,7 @@ void note(const AcDbObject* object)
     if (found == logs().end())
         return;
     Log& log = found->second;
-    const bool noted = isSystemObject(*object) || AcDbTextStyleTableRecord::cast(object) != nullptr ||
+    const bool noted = isSystemClass(object->isA()) || AcDbTextStyleTableRecord::cast(object) != nullptr ||
                        (AcDbEntity::cast(object) != nullptr && log.watchedRecords.contains(object->ownerId()));
     if (!noted)
         return;

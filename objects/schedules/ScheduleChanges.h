@@ -10,9 +10,12 @@
 
 class AcDbDatabase;
 class AcDbObject;
+class AcRxClass;
 
 namespace ScheduleChanges {
 
+// Whether the class is one of the system's drawing classes (they carry its prefix).
+bool isSystemClass(const AcRxClass* objectClass);
 // The drawing's changes are noted from now on (its database reactor hears them); a drawing not
 // followed has no log, and its schedules count everything every time.
 void follow(const AcDbDatabase* database);

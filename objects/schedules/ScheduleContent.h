@@ -29,7 +29,6 @@ public:
     // Takes a new entity of the table, in no drawing, into the current part or the one given.
     void add(std::unique_ptr<AcDbEntity> entity);
     void add(std::unique_ptr<AcDbEntity> entity, SchedulePart part);
-    bool empty() const { return entities_.empty(); }
     std::size_t size() const { return entities_.size(); }
     SchedulePart partAt(std::size_t index) const { return parts_[index]; }
     // The box of each entity drawn (empty for one that has none), in the order they were added.

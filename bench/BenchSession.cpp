@@ -5,6 +5,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
+#include "db/DrawingMemory.h"
 
 #include <malloc.h>
 #include <time.h>
@@ -29,7 +30,7 @@ ModuleAppFolder::~ModuleAppFolder()
 double heapMegabytes()
 {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    return static_cast<double>(info.uordblks + info.hblkhd + DrawingMemory::arenaBytes()) / (1024.0 * 1024.0);
 }
 
 double threadCpuSeconds()

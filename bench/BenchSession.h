@@ -25,7 +25,7 @@ private:
     std::filesystem::path root_;
 };
 
-// Megabytes the allocator has handed out and not got back.
+// Megabytes the allocator has handed out and not got back, and what the drawings' arenas hold.
 double heapMegabytes();
 // The CPU time of the calling thread, in seconds.
 double threadCpuSeconds();

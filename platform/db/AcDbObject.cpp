@@ -1,4 +1,5 @@
 #include "db/AcDbObject.h"
+#include "db/DrawingMemory.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDatabaseReactor.h"
@@ -95,6 +96,16 @@ AcDbObjectId acdbPersistentReactorObjectId(const void* reactor)
         return AcDbObjectId::kNull;
     return AcDbObjectId().setFromOldId(static_cast<Adesk::IntPtr>(reinterpret_cast<Adesk::UIntPtr>(reactor) & ~kPersistentTag));
 }
+
+void* AcDbObject::operator new(std::size_t size)
+{
+    void* block = DrawingMemory::allocate(size);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    return block;
+}
+
+void AcDbObject::operator delete(void* block, std::size_t size) { DrawingMemory::deallocate(block, size); }
 
 AcDbObject::AcDbObject() = default;
 

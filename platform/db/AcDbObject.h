@@ -23,6 +23,10 @@ class AcDbObject : public AcGiDrawable {
 public:
     ACRX_DECLARE_MEMBERS(AcDbObject);
 
+    // A drawing being read makes its objects in its own memory (DrawingMemory).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
     AcDbObject();
     ~AcDbObject() override;
     AcDbObject(const AcDbObject&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/AcDbCurve.h"
+#include "db/DrawingMemory.h"
 #include "ge/AcGePoint2d.h"
 
 #include <vector>
@@ -119,7 +120,7 @@ private:
     AcDbPolyline* piece(double from, double to) const;
     Acad::ErrorStatus moveVertices(const AcDbIntArray& indices, const AcGeVector3d& offset);
 
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex, DrawingAllocator<Vertex>> vertices_;
     bool closed_ = false;
     double elevation_ = 0.0;
     AcGeVector3d normal_ = AcGeVector3d::kZAxis;

@@ -67,22 +67,16 @@ void BinaryFiler::overwrite(std::size_t at, const void* data, std::size_t size)
     std::memcpy(buffer_.data() + at, data, size);
 }
 
-bool BinaryFiler::get(void* data, std::size_t size)
+bool BinaryFiler::failGet(void* data, std::size_t size)
 {
-    if (filerStatus() != Acad::eOk || size > readSize_ - readPos_) {
-        if (size > readSize_ - readPos_) {
-            pastEnd_ = true;
-            readPos_ = readSize_;
-            setFilerStatus(Acad::eEndOfFile);
-        }
-        if (data != nullptr && size > 0)
-            std::memset(data, 0, size);
-        return false;
+    if (size > readSize_ - readPos_) {
+        pastEnd_ = true;
+        readPos_ = readSize_;
+        setFilerStatus(Acad::eEndOfFile);
     }
-    if (size > 0)
-        std::memcpy(data, readData_ + readPos_, size);
-    readPos_ += size;
-    return true;
+    if (data != nullptr && size > 0)
+        std::memset(data, 0, size);
+    return false;
 }
 
 template <class T> Acad::ErrorStatus BinaryFiler::readScalar(T* value)
@@ -137,7 +131,7 @@ Acad::ErrorStatus BinaryFiler::readString(ACHAR** value)
         utf8.resize(length);
         get(utf8.data(), length);
     } else {
-        get(nullptr, length);
+        failGet(nullptr, length);
     }
     if (value) {
         std::wstring text = filerStatus() == Acad::eOk ? fromUtf8(utf8) : std::wstring();

@@ -2,6 +2,7 @@
 #include "db/AcDbDwgFiler.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 // How an id is referenced, as the typed id calls say.
@@ -90,10 +91,20 @@ protected:
     virtual AcDbObjectId readId(ReferenceKind kind) = 0;
 
     void put(const void* data, std::size_t size);
-    // Copies size bytes, or zeros and an end-of-file status when fewer are left.
-    bool get(void* data, std::size_t size);
+    // Copies size bytes, or zeros and an end-of-file status when fewer are left. Inline, so that
+    // a field of fixed size is read as one move: a drawing's open reads millions of them.
+    bool get(void* data, std::size_t size)
+    {
+        if (filerStatus() != Acad::eOk || size > readSize_ - readPos_) [[unlikely]]
+            return failGet(data, size);
+        if (size > 0)
+            std::memcpy(data, readData_ + readPos_, size);
+        readPos_ += size;
+        return true;
+    }
 
 private:
+    bool failGet(void* data, std::size_t size);
     template <class T> Acad::ErrorStatus readScalar(T* value);
     template <class T> Acad::ErrorStatus writeScalar(T value);
     Acad::ErrorStatus readDoubles(double* values, int count);

@@ -2,6 +2,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbLayerStateManager.h"
 #include "db/ClassIndex.h"
+#include "db/DrawingMemory.h"
 #include "db/ExtentsIndex.h"
 #include "db/HeaderVariables.h"
 #include "db/ProxyGraphics.h"
@@ -32,6 +33,8 @@ public:
     AcDbStub* newStub();
     // The stub of a handle; with create, a new empty one when the handle has none.
     AcDbStub* stubOf(AcDbHandle handle, bool create);
+    // Makes room for that many more stubs at once (a drawing being read knows its count).
+    void reserveStubs(std::size_t count) { byHandle_.reserve(byHandle_.size() + count); }
     AcDbHandle handseed() const { return handseed_; }
     void raiseHandseed(AcDbHandle atLeast);
     // Stubs with an object (or a pending record), in handle order.
@@ -46,6 +49,7 @@ public:
     // can no longer be redone); its id stays, erased. An object someone holds open is kept.
     void releaseErased(AcDbStub* stub);
     void setReader(DrawingReader* reader) { reader_ = reader; }
+    DrawingArena& arena() { return arena_; }
     DrawingReader* reader() const { return reader_; }
 
     AcDbObjectId rootId(AcDbDatabase::RootObject root) const { return roots_[root]; }
@@ -91,8 +95,12 @@ private:
     bool isAttached(AcDbDatabaseReactor* reactor) const;
 
     AcDbDatabase* database_;
-    std::deque<AcDbStub> stubs_;
-    std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle_;
+    // First, so that it goes last: the objects and stubs a read made live in it.
+    DrawingArena arena_;
+    std::deque<AcDbStub, DrawingAllocator<AcDbStub>> stubs_;
+    std::unordered_map<Adesk::UInt64, AcDbStub*, std::hash<Adesk::UInt64>, std::equal_to<>,
+                       DrawingAllocator<std::pair<const Adesk::UInt64, AcDbStub*>>>
+        byHandle_;
     AcDbHandle handseed_{1};
     Adesk::Int32 objectCount_ = 0;
     AcDbObjectId roots_[AcDbDatabase::kRootObjectCount];

@@ -8,6 +8,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/DrawingFileFiler.h"
+#include "db/DrawingMemory.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 #include "win/Utf8.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <unordered_set>
 
 namespace {
 constexpr std::size_t kMagicSize = sizeof kDrawingMagic;
@@ -50,17 +50,24 @@ void DrawingReader::readUpTo(std::size_t offset)
     doneUpTo_ = offset;
 }
 
-bool DrawingReader::checksumMatches(std::size_t bodySize)
+void DrawingReader::checkAhead(std::size_t offset)
 {
-    DrawingChecksum checksum;
-    for (std::size_t at = 0; at < bodySize; at += kDoneStep) {
-        const std::size_t end = std::min(bodySize, at + kDoneStep);
-        checksum.add(bytes_ + at, end - at);
-        readUpTo(end);
+    // A step ahead of the pass over the tables, so that each page is brought in once for both.
+    const std::size_t target = std::min(bodySize_, offset + kDoneStep);
+    while (checkedUpTo_ < target) {
+        const std::size_t end = std::min(target, checkedUpTo_ + kDoneStep);
+        checksum_.add(bytes_ + checkedUpTo_, end - checkedUpTo_);
+        checkedUpTo_ = end;
     }
+    readUpTo(offset);
+}
+
+bool DrawingReader::checksumMatches()
+{
+    checkAhead(bodySize_);
     Adesk::UInt64 stored = 0;
-    std::memcpy(&stored, bytes_ + bodySize, kDrawingChecksumSize);
-    return stored == checksum.value();
+    std::memcpy(&stored, bytes_ + bodySize_, kDrawingChecksumSize);
+    return stored == checksum_.value();
 }
 
 Acad::ErrorStatus DrawingReader::fail(Acad::ErrorStatus status, std::wstring problem)
@@ -74,30 +81,33 @@ Acad::ErrorStatus DrawingReader::fail(Acad::ErrorStatus status, std::wstring pro
 
 std::wstring DrawingReader::describe(const Record& record) const
 {
-    return L"the record of handle " + hex(record.handle) + L" (class " + classes_[record.classIndex].name + L")";
+    return L"the record of handle " + hex(record.stub->handle.value()) + L" (class " +
+           classes_[record.classIndex].name + L")";
 }
 
 Acad::ErrorStatus DrawingReader::read()
 {
-    if (parse() != Acad::eOk)
-        return status_;
-    DatabaseCore& core = database_->core();
     // Whatever ends the read, no stub may wait for a record of a reader that is gone.
     struct Detach {
         DatabaseCore& core;
+        const std::vector<Record>& records;
         ~Detach()
         {
             core.setReader(nullptr);
-            for (AcDbStub* stub : core.filledStubsInHandleOrder())
-                stub->pendingRecord = -1;
+            for (const Record& record : records)
+                record.stub->pendingRecord = -1;
         }
-    } detach{core};
-    core.setReader(this);
-    for (AcDbStub* stub : core.filledStubsInHandleOrder()) {
+    } detach{database_->core(), records_};
+    const DrawingMemory::ReadingInto inArena(database_->core().arena());
+    if (parse() != Acad::eOk)
+        return status_;
+    database_->core().setReader(this);
+    // In the order of the file, which its writer keeps in handle order: each page is read once.
+    for (const Record& record : records_) {
         if (status_ != Acad::eOk)
             break;
-        if (stub->isPending())
-            load(stub);
+        if (record.stub->isPending())
+            load(record.stub);
     }
     if (doneWith_)
         doneWith_(0, size_);
@@ -108,13 +118,12 @@ Acad::ErrorStatus DrawingReader::parse()
 {
     const std::size_t minimum = kMagicSize + 4 + kDrawingChecksumSize;
     if (size_ < minimum)
-        return fail(Acad::eEndOfFile, L"the file is too short to be a drawing (" + std::to_wstring(size_) +
-                                          L" bytes)");
+        return fail(Acad::eEndOfFile, L"the file is too short to be a drawing (" + std::to_wstring(size_) + L" bytes)");
     if (std::memcmp(bytes_, kDrawingMagic, kMagicSize) != 0)
         return fail(Acad::eInvalidDrawingFile, L"the file is not a drawing (wrong magic)");
-    std::size_t bodySize = size_ - kDrawingChecksumSize;
+    bodySize_ = size_ - kDrawingChecksumSize;
     DrawingFileFiler filer(database_);
-    filer.startReading(bytes_, bodySize);
+    filer.startReading(bytes_, bodySize_);
     filer.seek(static_cast<Adesk::Int64>(kMagicSize), AcDb::kSeekFromStart);
     Adesk::UInt32 version = 0;
     filer.readUInt32(&version);
@@ -122,10 +131,19 @@ Acad::ErrorStatus DrawingReader::parse()
         return fail(Acad::eInvalidDwgVersion, L"the drawing has format version " + std::to_wstring(version) +
                                                   L"; this program reads versions 1 to " +
                                                   std::to_wstring(kDrawingFormatVersion));
-    if (!checksumMatches(bodySize))
+    checkAhead(0);
+    parseTables(filer);
+    // A damaged file is said to be damaged, whatever its tables tripped over.
+    if (!checksumMatches()) {
+        status_ = Acad::eOk;
         return fail(Acad::eDwgCRCDoesNotMatch, L"bad checksum: the file is damaged");
+    }
     doneUpTo_ = 0;
+    return status_;
+}
 
+Acad::ErrorStatus DrawingReader::parseTables(DrawingFileFiler& filer)
+{
     DatabaseCore& core = database_->core();
     std::wstring headerProblem;
     if (!core.header().readFrom(&filer, headerProblem))
@@ -161,6 +179,7 @@ Acad::ErrorStatus DrawingReader::parse()
         filer.readUInt32(&row.dwgVersion);
         filer.readUInt32(&row.maintenanceVersion);
         filer.readUInt8(&row.flags);
+        runtimeClasses_.push_back(acrxFindClass(row.name.c_str()));
         classes_.push_back(std::move(row));
     }
     Adesk::UInt32 recordCount = 0;
@@ -170,50 +189,47 @@ Acad::ErrorStatus DrawingReader::parse()
     if (recordCount > filer.remaining() / kMinRecordSize)
         return fail(Acad::eInvalidDrawingFile, L"absurd record count " + std::to_wstring(recordCount));
 
-    std::unordered_set<Adesk::UInt64> handles;
     records_.reserve(recordCount);
+    core.reserveStubs(recordCount);
     for (Adesk::UInt32 i = 0; i < recordCount; ++i) {
         Record record;
+        Adesk::UInt64 handle = 0;
         Adesk::UInt32 length = 0;
         filer.readUInt32(&record.classIndex);
-        filer.readUInt64(&record.handle);
+        filer.readUInt64(&handle);
         filer.readUInt64(&record.owner);
         filer.readUInt32(&length);
         if (filer.filerStatus() != Acad::eOk)
             return fail(Acad::eEndOfFile, L"the file is truncated at record " + std::to_wstring(i));
-        std::wstring which = L"record " + std::to_wstring(i) + L" (handle " + hex(record.handle) + L")";
+        auto which = [&] { return L"record " + std::to_wstring(i) + L" (handle " + hex(handle) + L")"; };
         if (record.classIndex >= classes_.size())
-            return fail(Acad::eInvalidDrawingFile, which + L" names class " + std::to_wstring(record.classIndex) +
+            return fail(Acad::eInvalidDrawingFile, which() + L" names class " + std::to_wstring(record.classIndex) +
                                                        L", but the class table has " +
                                                        std::to_wstring(classes_.size()) + L" classes");
-        if (record.handle == 0)
+        if (handle == 0)
             return fail(Acad::eInvalidDrawingFile, L"record " + std::to_wstring(i) + L" has the null handle");
-        if (!handles.insert(record.handle).second)
-            return fail(Acad::eInvalidDrawingFile, L"handle " + hex(record.handle) + L" is given to two records");
+        record.stub = core.stubOf(AcDbHandle(handle), true);
+        if (record.stub->isPending())
+            return fail(Acad::eInvalidDrawingFile, L"handle " + hex(handle) + L" is given to two records");
         if (length > filer.remaining())
-            return fail(Acad::eInvalidDrawingFile, which + L" claims " + std::to_wstring(length) +
-                                                       L" bytes, more than the file holds");
+            return fail(Acad::eInvalidDrawingFile,
+                        which() + L" claims " + std::to_wstring(length) + L" bytes, more than the file holds");
         record.dataOffset = filer.readPosition();
         record.dataLength = length;
         filer.seek(static_cast<Adesk::Int64>(length), AcDb::kSeekFromCurrent);
         filer.readUInt32(&length);
         if (filer.filerStatus() != Acad::eOk || length > filer.remaining())
-            return fail(Acad::eInvalidDrawingFile, which + L" has proxy graphics longer than the file holds");
+            return fail(Acad::eInvalidDrawingFile, which() + L" has proxy graphics longer than the file holds");
         record.graphicsOffset = filer.readPosition();
         record.graphicsLength = length;
         filer.seek(static_cast<Adesk::Int64>(length), AcDb::kSeekFromCurrent);
+        record.stub->pendingRecord = static_cast<long>(records_.size());
         records_.push_back(record);
-        readUpTo(filer.readPosition());
+        checkAhead(filer.readPosition());
     }
-    doneUpTo_ = 0;
     if (filer.remaining() != 0)
         return fail(Acad::eInvalidDrawingFile,
                     std::to_wstring(filer.remaining()) + L" unexpected bytes after the last record");
-
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        AcDbStub* stub = core.stubOf(AcDbHandle(records_[i].handle), true);
-        stub->pendingRecord = static_cast<long>(i);
-    }
     return Acad::eOk;
 }
 
@@ -224,9 +240,10 @@ AcDbObject* DrawingReader::makeProxy(const DrawingClass& row, bool isEntity) con
     return new AcDbProxyObject(row);
 }
 
-AcDbObject* DrawingReader::instantiate(const DrawingClass& row) const
+AcDbObject* DrawingReader::instantiate(Adesk::UInt32 classIndex) const
 {
-    AcRxClass* rxClass = acrxFindClass(row.name.c_str());
+    const DrawingClass& row = classes_[classIndex];
+    AcRxClass* rxClass = runtimeClasses_[classIndex];
     AcRxObject* created = rxClass ? rxClass->create() : nullptr;
     AcDbObject* object = AcDbObject::cast(created);
     if (object != nullptr && object->isKindOf(AcDbEntity::desc()) == row.isEntity())
@@ -274,7 +291,7 @@ void DrawingReader::load(AcDbStub* stub)
     const DrawingClass& row = classes_[record.classIndex];
     AcDbObjectId ownerId(core.stubOf(AcDbHandle(record.owner), true));
 
-    AcDbObject* object = instantiate(row);
+    AcDbObject* object = instantiate(record.classIndex);
     AcDbObjectState::beginLoad(object, stub);
     AcDbObjectState::setOwner(object, ownerId);
     std::wstring thrown;

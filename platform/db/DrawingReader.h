@@ -9,9 +9,12 @@
 class AcDbDatabase;
 class AcDbObject;
 class AcDbStub;
+class AcRxClass;
+class DrawingFileFiler;
 
 // Reads a drawing file into an empty database. The whole file is checked first (magic, version,
-// checksum, counts, lengths, class indexes, handles); then every record is read in handle order.
+// checksum, counts, lengths, class indexes, handles); then every record is read in the order of the
+// file.
 // A record that is needed earlier (an object opened from another's dwgInFields) is read then.
 class DrawingReader {
 public:
@@ -38,7 +41,7 @@ public:
 private:
     struct Record {
         Adesk::UInt32 classIndex = 0;
-        Adesk::UInt64 handle = 0;
+        AcDbStub* stub = nullptr;
         Adesk::UInt64 owner = 0;
         std::size_t dataOffset = 0;
         std::size_t dataLength = 0;
@@ -47,13 +50,16 @@ private:
     };
 
     Acad::ErrorStatus parse();
-    bool checksumMatches(std::size_t bodySize);
-    // The bytes up to the offset are read in this pass over the file (the checksum, the record
-    // table, the records): whole steps of them are handed to doneWith.
+    Acad::ErrorStatus parseTables(DrawingFileFiler& filer);
+    // The bytes up to the offset are read in this pass over the file (the tables, then the
+    // records): whole steps of them are handed to doneWith.
     void readUpTo(std::size_t offset);
+    // The checksum is taken of the bytes a step past the offset; the bytes before it are read.
+    void checkAhead(std::size_t offset);
+    bool checksumMatches();
     Acad::ErrorStatus fail(Acad::ErrorStatus status, std::wstring problem);
     std::wstring describe(const Record& record) const;
-    AcDbObject* instantiate(const DrawingClass& row) const;
+    AcDbObject* instantiate(Adesk::UInt32 classIndex) const;
     AcDbObject* makeProxy(const DrawingClass& row, bool isEntity) const;
     // eMakeMeProxy for a reader that asks for it, or that throws (thrown then says what it threw).
     Acad::ErrorStatus readFields(AcDbObject* object, const Record& record, std::wstring& thrown);
@@ -62,8 +68,13 @@ private:
     const Adesk::UInt8* bytes_;
     std::size_t size_;
     DoneWith doneWith_;
+    std::size_t bodySize_ = 0;
     std::size_t doneUpTo_ = 0;
+    DrawingChecksum checksum_;
+    std::size_t checkedUpTo_ = 0;
     std::vector<DrawingClass> classes_;
+    // The registered class of each row, or null: the record becomes a proxy.
+    std::vector<AcRxClass*> runtimeClasses_;
     std::vector<Record> records_;
     std::wstring problem_;
     std::vector<std::wstring> notes_;

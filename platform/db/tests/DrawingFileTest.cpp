@@ -1,12 +1,15 @@
 #include "CoreTestObjects.h"
 
+#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDictionary.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbPolyline.h"
 #include "db/AcDbProxyEntity.h"
 #include "db/AcDbProxyObject.h"
 #include "db/AcDbRegAppTable.h"
 #include "db/AcDbXrecord.h"
 #include "db/DrawingFileFormat.h"
+#include "db/DrawingMemory.h"
 #include "db/dumpDatabase.h"
 #include "db/resbuf.h"
 #include "gi/PrimitiveRecorder.h"
@@ -416,6 +419,56 @@ TEST_F(DrawingFileTest, ReadersOpenAndAppendObjectsWhileTheDrawingIsRead)
     }
     AcDbObjectPointer<CoreThing> extra(appended[0], AcDb::kForRead);
     EXPECT_EQ(extra->value(), 100);
+}
+
+// What a read makes lives in its drawing's own memory until the drawing closes; objects changed,
+// copied, made or dropped after the read and a second drawing read beside it are whole throughout
+// (the sanitizer build sees any use of what was let go).
+TEST_F(DrawingFileTest, ObjectsReadLiveInTheirDrawingsMemoryUntilItCloses)
+{
+    auto addPolyline = [](AcDbDatabase* database, int vertices) {
+        auto* polyline = new AcDbPolyline();
+        for (int v = 0; v < vertices; ++v)
+            polyline->addVertexAt(static_cast<unsigned>(v), AcGePoint2d(v, v % 3), 0.1 * v);
+        AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(database->rootObjectId(AcDbDatabase::kModelSpace),
+                                                           AcDb::kForWrite);
+        AcDbObjectId id;
+        EXPECT_EQ(modelSpace->appendAcDbEntity(id, polyline), Acad::eOk);
+        polyline->close();
+        return id;
+    };
+    fill();
+    AcDbObjectId polylineId = addPolyline(db_.get(), 4);
+    addPolyline(db_.get(), 3000);
+    ASSERT_EQ(db_->saveAs(file("arena.kdw").wstring().c_str()), Acad::eOk);
+    const std::string saved = dumpDatabase(open(file("arena.kdw")).get());
+    const std::size_t before = DrawingMemory::arenaBytes();
+
+    std::unique_ptr<AcDbDatabase> first = open(file("arena.kdw"));
+    EXPECT_GT(DrawingMemory::arenaBytes(), before);
+    AcDbObjectId readId;
+    ASSERT_EQ(first->getAcDbObjectId(readId, false, polylineId.handle()), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(readId, AcDb::kForWrite);
+        for (unsigned v = 0; v < 40; ++v)
+            polyline->addVertexAt(0, AcGePoint2d(-1.0 * v, 7.0));
+        polyline->removeVertexAt(3);
+        auto* copy = AcDbPolyline::cast(polyline->clone());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->numVerts(), 43u);
+        delete copy;
+    }
+    addPolyline(first.get(), 5);
+    AcDbObjectPointer<AcDbPolyline>(readId, AcDb::kForWrite)->erase();
+
+    std::unique_ptr<AcDbDatabase> second = open(file("arena.kdw"));
+    first.reset();
+    EXPECT_GT(DrawingMemory::arenaBytes(), before) << "the second drawing keeps its own";
+    EXPECT_EQ(dumpDatabase(second.get()), saved);
+    ASSERT_EQ(second->saveAs(file("again.kdw").wstring().c_str()), Acad::eOk);
+    second.reset();
+    EXPECT_EQ(DrawingMemory::arenaBytes(), before);
+    EXPECT_EQ(dumpDatabase(open(file("again.kdw")).get()), saved);
 }
 
 struct Damage {

@@ -1,0 +1,144 @@
+#include "db/DrawingMemory.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <unordered_set>
+
+// Under the address sanitizer a freed block is poisoned, so that a use after the free is still
+// caught, and a piece is a root of the leak checker, which does not look into mapped memory itself.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define KOBAR_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define KOBAR_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#define KOBAR_WATCH_PIECE(piece, size) __lsan_register_root_region(piece, size)
+#define KOBAR_FORGET_PIECE(piece, size) __lsan_unregister_root_region(piece, size)
+#else
+#define KOBAR_POISON(block, size) ((void)(block), (void)(size))
+#define KOBAR_UNPOISON(block, size) ((void)(block), (void)(size))
+#define KOBAR_WATCH_PIECE(piece, size) ((void)(piece), (void)(size))
+#define KOBAR_FORGET_PIECE(piece, size) ((void)(piece), (void)(size))
+#endif
+
+namespace {
+constexpr std::size_t kPieceSize = std::size_t{2} << 20;
+constexpr std::size_t kAlignment = 16;
+
+thread_local DrawingArena* tReading = nullptr;
+
+// The pieces of every arena, by their aligned start: a block freed anywhere is looked up here.
+struct PieceRegistry {
+    std::mutex mutex;
+    std::unordered_set<std::uintptr_t> starts;
+    std::atomic<std::size_t> bytes{0};
+};
+
+PieceRegistry& registry()
+{
+    static auto* pieces = new PieceRegistry();
+    return *pieces;
+}
+
+bool isArenaBlock(const void* block)
+{
+    PieceRegistry& pieces = registry();
+    if (pieces.bytes.load(std::memory_order_relaxed) == 0)
+        return false;
+    const auto start = reinterpret_cast<std::uintptr_t>(block) & ~(kPieceSize - 1);
+    std::lock_guard lock(pieces.mutex);
+    return pieces.starts.count(start) != 0;
+}
+
+// A piece aligned to its size, so that the system can give it one large page.
+std::byte* mapPiece()
+{
+    void* mapped = mmap(nullptr, 2 * kPieceSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    auto* bytes = static_cast<std::byte*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::size_t head = ((address + kPieceSize - 1) & ~(kPieceSize - 1)) - address;
+    if (head > 0)
+        munmap(bytes, head);
+    munmap(bytes + head + kPieceSize, kPieceSize - head);
+    std::byte* piece = bytes + head;
+    madvise(piece, kPieceSize, MADV_HUGEPAGE);
+    KOBAR_WATCH_PIECE(piece, kPieceSize);
+    return piece;
+}
+} // namespace
+
+DrawingArena::~DrawingArena()
+{
+    PieceRegistry& pieces = registry();
+    std::lock_guard lock(pieces.mutex);
+    for (std::byte* piece : pieces_) {
+        pieces.starts.erase(reinterpret_cast<std::uintptr_t>(piece));
+        pieces.bytes -= kPieceSize;
+        KOBAR_FORGET_PIECE(piece, kPieceSize);
+        KOBAR_UNPOISON(piece, kPieceSize);
+        munmap(piece, kPieceSize);
+    }
+}
+
+void* DrawingArena::allocate(std::size_t size)
+{
+    size = (std::max<std::size_t>(size, 1) + kAlignment - 1) & ~(kAlignment - 1);
+    if (static_cast<std::size_t>(end_ - next_) < size) {
+        std::byte* piece = mapPiece();
+        if (piece == nullptr)
+            return nullptr;
+        PieceRegistry& pieces = registry();
+        {
+            std::lock_guard lock(pieces.mutex);
+            pieces.starts.insert(reinterpret_cast<std::uintptr_t>(piece));
+            pieces_.push_back(piece);
+        }
+        pieces.bytes += kPieceSize;
+        next_ = piece;
+        end_ = piece + kPieceSize;
+    }
+    void* block = next_;
+    next_ += size;
+    return block;
+}
+
+namespace DrawingMemory {
+void* allocate(std::size_t size)
+{
+    if (tReading != nullptr && size <= DrawingArena::kLargestBlock)
+        if (void* block = tReading->allocate(size))
+            return block;
+    return ::operator new(size);
+}
+
+void deallocate(void* block, std::size_t size)
+{
+    if (block == nullptr)
+        return;
+    if (isArenaBlock(block)) {
+        KOBAR_POISON(block, size);
+        return;
+    }
+    ::operator delete(block, size);
+}
+
+std::size_t arenaBytes()
+{
+    return registry().bytes.load();
+}
+
+ReadingInto::ReadingInto(DrawingArena& arena) : previous_(tReading)
+{
+    tReading = &arena;
+}
+ReadingInto::~ReadingInto()
+{
+    tReading = previous_;
+}
+} // namespace DrawingMemory

@@ -211,13 +211,12 @@ public:
     {
         const AcGeVector2d along(std::cos(angle / kDegrees), std::sin(angle / kDegrees));
         const AcGeVector2d up(-along.y, along.x);
-        const double width = letterWidth(key);
+        const CString text = letter(key);
+        const double width = pen_.width(text);
         const double height = letterHeight();
-        const AcGeVector2d toCentre = along * (width / 2.0) + up * (height / 2.0);
-        const SketchTextBox placed = letters_.place(
-            {AcGePoint2d(dx, dy) + toCentre, along, width, height, descentOf(letter(key), height)});
-        const AcGePoint2d start = placed.centre - toCentre;
-        pen_.document().placeRotatedText(toCodePage1250(letter(key)), angle, x_ + start.x, y_ + start.y, 0.0, 0.0);
+        const AcGePoint2d start = letters_.placeLetter(
+            text, AcGePoint2d(dx, dy), along * (width / 2.0) + up * (height / 2.0), along, width, height);
+        pen_.document().placeRotatedText(toCodePage1250(text), angle, x_ + start.x, y_ + start.y, 0.0, 0.0);
     }
     void endLetters() const { pen_.document().paintPath(PdfDocument::kCloseAndStroke); }
 
@@ -256,10 +255,12 @@ void helixTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.title(4, 11.5, s.word(L"Wendel"));
     s.outerDiameter(4, 8.8, wholeCentimetres(shape.item_a()));
     s.parameter(4, 6.1, s.word(L"Ganghöhe"), L"-G-", wholeCentimetres(shape.item_b()));
-    s.text(4, 3.4, s.word(L"Anzahl") + L" " + s.word(L"Gänge") + L" " + s.letter(L"-G-") + L" = " +
-                       intToString(static_cast<int>(shape.item_c())));
-    s.text(4, 0.7, s.word(L"Anzahl") + L" " + s.word(L"Windungen") + L" = " +
-                       intToString(static_cast<int>(shape.item_c() + 2)));
+    s.text(4, 3.4,
+           s.word(L"Anzahl") + L" " + s.word(L"Gänge") + L" " + s.letter(L"-G-") + L" = " +
+               intToString(static_cast<int>(shape.item_c())));
+    s.text(4, 0.7,
+           s.word(L"Anzahl") + L" " + s.word(L"Windungen") + L" = " +
+               intToString(static_cast<int>(shape.item_c() + 2)));
     s.parameter(31, 8.8, s.word(L"Höhe"), L"-H-", helixHeight(shape));
     if (helixShowsJoints(shape)) {
         CString metre = s.word(L"Lfm");

@@ -338,7 +338,7 @@ QZTRCoordPointList::Layout QZTRCoordPointList::layout() const
 }
 
 QZTRCoordPointList::RowRange QZTRCoordPointList::rowsShown(const AcGiWorldDraw* worldDraw, const AcGePoint3d& y0,
-                                                            const Layout& table) const
+                                                           const Layout& table) const
 {
     const RowRange all{0, table.rows - 1};
     AcGePoint2d min;
@@ -346,8 +346,11 @@ QZTRCoordPointList::RowRange QZTRCoordPointList::rowsShown(const AcGiWorldDraw* 
     const double unit = table.up.length();
     if (!worldDraw->pickArea(min, max) || unit <= 0.0)
         return all;
-    // Where the area lies along the rows' up direction, in rows below the header line; a row
-    // reaches beyond its lines by its texts, whose size the table's scale leaves alone.
+    // Where the area lies along the rows' up direction below the header line, in drawing units;
+    // divided by the scale, in the table's units, which the rows and their texts are drawn in. A
+    // row's texts stay between its lines: the margin (two text heights, in drawing units, so
+    // fewer rows the larger the scale) and the rounding out to whole rows keep every row the
+    // area touches.
     const AcGeVector3d up = table.up / unit;
     double lowest = 0.0;
     double highest = 0.0;

@@ -166,7 +166,7 @@ void setDimensionDrawSpace(const AcDbDimension* dimension, AcDbObjectId drawSpac
     DimensionScaleData data;
     if (drawSpaceId.isNull()) {
         // Unlinked, it names no space: a copy of it must not join one. Its scale values stay.
-        if (!readDimensionScaleData(dimension, data))
+        if (!readDimensionScaleData(dimension, data) || !data.hasSpace)
             return;
     } else {
         AcDbObjectPointer<QZTRDrawSpace> space(drawSpaceId, AcDb::kForRead);

@@ -40,7 +40,7 @@ bool writeDimensionScaleData(const AcDbDimension* dimension, const DimensionScal
 AcDbObjectId getDimensionDrawSpace(const AcDbDimension* dimension);
 // Writes the drawing space's unit, scale and (where the record has one) handle into the
 // dimension's record; nothing without a record or a drawing space that opens. The null id unlinks:
-// the record names no space and keeps its unit and scale.
+// a record that names a space then names none and keeps its unit and scale.
 void setDimensionDrawSpace(const AcDbDimension* dimension, AcDbObjectId drawSpaceId);
 
 // The record of a system dimension style, its first item numbered 1: layer (item 2), then the

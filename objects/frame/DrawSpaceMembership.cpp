@@ -136,18 +136,25 @@ void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId)
     AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (entity.openStatus() != Acad::eOk || setOwnDrawSpace(entity.object(), drawSpaceId))
         return;
-    if (AcDbText::cast(entity.object()) != nullptr) {
-        TextXData data;
-        if (readTextXData(entity.object(), data))
-            setTextXData(entity.object(), data.scale, data.unit, drawSpaceId);
-    } else if (AcDbBlockReference::cast(entity.object()) != nullptr) {
-        BlockXData data;
-        if (readBlockXData(entity.object(), data))
-            setBlockXData(entity.object(), data.scale, data.unit, data.scaleMode, data.blockScale, drawSpaceId);
-    } else if (auto* dimension = AcDbDimension::cast(entity.object())) {
-        setDimensionDrawSpace(dimension, drawSpaceId);
-        // Marked modified: the database reactor adapts it to its drawing space.
+    setRecordDrawSpace(entity.object(), drawSpaceId);
+    // Marked modified: the database reactor adapts it to its drawing space.
+    if (auto* dimension = AcDbDimension::cast(entity.object()))
         dimension->setLayer(dimension->layerId());
+}
+
+void setRecordDrawSpace(AcDbEntity* entity, AcDbObjectId drawSpaceId)
+{
+    const bool unlinking = drawSpaceId.isNull();
+    if (AcDbText::cast(entity) != nullptr) {
+        TextXData data;
+        if (readTextXData(entity, data) && (data.hasSpace || !unlinking))
+            setTextXData(entity, data.scale, data.unit, drawSpaceId);
+    } else if (AcDbBlockReference::cast(entity) != nullptr) {
+        BlockXData data;
+        if (readBlockXData(entity, data) && (data.hasSpace || !unlinking))
+            setBlockXData(entity, data.scale, data.unit, data.scaleMode, data.blockScale, drawSpaceId);
+    } else if (const auto* dimension = AcDbDimension::cast(entity)) {
+        setDimensionDrawSpace(dimension, drawSpaceId);
     }
 }
 

@@ -4,6 +4,7 @@
 // field; the host's texts, block references and dimensions in their records.
 #include "db/AcDbObjectId.h"
 
+class AcDbEntity;
 class AcDbObject;
 
 // The drawing space the object names; null for an object that names none or is of a class that
@@ -21,6 +22,10 @@ void removeFromDrawSpace(const AcDbObject* object);
 // text or block reference without its record is left alone; a dimension is marked modified, so
 // that it adapts to its new drawing space.
 void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId);
+// Links a host text, block reference or dimension (open for write) through its record: an entity
+// without the record, or of another class, is left alone, and so is a record that names no space
+// when it is unlinked. A dimension is not marked modified.
+void setRecordDrawSpace(AcDbEntity* entity, AcDbObjectId drawSpaceId);
 
 // The scale (N of 1:N) that one of the system's own classes keeps; false for any other object.
 bool getOwnScale(const AcDbObject* object, int& scale);

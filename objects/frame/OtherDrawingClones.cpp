@@ -1,16 +1,12 @@
 #include "OtherDrawingClones.h"
 
-#include "DimensionRecords.h"
-#include "DrawSpaceRecords.h"
+#include "DrawSpaceMembership.h"
 
-#include "HandleText.h"
 #include "LockedLayers.h"
 
-#include "db/AcDbBlockReference.h"
-#include "db/AcDbDimension.h"
+#include "db/AcDbEntity.h"
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObjectPointer.h"
-#include "db/AcDbText.h"
 
 namespace {
 
@@ -27,24 +23,8 @@ bool isFromOtherDrawing(AcDbDatabase* to, const AcDbIdMapping& idMap)
 void forgetDrawSpace(AcDbObjectId copyId)
 {
     AcDbObjectPointer<AcDbEntity> entity(copyId, AcDb::kForWrite, false, kFollowOnLockedLayer);
-    if (entity.openStatus() != Acad::eOk)
-        return;
-    if (AcDbText::cast(entity.object()) != nullptr) {
-        TextXData data;
-        if (readTextXData(entity.object(), data) && data.hasSpace)
-            setTextXData(entity.object(), data.scale, data.unit, AcDbObjectId::kNull);
-    } else if (AcDbBlockReference::cast(entity.object()) != nullptr) {
-        BlockXData data;
-        if (readBlockXData(entity.object(), data) && data.hasSpace)
-            setBlockXData(entity.object(), data.scale, data.unit, data.scaleMode, data.blockScale,
-                          AcDbObjectId::kNull);
-    } else if (const auto* dimension = AcDbDimension::cast(entity.object())) {
-        DimensionScaleData data;
-        if (readDimensionScaleData(dimension, data) && data.hasSpace) {
-            data.spaceHandle = idToHandleString(AcDbObjectId::kNull);
-            writeDimensionScaleData(dimension, data);
-        }
-    }
+    if (entity.openStatus() == Acad::eOk)
+        setRecordDrawSpace(entity.object(), AcDbObjectId::kNull);
 }
 
 } // namespace

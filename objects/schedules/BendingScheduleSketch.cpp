@@ -167,10 +167,10 @@ public:
         const AcGeVector2d along(std::cos(rotation), std::sin(rotation));
         const AcGeVector2d up(-along.y, along.x);
         const double aside = vertical == 0 ? 0.5 : vertical == 3 ? -0.5 : 0.0;
-        const AcGePoint2d centre = at + along * (horizontal == 0 ? size.x / 2.0 : 0.0) + up * (aside * size.y);
-        const SketchTextBox placed = letters_.place({centre, along, size.x, size.y, descentOf(text, size.y)});
-        pen_.text(text, bottom_ + at.asVector() + (placed.centre - centre), pen_.schedule().layerDimension(),
-                  pen_.schedule().styleDimension(), kLetterHeight, horizontal, vertical, rotation);
+        const AcGePoint2d placed = letters_.placeLetter(
+            text, at, along * (horizontal == 0 ? size.x / 2.0 : 0.0) + up * (aside * size.y), along, size.x, size.y);
+        pen_.text(text, bottom_ + placed.asVector(), pen_.schedule().layerDimension(), pen_.schedule().styleDimension(),
+                  kLetterHeight, horizontal, vertical, rotation);
     }
     CString tr(const wchar_t* term) const { return pen_.tr(term); }
 
@@ -205,7 +205,8 @@ void helixTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.parameter(0, 1, s.tr(L"Ganghöhe"), L"-G-", wholeCentimetres(shape.item_b()));
     s.parameter(0, 2, s.tr(L"Anzahl") + L" " + s.tr(L"Gänge"), L"-G-", intToString(static_cast<int>(shape.item_c())),
                 false);
-    s.plain(0, 3, s.tr(L"Anzahl") + L" " + s.tr(L"Windungen") + L" = " + intToString(static_cast<int>(shape.item_c() + 2)));
+    s.plain(0, 3,
+            s.tr(L"Anzahl") + L" " + s.tr(L"Windungen") + L" = " + intToString(static_cast<int>(shape.item_c() + 2)));
     s.parameter(1, 0, s.tr(L"Höhe"), L"-H-", helixHeight(shape));
     if (helixShowsJoints(shape)) {
         CString metre = s.tr(L"Lfm");
@@ -250,9 +251,15 @@ void slantedChairTemplate(const SpecialSketch& s, const QZTRDivHeraus& shape)
     s.parameter(1, 0, s.tr(L"Länge"), L"-Lo-", wholeCentimetres(shape.item_b()));
     s.parameter(1, 1, s.tr(L"Länge"), L"-Lu-", wholeCentimetres(shape.item_c()));
     s.bar({{63, 6}, {58, 4}, {61, 9}, {71, 13}, {74, 8}, {69, 6}});
-    for (const auto& [from, to] : {std::pair<AcGePoint2d, AcGePoint2d>{{63, 6}, {66, 6}}, {{66, 6}, {69, 6}},
-                                   {{66, 6}, {66, 11}}, {{64, 4}, {58, 4}}, {{64, 4}, {61, 9}}, {{64, 4}, {69, 6}},
-                                   {{68, 8}, {63, 6}}, {{68, 8}, {71, 13}}, {{68, 8}, {74, 8}}})
+    for (const auto& [from, to] : {std::pair<AcGePoint2d, AcGePoint2d>{{63, 6}, {66, 6}},
+                                   {{66, 6}, {69, 6}},
+                                   {{66, 6}, {66, 11}},
+                                   {{64, 4}, {58, 4}},
+                                   {{64, 4}, {61, 9}},
+                                   {{64, 4}, {69, 6}},
+                                   {{68, 8}, {63, 6}},
+                                   {{68, 8}, {71, 13}},
+                                   {{68, 8}, {74, 8}}})
         s.construction({from, to});
     s.letter(L"-Lu-", AcGePoint2d(60.5, 5) + gap(2, -5), 3, std::atan(0.4));
     s.letter(L"-Lu-", AcGePoint2d(71.5, 7) + gap(2, -5), 3, std::atan(0.4));

@@ -205,3 +205,12 @@ SketchTextBox SketchTextLayout::place(const SketchTextBox& own)
     placed_.push_back(best);
     return best;
 }
+
+AcGePoint2d SketchTextLayout::placeLetter(const CString& letter, const AcGePoint2d& anchor,
+                                          const AcGeVector2d& toCentre, const AcGeVector2d& direction, double width,
+                                          double height)
+{
+    const AcGePoint2d centre = anchor + toCentre;
+    const SketchTextBox placed = place({centre, direction, width, height, descentOf(letter, height)});
+    return anchor + (placed.centre - centre);
+}

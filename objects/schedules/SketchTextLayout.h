@@ -43,6 +43,11 @@ public:
 
     // The text at its own place or the nearest free one around it; later texts keep clear of it.
     SketchTextBox place(const SketchTextBox& own);
+    // A pictogram's letter set from an anchor (its insertion point), its capitals' box centred at
+    // anchor + toCentre and running along the direction: placed as above, the anchor answered moved
+    // with the box.
+    AcGePoint2d placeLetter(const CString& letter, const AcGePoint2d& anchor, const AcGeVector2d& toCentre,
+                            const AcGeVector2d& direction, double width, double height);
 
 private:
     // What the box touches: 0 when it is free.

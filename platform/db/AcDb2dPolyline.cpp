@@ -3,6 +3,7 @@
 #include "db/AcDbObjectIterator.h"
 #include "db/AcDbPolyline.h"
 #include "db/EntityFiling.h"
+#include "db/PathDistance.h"
 #include "rx/AcRxClass.h"
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, ACRX_CONSTRUCTOR(AcDb2dPolyline), L"POLYLINE")
@@ -64,7 +65,7 @@ AcDbObjectIterator* AcDb2dPolyline::vertexIterator() const
 int AcDb2dPolyline::numVerts() const
 {
     assertReadEnabled();
-    return static_cast<int>(vertices_.values().size());
+    return static_cast<int>(vertices_.count());
 }
 
 void AcDb2dPolyline::setClosed(Adesk::Boolean closed)
@@ -93,10 +94,15 @@ Adesk::Boolean AcDb2dPolyline::isClosed() const
 
 Acad::ErrorStatus AcDb2dPolyline::getStartParam(double& param) const
 {
-    return toLightweight()->getStartParam(param);
+    assertReadEnabled();
+    return pathStartParam(vertices_.count(), param) ? Acad::eOk : Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::getEndParam(double& param) const { return toLightweight()->getEndParam(param); }
+Acad::ErrorStatus AcDb2dPolyline::getEndParam(double& param) const
+{
+    assertReadEnabled();
+    return pathEndParam(vertices_.count(), closed_, param) ? Acad::eOk : Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDb2dPolyline::getPointAtParam(double param, AcGePoint3d& point) const
 {
@@ -146,7 +152,10 @@ Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params, 
     return status;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::getArea(double& area) const { return toLightweight()->getArea(area); }
+Acad::ErrorStatus AcDb2dPolyline::getArea(double& area) const
+{
+    return toLightweight()->getArea(area);
+}
 
 Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer)
 {

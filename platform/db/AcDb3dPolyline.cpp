@@ -24,11 +24,7 @@ class PointPath {
 public:
     PointPath(AcGePoint3dArray points, bool closed) : points_(std::move(points)), closed_(closed) {}
 
-    unsigned int segments() const
-    {
-        const auto n = static_cast<unsigned int>(points_.length());
-        return n < 2 ? 0 : (closed_ ? n : n - 1);
-    }
+    unsigned int segments() const { return pathSegments(static_cast<std::size_t>(points_.length()), closed_); }
     AcGePoint3d start(unsigned int segment) const { return points_[static_cast<int>(segment)]; }
     AcGePoint3d end(unsigned int segment) const
     {
@@ -39,13 +35,7 @@ public:
     // The segment of a parameter and the t on it; false for a parameter off the path.
     bool locate(double param, unsigned int& segment, double& t) const
     {
-        const unsigned int count = segments();
-        if (points_.isEmpty() || param < -kParamTolerance || param > count + kParamTolerance)
-            return false;
-        param = std::clamp(param, 0.0, static_cast<double>(count));
-        segment = count == 0 ? 0 : std::min(static_cast<unsigned int>(param), count - 1);
-        t = param - segment;
-        return true;
+        return locatePathParam(static_cast<std::size_t>(points_.length()), closed_, param, segment, t);
     }
 
     AcGePoint3d pointAt(unsigned int segment, double t) const
@@ -122,19 +112,14 @@ Adesk::Boolean AcDb3dPolyline::isClosed() const
 
 Acad::ErrorStatus AcDb3dPolyline::getStartParam(double& param) const
 {
-    if (points().isEmpty())
-        return Acad::eNotApplicable;
-    param = 0.0;
-    return Acad::eOk;
+    assertReadEnabled();
+    return pathStartParam(vertices_.count(), param) ? Acad::eOk : Acad::eNotApplicable;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::getEndParam(double& param) const
 {
-    const PointPath path(points(), isClosed());
-    if (points().isEmpty())
-        return Acad::eNotApplicable;
-    param = path.segments();
-    return Acad::eOk;
+    assertReadEnabled();
+    return pathEndParam(vertices_.count(), closed_, param) ? Acad::eOk : Acad::eNotApplicable;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::getPointAtParam(double param, AcGePoint3d& point) const
@@ -172,17 +157,12 @@ Acad::ErrorStatus AcDb3dPolyline::getParamAtPoint(const AcGePoint3d& point, doub
 
 Acad::ErrorStatus AcDb3dPolyline::getDistAtParam(double param, double& dist) const
 {
-    const PointPath path(points(), isClosed());
-    unsigned int segment = 0;
-    double t = 0.0;
-    if (!path.locate(param, segment, t))
-        return Acad::eInvalidInput;
-    dist = 0.0;
-    for (unsigned int i = 0; i < segment; ++i)
-        dist += path.direction(i).length();
-    if (path.segments() > 0)
-        dist += t * path.direction(segment).length();
-    return Acad::eOk;
+    const AcGePoint3dArray all = points();
+    const PointPath path(all, isClosed());
+    const auto lengthOf = [&](unsigned int i) { return path.direction(i).length(); };
+    return distanceAtParam(static_cast<std::size_t>(all.length()), isClosed(), lengthOf, param, dist)
+               ? Acad::eOk
+               : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::getParamAtDist(double dist, double& param) const
@@ -190,8 +170,7 @@ Acad::ErrorStatus AcDb3dPolyline::getParamAtDist(double dist, double& param) con
     const AcGePoint3dArray all = points();
     const PointPath path(all, isClosed());
     const auto lengthOf = [&](unsigned int i) { return path.direction(i).length(); };
-    return !all.isEmpty() && paramAtDistance(path.segments(), lengthOf, dist, param) ? Acad::eOk
-                                                                                     : Acad::eInvalidInput;
+    return !all.isEmpty() && paramAtDistance(path.segments(), lengthOf, dist, param) ? Acad::eOk : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const

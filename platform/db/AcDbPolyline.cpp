@@ -35,12 +35,18 @@ double onTolerance(const AcGePoint2d& p)
     return 1e-9 * std::max({std::fabs(p.x), std::fabs(p.y), 1.0});
 }
 
-AcGePoint2d to2d(const AcGePoint3d& p) { return {p.x, p.y}; }
+AcGePoint2d to2d(const AcGePoint3d& p)
+{
+    return {p.x, p.y};
+}
 } // namespace
 
 AcDbPolyline::AcDbPolyline() = default;
 
-AcDbPolyline::AcDbPolyline(unsigned int reservedVertices) { vertices_.reserve(reservedVertices); }
+AcDbPolyline::AcDbPolyline(unsigned int reservedVertices)
+{
+    vertices_.reserve(reservedVertices);
+}
 
 AcDbPolyline::~AcDbPolyline() = default;
 
@@ -149,8 +155,7 @@ Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidt
 
 unsigned int AcDbPolyline::numSegments() const
 {
-    const auto n = static_cast<unsigned int>(vertices_.size());
-    return n < 2 ? 0 : (closed_ ? n : n - 1);
+    return pathSegments(vertices_.size(), closed_);
 }
 
 BulgeSegment AcDbPolyline::segmentAt(unsigned int index) const
@@ -289,7 +294,10 @@ AcGeMatrix3d AcDbPolyline::planeToWorld() const
     return AcGeMatrix3d::planeToWorld(normal_) * AcGeMatrix3d::translation(AcGeVector3d(0.0, 0.0, elevation_));
 }
 
-bool AcDbPolyline::liesInWorldXY() const { return normal_.x == 0.0 && normal_.y == 0.0 && normal_.z > 0.0; }
+bool AcDbPolyline::liesInWorldXY() const
+{
+    return normal_.x == 0.0 && normal_.y == 0.0 && normal_.z > 0.0;
+}
 
 AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const
 {
@@ -321,30 +329,18 @@ Adesk::Boolean AcDbPolyline::isClosed() const
 Acad::ErrorStatus AcDbPolyline::getStartParam(double& param) const
 {
     assertReadEnabled();
-    if (vertices_.empty())
-        return Acad::eNotApplicable;
-    param = 0.0;
-    return Acad::eOk;
+    return pathStartParam(vertices_.size(), param) ? Acad::eOk : Acad::eNotApplicable;
 }
 
 Acad::ErrorStatus AcDbPolyline::getEndParam(double& param) const
 {
     assertReadEnabled();
-    if (vertices_.empty())
-        return Acad::eNotApplicable;
-    param = numSegments();
-    return Acad::eOk;
+    return pathEndParam(vertices_.size(), closed_, param) ? Acad::eOk : Acad::eNotApplicable;
 }
 
 bool AcDbPolyline::locateParam(double param, unsigned int& index, double& t) const
 {
-    const unsigned int segments = numSegments();
-    if (vertices_.empty() || param < -kParamTolerance || param > segments + kParamTolerance)
-        return false;
-    param = std::clamp(param, 0.0, static_cast<double>(segments));
-    index = segments == 0 ? 0 : std::min(static_cast<unsigned int>(param), segments - 1);
-    t = param - index;
-    return true;
+    return locatePathParam(vertices_.size(), closed_, param, index, t);
 }
 
 Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const
@@ -384,16 +380,8 @@ Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& point, double
 Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const
 {
     assertReadEnabled();
-    unsigned int index = 0;
-    double t = 0.0;
-    if (!locateParam(param, index, t))
-        return Acad::eInvalidInput;
-    dist = 0.0;
-    for (unsigned int i = 0; i < index; ++i)
-        dist += segmentAt(i).length();
-    if (numSegments() > 0)
-        dist += t * segmentAt(index).length();
-    return Acad::eOk;
+    const auto lengthOf = [&](unsigned int i) { return segmentAt(i).length(); };
+    return distanceAtParam(vertices_.size(), closed_, lengthOf, param, dist) ? Acad::eOk : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const
@@ -584,16 +572,17 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* worldDraw)
         if (vertex.startWidth > 0.0 || vertex.endWidth > 0.0) {
             // A wide segment is a filled band: its left edge forward, its right edge back.
             flushRun();
-            const int pieces = segment.isArc() ? std::max(2, static_cast<int>(std::ceil(
-                                                                std::fabs(segment.includedAngle()) /
-                                                                AcGeCircArc3d::kFullTurn * kWideArcPiecesPerTurn)))
-                                               : 1;
+            const int pieces =
+                segment.isArc()
+                    ? std::max(2, static_cast<int>(std::ceil(std::fabs(segment.includedAngle()) /
+                                                             AcGeCircArc3d::kFullTurn * kWideArcPiecesPerTurn)))
+                    : 1;
             std::vector<AcGePoint3d> band(2 * static_cast<size_t>(pieces + 1));
             for (int k = 0; k <= pieces; ++k) {
                 const double t = static_cast<double>(k) / pieces;
                 const AcGePoint2d at = segment.pointAt(t);
-                const AcGeVector2d direction = segment.isCoincident() ? AcGeVector2d::kXAxis
-                                                                      : segment.firstDeriv(t).normal();
+                const AcGeVector2d direction =
+                    segment.isCoincident() ? AcGeVector2d::kXAxis : segment.firstDeriv(t).normal();
                 const double halfWidth = 0.5 * (vertex.startWidth + (vertex.endWidth - vertex.startWidth) * t);
                 const AcGeVector2d side = direction.perpVector() * halfWidth;
                 band[static_cast<size_t>(k)] = toWorld(at + side);
@@ -603,15 +592,13 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* worldDraw)
             geometry.polygon(static_cast<Adesk::UInt32>(band.size()), band.data());
             traits.setFillType(fillType);
             run.back() = toWorld(segment.end());
-        }
-        else if (segment.isArc()) {
+        } else if (segment.isArc()) {
             flushRun();
             const AcGePoint3d center = toWorld(segment.center());
             geometry.circularArc(center, segment.radius(), normal_, toWorld(segment.start()) - center,
                                  segment.includedAngle());
             run.back() = toWorld(segment.end());
-        }
-        else
+        } else
             run.push_back(toWorld(segment.end()));
     }
     if (vertices_.size() == 1)
@@ -622,7 +609,8 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* worldDraw)
 
 Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform)
 {
-    const bool hasArcs = std::any_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) { return v.bulge != 0.0; });
+    const bool hasArcs =
+        std::any_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) { return v.bulge != 0.0; });
     if (hasArcs && !keepsShape(xform))
         return Acad::eNotApplicable;
     const TransformedPlane plane = transformPlane(xform, normal_);
@@ -713,8 +701,9 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const
         halfWidth = std::max({halfWidth, 0.5 * vertex.startWidth, 0.5 * vertex.endWidth});
     if (halfWidth > 0.0) {
         // The band of a wide polyline reaches half its width beyond the path, in the polyline's plane.
-        const AcGeVector3d flat = normal_.isParallelTo(AcGeVector3d::kZAxis) ? AcGeVector3d(halfWidth, halfWidth, 0.0)
-                                                                            : AcGeVector3d(halfWidth, halfWidth, halfWidth);
+        const AcGeVector3d flat = normal_.isParallelTo(AcGeVector3d::kZAxis)
+                                      ? AcGeVector3d(halfWidth, halfWidth, 0.0)
+                                      : AcGeVector3d(halfWidth, halfWidth, halfWidth);
         extents.addPoint(extents.minPoint() - flat);
         extents.addPoint(extents.maxPoint() + flat);
     }

@@ -67,8 +67,8 @@ void mergeNamedObjects(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping
         }
         AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
         AcDbObject* clone = nullptr;
-        if (object.openStatus() != Acad::eOk || object->wblockClone(destination.object(), clone, idMap, false) != Acad::eOk ||
-            clone == nullptr)
+        if (object.openStatus() != Acad::eOk ||
+            object->wblockClone(destination.object(), clone, idMap, false) != Acad::eOk || clone == nullptr)
             continue;
         AcDbObjectId cloneId;
         destination->setAt(key.c_str(), clone, cloneId);
@@ -92,6 +92,19 @@ void copyHeader(const AcDbDatabase* source, AcDbDatabase* output, const AcDbIdMa
         }
         header.set(variable, value);
     }
+}
+
+// The clone in the context between the drawings, then the context's own notice and the
+// translation; the round is over (its reactors have heard its end) when this returns.
+Acad::ErrorStatus cloneInContext(AcDb::DeepCloneType context, AcDbDatabase* source, AcDbDatabase* destination,
+                                 AcDbIdMapping& idMap, const std::function<Acad::ErrorStatus()>& clone,
+                                 const std::function<void()>& contextNotice)
+{
+    idMap.setDeepCloneContext(context);
+    idMap.setOrigDb(source);
+    idMap.setDestDb(destination);
+    CloneRound round(destination, idMap);
+    return round.finish(clone(), false, contextNotice);
 }
 
 } // namespace
@@ -121,16 +134,9 @@ AcDbDatabase* newWblockDrawing(const AcGePoint3d& basePoint)
 Acad::ErrorStatus finishWblock(AcDbDatabase* source, AcDbDatabase*& output, AcDbIdMapping& idMap,
                                const std::function<Acad::ErrorStatus()>& clone)
 {
-    idMap.setDeepCloneContext(AcDb::kDcWblock);
-    idMap.setOrigDb(source);
-    idMap.setDestDb(output);
-    Acad::ErrorStatus status = Acad::eOk;
-    {
-        CloneRound round(output, idMap);
-        status = round.finish(clone(), false, [&] {
-            acrxEvent->notify([&](AcRxEventReactor& r) { r.otherWblock(output, idMap, source); });
-        });
-    }
+    const Acad::ErrorStatus status = cloneInContext(AcDb::kDcWblock, source, output, idMap, clone, [&] {
+        acrxEvent->notify([&](AcRxEventReactor& r) { r.otherWblock(output, idMap, source); });
+    });
     AcDbDatabase* written = output;
     if (status == Acad::eOk) {
         acrxEvent->notify([&](AcRxEventReactor& r) { r.endWblock(written); });
@@ -145,16 +151,9 @@ Acad::ErrorStatus finishWblock(AcDbDatabase* source, AcDbDatabase*& output, AcDb
 Acad::ErrorStatus finishInsert(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap,
                                const std::function<Acad::ErrorStatus()>& clone)
 {
-    idMap.setDeepCloneContext(AcDb::kDcInsert);
-    idMap.setOrigDb(source);
-    idMap.setDestDb(target);
-    Acad::ErrorStatus status = Acad::eOk;
-    {
-        CloneRound round(target, idMap);
-        status = round.finish(clone(), false, [&] {
-            acrxEvent->notify([&](AcRxEventReactor& r) { r.otherInsert(target, idMap, source); });
-        });
-    }
+    const Acad::ErrorStatus status = cloneInContext(AcDb::kDcInsert, source, target, idMap, clone, [&] {
+        acrxEvent->notify([&](AcRxEventReactor& r) { r.otherInsert(target, idMap, source); });
+    });
     if (status == Acad::eOk)
         acrxEvent->notify([&](AcRxEventReactor& r) { r.endInsert(target); });
     else
@@ -178,8 +177,8 @@ Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbO
     acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source, blockId); });
     AcDbIdMapping idMap;
     return finishWblock(source, output, idMap, [&] {
-        return source->wblockCloneObjects(entitiesOfBlock(blockId),
-                                          output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore);
+        return source->wblockCloneObjects(entitiesOfBlock(blockId), output->rootObjectId(AcDbDatabase::kModelSpace),
+                                          idMap, AcDb::kDrcIgnore);
     });
 }
 
@@ -191,9 +190,9 @@ Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output)
     return finishWblock(source, output, idMap, [&] {
         mergeSymbolTables(source, output, idMap);
         mergeNamedObjects(source, output, idMap);
-        const Acad::ErrorStatus status = source->wblockCloneObjects(
-            entitiesOfBlock(source->rootObjectId(AcDbDatabase::kModelSpace)),
-            output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore, true);
+        const Acad::ErrorStatus status =
+            source->wblockCloneObjects(entitiesOfBlock(source->rootObjectId(AcDbDatabase::kModelSpace)),
+                                       output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore, true);
         if (status == Acad::eOk)
             copyHeader(source, output, idMap);
         return status;

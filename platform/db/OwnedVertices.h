@@ -4,22 +4,22 @@
 // them with itself. Outside a database (a new polyline, a drag copy, a piece of a split) the
 // polyline holds their values; so it does, in a database, while a change of their number waits
 // for the polyline's close, which makes them vertex objects.
+#include "db/AcDbDatabase.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObject.h"
 #include "db/AcDbObjectPointer.h"
-#include "db/AcDbDatabase.h"
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
 
-template <class Vertex>
-class OwnedVertices {
+template <class Vertex> class OwnedVertices {
 public:
     using Data = typename Vertex::Data;
 
-    // The values held, or those of the vertex objects (opened for read; one that does not open is
-    // passed over).
+    // The values held, or those of the vertex objects (opened for read, erased with an erased owner;
+    // one that does not open is passed over).
     std::vector<Data> values() const
     {
         if (held_)
@@ -27,7 +27,7 @@ public:
         std::vector<Data> values;
         values.reserve(ids_.size());
         for (const AcDbObjectId& id : ids_) {
-            AcDbObjectPointer<Vertex> vertex(id, AcDb::kForRead);
+            AcDbObjectPointer<Vertex> vertex(id, AcDb::kForRead, true);
             if (vertex.openStatus() == Acad::eOk)
                 values.push_back(vertex->data());
         }
@@ -74,6 +74,8 @@ public:
         held_.reset();
     }
 
+    // How many there are, told without opening the vertex objects.
+    std::size_t count() const { return held_ ? held_->size() : ids_.size(); }
     bool holdsValues() const { return held_.has_value(); }
     const std::vector<AcDbObjectId>& ids() const { return ids_; }
 

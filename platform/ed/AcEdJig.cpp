@@ -33,12 +33,30 @@ std::optional<std::wstring> cursorMove(const std::wstring& answer)
         return words[1];
     return std::nullopt;
 }
+
+// How the input ended for a drag that its sampler ended without asking, in the values of the
+// input functions' answers.
+int inputStatusOf(AcEdJig::DragStatus status)
+{
+    switch (status) {
+    case AcEdJig::kNormal:
+    case AcEdJig::kNoChange:
+        return RTNORM;
+    case AcEdJig::kNull:
+        return RTNONE;
+    case AcEdJig::kCancel:
+        return RTCAN;
+    default:
+        return RTKWORD;
+    }
+}
 } // namespace
 
 AcEdJig::DragStatus AcEdJig::drag()
 {
     notifyInputContext([&](AcEdInputContextReactor& r) { r.beginDragSequence(prompt_.c_str()); });
     show();
+    acquired_.reset();
     DragStatus status = kNormal;
     do {
         cursorMoved_ = false;
@@ -49,12 +67,16 @@ AcEdJig::DragStatus AcEdJig::drag()
         }
     } while (cursorMoved_ && (status == kNormal || status == kNoChange));
     notifyInputContext([&](AcEdInputContextReactor& r) {
-        r.endDragSequence(static_cast<Acad::PromptStatus>(acquired_), cursorPoint_, cursorPoint_);
+        r.endDragSequence(static_cast<Acad::PromptStatus>(acquired_.value_or(inputStatusOf(status))), cursorPoint_,
+                          cursorPoint_);
     });
     return status == kNoChange ? kNormal : status;
 }
 
-void AcEdJig::show() const { TransientGraphics::instance().drawDragged(entity()); }
+void AcEdJig::show() const
+{
+    TransientGraphics::instance().drawDragged(entity());
+}
 
 AcDbObjectId AcEdJig::append()
 {
@@ -125,11 +147,11 @@ AcEdJig::DragStatus AcEdJig::acquire(Wanted wanted, const AcGePoint3d* basePoint
         const std::optional<std::wstring> moved = cursorMove(typedAnswer);
         const std::wstring& answer = moved ? *moved : typedAnswer;
         std::optional<double> number = wanted == Wanted::kPoint || moved ? std::nullopt : parseReal(answer);
-        std::optional<AcGePoint3d> typed = number ? std::nullopt
-                                                  : parsePoint(answer, SystemVariables::instance().pointValue(L"LASTPOINT"));
+        std::optional<AcGePoint3d> typed =
+            number ? std::nullopt : parsePoint(answer, SystemVariables::instance().pointValue(L"LASTPOINT"));
         if (!number && !typed)
             return Verdict::reject(wanted == Wanted::kPoint ? L"Point or option keyword required."
-                                                             : L"Requires a value, a point or an option keyword.");
+                                                            : L"Requires a value, a point or an option keyword.");
         const AcGePoint3d world = typed ? ucsToWorld(*typed) : AcGePoint3d::kOrigin;
         double result = 0.0;
         if (wanted == Wanted::kAngle) {

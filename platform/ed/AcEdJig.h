@@ -5,6 +5,7 @@
 #include "mfc/FormatArg.h"
 #include "rx/AcRxObject.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,7 +18,8 @@ class AcDbEntity;
 // when the sampler finds it unchanged (kNoChange); a keyword of the keyword list gives kKW1, kKW2,
 // ...; Enter gives kNull when kNullResponseAccepted is set (else it asks again); Escape, or no more
 // input, gives kCancel. Points are world coordinates. The document's input context reactors hear
-// the drag begin and end.
+// the drag begin and end, ended as the input that ended it, or as the sampler's answer when the
+// sampler asked for none.
 class AcEdJig : public AcRxObject {
 public:
     ACRX_DECLARE_MEMBERS(AcEdJig);
@@ -113,9 +115,9 @@ private:
     KeywordList keywords_;
     UserInputControls controls_ = UserInputControls(0);
     CursorType cursor_ = kCrosshair;
-    // What the last acquire took: a cursor move, its status as the input functions answer, and
-    // the point given or moved to.
+    // What the last acquire took: a cursor move, its status as the input functions answer (none
+    // yet in this drag), and the point given or moved to.
     bool cursorMoved_ = false;
-    int acquired_ = 0;
+    std::optional<int> acquired_;
     AcGePoint3d cursorPoint_;
 };

@@ -136,8 +136,8 @@ TEST_F(QZTRCoordPointListTest, APickMeasuresTheRowsNearItAsTheWholeTableDraws)
 {
     constexpr int kRows = 40;
     constexpr double kAperture = 1.5;
-    for (const AcGeVector3d& baseVector : {AcGeVector3d(1.0, 0.0, 0.0), AcGeVector3d(0.2, 0.0, 0.0),
-                                           AcGeVector3d(4.0, 3.0, 0.0)}) {
+    for (const AcGeVector3d& baseVector :
+         {AcGeVector3d(1.0, 0.0, 0.0), AcGeVector3d(0.2, 0.0, 0.0), AcGeVector3d(4.0, 3.0, 0.0)}) {
         SCOPED_TRACE(baseVector.x);
         auto* list = new QZTRCoordPointList();
         for (int i = 0; i < kRows; ++i)
@@ -152,7 +152,8 @@ TEST_F(QZTRCoordPointListTest, APickMeasuresTheRowsNearItAsTheWholeTableDraws)
         for (const double across : {0.05, 0.3, 0.7, 0.95}) {
             for (int step = 0; step <= 400; ++step) {
                 const double down = -0.05 + 1.1 * step / 400.0;
-                const AcGePoint3d at3d = corners[0] + (corners[1] - corners[0]) * across + (corners[2] - corners[0]) * down;
+                const AcGePoint3d at3d =
+                    corners[0] + (corners[1] - corners[0]) * across + (corners[2] - corners[0]) * down;
                 const AcGePoint2d at(at3d.x, at3d.y);
                 const AcGeVector2d reach(kAperture, kAperture);
                 const EntityOutline near = EntityOutline::within(opened.object(), at - reach, at + reach);
@@ -165,6 +166,33 @@ TEST_F(QZTRCoordPointListTest, APickMeasuresTheRowsNearItAsTheWholeTableDraws)
             }
         }
         EXPECT_LT(fewest * 4, whole.chains().size());
+    }
+}
+
+// A pick right on anything the table draws finds it, at the paper scale and at a drawing's scale,
+// where the rows' texts are as large as the table makes them.
+TEST_F(QZTRCoordPointListTest, APickOnAnyLineOrTextOfTheTableFindsIt)
+{
+    constexpr int kRows = 12;
+    constexpr double kAperture = 0.1;
+    for (const AcGeVector3d& baseVector :
+         {AcGeVector3d(1.0, 0.0, 0.0), AcGeVector3d(50.0, 0.0, 0.0), AcGeVector3d(0.0, 100.0, 0.0)}) {
+        SCOPED_TRACE(baseVector.length());
+        auto* list = new QZTRCoordPointList();
+        for (int i = 0; i < kRows; ++i)
+            list->appendCoordPoint(addPoint((L"P" + std::to_wstring(i)).c_str(), {1000.0 * i, -50.0 * i, 0.0}));
+        list->setBaseVector(baseVector);
+        list->setBasePoint({50.0, 70.0, 0.0});
+        AcDbObjectPointer<QZTRCoordPointList> opened(append(list), AcDb::kForRead);
+        const EntityOutline whole = EntityOutline::of(opened.object());
+        const AcGeVector2d reach(kAperture, kAperture);
+        for (const EntityOutline::Chain& chain : whole.chains()) {
+            for (size_t i = 0; i + 1 < chain.points.size(); ++i) {
+                const AcGePoint2d at = chain.points[i] + (chain.points[i + 1] - chain.points[i]) / 2.0;
+                const EntityOutline near = EntityOutline::within(opened.object(), at - reach, at + reach);
+                ASSERT_LE(near.distanceTo(at), kAperture) << at.x << "," << at.y;
+            }
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <numbers>
 
@@ -44,8 +45,7 @@ void expectPoint(const AcGePoint3d& actual, double x, double y, double z = 0.0)
 
 AcDbObjectId appendToModelSpace(AcDbDatabase* database, AcDbEntity* entity)
 {
-    AcDbObjectPointer<AcDbBlockTableRecord> space(database->rootObjectId(AcDbDatabase::kModelSpace),
-                                                  AcDb::kForWrite);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForWrite);
     AcDbObjectId id;
     EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
     entity->close();
@@ -135,8 +135,7 @@ TEST_F(OldFormPolylineTest, A2dPolylinesVerticesAreObjectsItOwns)
     read.close();
 
     AcDbIdMapping idMap;
-    ASSERT_EQ(db_->deepCloneObjects(AcDbObjectIdArray{polylineId}, db_->rootObjectId(AcDbDatabase::kModelSpace),
-                                    idMap),
+    ASSERT_EQ(db_->deepCloneObjects(AcDbObjectIdArray{polylineId}, db_->rootObjectId(AcDbDatabase::kModelSpace), idMap),
               Acad::eOk);
     AcDbIdPair pair(polylineId, AcDbObjectId::kNull, false);
     ASSERT_TRUE(idMap.compute(pair) && pair.isCloned());
@@ -225,6 +224,37 @@ TEST_F(OldFormPolylineTest, A3dPolylineInADrawingKeepsItsVerticesThroughSaveAndU
 
     ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
     EXPECT_TRUE(polylineId.isErased());
+}
+
+// An erased polyline opened as erased still tells its whole path, its vertex objects erased with it.
+TEST_F(OldFormPolylineTest, AnErasedPolylineStillTellsItsVertices)
+{
+    const AcDbObjectId twoD = appendToModelSpace(db_.get(), sPolyline2d().release());
+    const AcDbObjectId threeD =
+        appendToModelSpace(db_.get(), new AcDb3dPolyline(AcGePoint3dArray{{0, 0, 0}, {10, 0, 5}, {10, 10, 5}}));
+    struct Case {
+        AcDbObjectId id;
+        double endParam;
+        double length;
+    } cases[] = {{twoD, 3.0, 10.0 + 10.0 * kPi}, {threeD, 2.0, std::sqrt(125.0) + 10.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endParam);
+        {
+            AcDbEntityPointer polyline(c.id, AcDb::kForWrite);
+            ASSERT_EQ(polyline->erase(), Acad::eOk);
+        }
+        AcDbObjectPointer<AcDbCurve> erased(c.id, AcDb::kForRead, true);
+        ASSERT_EQ(erased.openStatus(), Acad::eOk);
+        double end = 0.0;
+        ASSERT_EQ(erased->getEndParam(end), Acad::eOk);
+        EXPECT_EQ(end, c.endParam);
+        double length = 0.0;
+        ASSERT_EQ(erased->getDistAtParam(end, length), Acad::eOk);
+        EXPECT_NEAR(length, c.length, kTol);
+        if (const auto* polyline = AcDb2dPolyline::cast(erased.object())) {
+            EXPECT_EQ(polyline->numVerts(), 4);
+        }
+    }
 }
 
 } // namespace

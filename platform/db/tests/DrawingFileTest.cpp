@@ -21,6 +21,9 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/wait.h>
 
 namespace {
 using Bytes = std::vector<Adesk::UInt8>;
@@ -469,6 +472,31 @@ TEST_F(DrawingFileTest, ObjectsReadLiveInTheirDrawingsMemoryUntilItCloses)
     second.reset();
     EXPECT_EQ(DrawingMemory::arenaBytes(), before);
     EXPECT_EQ(dumpDatabase(open(file("again.kdw")).get()), saved);
+}
+
+// The leak checker of the sanitizer build sees a drawing that was read and then lost, as it sees
+// any other memory nobody holds.
+TEST_F(DrawingFileTest, ADrawingReadAndLostIsReportedAsALeak)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only the sanitizer build checks for leaks";
+#else
+    fill();
+    const std::filesystem::path path = file("lost.kdw");
+    ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto failed = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
+    EXPECT_EXIT(
+        {
+            // On a thread of its own, so that no copy of the pointer stays on a stack the checker reads.
+            std::thread([&path] {
+                auto* lost = new AcDbDatabase(false);
+                lost->readDwgFile(path.wstring().c_str());
+            }).join();
+            std::exit(0);
+        },
+        failed, "LeakSanitizer: detected memory leaks.*in AcDbDatabase::AcDbDatabase");
+#endif
 }
 
 struct Damage {

@@ -517,6 +517,9 @@ TEST_F(DrawingFileTest, DamagedFilesAreRefusedWithAClearMessage)
         {"wrong magic", [](Bytes& b, const Layout&) { b[0] = 'X'; }, Acad::eInvalidDrawingFile, L"magic"},
         {"bad checksum", [](Bytes& b, const Layout&) { b[b.size() / 2] ^= 0x40; }, Acad::eDwgCRCDoesNotMatch,
          L"checksum"},
+        {"bad checksum over a record's handle",
+         [](Bytes& b, const Layout& l) { setU32(b, l.firstRecord + 4, 0xFFFFFFF0); }, Acad::eDwgCRCDoesNotMatch,
+         L"checksum"},
         {"newer format",
          [](Bytes& b, const Layout&) {
              setU32(b, 8, 99);
@@ -561,6 +564,9 @@ TEST_F(DrawingFileTest, DamagedFilesAreRefusedWithAClearMessage)
         std::unique_ptr<AcDbDatabase> database = open(file("damaged.kdw"), damage.status);
         EXPECT_NE(database->lastFileError().find(damage.says), std::wstring::npos)
             << damage.name << ": " << std::string(database->lastFileError().begin(), database->lastFileError().end());
+        // A refused file leaves the database as it was: the good file reads into it as into a new one.
+        ASSERT_EQ(database->readDwgFile(file("good.kdw").wstring().c_str()), Acad::eOk) << damage.name;
+        EXPECT_EQ(saveBytes(database.get(), "again.kdw"), good) << damage.name;
     }
     open(file("no-such.kdw"), Acad::eFileNotFound);
 }

@@ -131,7 +131,7 @@ TEST_F(QZTRCoordPointListTest, DrawsTitleHeadersAndRowsInMetres)
 }
 
 // A pick draws the rows near it alone, and measures there what the whole table draws, however
-// the table is scaled (its texts then reach over other rows) and turned.
+// the table is scaled and turned.
 TEST_F(QZTRCoordPointListTest, APickMeasuresTheRowsNearItAsTheWholeTableDraws)
 {
     constexpr int kRows = 40;

@@ -52,6 +52,22 @@ AcDbStub* DatabaseCore::stubOf(AcDbHandle handle, bool create)
     return stub;
 }
 
+DatabaseCore::TablesState DatabaseCore::tablesState() const
+{
+    return {stubs_.size(), handseed_, header_, roots_};
+}
+
+void DatabaseCore::restoreTables(const TablesState& state)
+{
+    while (stubs_.size() > state.stubCount) {
+        byHandle_.erase(stubs_.back().handle.value());
+        stubs_.pop_back();
+    }
+    handseed_ = state.handseed;
+    header_ = state.header;
+    roots_ = state.roots;
+}
+
 void DatabaseCore::raiseHandseed(AcDbHandle atLeast)
 {
     if (handseed_ < atLeast)

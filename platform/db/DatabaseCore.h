@@ -8,6 +8,7 @@
 #include "db/ProxyGraphics.h"
 #include "db/UndoHistory.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -51,6 +52,18 @@ public:
     void setReader(DrawingReader* reader) { reader_ = reader; }
     DrawingArena& arena() { return arena_; }
     DrawingReader* reader() const { return reader_; }
+
+    // What a drawing's tables set before its first object is read, so that a file refused then
+    // leaves the database as it found it.
+    struct TablesState {
+        std::size_t stubCount;
+        AcDbHandle handseed;
+        HeaderVariables header;
+        std::array<AcDbObjectId, AcDbDatabase::kRootObjectCount> roots;
+    };
+    TablesState tablesState() const;
+    // Drops the stubs made since (they have no object yet) and puts the rest back.
+    void restoreTables(const TablesState& state);
 
     AcDbObjectId rootId(AcDbDatabase::RootObject root) const { return roots_[root]; }
     void setRootId(AcDbDatabase::RootObject root, AcDbObjectId id) { roots_[root] = id; }
@@ -103,7 +116,7 @@ private:
         byHandle_;
     AcDbHandle handseed_{1};
     Adesk::Int32 objectCount_ = 0;
-    AcDbObjectId roots_[AcDbDatabase::kRootObjectCount];
+    std::array<AcDbObjectId, AcDbDatabase::kRootObjectCount> roots_;
     HeaderVariables header_;
     UndoHistory undo_;
     ClassIndex classIndex_;

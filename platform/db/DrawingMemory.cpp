@@ -5,36 +5,41 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <unordered_set>
 
 // Under the address sanitizer a freed block is poisoned, so that a use after the free is still
-// caught, and a piece is a root of the leak checker, which does not look into mapped memory itself.
+// caught, and a piece is a block of the heap: the leak checker then follows it from its database
+// (a piece it took as a root would hold every drawing read through it reachable, even a lost one),
+// and a use of an object after its drawing went is told apart from a wild pointer.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-#include <sanitizer/lsan_interface.h>
 #define KOBAR_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
 #define KOBAR_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#define KOBAR_WATCH_PIECE(piece, size) __lsan_register_root_region(piece, size)
-#define KOBAR_FORGET_PIECE(piece, size) __lsan_unregister_root_region(piece, size)
 #else
 #define KOBAR_POISON(block, size) ((void)(block), (void)(size))
 #define KOBAR_UNPOISON(block, size) ((void)(block), (void)(size))
-#define KOBAR_WATCH_PIECE(piece, size) ((void)(piece), (void)(size))
-#define KOBAR_FORGET_PIECE(piece, size) ((void)(piece), (void)(size))
 #endif
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's heap pays for a piece's alignment on every piece; large pages do not matter there.
+constexpr std::size_t kPieceSize = std::size_t{128} << 10;
+#else
 constexpr std::size_t kPieceSize = std::size_t{2} << 20;
+#endif
 constexpr std::size_t kAlignment = 16;
+static_assert(DrawingArena::kLargestBlock <= kPieceSize);
 
 thread_local DrawingArena* tReading = nullptr;
 
-// The pieces of every arena, by their aligned start: a block freed anywhere is looked up here.
+// The pieces of every arena, by their number (their aligned start over their size; an address
+// here would keep every piece reachable for the leak checker): a block freed anywhere is looked up here.
 struct PieceRegistry {
     std::mutex mutex;
-    std::unordered_set<std::uintptr_t> starts;
+    std::unordered_set<std::uintptr_t> numbers;
     std::atomic<std::size_t> bytes{0};
 };
 
@@ -44,19 +49,26 @@ PieceRegistry& registry()
     return *pieces;
 }
 
+std::uintptr_t pieceNumber(const void* block)
+{
+    return reinterpret_cast<std::uintptr_t>(block) / kPieceSize;
+}
+
 bool isArenaBlock(const void* block)
 {
     PieceRegistry& pieces = registry();
     if (pieces.bytes.load(std::memory_order_relaxed) == 0)
         return false;
-    const auto start = reinterpret_cast<std::uintptr_t>(block) & ~(kPieceSize - 1);
     std::lock_guard lock(pieces.mutex);
-    return pieces.starts.count(start) != 0;
+    return pieces.numbers.count(pieceNumber(block)) != 0;
 }
 
 // A piece aligned to its size, so that the system can give it one large page.
-std::byte* mapPiece()
+std::byte* takePiece()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<std::byte*>(std::aligned_alloc(kPieceSize, kPieceSize));
+#else
     void* mapped = mmap(nullptr, 2 * kPieceSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         return nullptr;
@@ -68,8 +80,17 @@ std::byte* mapPiece()
     munmap(bytes + head + kPieceSize, kPieceSize - head);
     std::byte* piece = bytes + head;
     madvise(piece, kPieceSize, MADV_HUGEPAGE);
-    KOBAR_WATCH_PIECE(piece, kPieceSize);
     return piece;
+#endif
+}
+
+void givePieceBack(std::byte* piece)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    std::free(piece);
+#else
+    munmap(piece, kPieceSize);
+#endif
 }
 } // namespace
 
@@ -78,11 +99,10 @@ DrawingArena::~DrawingArena()
     PieceRegistry& pieces = registry();
     std::lock_guard lock(pieces.mutex);
     for (std::byte* piece : pieces_) {
-        pieces.starts.erase(reinterpret_cast<std::uintptr_t>(piece));
+        pieces.numbers.erase(pieceNumber(piece));
         pieces.bytes -= kPieceSize;
-        KOBAR_FORGET_PIECE(piece, kPieceSize);
         KOBAR_UNPOISON(piece, kPieceSize);
-        munmap(piece, kPieceSize);
+        givePieceBack(piece);
     }
 }
 
@@ -90,13 +110,13 @@ void* DrawingArena::allocate(std::size_t size)
 {
     size = (std::max<std::size_t>(size, 1) + kAlignment - 1) & ~(kAlignment - 1);
     if (static_cast<std::size_t>(end_ - next_) < size) {
-        std::byte* piece = mapPiece();
+        std::byte* piece = takePiece();
         if (piece == nullptr)
             return nullptr;
         PieceRegistry& pieces = registry();
         {
             std::lock_guard lock(pieces.mutex);
-            pieces.starts.insert(reinterpret_cast<std::uintptr_t>(piece));
+            pieces.numbers.insert(pieceNumber(piece));
             pieces_.push_back(piece);
         }
         pieces.bytes += kPieceSize;

@@ -99,8 +99,13 @@ Acad::ErrorStatus DrawingReader::read()
         }
     } detach{database_->core(), records_};
     const DrawingMemory::ReadingInto inArena(database_->core().arena());
-    if (parse() != Acad::eOk)
+    // The tables are read in the same pass as the checksum, before it is known to match.
+    const DatabaseCore::TablesState before = database_->core().tablesState();
+    if (parse() != Acad::eOk) {
+        records_.clear();
+        database_->core().restoreTables(before);
         return status_;
+    }
     database_->core().setReader(this);
     // In the order of the file, which its writer keeps in handle order: each page is read once.
     for (const Record& record : records_) {

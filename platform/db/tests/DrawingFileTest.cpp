@@ -21,6 +21,9 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/wait.h>
 
 namespace {
 using Bytes = std::vector<Adesk::UInt8>;
@@ -471,6 +474,31 @@ TEST_F(DrawingFileTest, ObjectsReadLiveInTheirDrawingsMemoryUntilItCloses)
     EXPECT_EQ(dumpDatabase(open(file("again.kdw")).get()), saved);
 }
 
+// The leak checker of the sanitizer build sees a drawing that was read and then lost, as it sees
+// any other memory nobody holds.
+TEST_F(DrawingFileTest, ADrawingReadAndLostIsReportedAsALeak)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only the sanitizer build checks for leaks";
+#else
+    fill();
+    const std::filesystem::path path = file("lost.kdw");
+    ASSERT_EQ(db_->saveAs(path.wstring().c_str()), Acad::eOk);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto failed = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
+    EXPECT_EXIT(
+        {
+            // On a thread of its own, so that no copy of the pointer stays on a stack the checker reads.
+            std::thread([&path] {
+                auto* lost = new AcDbDatabase(false);
+                lost->readDwgFile(path.wstring().c_str());
+            }).join();
+            std::exit(0);
+        },
+        failed, "LeakSanitizer: detected memory leaks.*in AcDbDatabase::AcDbDatabase");
+#endif
+}
+
 struct Damage {
     const char* name;
     std::function<void(Bytes&, const Layout&)> apply;
@@ -488,6 +516,9 @@ TEST_F(DrawingFileTest, DamagedFilesAreRefusedWithAClearMessage)
         {"tiny", [](Bytes& b, const Layout&) { b.resize(10); }, Acad::eEndOfFile, L"too short"},
         {"wrong magic", [](Bytes& b, const Layout&) { b[0] = 'X'; }, Acad::eInvalidDrawingFile, L"magic"},
         {"bad checksum", [](Bytes& b, const Layout&) { b[b.size() / 2] ^= 0x40; }, Acad::eDwgCRCDoesNotMatch,
+         L"checksum"},
+        {"bad checksum over a record's handle",
+         [](Bytes& b, const Layout& l) { setU32(b, l.firstRecord + 4, 0xFFFFFFF0); }, Acad::eDwgCRCDoesNotMatch,
          L"checksum"},
         {"newer format",
          [](Bytes& b, const Layout&) {
@@ -533,6 +564,9 @@ TEST_F(DrawingFileTest, DamagedFilesAreRefusedWithAClearMessage)
         std::unique_ptr<AcDbDatabase> database = open(file("damaged.kdw"), damage.status);
         EXPECT_NE(database->lastFileError().find(damage.says), std::wstring::npos)
             << damage.name << ": " << std::string(database->lastFileError().begin(), database->lastFileError().end());
+        // A refused file leaves the database as it was: the good file reads into it as into a new one.
+        ASSERT_EQ(database->readDwgFile(file("good.kdw").wstring().c_str()), Acad::eOk) << damage.name;
+        EXPECT_EQ(saveBytes(database.get(), "again.kdw"), good) << damage.name;
     }
     open(file("no-such.kdw"), Acad::eFileNotFound);
 }

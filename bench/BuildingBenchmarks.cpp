@@ -310,6 +310,14 @@ void BM_FirstQSave(benchmark::State& state)
     timeCommand(state, L".save " + building.file + L"\nCLOSE\n.open " + building.file + L"\n", L"QSAVE\n", L"");
 }
 
+// The QSAVE after that first one, in the same drawing read again: what "the next" QSAVE of a read
+// drawing costs.
+void BM_NextQSaveAfterOpen(benchmark::State& state)
+{
+    timeCommand(state, L".save " + building.file + L"\nCLOSE\n.open " + building.file + L"\nQSAVE\n", L"QSAVE\n",
+                L"");
+}
+
 void BM_Open(benchmark::State& state)
 {
     timeCommand(state, L".save " + building.file + L"\nCLOSE\n", L".open " + building.file + L"\n", L"");
@@ -372,6 +380,7 @@ int main(int argc, char** argv)
         add("BM_Regen", BM_Regen, 3);
         add("BM_QSave", BM_QSave, 3);
         add("BM_FirstQSave", BM_FirstQSave, 3);
+        add("BM_NextQSaveAfterOpen", BM_NextQSaveAfterOpen, 3);
         add("BM_Open", BM_Open, 3);
         benchmark::RegisterBenchmark("BM_OpenThenRegenPeak", BM_OpenThenRegenPeak)
             ->Arg(positions)

@@ -233,7 +233,6 @@ Acad::ErrorStatus QZTRPosHerausReact::dwgInOldVersion(AcDbDwgFiler* filer)
 
 void QZTRPosHerausReact::moveLineDistributions()
 {
-    assertWriteEnabled();
     // Without the distribution classes nothing can be told apart; the list stays as it is.
     const AcRxClass* lineClass = acrxFindClass(L"QZTRAusLinie");
     if (lineClass == nullptr)
@@ -242,6 +241,9 @@ void QZTRPosHerausReact::moveLineDistributions()
     for (int i = 0; i < posVerlegt_.length(); ++i)
         if (isLineDistribution(posVerlegt_[i], lineClass))
             lines.append(posVerlegt_[i]);
+    // Changed only where a line distribution is listed as placed: the open leaves the rest as read.
+    if (!lines.isEmpty())
+        assertWriteEnabled();
     for (int i = 0; i < lines.length(); ++i) {
         posVerlegt_.remove(lines[i]);
         appendUniqueId(posAus_, lines[i]);

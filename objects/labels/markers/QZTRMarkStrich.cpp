@@ -408,8 +408,9 @@ Acad::ErrorStatus QZTRMarkStrich::dwgInFields(AcDbDwgFiler* filer)
 
 void QZTRMarkStrich::takeLabelBasePoint()
 {
+    // Set only where the label moved: an unchanged marker stays unchanged by the open.
     AcGePoint3d point;
-    if (labelBasePoint(bezVerlegt(), point))
+    if (labelBasePoint(bezVerlegt(), point) && point != basePoint())
         setBasePoint(point);
 }
 

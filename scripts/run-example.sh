@@ -7,6 +7,8 @@ scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The host, the modules and the application folder; the tests are scripts/test.sh's.
 cmake --build build --target kobar_app
+# Each run writes its outputs afresh: the script answers no question about replacing a file.
+rm -rf out
 mkdir -p out
 examples/prepare-profile.sh build/app out/profile
 build/bin/cadhost --app build/app --profile out/profile --script examples/demo.scr

@@ -24,6 +24,17 @@ using namespace BuildingScript;
 
 class KeptProxyGraphicsEndToEndTest : public DescrSessionTest {
 protected:
+    // Three positions of the building, with their bars, labels and markers, in a drawing saved and
+    // read again: every entity's graphics then come from the file.
+    void placeThreePositionsSavedAndReopened(const char* name)
+    {
+        startDescrAndPlace();
+        for (int position = 0; position < 3; ++position)
+            for (const std::wstring& command : positionCommands(position))
+                ASSERT_TRUE(run(command)) << session->error() << text();
+        ASSERT_TRUE(saveAndReopen(name));
+    }
+
     // The handles of the entities of model space whose kept graphics differ from what they draw now.
     static std::string stale()
     {
@@ -46,11 +57,7 @@ protected:
 
 TEST_F(KeptProxyGraphicsEndToEndTest, WhatASaveKeepsIsWhatTheEntitiesDrawAfterEachChange)
 {
-    startDescrAndPlace();
-    for (int position = 0; position < 3; ++position)
-        for (const std::wstring& command : positionCommands(position))
-            ASSERT_TRUE(run(command)) << session->error() << text();
-    ASSERT_TRUE(saveAndReopen("kept-graphics"));
+    ASSERT_NO_FATAL_FAILURE(placeThreePositionsSavedAndReopened("kept-graphics"));
 
     const Cell c = cellOf(1);
     const std::wstring changes[] = {
@@ -74,11 +81,7 @@ TEST_F(KeptProxyGraphicsEndToEndTest, WhatASaveKeepsIsWhatTheEntitiesDrawAfterEa
 // and a changed one, saved twice over the file read, reads back as it was.
 TEST_F(KeptProxyGraphicsEndToEndTest, SavesOverTheFileReadKeepWhatItHeld)
 {
-    startDescrAndPlace();
-    for (int position = 0; position < 3; ++position)
-        for (const std::wstring& command : positionCommands(position))
-            ASSERT_TRUE(run(command)) << session->error() << text();
-    ASSERT_TRUE(saveAndReopen("saved-over"));
+    ASSERT_NO_FATAL_FAILURE(placeThreePositionsSavedAndReopened("saved-over"));
     const std::filesystem::path file = drawingFile("saved-over") + L".kdw";
     auto bytes = [&] {
         std::ifstream in(file, std::ios::binary);

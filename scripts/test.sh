@@ -26,9 +26,11 @@ step() {
     children_cpu
     cpu_start=$cpu
     shift
-    "$@"
+    local status=0
+    "$@" || status=$?
     children_cpu
     timings+=("$(printf '  %-10s %6d s   CPU %6d s' "$name" $((SECONDS - start)) $((cpu - cpu_start)))")
+    return "$status"
 }
 
 # Runs on exit, so it keeps the status of the run: a report is never the reason CI fails.

@@ -8,7 +8,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
-#include "db/MappedFile.h"
+#include "db/FileBytes.h"
 #include "gi/PrimitiveRecorder.h"
 #include "win/Utf8.h"
 
@@ -157,7 +157,7 @@ void readPolyline(Cursor& cursor, PlainPolyline& polyline)
 }
 
 // The polylines of a drawing file, read as plainly as its layout allows (DrawingFileFormat.h).
-std::vector<PlainPolyline> parsePolylines(const MappedFile& file)
+std::vector<PlainPolyline> parsePolylines(const FileBytes& file)
 {
     Cursor cursor(file.data());
     cursor.skip(sizeof(Adesk::UInt64) + sizeof(Adesk::UInt32));
@@ -204,9 +204,9 @@ void BM_ParseDrawing(benchmark::State& state)
     std::wstring problem;
     for (auto _ : state) {
         startFromGivenBackHeap(state);
-        MappedFile file;
-        if (file.open(drawingPath(polylines), problem) != Acad::eOk) {
-            state.SkipWithError("the file cannot be mapped");
+        FileBytes file;
+        if (file.read(drawingPath(polylines), problem) != Acad::eOk) {
+            state.SkipWithError("the file cannot be read");
             return;
         }
         auto read = std::make_unique<std::vector<PlainPolyline>>(parsePolylines(file));

@@ -22,10 +22,10 @@
 #include "db/CloneRound.h"
 #include "db/DatabaseDeepClone.h"
 #include "db/DrawingReader.h"
+#include "db/FileBytes.h"
 #include "win/PlatformMessages.h"
 #include "db/DrawingWriter.h"
 #include "db/ObjectCloner.h"
-#include "db/MappedFile.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxEventReactor.h"
@@ -365,15 +365,13 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
         problem = L"a drawing is read into a database built without a default drawing";
         return Acad::eNotApplicable;
     }
-    auto file = std::make_unique<MappedFile>();
-    Acad::ErrorStatus status = file->open(pathOf(fileName), problem);
+    // The drawing needs nothing of the file after its read: another program may change it at once.
+    FileBytes bytes;
+    Acad::ErrorStatus status = bytes.read(pathOf(fileName), problem);
     if (status != Acad::eOk)
         return status;
-    const MappedFile& bytes = *file;
-    // The entities' proxy graphics stay in the file until a save needs them.
-    core_->proxyGraphics().readFrom(std::move(file));
     DrawingReader reader(this, bytes.data(), bytes.size(),
-                         [&](std::size_t from, std::size_t to) { bytes.release(from, to); });
+                         [&](std::size_t offset) { bytes.releaseBefore(offset); });
     status = reader.read();
     for (const std::wstring& note : reader.notes())
         platformMessage(std::wstring(fileName) + L": " + note + L".");

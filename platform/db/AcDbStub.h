@@ -27,8 +27,9 @@ public:
     // changed since they were measured.
     AcDbStub* extentsBlock = nullptr;
     int extentsLeaf = -1;
-    // Where the entity's proxy graphics lie in the drawing file it was read from (none: no bytes),
-    // until it changes: a save copies them from there (ProxyGraphicsCache).
+    // Where the entity's proxy graphics, as its drawing's read filed them, lie in the database's
+    // copy of them (none: no bytes), until it changes: a save copies them from there
+    // (ProxyGraphicsCache).
     Adesk::UInt32 filedGraphicsLength = 0;
     Adesk::UInt64 filedGraphicsOffset = 0;
     bool extentsChanged = false;

@@ -1,6 +1,6 @@
 #include "db/DrawingMemory.h"
 
-#include <sys/mman.h>
+#include "db/PageBuffer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,7 +28,7 @@ namespace {
 // The sanitizer's heap pays for a piece's alignment on every piece; large pages do not matter there.
 constexpr std::size_t kPieceSize = std::size_t{128} << 10;
 #else
-constexpr std::size_t kPieceSize = std::size_t{2} << 20;
+constexpr std::size_t kPieceSize = kLargePageSize;
 #endif
 constexpr std::size_t kAlignment = 16;
 static_assert(DrawingArena::kLargestBlock <= kPieceSize);
@@ -69,18 +69,7 @@ std::byte* takePiece()
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<std::byte*>(std::aligned_alloc(kPieceSize, kPieceSize));
 #else
-    void* mapped = mmap(nullptr, 2 * kPieceSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return nullptr;
-    auto* bytes = static_cast<std::byte*>(mapped);
-    const auto address = reinterpret_cast<std::uintptr_t>(bytes);
-    const std::size_t head = ((address + kPieceSize - 1) & ~(kPieceSize - 1)) - address;
-    if (head > 0)
-        munmap(bytes, head);
-    munmap(bytes + head + kPieceSize, kPieceSize - head);
-    std::byte* piece = bytes + head;
-    madvise(piece, kPieceSize, MADV_HUGEPAGE);
-    return piece;
+    return takePages(kPieceSize);
 #endif
 }
 
@@ -89,7 +78,7 @@ void givePieceBack(std::byte* piece)
 #if defined(__SANITIZE_ADDRESS__)
     std::free(piece);
 #else
-    munmap(piece, kPieceSize);
+    givePagesBack(piece, kPieceSize);
 #endif
 }
 } // namespace

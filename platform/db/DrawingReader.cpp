@@ -9,6 +9,7 @@
 #include "db/DatabaseCore.h"
 #include "db/DrawingFileFiler.h"
 #include "db/DrawingMemory.h"
+#include "db/ProxyGraphics.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 #include "win/Utf8.h"
@@ -46,7 +47,7 @@ void DrawingReader::readUpTo(std::size_t offset)
 {
     if (!doneWith_ || offset < doneUpTo_ + kDoneStep)
         return;
-    doneWith_(doneUpTo_, offset);
+    doneWith_(offset);
     doneUpTo_ = offset;
 }
 
@@ -59,7 +60,6 @@ void DrawingReader::checkAhead(std::size_t offset)
         checksum_.add(bytes_ + checkedUpTo_, end - checkedUpTo_);
         checkedUpTo_ = end;
     }
-    readUpTo(offset);
 }
 
 bool DrawingReader::checksumMatches()
@@ -106,6 +106,7 @@ Acad::ErrorStatus DrawingReader::read()
         database_->core().restoreTables(before);
         return status_;
     }
+    database_->core().proxyGraphics().reserveFiled(graphicsSize_);
     database_->core().setReader(this);
     // In the order of the file, which its writer keeps in handle order: each page is read once.
     for (const Record& record : records_) {
@@ -113,9 +114,11 @@ Acad::ErrorStatus DrawingReader::read()
             break;
         if (record.stub->isPending())
             load(record.stub);
+        // Every record up to this one is read (a later one read earlier lies ahead of it).
+        readUpTo(record.graphicsOffset + record.graphicsLength);
     }
     if (doneWith_)
-        doneWith_(0, size_);
+        doneWith_(size_);
     return status_;
 }
 
@@ -143,7 +146,6 @@ Acad::ErrorStatus DrawingReader::parse()
         status_ = Acad::eOk;
         return fail(Acad::eDwgCRCDoesNotMatch, L"bad checksum: the file is damaged");
     }
-    doneUpTo_ = 0;
     return status_;
 }
 
@@ -227,6 +229,7 @@ Acad::ErrorStatus DrawingReader::parseTables(DrawingFileFiler& filer)
             return fail(Acad::eInvalidDrawingFile, which() + L" has proxy graphics longer than the file holds");
         record.graphicsOffset = filer.readPosition();
         record.graphicsLength = length;
+        graphicsSize_ += length;
         filer.seek(static_cast<Adesk::Int64>(length), AcDb::kSeekFromCurrent);
         record.stub->pendingRecord = static_cast<long>(records_.size());
         records_.push_back(record);
@@ -316,14 +319,11 @@ void DrawingReader::load(AcDbStub* stub)
         if (readFields(object, record, thrown) == Acad::eMakeMeProxy)
             fail(Acad::eDwgObjectImproperlyRead, describe(record) + L" cannot be read, not even as a proxy");
     }
-    if (auto* proxy = AcDbProxyEntity::cast(object)) {
-        proxy->setGraphics(std::vector<Adesk::UInt8>(bytes_ + record.graphicsOffset,
-                                                     bytes_ + record.graphicsOffset + record.graphicsLength));
-    } else {
-        stub->filedGraphicsOffset = record.graphicsOffset;
-        stub->filedGraphicsLength = static_cast<Adesk::UInt32>(record.graphicsLength);
-    }
+    const GraphicsBytes graphics(bytes_ + record.graphicsOffset, record.graphicsLength);
+    if (auto* proxy = AcDbProxyEntity::cast(object))
+        proxy->setGraphics(std::vector<Adesk::UInt8>(graphics.begin(), graphics.end()));
+    else if (!graphics.empty())
+        core.proxyGraphics().keepFiled(stub, graphics);
     AcDbObjectState::finishLoad(object);
     core.countObject(1);
-    readUpTo(record.graphicsOffset + record.graphicsLength);
 }

@@ -18,12 +18,12 @@ class DrawingFileFiler;
 // A record that is needed earlier (an object opened from another's dwgInFields) is read then.
 class DrawingReader {
 public:
-    // Told of the bytes [from, to) the read is done with, that a mapped file may let go of them.
-    using DoneWith = std::function<void(std::size_t from, std::size_t to)>;
+    // Told that the read is done with the bytes before the offset, that their memory may be given
+    // back.
+    using DoneWith = std::function<void(std::size_t offset)>;
 
-    // The bytes must outlive the reader. Proxies copy what they keep; every other entity's stub
-    // names where its proxy graphics lie in the bytes, which whoever keeps them gives the
-    // database's ProxyGraphicsCache.
+    // The bytes must outlive the reader, and the database needs none of them after it: proxies
+    // copy what they keep, the database's ProxyGraphicsCache every other entity's proxy graphics.
     DrawingReader(AcDbDatabase* database, const Adesk::UInt8* bytes, std::size_t size, DoneWith doneWith = {});
     DrawingReader(const DrawingReader&) = delete;
     DrawingReader& operator=(const DrawingReader&) = delete;
@@ -51,8 +51,7 @@ private:
 
     Acad::ErrorStatus parse();
     Acad::ErrorStatus parseTables(DrawingFileFiler& filer);
-    // The bytes up to the offset are read in this pass over the file (the tables, then the
-    // records): whole steps of them are handed to doneWith.
+    // The records up to the offset are read: doneWith hears of it in whole steps.
     void readUpTo(std::size_t offset);
     // The checksum is taken of the bytes a step past the offset; the bytes before it are read.
     void checkAhead(std::size_t offset);
@@ -69,6 +68,8 @@ private:
     std::size_t size_;
     DoneWith doneWith_;
     std::size_t bodySize_ = 0;
+    // The proxy graphics of all records together.
+    std::size_t graphicsSize_ = 0;
     std::size_t doneUpTo_ = 0;
     DrawingChecksum checksum_;
     std::size_t checkedUpTo_ = 0;

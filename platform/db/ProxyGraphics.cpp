@@ -10,6 +10,8 @@
 #include "gi/AcGiWorldGeometry.h"
 #include "gi/PrimitiveRecorder.h"
 
+#include <cstring>
+
 namespace {
 using Kind = RecordedPrimitive::Kind;
 
@@ -196,12 +198,30 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
 
 GraphicsBytes ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
 {
-    if (stub->filedGraphicsLength != 0 && file_ != nullptr)
-        return GraphicsBytes(file_->data() + stub->filedGraphicsOffset, stub->filedGraphicsLength);
+    if (stub->filedGraphicsLength != 0)
+        return GraphicsBytes(filed_.data() + stub->filedGraphicsOffset, stub->filedGraphicsLength);
     const auto kept = kept_.find(stub);
     if (kept != kept_.end())
         return kept->second;
     return kept_.emplace(stub, captureProxyGraphics(entity)).first->second;
+}
+
+void ProxyGraphicsCache::reserveFiled(std::size_t bytes)
+{
+    filed_ = PageBuffer(bytes);
+    filedUsed_ = 0;
+}
+
+void ProxyGraphicsCache::keepFiled(AcDbStub* stub, GraphicsBytes graphics)
+{
+    if (graphics.size() > filed_.size() - filedUsed_) {
+        kept_[stub].assign(graphics.begin(), graphics.end());
+        return;
+    }
+    std::memcpy(filed_.data() + filedUsed_, graphics.data(), graphics.size());
+    stub->filedGraphicsOffset = filedUsed_;
+    stub->filedGraphicsLength = static_cast<Adesk::UInt32>(graphics.size());
+    filedUsed_ += graphics.size();
 }
 
 void ProxyGraphicsCache::forget(AcDbStub* stub)

@@ -2,12 +2,12 @@
 // The graphics a drawing keeps for an entity of a module class, so that where the module is
 // missing its proxy still shows what the entity looked like: what the entity draws for a proxy
 // (saveAs, regen type 6), as a list of primitives with their colour, lineweight and fill.
-#include <memory>
+#include <cstddef>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
-#include "db/MappedFile.h"
+#include "db/PageBuffer.h"
 #include "rx/Adesk.h"
 
 class AcDbEntity;
@@ -22,18 +22,23 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
 
 // The proxy graphics of entities of module classes, kept from the drawing file they were read from
 // or from the save that captured them until the entity changes: a save draws only the entities
-// that changed since, and files the same bytes for the same drawing. The graphics of the file stay
-// in it, mapped for as long as the cache lives (a save replaces a file by a new one, never writes
-// into it), so that an open copies none of them.
+// that changed since, and files the same bytes for the same drawing. The graphics a read files are
+// copied into one block of their own as the read meets them, so that a save never goes back to the
+// file, whatever became of it.
 class ProxyGraphicsCache {
 public:
     // The entity's graphics: the ones kept or filed, or captured now and kept.
     GraphicsBytes of(AcDbStub* stub, AcDbEntity* entity);
-    // The file whose graphics the stubs name (AcDbStub::filedGraphicsOffset).
-    void readFrom(std::unique_ptr<MappedFile> file) { file_ = std::move(file); }
+    // Room for the graphics of a drawing's read, taken at once: the read knows their sum before it
+    // reads the first object.
+    void reserveFiled(std::size_t bytes);
+    // Keeps a copy of the graphics the drawing file holds for the stub's entity.
+    void keepFiled(AcDbStub* stub, GraphicsBytes graphics);
     void forget(AcDbStub* stub);
 
 private:
     std::unordered_map<AcDbStub*, std::vector<Adesk::UInt8>> kept_;
-    std::unique_ptr<MappedFile> file_;
+    // Named by AcDbStub::filedGraphicsOffset.
+    PageBuffer filed_;
+    std::size_t filedUsed_ = 0;
 };

@@ -384,6 +384,22 @@ TEST_F(DrawingFileTest, SavesOverTheFileReadKeepTheGraphicsItHeld)
     EXPECT_EQ(saveBytes(again.get(), "again.kdw"), expected);
 }
 
+// A drawing read needs nothing of its file after the read: another program may write other bytes
+// into that very file or cut it short, and a save still files the drawing as it was read, the
+// graphics of its module entities too.
+TEST_F(DrawingFileTest, ASaveNeedsNothingOfTheFileTheDrawingWasReadFrom)
+{
+    for (int i = 0; i < 3; ++i)
+        addLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i + 4, 6, 0));
+    const Bytes saved = saveBytes(db_.get(), "drawing.kdw");
+    std::unique_ptr<AcDbDatabase> reopened = open(file("drawing.kdw"));
+
+    writeBytes(file("drawing.kdw"), Bytes(2 * saved.size(), 0xA5));
+    EXPECT_EQ(saveBytes(reopened.get(), "written-over.kdw"), saved);
+    std::filesystem::resize_file(file("drawing.kdw"), 0);
+    EXPECT_EQ(saveBytes(reopened.get(), "cut-short.kdw"), saved);
+}
+
 TEST_F(DrawingFileTest, ReadersOpenAndAppendObjectsWhileTheDrawingIsRead)
 {
     AcDbObjectId first = addThing(1);

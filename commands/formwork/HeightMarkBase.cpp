@@ -7,6 +7,7 @@
 
 #include "CommandInput.h"
 #include "GeometryHelpers.h"
+#include "HeightMarkLevels.h"
 #include "ModelSpace.h"
 #include "NumberText.h"
 
@@ -127,7 +128,11 @@ bool inputHkoteBase(KOBAR_ArxService& service, QZTRHkote& mark, AcDbObjectId& ma
     const CString levelPrompt =
         withArgument(service.getCommandText(kFormworkTextGroup, kLevelPrompt), shownNumber(level));
     ads_real typed = level;
-    const int levelStatus = acedGetReal(levelPrompt, &typed);
+    int levelStatus = acedGetReal(levelPrompt, &typed);
+    while (levelStatus == RTNORM && !isShowableLevel(typed)) {
+        printLevelLimit(service);
+        levelStatus = acedGetReal(levelPrompt, &typed);
+    }
     if (levelStatus == RTNORM)
         level = typed;
     else if (levelStatus != RTNONE) {

@@ -31,7 +31,8 @@ constexpr int kCuttersPrompt = 34;
 constexpr int kSplitPrompt = 35;
 constexpr int kProgressNote = 36;
 
-// The curves of a selection; an empty one (Enter) gives the fallback, Escape nothing.
+// The curves of a selection; an empty one (Enter) gives the fallback, every curve the user could
+// have taken ("all", never one the drawing hides, such as a bar's outline), Escape nothing.
 std::optional<AcDbObjectIdArray> selectCurves(KOBAR_ArxService& service, int prompt, bool everyCurveWhenEmpty)
 {
     printFormworkText(service, prompt);
@@ -40,7 +41,7 @@ std::optional<AcDbObjectIdArray> selectCurves(KOBAR_ArxService& service, int pro
     ads_name set;
     int status = acedSSGet(nullptr, nullptr, nullptr, filter, set);
     if (status == RTERROR && everyCurveWhenEmpty)
-        status = acedSSGet(L"X", nullptr, nullptr, filter, set);
+        status = acedSSGet(L"A", nullptr, nullptr, filter, set);
     acutRelRb(filter);
     if (status == RTNORM)
         return takeSelection(set);

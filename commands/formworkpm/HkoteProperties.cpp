@@ -7,6 +7,8 @@
 
 #include "QZTRHkote.h"
 
+#include "HeightMarkLevels.h"
+
 #include "KOBAR_ArxService.h"
 
 #include "ap/AcAxDocLock.h"
@@ -59,17 +61,25 @@ template <Acad::ErrorStatus (QZTRHkote::*Setter)(Adesk::Int32)> bool writeSwitch
     return switchOf(value, stored) && (mark.*Setter)(stored) == Acad::eOk;
 }
 
-template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeReal(QZTRHkote& mark, const VARIANT& value)
-{
-    double number = 0.0;
-    return realOf(value, number) && (mark.*Setter)(number) == Acad::eOk;
-}
-
 // A symbol or text of no height cannot be drawn.
 template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeHeight(QZTRHkote& mark, const VARIANT& value)
 {
     double number = 0.0;
     return paperSizeOf(value, ZeroSize::Refused, number) && (mark.*Setter)(number) == Acad::eOk;
+}
+
+// A level the mark could not show is refused, and the user told which it shows.
+bool writeLevel(QZTRHkote& mark, const VARIANT& value)
+{
+    double level = 0.0;
+    if (!realOf(value, level))
+        return false;
+    if (!isShowableLevel(level)) {
+        if (KOBAR_ArxService* service = formworkPMService())
+            printLevelLimit(*service);
+        return false;
+    }
+    return mark.setBaseHeight(level) == Acad::eOk;
 }
 
 template <Acad::ErrorStatus (QZTRHkote::*Setter)(Adesk::Int16)> bool writeColor(QZTRHkote& mark, const VARIANT& value)
@@ -132,7 +142,7 @@ const HkoteField kFields[] = {
     {&Chsignzero, [](const QZTRHkote& m, VARIANT* v) { setSwitch(v, m.signZero()); }, writeSwitch<&QZTRHkote::setSignZero>},
     {&Chsignpositiv, [](const QZTRHkote& m, VARIANT* v) { setSwitch(v, m.signPositiv()); },
      writeSwitch<&QZTRHkote::setSignPositiv>},
-    {&Chbaseheight, [](const QZTRHkote& m, VARIANT* v) { setReal(v, m.baseHeight()); }, writeReal<&QZTRHkote::setBaseHeight>},
+    {&Chbaseheight, [](const QZTRHkote& m, VARIANT* v) { setReal(v, m.baseHeight()); }, writeLevel},
 };
 
 const HkoteField* fieldOf(const PropertyClassInfo& info)

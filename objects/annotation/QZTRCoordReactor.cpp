@@ -7,6 +7,7 @@
 #include "TransientReactors.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -36,7 +37,7 @@ void QZTRCoordReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
     if (!erasing || point == nullptr || isCommandUndo())
         return;
     for (const AcDbObjectId& listId : getCoordPointLists(point->group())) {
-        AcDbObjectPointer<QZTRCoordPointList> list(listId, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRCoordPointList> list(listId, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (list.openStatus() == Acad::eOk)
             list->removeCoordPoint(point->objectId());
     }

@@ -7,6 +7,7 @@
 #include "QZTRHpoint.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -21,7 +22,7 @@ void QZTRHkoteReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
         return;
     const CString level = mark->getHpointText();
     for (const AcDbObjectId& id : mark->getHpointIds()) {
-        AcDbObjectPointer<QZTRHpoint> point(id, AcDb::kForWrite);
+        AcDbObjectPointer<QZTRHpoint> point(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
         if (point.openStatus() != Acad::eOk)
             continue;
         point->setTextOver(fillLevelText(point->textOver(), level));

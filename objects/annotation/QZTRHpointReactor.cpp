@@ -5,6 +5,7 @@
 #include "QZTRHpoint.h"
 
 #include "CommandNames.h"
+#include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -17,7 +18,7 @@ void QZTRHpointReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)
     const QZTRHpoint* point = QZTRHpoint::cast(object);
     if (!erasing || point == nullptr || isCommandUndo())
         return;
-    AcDbObjectPointer<QZTRHkote> mark(point->hkoteId(), AcDb::kForWrite);
+    AcDbObjectPointer<QZTRHkote> mark(point->hkoteId(), AcDb::kForWrite, false, kFollowOnLockedLayer);
     if (mark.openStatus() == Acad::eOk)
         mark->removeHpoint(point->objectId());
 }

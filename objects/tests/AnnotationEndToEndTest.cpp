@@ -161,6 +161,65 @@ TEST_F(AnnotationEndToEndTest, ACoordinateListFollowsItsPointsAndReadsLeftToRigh
     EXPECT_EQ(count(L"1 object was not copied to the clipboard."), 1) << text();
 }
 
+// A locked layer stops the user's changes, not what follows them: a list on one loses the points
+// the user erased, U gives them back and REDO takes them again, and the drawing read back is the
+// session's.
+TEST_F(AnnotationEndToEndTest, ACoordinateListOnALockedLayerFollowsTheErasureOfItsPoints)
+{
+    startWithAllModules();
+    const std::wstring p1 = place(L"TESTCOORDPOINT", L"P1\n1\n100,0\n", L"Coordinate point");
+    const std::wstring p2 = place(L"TESTCOORDPOINT", L"P2\n1\n200,0\n", L"Coordinate point");
+    place(L"TESTCOORDPOINT", L"P3\n1\n300,0\n", L"Coordinate point");
+    const std::wstring list = place(L"-LAYER\nMake\nListen\n\nTESTCOORDLIST", L"1\n\n0,-1000\n", L"Coordinate list");
+    ASSERT_FALSE(p1.empty() || p2.empty() || list.empty()) << text();
+    ASSERT_TRUE(run(L"-LAYER\nSet\n0\nLOck\nListen\n\n")) << session->error();
+    EXPECT_EQ(shown(list), L"rows P1 P2 P3 from 0.000,-1000.000 along 1,0");
+
+    // The list's count of points, followed by their ids, ends its record.
+    const auto listed = [this] {
+        const FiledObject record = objects("QZTRCoordPointList").front();
+        size_t ids = 0;
+        while (record.fromEnd(ids).rfind("SoftPointerId ", 0) == 0)
+            ++ids;
+        return record.fromEnd(ids);
+    };
+    ASSERT_TRUE(run(L"ERASE\nhandles " + p1 + L" " + p2 + L"\n\n")) << session->error();
+    EXPECT_EQ(listed(), "UInt32 1");
+    ASSERT_TRUE(run(L"U\n")) << session->error();
+    EXPECT_EQ(listed(), "UInt32 3");
+    ASSERT_TRUE(run(L"REDO\n")) << session->error();
+    EXPECT_EQ(listed(), "UInt32 1");
+    EXPECT_EQ(shown(list), L"rows P3 from 0.000,-1000.000 along 1,0");
+
+    const std::string before = dump();
+    ASSERT_TRUE(saveAndReopen("locked-list")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+}
+
+// The same for a height mark and its points: with the mark's layer locked, a point the user erases
+// leaves the mark; with the point's layer locked, an erased mark leaves its level to the point.
+TEST_F(AnnotationEndToEndTest, HeightMarksAndPointsOnALockedLayerFollowTheErasureOfTheOther)
+{
+    startWithAllModules();
+    const std::wstring mark = placeMark();
+    const std::wstring kept = place(L"-LAYER\nMake\nPunkte\n\nTESTHPOINT", mark + L"\n800,0\n<>\n", L"Height point");
+    const std::wstring erased = place(L"-LAYER\nMake\nFrei\n\nTESTHPOINT", mark + L"\n900,0\n<>\n", L"Height point");
+    ASSERT_FALSE(mark.empty() || kept.empty() || erased.empty()) << text();
+    EXPECT_EQ(shown(mark), L"level +3.500 corner 1 points " + kept + L" " + erased);
+
+    ASSERT_TRUE(run(L"-LAYER\nLOck\n0\n\nERASE\nhandles " + erased + L"\n\n")) << session->error();
+    EXPECT_EQ(shown(mark), L"level +3.500 corner 1 points " + kept);
+    ASSERT_TRUE(run(L"-LAYER\nUnlock\n0\nLOck\nPunkte\n\nERASE\nhandles " + mark + L"\n\n")) << session->error();
+    const std::vector<FiledObject> points = objects("QZTRHpoint");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].fromEnd(7), "HardPointerId null");
+    EXPECT_EQ(points[0].fromEnd(6), "String \"+3.500\"");
+
+    const std::string before = dump();
+    ASSERT_TRUE(saveAndReopen("locked-points")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 TEST_F(AnnotationEndToEndTest, MenusSendTheGlobalCommandsWithGlobalKeywords)
 {
     startWithAllModules();

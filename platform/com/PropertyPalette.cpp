@@ -3,17 +3,18 @@
 #include "com/OPMPropertyExtension.h"
 #include "db/AcDbDatabase.h"
 #include "ed/InputParsing.h"
+#include "gi/DecimalText.h"
 #include "rx/AcRxClass.h"
 #include "win/TextCase.h"
 
-#include <cmath>
-#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace {
 
 constexpr const wchar_t* kColorValueName = L"ACAD_COLOR";
 constexpr PROPCAT kNoCategory = -1;
+constexpr int kRealDecimals = 8;
 
 // Takes over a string the property allocated.
 std::wstring takeString(BSTR text)
@@ -51,15 +52,17 @@ private:
     Interface* pointer_ = nullptr;
 };
 
+// Up to eight decimals, under the platform's one rounding rule; a value of any size whole.
 std::wstring realText(double value)
 {
-    wchar_t buffer[64];
-    std::swprintf(buffer, 64, L"%.8f", value);
-    std::wstring text = buffer;
-    text.erase(text.find_last_not_of(L'0') + 1);
-    if (!text.empty() && text.back() == L'.')
-        text.pop_back();
-    return text == L"-0" ? L"0" : text;
+    const std::string digits = formatFixed(value, kRealDecimals);
+    std::wstring text(digits.begin(), digits.end());
+    if (text.find(L'.') != std::wstring::npos) {
+        text.erase(text.find_last_not_of(L'0') + 1);
+        if (text.back() == L'.')
+            text.pop_back();
+    }
+    return text;
 }
 
 bool isColor(IDynamicProperty* property)

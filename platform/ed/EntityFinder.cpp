@@ -30,6 +30,27 @@ bool isShown(const AcDbEntity& entity)
     return layer.openStatus() != Acad::eOk || (!layer->isOff() && !layer->isFrozen());
 }
 
+// What "all" and "previous" take of an entity: one the drawing hides (an object's hidden helper)
+// is no more the user's to take than with a pick, nor is one on a frozen layer; one on a layer
+// that is off still is. Each layer is asked once.
+class UserSelectable {
+public:
+    bool operator()(const AcDbEntity& entity)
+    {
+        if (entity.visibility() != AcDb::kVisible)
+            return false;
+        const auto [place, isNew] = frozenLayers_.try_emplace(entity.layerId(), false);
+        if (isNew) {
+            AcDbObjectPointer<AcDbLayerTableRecord> layer(entity.layerId(), AcDb::kForRead);
+            place->second = layer.openStatus() == Acad::eOk && layer->isFrozen();
+        }
+        return !place->second;
+    }
+
+private:
+    std::unordered_map<AcDbObjectId, bool> frozenLayers_;
+};
+
 AcGePoint2d flat(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
 
 ExtentsIndex::Box boxOf(const AcGePoint2d& corner1, const AcGePoint2d& corner2)
@@ -160,34 +181,26 @@ AcDbObjectIdArray allInCurrentSpace()
     AcDbDatabase* database = working();
     if (database == nullptr)
         return kept;
-    // A frozen layer's entities are not there for the user to take; one that is off still is.
-    std::unordered_map<AcDbObjectId, bool> frozenLayers;
-    const auto isFrozen = [&frozenLayers](AcDbObjectId layerId) {
-        const auto [place, isNew] = frozenLayers.try_emplace(layerId, false);
-        if (isNew) {
-            AcDbObjectPointer<AcDbLayerTableRecord> layer(layerId, AcDb::kForRead);
-            place->second = layer.openStatus() == Acad::eOk && layer->isFrozen();
-        }
-        return place->second;
-    };
+    UserSelectable selectable;
     for (const AcDbObjectId& id : drawOrderOfBlock(database->currentSpaceId())) {
         AcDbEntityPointer entity(id, AcDb::kForRead);
-        if (entity.openStatus() == Acad::eOk && !isFrozen(entity->layerId()))
+        if (entity.openStatus() == Acad::eOk && selectable(*entity.object()))
             kept.append(id);
     }
     return kept;
 }
 
-AcDbObjectIdArray inCurrentSpace(const AcDbObjectIdArray& ids)
+AcDbObjectIdArray selectableInCurrentSpace(const AcDbObjectIdArray& ids)
 {
     AcDbObjectIdArray kept;
     AcDbDatabase* database = working();
     if (database == nullptr)
         return kept;
     const AcDbObjectId spaceId = database->currentSpaceId();
+    UserSelectable selectable;
     for (const AcDbObjectId& id : ids) {
         AcDbEntityPointer entity(id, AcDb::kForRead);
-        if (entity.openStatus() == Acad::eOk && entity->ownerId() == spaceId)
+        if (entity.openStatus() == Acad::eOk && entity->ownerId() == spaceId && selectable(*entity.object()))
             kept.append(id);
     }
     return kept;

@@ -9,13 +9,13 @@ class AcRxClass;
 
 // Finds the entities of the working database that a selection means: under a pick point, in or
 // across a window, all of them, the last one, one by handle. Picks and windows see what is shown:
-// the current space's visible entities on layers that are on and thawed; the selection "all" takes
-// every entity of the current space (model space, or the current layout's paper space) but those on
-// frozen layers, and all()
-// every entity of model space and of every layout. Points are world coordinates. Picks and windows ask the
-// database's index of extents for the entities near them and draw only those; a pick and a
-// crossing window draw each for their area alone (pickArea), which a long table answers with
-// the rows there.
+// the current space's visible entities on layers that are on and thawed. The user's "all" and
+// "previous" take the current space's (model space, or the current layout's paper space) visible
+// entities but those on frozen layers: an entity the drawing hides is never the user's to take.
+// all() takes every entity of model space and of every layout, hidden or not, as a program's scan
+// of the drawing does. Points are world coordinates. Picks and windows ask the database's index of
+// extents for the entities near them and draw only those; a pick and a crossing window draw each
+// for their area alone (pickArea), which a long table answers with the rows there.
 namespace EntityFinder {
 
 // Nearest first; of two as near, the one drawn later (on top) first.
@@ -23,8 +23,9 @@ AcDbObjectIdArray pickAt(const AcGePoint3d& point, double aperture);
 AcDbObjectIdArray window(const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing);
 AcDbObjectIdArray all();
 AcDbObjectIdArray allInCurrentSpace();
-// Of the entities, those that still lie in the current space, in their order.
-AcDbObjectIdArray inCurrentSpace(const AcDbObjectIdArray& ids);
+// Of the entities, those that still lie in the current space and that "all" would take, in their
+// order.
+AcDbObjectIdArray selectableInCurrentSpace(const AcDbObjectIdArray& ids);
 // What all() takes of the classes accepted, found through the drawing's index of classes: it
 // costs what it finds. In the order of all(), but for entities of one space by handle.
 AcDbObjectIdArray allOfClasses(const std::function<bool(const AcRxClass*)>& acceptsClass);

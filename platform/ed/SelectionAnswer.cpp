@@ -62,7 +62,7 @@ std::optional<AcDbObjectIdArray> readSelection(const std::wstring& answer)
     if (words.size() == 1 && is(words[0], L"all"))
         return EntityFinder::allInCurrentSpace();
     if (words.size() == 1 && is(words[0], L"previous"))
-        return EntityFinder::inCurrentSpace(SelectionSets::instance().previous());
+        return EntityFinder::selectableInCurrentSpace(SelectionSets::instance().previous());
     if (words.size() == 3 && (is(words[0], L"window") || is(words[0], L"crossing"))) {
         std::optional<AcGePoint3d> first = point(words[1]);
         std::optional<AcGePoint3d> second = point(words[2]);

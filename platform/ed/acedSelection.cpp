@@ -211,6 +211,8 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
         // A filter that names types finds its entities through the drawing's index of classes.
         const auto mayAccept = [&](const AcRxClass* objectClass) { return filter.mayAccept(objectClass); };
         selected = filtered(rules.hasFilter ? EntityFinder::allOfClasses(mayAccept) : EntityFinder::all(), rules);
+    } else if (m == L"A") {
+        selected = filtered(EntityFinder::allInCurrentSpace(), rules);
     } else if (m == L"I") {
         selected = takePickfirst(rules);
     } else if (m == L"L") {
@@ -218,7 +220,7 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
         if (!last.isNull())
             selected = filtered(AcDbObjectIdArray{last}, rules);
     } else if (m == L"P") {
-        selected = filtered(EntityFinder::inCurrentSpace(sets.previous()), rules);
+        selected = filtered(EntityFinder::selectableInCurrentSpace(sets.previous()), rules);
     } else if ((m == L"W" || m == L"C") && point1 != nullptr && point2 != nullptr) {
         selected = filtered(EntityFinder::window(worldOf(point1), worldOf(point2), m == L"C"), rules);
     } else if (m.empty() || m == L":S") {

@@ -16,7 +16,8 @@ int acedNEntSel(const ACHAR* prompt, ads_name entity, ads_point point, ads_point
 
 // A selection set. mode: nullptr or "" asks (taking the pick-first set when there is one, which
 // the selection uses up),
-// "X" all entities, "I" the pick-first set, "L" the last entity, "P" the previous selection,
+// "X" every entity of the drawing, hidden ones too (a program's scan), "A" what the user's "all"
+// takes, "I" the pick-first set, "L" the last entity, "P" the previous selection,
 // "W"/"C" the window or crossing of point1 and point2 (user coordinates), ":S" one answer only;
 // a leading "_" is allowed, and ":K" (keywords of acedInitGet go to the keyword callback) and ":L"
 // (entities on locked layers are left out, and the user is told how many were) as modifiers. The

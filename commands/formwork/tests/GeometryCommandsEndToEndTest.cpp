@@ -165,6 +165,23 @@ TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsSplitsEveryCurveButNot
     EXPECT_FALSE(shows(L"Teilungen: 3")) << text();
 }
 
+// Enter takes every curve the user could have taken: a bar's hidden outline, which no selection
+// of the user takes, is neither cut nor cutting, and the bar keeps it.
+TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsLeavesABarsHiddenOutline)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"TESTBAR\n0,0\n1000,0\n1000,500\n\n10\nLINE\n500,-50\n500,50\n\nLINE\n900,100\n1100,100\n\n"))
+        << session->error();
+    ASSERT_TRUE(run(L"SEPERATE\n\n\n")) << session->error() << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 2U);
+    const std::string before = dump();
+    ASSERT_TRUE(saveAndReopen("outline")) << session->error();
+    EXPECT_EQ(changedSince(before), "");
+    ASSERT_TRUE(run(L"TESTSHOWBAR\npick 250,0\n")) << session->error();
+    EXPECT_TRUE(shows(L"outline hidden 0.00,0.00/0.0000 970.00,0.00/0.4142 1000.00,30.00/0.0000 1000.00,500.00/0.0000"))
+        << text();
+}
+
 // A path of two legs cut across each leg and touched at its end: the lightweight polyline, the 2D
 // polyline of the old form and a 3D polyline in the plan come apart into the same three pieces,
 // each of its own kind; the touching end splits nothing.

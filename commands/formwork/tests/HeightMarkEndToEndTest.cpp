@@ -94,6 +94,23 @@ TEST_F(HeightMarkEndToEndTest, TheBaseIsTakenFromAPickedMarkAndKeptForTheNextMar
     EXPECT_EQ(shown(last("QZTRHkote")), L"level +1.500 corner 1 points");
 }
 
+// A level too large for the mark to show is asked for again, the user told which levels it
+// shows; the base stays as it was until a level it shows is typed.
+TEST_F(HeightMarkEndToEndTest, ALevelTheMarkCannotShowIsAskedForAgain)
+{
+    ASSERT_TRUE(run(L"_HNOTINS\n_Base\n0,0\n1000000000000000\n-1000000000000\n*CANCEL*\n"))
+        << session->error() << text();
+    EXPECT_TRUE(objects("QZTRHkote").empty());
+    EXPECT_EQ(setting(L"hkoteBaseHeight"), L"0.0000");
+    const std::wstring note = L"Die Höhe muss zwischen -1000000000000 m und 1000000000000 m liegen; eine größere kann "
+                              L"die Höhenkote nicht zeigen.";
+    EXPECT_EQ(count(note), 2) << text();
+
+    ASSERT_TRUE(run(L"_HNOTINS\n_Base\n0,0\n1e15\n999999999999.5\n0,0\n")) << session->error() << text();
+    EXPECT_EQ(count(note), 3) << text();
+    EXPECT_EQ(shown(last("QZTRHkote")), L"level +999999999999.500 corner 1 points");
+}
+
 TEST_F(HeightMarkEndToEndTest, CornerAndTypeCommandsChangeTheSelectedMarksOnly)
 {
     const std::wstring first = insertMark(L"0,100");

@@ -136,6 +136,35 @@ TEST_F(HeightMarkPaletteEndToEndTest, AMarkThatCannotBeChangedKeepsItsValue)
     EXPECT_EQ(shown(mark, L"Typ Symbol"), L"3");
 }
 
+// A level too large for the mark to show in its text is refused, and the user told which levels
+// it shows; the mark keeps its own. One just within the limit shows whole.
+TEST_F(HeightMarkPaletteEndToEndTest, ALevelTheMarkCannotShowIsRefused)
+{
+    startPalette();
+    const std::wstring mark = placeHeightMark();
+    const std::string before = dump();
+    for (const wchar_t* level : {L"1000000000000000", L"-1000000000000", L"1e54"}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(set(mark, L"Basishöhe", level),
+                  std::wstring(L"The palette: Basishöhe did not take the value \"") + level + L"\".");
+        EXPECT_EQ(changedSince(before), "");
+    }
+    EXPECT_EQ(count(L"Die Höhe muss zwischen -1000000000000 m und 1000000000000 m liegen; eine größere kann die "
+                    L"Höhenkote nicht zeigen."),
+              3)
+        << text();
+    EXPECT_EQ(set(mark, L"Basishöhe", L"-999999999999.5"), L"");
+    EXPECT_EQ(shown(mark, L"Basishöhe"), L"-999999999999.5");
+}
+
+// A mark of an older drawing may hold a level of any size: the palette shows it whole.
+TEST_F(HeightMarkPaletteEndToEndTest, ShowsALevelOfAnySizeWhole)
+{
+    startPalette();
+    ASSERT_TRUE(run(L"TESTHKOTE\n0,0\n0,-1000\n1e60\n3\n")) << session->error();
+    EXPECT_EQ(shown(madeHandle(L"Height mark"), L"Basishöhe"), L"1" + std::wstring(60, L'0'));
+}
+
 // Unloaded, the module leaves no property behind in the host.
 TEST_F(HeightMarkPaletteEndToEndTest, UnloadingTakesTheProperties)
 {

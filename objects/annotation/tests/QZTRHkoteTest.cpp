@@ -3,6 +3,8 @@
 #include "QZTRHkote.h"
 #include "AnnotationFixture.h"
 
+#include "HeightMarkLevels.h"
+
 #include "db/AcDbExtents.h"
 #include "db/AcDbPolyline.h"
 #include "db/AcDbSolid.h"
@@ -13,6 +15,8 @@
 #include "rx/AcRxClass.h"
 
 #include <cmath>
+#include <cwctype>
+#include <string>
 
 namespace {
 
@@ -71,6 +75,36 @@ TEST_F(QZTRHkoteTest, LevelTextFollowsUnitsDecimalsAndSigns)
     unsigned_.setBaseHeight(0.0);
     unsigned_.setSignZero(0);
     EXPECT_EQ(unsigned_.calculateTextString(), CString(L"0.000"));
+}
+
+// The limit of the levels a user may enter is what the text shows: every level within it shows as
+// a number in every unit and with every number of decimals, the limit itself no longer in
+// millimetres.
+TEST_F(QZTRHkoteTest, EveryLevelWithinTheEnteredLimitShowsInEveryUnit)
+{
+    const auto text = [](double level, int textUnit, int dimDec) {
+        QZTRHkote mark;
+        setUpMark(mark, 0.0);
+        mark.setBaseHeight(level);
+        mark.setTextUnit(static_cast<Adesk::Int16>(textUnit));
+        mark.setDimDec(static_cast<Adesk::Int16>(dimDec));
+        return std::wstring(mark.calculateTextString().GetString());
+    };
+    const double within = std::nextafter(kLevelLimitMetres, 0.0);
+    for (const double level : {within, -within})
+        for (const int textUnit : {1, 10, 1000})
+            for (const int dimDec : {0, 3, 8}) {
+                const std::wstring shown = text(level, textUnit, dimDec);
+                SCOPED_TRACE(shown);
+                ASSERT_GE(shown.size(), 2u);
+                EXPECT_EQ(shown[0], level > 0.0 ? L'+' : L'-');
+                EXPECT_TRUE(std::iswdigit(shown[1]));
+            }
+    EXPECT_FALSE(std::iswdigit(text(kLevelLimitMetres, 1, 3)[1]));
+    EXPECT_TRUE(isShowableLevel(within));
+    EXPECT_TRUE(isShowableLevel(-within));
+    EXPECT_FALSE(isShowableLevel(kLevelLimitMetres));
+    EXPECT_FALSE(isShowableLevel(-kLevelLimitMetres));
 }
 
 TEST_F(QZTRHkoteTest, HeightIsMeasuredAcrossTheMarksOwnAxis)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -182,6 +183,26 @@ TEST_F(PropertyPaletteTest, RefusesValuesThatAreNoneOfTheProperty)
     size_.refuse = true;
     EXPECT_EQ(setPaletteValue(line_, L"Größe", L"3"), L"Größe did not take the value \"3\"");
     EXPECT_EQ(paletteRows(line_)[0].value, L"0");
+}
+
+TEST_F(PropertyPaletteTest, ShowsARealOfAnySizeWholeWithUpToEightDecimals)
+{
+    const struct {
+        const wchar_t* typed;
+        std::wstring shown;
+    } cases[] = {
+        {L"2.25", L"2.25"},
+        {L"0.123456785", L"0.12345679"},
+        {L"-0.000000001", L"0"},
+        {L"1e15", L"1000000000000000"},
+        {L"1e54", L"1" + std::wstring(54, L'0')},
+        {L"-1.5e300", L"-15" + std::wstring(299, L'0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(setPaletteValue(line_, L"Größe", c.typed), L"");
+        EXPECT_EQ(paletteRows(line_)[0].value, c.shown);
+    }
 }
 
 TEST_F(PropertyPaletteTest, TheManagerHoldsOneReferencePerProperty)

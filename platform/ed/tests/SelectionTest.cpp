@@ -192,6 +192,46 @@ TEST_F(SelectionTest, APickTakesTheNearestAndOfEquallyNearTheOneOnTop)
     EXPECT_EQ(SystemVariables::instance().intValue(L"ERRNO"), 7);
 }
 
+// An entity the drawing hides (an object's helper, such as a bar's outline) is a program's to find
+// with "X", never the user's to take: no form of selecting reaches it, not even "previous" after a
+// program's scan took it.
+TEST_F(SelectionTest, NoSelectionOfTheUserTakesAHiddenEntity)
+{
+    const AcDbObjectId hidden = append(new AcDbLine(AcGePoint3d(0, 2, 0), AcGePoint3d(10, 2, 0)), L"0");
+    {
+        AcDbObjectPointer<AcDbLine> line(hidden, AcDb::kForWrite);
+        ASSERT_EQ(line->setVisibility(AcDb::kInvisible), Acad::eOk);
+    }
+    resbuf* modelSpace = acutBuildList(67, 0, 0);
+    EXPECT_EQ(ids(selectAll(modelSpace)), (std::vector<AcDbObjectId>{a_, b_, c_, hidden}));
+    const std::vector<AcDbObjectId> shown{a_, b_, c_};
+    struct Case {
+        const wchar_t* mode;
+        const wchar_t* answer;
+        std::vector<AcDbObjectId> expected;
+    } cases[] = {
+        {nullptr, L"all", shown},
+        {nullptr, L"window -1,-10 30,10", shown},
+        {nullptr, L"crossing 1,1.5 2,2.5", {}},
+        {nullptr, L"last", {c_}},
+        {nullptr, L"previous", shown},
+        {L"_A", nullptr, shown},
+        {L"L", nullptr, {c_}},
+        {L"P", nullptr, shown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer != nullptr ? c.answer : c.mode);
+        // What a program's scan took is the previous selection.
+        EXPECT_EQ(selectAll(modelSpace).length(), 4);
+        if (c.answer != nullptr)
+            answers({c.answer, L""});
+        ads_name set;
+        const int status = acedSSGet(c.mode, nullptr, nullptr, nullptr, set);
+        EXPECT_EQ(ids(status == RTNORM ? taken(set) : AcDbObjectIdArray{}), c.expected);
+    }
+    acutRelRb(modelSpace);
+}
+
 TEST_F(SelectionTest, SetsAreChangedAndFreedByName)
 {
     ads_name set;

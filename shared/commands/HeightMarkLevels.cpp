@@ -1,0 +1,23 @@
+#include "HeightMarkLevels.h"
+
+#include "CommandTexts.h"
+#include "NumberText.h"
+
+#include "KOBAR_ArxService.h"
+
+#include "ed/acutPrint.h"
+
+namespace {
+
+// The formwork commands' text group, which holds the height marks' texts.
+constexpr int kHeightMarkTextGroup = 13;
+constexpr int kLevelLimitNote = 14;
+
+} // namespace
+
+void printLevelLimit(KOBAR_ArxService& service)
+{
+    const CString note = withArgument(service.getCommandText(kHeightMarkTextGroup, kLevelLimitNote),
+                                      doubleToString(kLevelLimitMetres, 0, 0));
+    acutPrintf(L"%ls", static_cast<const wchar_t*>(note));
+}

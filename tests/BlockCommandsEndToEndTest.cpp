@@ -7,12 +7,71 @@
 #include "rx/AcRxEventReactor.h"
 #include "win/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// One object of a dump: its handle and the lines of its filed values.
+struct DumpedObject {
+    std::string handle;
+    std::vector<std::string> lines;
+};
+
+std::vector<DumpedObject> dumpedObjects(const std::string& dump, const std::string& className)
+{
+    std::vector<DumpedObject> objects;
+    std::istringstream in(dump);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("OBJECT ", 0) == 0) {
+            std::istringstream header(line.substr(7));
+            std::string handle;
+            std::string name;
+            header >> handle >> name;
+            inside = name == className;
+            if (inside)
+                objects.push_back({handle, {}});
+        } else if (inside) {
+            objects.back().lines.push_back(line);
+        }
+    }
+    return objects;
+}
+
+// The handle of the text style of that name.
+std::string textStyleNamed(const std::string& dump, const std::string& name)
+{
+    for (const DumpedObject& style : dumpedObjects(dump, "AcDbTextStyleTableRecord"))
+        if (std::find(style.lines.begin(), style.lines.end(), "  String \"" + name + "\"") != style.lines.end())
+            return style.handle;
+    return "";
+}
+
+// The text style of each mtext, the last id it files.
+std::vector<std::string> mtextStyles(const std::string& dump)
+{
+    std::vector<std::string> styles;
+    for (const DumpedObject& text : dumpedObjects(dump, "AcDbMText")) {
+        const auto last = std::find_if(text.lines.rbegin(), text.lines.rend(), [](const std::string& line) {
+            return line.find("HardPointerId ") != std::string::npos;
+        });
+        styles.push_back(last == text.lines.rend() ? "" : last->substr(last->rfind(' ') + 1));
+    }
+    return styles;
+}
+
+// A module's reactor that stops every clone at its translation, while it lives.
+struct StopAtTranslation : AcRxEventReactor {
+    StopAtTranslation() { acrxEvent->addReactor(this); }
+    ~StopAtTranslation() override { acrxEvent->removeReactor(this); }
+    void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override { *status = Acad::eInvalidInput; }
+};
 
 class BlockCommandsEndToEndTest : public HostFixture {
 protected:
@@ -74,14 +133,6 @@ TEST_F(BlockCommandsEndToEndTest, ConvertLeavesAReferenceAndARedefinitionChanges
 // its base point stay, and every reference still shows them.
 TEST_F(BlockCommandsEndToEndTest, ARedefinitionThatCannotCloneLeavesTheBlockAsItWas)
 {
-    struct StopAtTranslation : AcRxEventReactor {
-        StopAtTranslation() { acrxEvent->addReactor(this); }
-        ~StopAtTranslation() override { acrxEvent->removeReactor(this); }
-        void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override
-        {
-            *status = Acad::eInvalidInput;
-        }
-    };
     start();
     ASSERT_TRUE(drawFrame()) << toUtf8(error());
     ASSERT_TRUE(run(L"-BLOCK\nFRAME\n0,0\ncrossing -100,-100 100,100\n\nConvert\nCIRCLE\n50,50\n1\n"))
@@ -125,6 +176,49 @@ TEST_F(BlockCommandsEndToEndTest, WblockWritesDrawingsThatOpenOnTheirOwn)
     // INSERT of the written drawing, then EXPLODE: the drawing's lines in another drawing.
     ASSERT_TRUE(run(L".new\n-INSERT\n" + whole + L"\n0,0\n\n\n\nEXPLODE\nlast\n\n")) << toUtf8(error());
     EXPECT_EQ(objectsOf("AcDbLine"), 4) << "two in the inserted block, two exploded";
+}
+
+// A dimension of a drawing inserted into another one is drawn with the text style of the drawing it
+// lands in, also what it builds of itself there while it is cloned: the dump names that style, and
+// so does the drawing saved and read again. U takes the INSERT back, REDO gives it again.
+TEST_F(BlockCommandsEndToEndTest, AnInsertedDimensionNamesTheTextStyleOfTheDrawingItLandsIn)
+{
+    start();
+    const std::wstring dimensioned = wide(path("dimensioned"));
+    ASSERT_TRUE(run(L"DIMLINEAR\n0,0\n30,0\n15,10\n-WBLOCK\n" + dimensioned + L"\n*\n.new\n")) << toUtf8(error());
+    const std::string before = dump("before");
+    ASSERT_TRUE(run(L"-INSERT\n" + dimensioned + L"\n0,0\n\n\n\n.select pick 15,10\n")) << toUtf8(error());
+    const std::string inserted = dump("inserted");
+    const std::string standard = textStyleNamed(inserted, "Standard");
+    ASSERT_FALSE(standard.empty());
+    EXPECT_EQ(mtextStyles(inserted), std::vector<std::string>(2, standard))
+        << "the file's dimension block and the one the dimension built of itself";
+
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(dump("undone"), before);
+    ASSERT_TRUE(run(L"REDO\n")) << toUtf8(error());
+    EXPECT_EQ(dump("redone"), inserted);
+
+    const std::wstring saved = wide(path("saved.kdw"));
+    ASSERT_TRUE(run(L".save " + saved + L"\nCLOSE\n.open " + saved + L"\n")) << toUtf8(error());
+    const std::string reread = dump("reread");
+    EXPECT_EQ(mtextStyles(reread), std::vector<std::string>(2, textStyleNamed(reread, "Standard")));
+}
+
+// An INSERT that a module stops at the translation leaves the drawing as it was: nothing of the
+// file stays, not even the block a dimension built of itself while it was cloned.
+TEST_F(BlockCommandsEndToEndTest, AStoppedInsertLeavesNothingOfTheFileBehind)
+{
+    start();
+    const std::wstring dimensioned = wide(path("dimensioned"));
+    ASSERT_TRUE(run(L"DIMLINEAR\n0,0\n30,0\n15,10\n-WBLOCK\n" + dimensioned + L"\n*\n.new\n")) << toUtf8(error());
+    const std::string before = dump("before");
+    {
+        const StopAtTranslation stop;
+        run(L"-INSERT\n" + dimensioned + L"\n");
+    }
+    EXPECT_NE(transcript().find(L"Cannot insert"), std::wstring::npos) << toUtf8(transcript());
+    EXPECT_EQ(dump("after"), before);
 }
 
 // 3DPOLY draws a polyline through points in space; CONVERTPOLY turns a lightweight polyline into

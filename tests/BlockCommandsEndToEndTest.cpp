@@ -3,7 +3,11 @@
 // from the files they write.
 #include "HostFixture.h"
 
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbIdMapping.h"
+#include "db/AcDbLayout.h"
+#include "db/AcDbLayoutManager.h"
+#include "db/AcDbPlotSettingsValidator.h"
 #include "rx/AcRxEventReactor.h"
 #include "win/Utf8.h"
 
@@ -42,6 +46,22 @@ std::vector<DumpedObject> dumpedObjects(const std::string& dump, const std::stri
         }
     }
     return objects;
+}
+
+// The objects of the class as the drawing files them without their ids, which differ from one
+// drawing to another: equal when the objects are.
+std::vector<std::string> valuesOf(const std::string& dump, const std::string& className)
+{
+    std::vector<std::string> values;
+    for (const DumpedObject& object : dumpedObjects(dump, className)) {
+        std::string text;
+        for (const std::string& line : object.lines)
+            if (line.find("Id ") == std::string::npos)
+                text += line + "\n";
+        values.push_back(text);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
 }
 
 // The handle of the text style of that name.
@@ -219,6 +239,47 @@ TEST_F(BlockCommandsEndToEndTest, AStoppedInsertLeavesNothingOfTheFileBehind)
     }
     EXPECT_NE(transcript().find(L"Cannot insert"), std::wstring::npos) << toUtf8(transcript());
     EXPECT_EQ(dump("after"), before);
+}
+
+// WBLOCK of the whole drawing writes every layout as the drawing has it: its page set-up, its
+// paper-space objects and its viewport, which shows the model as before; no layout of a new
+// drawing's own is left beside them.
+TEST_F(BlockCommandsEndToEndTest, WblockOfTheWholeDrawingWritesEveryLayout)
+{
+    start();
+    ASSERT_TRUE(run(L"LINE\n0,0\n100,0\n\nCIRCLE\n50,50\n20\nLAYOUT\nNew\nSheet2\nLAYOUT\nSet\nLayout1\n"
+                    L"LINE\n10,10\n280,10\n\nLAYOUT\nSet\nSheet2\nCIRCLE\n150,100\n5\n"))
+        << toUtf8(error());
+    AcDbPlotSettingsValidator* validator = acdbHostApplicationServices()->plotSettingsValidator();
+    {
+        AcDbLayout* layout = nullptr;
+        ASSERT_EQ(acdbLayoutManager()->getLayoutNamed(L"Sheet2", layout, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(validator->setPlotRotation(layout, AcDbPlotSettings::k90degrees), Acad::eOk);
+        EXPECT_EQ(validator->setCustomPrintScale(layout, 1.0, 50.0), Acad::eOk);
+        EXPECT_EQ(validator->setPlotWindowArea(layout, 0.0, 0.0, 200.0, 150.0), Acad::eOk);
+        EXPECT_EQ(validator->setPlotType(layout, AcDbPlotSettings::kWindow), Acad::eOk);
+        EXPECT_EQ(validator->setPlotOrigin(layout, 5.0, 7.5), Acad::eOk);
+        layout->close();
+    }
+    const std::string drawing = dump("drawing");
+    ASSERT_EQ(valuesOf(drawing, "AcDbLayout").size(), 3u);
+    auto render = [&](const std::string& name, const std::wstring& layout) {
+        const fs::path file = path(name + ".svg");
+        EXPECT_TRUE(run(L".svg " + wide(file) + L" " + layout + L"\n")) << toUtf8(error());
+        return contentOf(file);
+    };
+    const std::string layout1 = render("layout1", L"Layout1");
+    const std::string sheet2 = render("sheet2", L"Sheet2");
+    ASSERT_NE(layout1, sheet2);
+
+    const std::wstring whole = wide(path("whole"));
+    ASSERT_TRUE(run(L"-WBLOCK\n" + whole + L"\n*\n.open " + whole + L".kdw\n")) << toUtf8(error());
+    const std::string written = dump("written");
+    EXPECT_EQ(valuesOf(written, "AcDbLayout"), valuesOf(drawing, "AcDbLayout")) << "each with its page set-up";
+    EXPECT_EQ(valuesOf(written, "AcDbViewport"), valuesOf(drawing, "AcDbViewport"));
+    EXPECT_EQ(valuesOf(written, "AcDbBlockTableRecord"), valuesOf(drawing, "AcDbBlockTableRecord"));
+    EXPECT_EQ(render("layout1-written", L"Layout1"), layout1);
+    EXPECT_EQ(render("sheet2-written", L"Sheet2"), sheet2);
 }
 
 // 3DPOLY draws a polyline through points in space; CONVERTPOLY turns a lightweight polyline into

@@ -177,7 +177,7 @@ Acad::ErrorStatus finishInsert(AcDbDatabase* source, AcDbDatabase* target, AcDbI
     return status;
 }
 
-Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId)
+Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId, AcDbIdMapping& idMap)
 {
     output = nullptr;
     if (blockId.database() != source)
@@ -191,18 +191,16 @@ Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbO
     }
     output = newWblockDrawing(origin);
     acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source, blockId); });
-    AcDbIdMapping idMap;
     return finishWblock(source, output, idMap, [&] {
         return source->wblockCloneObjects(entitiesOfBlock(blockId), output->rootObjectId(AcDbDatabase::kModelSpace),
                                           idMap, AcDb::kDrcIgnore);
     });
 }
 
-Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output)
+Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output, AcDbIdMapping& idMap)
 {
     output = newWblockDrawing(source->insbase());
     acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source); });
-    AcDbIdMapping idMap;
     return finishWblock(source, output, idMap, [&] {
         giveUpLayouts(output);
         mergeSymbolTables(source, output, idMap);

@@ -35,7 +35,8 @@ Acad::ErrorStatus finishWblock(AcDbDatabase* source, AcDbDatabase*& output, AcDb
 Acad::ErrorStatus finishInsert(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap,
                                const std::function<Acad::ErrorStatus()>& clone);
 
-// A block's entities as the model space of a new drawing, the block's origin its base.
-Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId);
+// A block's entities as the model space of a new drawing, the block's origin its base. The map
+// tells afterwards which objects declined the clone.
+Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId, AcDbIdMapping& idMap);
 // The whole drawing as a new one.
-Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output);
+Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output, AcDbIdMapping& idMap);

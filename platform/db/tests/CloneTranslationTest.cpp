@@ -14,6 +14,7 @@
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbCircle.h"
 #include "db/AcDbDictionary.h"
+#include "db/AcDbIdMapping.h"
 #include "db/AcDbDimStyleTable.h"
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbLine.h"
@@ -184,7 +185,8 @@ TEST(CloneTranslationTest, EveryIdACloneBringsInNamesTheDrawingItLandsIn)
         {"wblock of the whole drawing",
          [](AcDbDatabase& source) {
              AcDbDatabase* output = nullptr;
-             EXPECT_EQ(wblockDrawing(&source, output), Acad::eOk);
+             AcDbIdMapping idMap;
+             EXPECT_EQ(wblockDrawing(&source, output, idMap), Acad::eOk);
              return std::unique_ptr<AcDbDatabase>(output);
          }},
         {"wblock of the entities",

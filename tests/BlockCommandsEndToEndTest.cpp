@@ -3,16 +3,95 @@
 // from the files they write.
 #include "HostFixture.h"
 
+#include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbIdMapping.h"
+#include "db/AcDbLayout.h"
+#include "db/AcDbLayoutManager.h"
+#include "db/AcDbPlotSettingsValidator.h"
 #include "rx/AcRxEventReactor.h"
 #include "win/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// One object of a dump: its handle and the lines of its filed values.
+struct DumpedObject {
+    std::string handle;
+    std::vector<std::string> lines;
+};
+
+std::vector<DumpedObject> dumpedObjects(const std::string& dump, const std::string& className)
+{
+    std::vector<DumpedObject> objects;
+    std::istringstream in(dump);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("OBJECT ", 0) == 0) {
+            std::istringstream header(line.substr(7));
+            std::string handle;
+            std::string name;
+            header >> handle >> name;
+            inside = name == className;
+            if (inside)
+                objects.push_back({handle, {}});
+        } else if (inside) {
+            objects.back().lines.push_back(line);
+        }
+    }
+    return objects;
+}
+
+// The objects of the class as the drawing files them without their ids, which differ from one
+// drawing to another: equal when the objects are.
+std::vector<std::string> valuesOf(const std::string& dump, const std::string& className)
+{
+    std::vector<std::string> values;
+    for (const DumpedObject& object : dumpedObjects(dump, className)) {
+        std::string text;
+        for (const std::string& line : object.lines)
+            if (line.find("Id ") == std::string::npos)
+                text += line + "\n";
+        values.push_back(text);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// The handle of the text style of that name.
+std::string textStyleNamed(const std::string& dump, const std::string& name)
+{
+    for (const DumpedObject& style : dumpedObjects(dump, "AcDbTextStyleTableRecord"))
+        if (std::find(style.lines.begin(), style.lines.end(), "  String \"" + name + "\"") != style.lines.end())
+            return style.handle;
+    return "";
+}
+
+// The text style of each mtext, the last id it files.
+std::vector<std::string> mtextStyles(const std::string& dump)
+{
+    std::vector<std::string> styles;
+    for (const DumpedObject& text : dumpedObjects(dump, "AcDbMText")) {
+        const auto last = std::find_if(text.lines.rbegin(), text.lines.rend(), [](const std::string& line) {
+            return line.find("HardPointerId ") != std::string::npos;
+        });
+        styles.push_back(last == text.lines.rend() ? "" : last->substr(last->rfind(' ') + 1));
+    }
+    return styles;
+}
+
+// A module's reactor that stops every clone at its translation, while it lives.
+struct StopAtTranslation : AcRxEventReactor {
+    StopAtTranslation() { acrxEvent->addReactor(this); }
+    ~StopAtTranslation() override { acrxEvent->removeReactor(this); }
+    void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override { *status = Acad::eInvalidInput; }
+};
 
 class BlockCommandsEndToEndTest : public HostFixture {
 protected:
@@ -74,14 +153,6 @@ TEST_F(BlockCommandsEndToEndTest, ConvertLeavesAReferenceAndARedefinitionChanges
 // its base point stay, and every reference still shows them.
 TEST_F(BlockCommandsEndToEndTest, ARedefinitionThatCannotCloneLeavesTheBlockAsItWas)
 {
-    struct StopAtTranslation : AcRxEventReactor {
-        StopAtTranslation() { acrxEvent->addReactor(this); }
-        ~StopAtTranslation() override { acrxEvent->removeReactor(this); }
-        void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override
-        {
-            *status = Acad::eInvalidInput;
-        }
-    };
     start();
     ASSERT_TRUE(drawFrame()) << toUtf8(error());
     ASSERT_TRUE(run(L"-BLOCK\nFRAME\n0,0\ncrossing -100,-100 100,100\n\nConvert\nCIRCLE\n50,50\n1\n"))
@@ -125,6 +196,90 @@ TEST_F(BlockCommandsEndToEndTest, WblockWritesDrawingsThatOpenOnTheirOwn)
     // INSERT of the written drawing, then EXPLODE: the drawing's lines in another drawing.
     ASSERT_TRUE(run(L".new\n-INSERT\n" + whole + L"\n0,0\n\n\n\nEXPLODE\nlast\n\n")) << toUtf8(error());
     EXPECT_EQ(objectsOf("AcDbLine"), 4) << "two in the inserted block, two exploded";
+}
+
+// A dimension of a drawing inserted into another one is drawn with the text style of the drawing it
+// lands in, also what it builds of itself there while it is cloned: the dump names that style, and
+// so does the drawing saved and read again. U takes the INSERT back, REDO gives it again.
+TEST_F(BlockCommandsEndToEndTest, AnInsertedDimensionNamesTheTextStyleOfTheDrawingItLandsIn)
+{
+    start();
+    const std::wstring dimensioned = wide(path("dimensioned"));
+    ASSERT_TRUE(run(L"DIMLINEAR\n0,0\n30,0\n15,10\n-WBLOCK\n" + dimensioned + L"\n*\n.new\n")) << toUtf8(error());
+    const std::string before = dump("before");
+    ASSERT_TRUE(run(L"-INSERT\n" + dimensioned + L"\n0,0\n\n\n\n.select pick 15,10\n")) << toUtf8(error());
+    const std::string inserted = dump("inserted");
+    const std::string standard = textStyleNamed(inserted, "Standard");
+    ASSERT_FALSE(standard.empty());
+    EXPECT_EQ(mtextStyles(inserted), std::vector<std::string>(2, standard))
+        << "the file's dimension block and the one the dimension built of itself";
+
+    ASSERT_TRUE(run(L"U\n")) << toUtf8(error());
+    EXPECT_EQ(dump("undone"), before);
+    ASSERT_TRUE(run(L"REDO\n")) << toUtf8(error());
+    EXPECT_EQ(dump("redone"), inserted);
+
+    const std::wstring saved = wide(path("saved.kdw"));
+    ASSERT_TRUE(run(L".save " + saved + L"\nCLOSE\n.open " + saved + L"\n")) << toUtf8(error());
+    const std::string reread = dump("reread");
+    EXPECT_EQ(mtextStyles(reread), std::vector<std::string>(2, textStyleNamed(reread, "Standard")));
+}
+
+// An INSERT that a module stops at the translation leaves the drawing as it was: nothing of the
+// file stays, not even the block a dimension built of itself while it was cloned.
+TEST_F(BlockCommandsEndToEndTest, AStoppedInsertLeavesNothingOfTheFileBehind)
+{
+    start();
+    const std::wstring dimensioned = wide(path("dimensioned"));
+    ASSERT_TRUE(run(L"DIMLINEAR\n0,0\n30,0\n15,10\n-WBLOCK\n" + dimensioned + L"\n*\n.new\n")) << toUtf8(error());
+    const std::string before = dump("before");
+    {
+        const StopAtTranslation stop;
+        run(L"-INSERT\n" + dimensioned + L"\n");
+    }
+    EXPECT_NE(transcript().find(L"Cannot insert"), std::wstring::npos) << toUtf8(transcript());
+    EXPECT_EQ(dump("after"), before);
+}
+
+// WBLOCK of the whole drawing writes every layout as the drawing has it: its page set-up, its
+// paper-space objects and its viewport, which shows the model as before; no layout of a new
+// drawing's own is left beside them.
+TEST_F(BlockCommandsEndToEndTest, WblockOfTheWholeDrawingWritesEveryLayout)
+{
+    start();
+    ASSERT_TRUE(run(L"LINE\n0,0\n100,0\n\nCIRCLE\n50,50\n20\nLAYOUT\nNew\nSheet2\nLAYOUT\nSet\nLayout1\n"
+                    L"LINE\n10,10\n280,10\n\nLAYOUT\nSet\nSheet2\nCIRCLE\n150,100\n5\n"))
+        << toUtf8(error());
+    AcDbPlotSettingsValidator* validator = acdbHostApplicationServices()->plotSettingsValidator();
+    {
+        AcDbLayout* layout = nullptr;
+        ASSERT_EQ(acdbLayoutManager()->getLayoutNamed(L"Sheet2", layout, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(validator->setPlotRotation(layout, AcDbPlotSettings::k90degrees), Acad::eOk);
+        EXPECT_EQ(validator->setCustomPrintScale(layout, 1.0, 50.0), Acad::eOk);
+        EXPECT_EQ(validator->setPlotWindowArea(layout, 0.0, 0.0, 200.0, 150.0), Acad::eOk);
+        EXPECT_EQ(validator->setPlotType(layout, AcDbPlotSettings::kWindow), Acad::eOk);
+        EXPECT_EQ(validator->setPlotOrigin(layout, 5.0, 7.5), Acad::eOk);
+        layout->close();
+    }
+    const std::string drawing = dump("drawing");
+    ASSERT_EQ(valuesOf(drawing, "AcDbLayout").size(), 3u);
+    auto render = [&](const std::string& name, const std::wstring& layout) {
+        const fs::path file = path(name + ".svg");
+        EXPECT_TRUE(run(L".svg " + wide(file) + L" " + layout + L"\n")) << toUtf8(error());
+        return contentOf(file);
+    };
+    const std::string layout1 = render("layout1", L"Layout1");
+    const std::string sheet2 = render("sheet2", L"Sheet2");
+    ASSERT_NE(layout1, sheet2);
+
+    const std::wstring whole = wide(path("whole"));
+    ASSERT_TRUE(run(L"-WBLOCK\n" + whole + L"\n*\n.open " + whole + L".kdw\n")) << toUtf8(error());
+    const std::string written = dump("written");
+    EXPECT_EQ(valuesOf(written, "AcDbLayout"), valuesOf(drawing, "AcDbLayout")) << "each with its page set-up";
+    EXPECT_EQ(valuesOf(written, "AcDbViewport"), valuesOf(drawing, "AcDbViewport"));
+    EXPECT_EQ(valuesOf(written, "AcDbBlockTableRecord"), valuesOf(drawing, "AcDbBlockTableRecord"));
+    EXPECT_EQ(render("layout1-written", L"Layout1"), layout1);
+    EXPECT_EQ(render("sheet2-written", L"Sheet2"), sheet2);
 }
 
 // 3DPOLY draws a polyline through points in space; CONVERTPOLY turns a lightweight polyline into

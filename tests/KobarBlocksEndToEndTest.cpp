@@ -302,6 +302,9 @@ TEST_F(KobarBlocksEndToEndTest, ADrawingOpenedAfterItsModulesHoldsNoProxy)
         "write", std::string(".open out/demo.kdw\n") + kMoreKobarKinds + "SAVEAS\nout/plan\n-WBLOCK\nout/whole\n*\n",
         output))
         << output;
+    // The sheet and the drawing spaces, which belong to their drawing alone, are not written, and
+    // the command line says so.
+    EXPECT_NE(output.find("objects were not written to the file."), std::string::npos) << output;
     const fs::path script = path("dump.scr");
     for (const char* drawing : {"plan", "whole"}) {
         std::ofstream(script) << ".dump out/" << drawing << ".dump\n";
@@ -316,6 +319,8 @@ TEST_F(KobarBlocksEndToEndTest, ADrawingOpenedAfterItsModulesHoldsNoProxy)
         const std::string dump = dumped(drawing);
         EXPECT_NE(dump.find(" QZTRPosHeraus owner"), std::string::npos) << drawing;
         EXPECT_EQ(dump.find("AcDbProxy"), std::string::npos) << drawing;
+        EXPECT_NE(dump.find("  String \"Plan\"\n  Int32 2\n"), std::string::npos) << "the plan's layout, " << drawing;
+        EXPECT_NE(dump.find("  String \"kobar_brics_pdf.pc3\""), std::string::npos) << "its page set-up, " << drawing;
     }
 }
 

@@ -72,6 +72,11 @@ public:
     // (their owners may be open until then).
     void deferReference(AcDbObjectId id) { deferred_.push_back(id); }
     std::vector<AcDbObjectId> takeDeferred() { return std::exchange(deferred_, {}); }
+    // Every object that came into the destination while the clones were made: the clones, and
+    // what they made there of themselves (a dimension's block drawn from the source's style).
+    // Translated with the clones, and erased with them when the clone fails.
+    void noteAppended(AcDbObjectId id) { appended_.push_back(id); }
+    const std::vector<AcDbObjectId>& appended() const { return appended_; }
 
 private:
     AcDb::DeepCloneType context_ = AcDb::kDcCopy;
@@ -81,6 +86,7 @@ private:
     std::vector<AcDbIdPair> pairs_;
     std::unordered_map<AcDbObjectId, size_t> index_;
     std::vector<AcDbObjectId> deferred_;
+    std::vector<AcDbObjectId> appended_;
 };
 
 class AcDbIdMappingIter : public AcRxObject {

@@ -1,5 +1,7 @@
 #include "db/CloneRound.h"
 
+#include "db/AcDbDatabase.h"
+#include "db/AcDbDatabaseReactor.h"
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObject.h"
 #include "db/ObjectCloner.h"
@@ -19,23 +21,46 @@ std::unordered_map<const AcDbIdMapping*, int>& roundDepths()
 // What a stopped or failed round made is taken out again.
 void eraseClones(const AcDbIdMapping& idMap)
 {
-    for (int i = 0; i < idMap.numPairs(); ++i) {
-        const AcDbIdPair& pair = idMap.pairAt(i);
-        AcDbObject* clone = nullptr;
-        if (pair.isCloned() && acdbOpenAcDbObject(clone, pair.value(), AcDb::kForWrite) == Acad::eOk) {
-            clone->erase();
-            clone->close();
+    for (const AcDbObjectId& id : idMap.appended()) {
+        AcDbObject* made = nullptr;
+        if (acdbOpenAcDbObject(made, id, AcDb::kForWrite) == Acad::eOk) {
+            made->erase();
+            made->close();
         }
     }
 }
 
 } // namespace
 
+// Notes in the map what comes into the destination while the round runs.
+class CloneRound::AppendedObjects : public AcDbDatabaseReactor {
+public:
+    AppendedObjects(AcDbDatabase* destination, AcDbIdMapping& idMap) : destination_(destination), idMap_(idMap)
+    {
+        destination_->addReactor(this);
+    }
+    ~AppendedObjects() override { destination_->removeReactor(this); }
+    AppendedObjects(const AppendedObjects&) = delete;
+    AppendedObjects& operator=(const AppendedObjects&) = delete;
+
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        idMap_.noteAppended(object->objectId());
+    }
+
+private:
+    AcDbDatabase* destination_;
+    AcDbIdMapping& idMap_;
+};
+
 CloneRound::CloneRound(AcDbDatabase* destination, AcDbIdMapping& idMap) : idMap_(idMap)
 {
     outermost_ = roundDepths()[&idMap_]++ == 0;
-    if (outermost_)
-        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
+    if (!outermost_)
+        return;
+    if (destination != nullptr)
+        appended_ = std::make_unique<AppendedObjects>(destination, idMap_);
+    acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
 }
 
 CloneRound::~CloneRound()

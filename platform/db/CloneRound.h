@@ -4,9 +4,13 @@
 // abortDeepClone when it fails. The database's clone entry points each open a round on their map;
 // one called inside another's round (an insert's merge of the symbol tables, the entities a
 // wblock writes) joins it, so that an operation is heard once and translated once, at its end.
+// The outermost round notes every object that comes into the destination while it runs (the
+// clones, and what they make there of themselves), so that the translation and a failure's
+// clean-up reach them all.
 #include "rx/Acad.h"
 
 #include <functional>
+#include <memory>
 
 class AcDbDatabase;
 class AcDbIdMapping;
@@ -27,7 +31,10 @@ public:
                              const std::function<void()>& beforeXlation = {});
 
 private:
+    class AppendedObjects;
+
     AcDbIdMapping& idMap_;
+    std::unique_ptr<AppendedObjects> appended_;
     bool outermost_ = false;
     bool finished_ = false;
 };

@@ -11,6 +11,8 @@
 #include "db/DatabaseCore.h"
 #include "db/HeaderVariables.h"
 #include "db/ObjectCloner.h"
+#include "db/WholeDrawingLayouts.h"
+#include "rx/AcRxClass.h"
 #include "rx/AcRxEventReactor.h"
 
 #include <memory>
@@ -43,37 +45,51 @@ void mergeSymbolTables(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping
     }
 }
 
-// The entries of the source's named object dictionary under their keys in the target's; an entry
-// whose key the target has already maps onto the target's entry.
-void mergeNamedObjects(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap)
+bool isDictionary(AcDbObjectId id)
+{
+    const AcRxClass* objectClass = id.objectClass();
+    return objectClass != nullptr && objectClass->isDerivedFrom(AcDbDictionary::desc());
+}
+
+// The entries of the source's dictionary under their keys in the target's. An entry whose key the
+// target has already maps onto the target's entry; where both are dictionaries (the named object
+// dictionary's layouts, page set-ups, groups), the source's entries go into the target's in turn.
+void mergeDictionary(AcDbObjectId sourceId, AcDbObjectId targetId, AcDbIdMapping& idMap)
 {
     std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
     {
-        AcDbObjectPointer<AcDbDictionary> named(source->namedObjectsDictionaryId(), AcDb::kForRead);
-        if (named.openStatus() != Acad::eOk)
+        AcDbObjectPointer<AcDbDictionary> source(sourceId, AcDb::kForRead);
+        if (source.openStatus() != Acad::eOk)
             return;
-        std::unique_ptr<AcDbDictionaryIterator> entry(named->newIterator());
+        std::unique_ptr<AcDbDictionaryIterator> entry(source->newIterator());
         for (; !entry->done(); entry->next())
             entries.emplace_back(entry->name(), entry->objectId());
     }
-    AcDbObjectPointer<AcDbDictionary> destination(target->namedObjectsDictionaryId(), AcDb::kForWrite);
-    if (destination.openStatus() != Acad::eOk)
-        return;
-    for (const auto& [key, id] : entries) {
-        AcDbObjectId existing;
-        if (destination->getAt(key.c_str(), existing) == Acad::eOk) {
-            idMap.assign(AcDbIdPair(id, existing, false, false, true));
-            continue;
+    std::vector<std::pair<AcDbObjectId, AcDbObjectId>> nested;
+    {
+        AcDbObjectPointer<AcDbDictionary> destination(targetId, AcDb::kForWrite);
+        if (destination.openStatus() != Acad::eOk)
+            return;
+        for (const auto& [key, id] : entries) {
+            AcDbObjectId existing;
+            if (destination->getAt(key.c_str(), existing) == Acad::eOk) {
+                idMap.assign(AcDbIdPair(id, existing, false, false, true));
+                if (isDictionary(id) && isDictionary(existing))
+                    nested.emplace_back(id, existing);
+                continue;
+            }
+            AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+            AcDbObject* clone = nullptr;
+            if (object.openStatus() != Acad::eOk ||
+                object->wblockClone(destination.object(), clone, idMap, false) != Acad::eOk || clone == nullptr)
+                continue;
+            AcDbObjectId cloneId;
+            destination->setAt(key.c_str(), clone, cloneId);
+            clone->close();
         }
-        AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
-        AcDbObject* clone = nullptr;
-        if (object.openStatus() != Acad::eOk ||
-            object->wblockClone(destination.object(), clone, idMap, false) != Acad::eOk || clone == nullptr)
-            continue;
-        AcDbObjectId cloneId;
-        destination->setAt(key.c_str(), clone, cloneId);
-        clone->close();
     }
+    for (const auto& [source, target] : nested)
+        mergeDictionary(source, target, idMap);
 }
 
 // The header variables of the source; those that name a record name its clone (or keep the
@@ -161,7 +177,7 @@ Acad::ErrorStatus finishInsert(AcDbDatabase* source, AcDbDatabase* target, AcDbI
     return status;
 }
 
-Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId)
+Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId, AcDbIdMapping& idMap)
 {
     output = nullptr;
     if (blockId.database() != source)
@@ -175,26 +191,27 @@ Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbO
     }
     output = newWblockDrawing(origin);
     acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source, blockId); });
-    AcDbIdMapping idMap;
     return finishWblock(source, output, idMap, [&] {
         return source->wblockCloneObjects(entitiesOfBlock(blockId), output->rootObjectId(AcDbDatabase::kModelSpace),
                                           idMap, AcDb::kDrcIgnore);
     });
 }
 
-Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output)
+Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output, AcDbIdMapping& idMap)
 {
     output = newWblockDrawing(source->insbase());
     acrxEvent->notify([&](AcRxEventReactor& r) { r.beginWblock(output, source); });
-    AcDbIdMapping idMap;
     return finishWblock(source, output, idMap, [&] {
+        giveUpLayouts(output);
         mergeSymbolTables(source, output, idMap);
-        mergeNamedObjects(source, output, idMap);
+        mergeDictionary(source->namedObjectsDictionaryId(), output->namedObjectsDictionaryId(), idMap);
         const Acad::ErrorStatus status =
             source->wblockCloneObjects(entitiesOfBlock(source->rootObjectId(AcDbDatabase::kModelSpace)),
                                        output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore, true);
-        if (status == Acad::eOk)
-            copyHeader(source, output, idMap);
+        if (status != Acad::eOk)
+            return status;
+        adoptClonedLayouts(source, output, idMap);
+        copyHeader(source, output, idMap);
         return status;
     });
 }

@@ -8,8 +8,10 @@
 //   with hard pointers outside the model space comes along under the clone of its owner (an object
 //   of the named object dictionary under its key there).
 // - wblockBlock, wblockDrawing: WBLOCK of a block, and of the whole drawing: every record of the
-//   symbol tables, every entry of the named object dictionary and the model space go through
-//   wblockClone, and the header variables follow, those that name a record naming its clone.
+//   symbol tables, every entry of the named object dictionary (those of a dictionary the new
+//   drawing has too go into it: its layouts, which replace the new drawing's own, page set-ups)
+//   and the model space go through wblockClone, and the header variables follow, those that name
+//   a record naming its clone.
 // Ids between the clones are translated; ids to anything else of the source become null.
 #include "db/AcDbObjectId.h"
 #include "ge/AcGePoint3d.h"
@@ -33,7 +35,8 @@ Acad::ErrorStatus finishWblock(AcDbDatabase* source, AcDbDatabase*& output, AcDb
 Acad::ErrorStatus finishInsert(AcDbDatabase* source, AcDbDatabase* target, AcDbIdMapping& idMap,
                                const std::function<Acad::ErrorStatus()>& clone);
 
-// A block's entities as the model space of a new drawing, the block's origin its base.
-Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId);
+// A block's entities as the model space of a new drawing, the block's origin its base. The map
+// tells afterwards which objects declined the clone.
+Acad::ErrorStatus wblockBlock(AcDbDatabase* source, AcDbDatabase*& output, AcDbObjectId blockId, AcDbIdMapping& idMap);
 // The whole drawing as a new one.
-Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output);
+Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output, AcDbIdMapping& idMap);

@@ -11,6 +11,7 @@
 #include "rx/AcRxClass.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace ObjectCloner {
 
@@ -228,20 +229,28 @@ void translateIds(AcDbIdMapping& idMap)
             return clone;
         return acrossDatabases && id.database() != destination ? AcDbObjectId::kNull : id;
     };
-    for (int i = 0; i < idMap.numPairs(); ++i) {
-        AcDbIdPair pair = idMap.pairAt(i);
-        AcDbObject* clone = nullptr;
-        bool cloneHeld = false;
-        if (!pair.isCloned() || openTarget(pair.value(), clone, cloneHeld) != Acad::eOk)
-            continue;
+    std::unordered_set<AcDbObjectId> translated;
+    auto translateObject = [&](AcDbObjectId id) {
+        AcDbObject* object = nullptr;
+        bool held = false;
+        if (!translated.insert(id).second || openTarget(id, object, held) != Acad::eOk)
+            return;
         MemoryFiler filer(AcDb::kIdXlateFiler, destination);
-        clone->dwgOut(&filer);
+        object->dwgOut(&filer);
         filer.rewind();
-        filer.setTranslation([&](AcDbObjectId id, ReferenceKind) { return translate(id); });
-        clone->dwgIn(&filer);
-        clone->setOwnerId(translate(clone->ownerId()));
-        closeTarget(clone, cloneHeld);
-    }
+        filer.setTranslation([&](AcDbObjectId filed, ReferenceKind) { return translate(filed); });
+        object->dwgIn(&filer);
+        object->setOwnerId(translate(object->ownerId()));
+        closeTarget(object, held);
+    };
+    for (int i = 0; i < idMap.numPairs(); ++i)
+        if (const AcDbIdPair pair = idMap.pairAt(i); pair.isCloned())
+            translateObject(pair.value());
+    // What a clone made of itself in another drawing may hold ids of the source as well. Indexed:
+    // an object closed here may make more.
+    if (acrossDatabases)
+        for (size_t i = 0; i < idMap.appended().size(); ++i)
+            translateObject(idMap.appended()[i]);
 }
 
 } // namespace ObjectCloner

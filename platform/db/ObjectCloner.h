@@ -24,7 +24,8 @@ Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbO
 Acad::ErrorStatus cloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId ownerId, AcDbIdMapping& idMap, Kind kind);
 
 // Rewrites every id a clone of the map holds: ids of cloned objects become the clones' ids; in a
-// clone into another database, ids that still name objects of the source become null.
+// clone into another database, ids that still name objects of the source become null, in the
+// clones and in every other object that came into the destination while they were made.
 void translateIds(AcDbIdMapping& idMap);
 
 } // namespace ObjectCloner

@@ -259,7 +259,8 @@ TEST_F(CloneTest, WblockOfTheWholeDrawingCarriesTablesNamedObjectsAndHeader)
     }
 
     AcDbDatabase* written = nullptr;
-    ASSERT_EQ(wblockDrawing(db_.get(), written), Acad::eOk);
+    AcDbIdMapping idMap;
+    ASSERT_EQ(wblockDrawing(db_.get(), written, idMap), Acad::eOk);
     std::unique_ptr<AcDbDatabase> output(written);
     EXPECT_EQ(output->insbase().y, 5.0);
     AcDbObjectPointer<AcDbLayerTableRecord> clayer(output->clayer(), AcDb::kForRead);

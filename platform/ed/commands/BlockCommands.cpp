@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -180,6 +181,23 @@ bool saveOutput(AcDbDatabase& output, const std::filesystem::path& file)
     return true;
 }
 
+// What the whole drawing holds: the entities of every block, those of the layouts among them.
+AcDbObjectIdArray entitiesOfEveryBlock(AcDbDatabase* database)
+{
+    std::vector<AcDbObjectId> blocks;
+    {
+        AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
+        if (table.openStatus() != Acad::eOk)
+            return {};
+        blocks = table->recordIds();
+    }
+    AcDbObjectIdArray entities;
+    for (const AcDbObjectId& blockId : blocks)
+        if (!blockId.isErased())
+            entities.append(entitiesOfBlock(blockId));
+    return entities;
+}
+
 // WBLOCK's Convert: the written drawing becomes a block of the file's name, unless the drawing
 // has a block of that name already, which is left as it is.
 AcDbObjectId blockOfWrittenDrawing(AcDbDatabase* database, AcDbDatabase& output, const std::filesystem::path& file)
@@ -291,9 +309,12 @@ void EditingCommands::wblock()
         return;
     }
     AcDbDatabase* written = nullptr;
+    AcDbIdMapping idMap;
+    AcDbObjectIdArray sources;
     Acad::ErrorStatus status = Acad::eOk;
     if (what.text == L"*") {
-        status = wblockDrawing(database, written);
+        sources = entitiesOfEveryBlock(database);
+        status = wblockDrawing(database, written, idMap);
     } else {
         const std::wstring name = what.text == L"=" ? pathText(file->stem()) : what.text;
         const AcDbObjectId blockId = blockNamed(database, name);
@@ -301,12 +322,14 @@ void EditingCommands::wblock()
             fail(L"Block \"" + name + L"\" not found.");
             return;
         }
-        status = wblockBlock(database, written, blockId);
+        sources = entitiesOfBlock(blockId);
+        status = wblockBlock(database, written, blockId, idMap);
     }
     const std::unique_ptr<AcDbDatabase> output(written);
     if (status != Acad::eOk) {
         fail(L"The drawing could not be written (error " + std::to_wstring(static_cast<int>(status)) + L").");
         return;
     }
+    reportDeclined(cloneOutcome(sources, idMap).declined, L"written to the file");
     saveOutput(*output, *file);
 }

@@ -43,8 +43,10 @@ void UndoHistory::endGroup()
         return;
     finishPartial();
     const bool dropEmpty = dropOpenWhenEmpty_ && open_.empty() && !openIsMark_;
-    if (!discardOpen_ && !dropEmpty)
+    if (!discardOpen_ && !dropEmpty) {
+        noteWhatTheGroupLeft(open_);
         groups_.push_back(Group{std::move(open_), openIsMark_});
+    }
     open_ = {};
     discardOpen_ = false;
     dropOpenWhenEmpty_ = false;
@@ -56,6 +58,13 @@ void UndoHistory::endGroup()
         sequenceEndsWithOpen_ = false;
         joinSequence();
     }
+}
+
+void UndoHistory::noteWhatTheGroupLeft(std::vector<Record>& records)
+{
+    for (Record& record : records)
+        if (record.kind == Record::Kind::kObjectState || record.kind == Record::Kind::kAppend)
+            record.leftErased = AcDbObjectId(record.stub).isErased();
 }
 
 void UndoHistory::forgetRedo(const Group* kept)
@@ -323,7 +332,7 @@ Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record
     case Record::Kind::kAppend:
         // An object its own group erased again files no erase (it was new): appended again, it
         // stays erased as the group left it.
-        forward.erased = object->isErased();
+        forward.leftErased = record.leftErased;
         if (!object->isErased())
             object->erase(true);
         AcDbObjectState::notifyUnAppended(object);
@@ -331,10 +340,11 @@ Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record
         inverse.records.push_back(std::move(forward));
         return Acad::eOk;
     case Record::Kind::kReappend:
-        if (object->isErased() && !record.erased)
-            object->erase(false);
+        if (object->isErased() != record.leftErased)
+            object->erase(record.leftErased);
         AcDbObjectState::notifyReAppended(object);
         forward.kind = Record::Kind::kAppend;
+        forward.leftErased = record.leftErased;
         inverse.records.push_back(std::move(forward));
         return Acad::eOk;
     case Record::Kind::kErase: {
@@ -368,7 +378,8 @@ Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record
     forward.kind = Record::Kind::kObjectState;
     forward.bytes = AcDbObjectState::fileState(object);
     forward.ownerId = object->ownerId();
-    forward.erased = object->isErased();
+    forward.erased = record.leftErased;
+    forward.leftErased = record.erased;
     inverse.records.push_back(std::move(forward));
     AcDbObjectState::restoreState(object, record.bytes);
     object->setOwnerId(record.ownerId);

@@ -20,22 +20,27 @@ class MemoryFiler;
 // files the entry, not itself, and a group in which nothing happened holds no records.
 //
 // Walking a group back files what walks it forward again: the state an object had before it was
-// restored, the opposite erase flag, the append of an object whose append was taken back, a header
-// variable's value, and, for a partial record, what the container files into undoFiler() while it
-// applies it (each container that files partial records files the record of the opposite change
-// then). What one undo command took back is one redo step; REDO walks it back in turn and makes
-// its groups undoable again. Any other command that ends forgets the redo steps, and with them the
-// objects whose append they would have brought back: those are let go, so that what a taken-back
-// command made costs memory only while REDO can still bring it back.
+// restored (erased as the group left it), the opposite erase flag, the append of an object whose
+// append was taken back, a header variable's value, and, for a partial record, what the container
+// files into undoFiler() while it applies it (each container that files partial records files the
+// record of the opposite change then). What one undo command took back is one redo step; REDO
+// walks it back in turn and makes its groups undoable again. Any other command that ends forgets
+// the redo steps, and with them the objects whose append they would have brought back: those are
+// let go, so that what a taken-back command made costs memory only while REDO can still bring it
+// back.
 class UndoHistory {
 public:
     struct Record {
         // kReappend: an append that undoing took back; walking it back appends the object again.
         enum class Kind : Adesk::UInt8 { kObjectState, kPartial, kErase, kAppend, kReappend, kHeaderVariable };
         Kind kind = Kind::kObjectState;
-        // kObjectState: erased before the group; kErase: the erase flag that was set; kReappend:
-        // erased when its append was taken back, as its group left it.
+        // kObjectState: erased before the group; kErase: the erase flag that was set.
         bool erased = false;
+        // kObjectState, kAppend, kReappend: erased as the record's group left it, noted when the
+        // group closes and handed on to the record that walks it forward again. Never what a walk
+        // meets: taking back an owner's append, or redoing its erase, takes what it owns along
+        // before their own records are met.
+        bool leftErased = false;
         HeaderVariables::Variable variable = HeaderVariables::kVariableCount;
         AcDbStub* stub = nullptr;
         AcDbObjectId ownerId;
@@ -99,6 +104,9 @@ private:
     using RedoStep = std::vector<Group>;
 
     void finishPartial();
+    // Notes in the state and append records of a closing group whether the group left their
+    // objects erased, so that REDO brings each back as the command left it.
+    static void noteWhatTheGroupLeft(std::vector<Record>& records);
     void joinSequence();
     // Drops the redo steps and lets go of the objects only they could append again; an object that
     // a record of the kept group names stays.

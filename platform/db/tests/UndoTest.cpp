@@ -464,23 +464,44 @@ TEST_F(UndoTest, AnObjectThatCannotBeRestoredIsNamedAndFailsTheUndo)
     EXPECT_NE(failed.find(L"handle " + id.handle().text()), std::wstring::npos) << failed;
 }
 
+void setText(AcDbXrecord& record, const ACHAR* text)
+{
+    resbuf* chain = acutBuildList(1, text, 0);
+    record.setFromRbChain(*chain);
+    acutRelRb(chain);
+}
+
+// The text of an xrecord's first item, erased or not.
+std::wstring textOf(AcDbObjectId recordId)
+{
+    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForRead, true);
+    resbuf* chain = nullptr;
+    if (record.openStatus() != Acad::eOk || record->rbChain(&chain) != Acad::eOk || chain == nullptr)
+        return L"";
+    const std::wstring text = chain->resval.rstring;
+    acutRelRb(chain);
+    return text;
+}
+
+// An xrecord of the text under "DATA" in a new extension dictionary of the thing; its id.
+AcDbObjectId addRecordTo(AcDbObjectId thingId, const ACHAR* text)
+{
+    AcDbObjectPointer<CoreThing> thing(thingId, AcDb::kForWrite);
+    EXPECT_EQ(thing->createExtensionDictionary(), Acad::eOk);
+    AcDbObjectPointer<AcDbDictionary> dictionary(thing->extensionDictionary(), AcDb::kForWrite);
+    auto* record = new AcDbXrecord();
+    setText(*record, text);
+    AcDbObjectId recordId;
+    EXPECT_EQ(dictionary->setAt(L"DATA", record, recordId), Acad::eOk);
+    record->close();
+    return recordId;
+}
+
 TEST_F(UndoTest, UndoOfAnEraseBringsBackTheExtensionDictionaryAndItsEntries)
 {
     AcDbObjectId id = addThing(1);
-    AcDbObjectId dictionaryId;
-    AcDbObjectId recordId;
-    {
-        AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
-        ASSERT_EQ(thing->createExtensionDictionary(), Acad::eOk);
-        dictionaryId = thing->extensionDictionary();
-        AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
-        auto* record = new AcDbXrecord();
-        resbuf* chain = acutBuildList(1, L"kept", 0);
-        record->setFromRbChain(*chain);
-        acutRelRb(chain);
-        ASSERT_EQ(dictionary->setAt(L"DATA", record, recordId), Acad::eOk);
-        record->close();
-    }
+    const AcDbObjectId recordId = addRecordTo(id, L"kept");
+    const AcDbObjectId dictionaryId = AcDbObjectPointer<AcDbXrecord>(recordId, AcDb::kForRead)->ownerId();
     db_->beginUndoGroup();
     {
         AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
@@ -496,6 +517,67 @@ TEST_F(UndoTest, UndoOfAnEraseBringsBackTheExtensionDictionaryAndItsEntries)
     EXPECT_FALSE(recordId.isErased());
     AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForRead);
     EXPECT_TRUE(dictionary->has(L"data"));
+}
+
+// REDO brings back what the group left, not what its walk meets: taking back the append of a
+// dictionary erases the entries it was given before their own appends are taken back, and they
+// come back live with it.
+TEST_F(UndoTest, AnEntryAppendedBeforeItsDictionaryIsRedoneAsTheGroupLeftIt)
+{
+    db_->beginUndoGroup();
+    auto* record = new AcDbXrecord();
+    AcDbObjectId recordId;
+    ASSERT_EQ(db_->addAcDbObject(recordId, record), Acad::eOk);
+    auto* dictionary = new AcDbDictionary();
+    AcDbObjectId dictionaryId;
+    ASSERT_EQ(db_->addAcDbObject(dictionaryId, dictionary), Acad::eOk);
+    ASSERT_EQ(dictionary->setAt(L"DATA", record, recordId), Acad::eOk);
+    record->close();
+    dictionary->close();
+    db_->endUndoGroup();
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+        EXPECT_TRUE(dictionaryId.isErased());
+        EXPECT_TRUE(recordId.isErased());
+        ASSERT_EQ(db_->redoLastGroup(), Acad::eOk);
+        EXPECT_FALSE(dictionaryId.isErased());
+        EXPECT_FALSE(recordId.isErased());
+    }
+}
+
+// A group that changed an entry of an object's extension dictionary and then erased the object:
+// redoing the erase takes the entry along before its changed state is put back, and U after REDO
+// still gives the entry back live, as it was before the group.
+TEST_F(UndoTest, AStateFiledBeforeItsOwnersEraseIsRedoneAsTheGroupLeftIt)
+{
+    const AcDbObjectId id = addThing(1);
+    const AcDbObjectId recordId = addRecordTo(id, L"kept");
+    db_->beginUndoGroup();
+    {
+        AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
+        thing->setValue(2);
+    }
+    setText(*AcDbObjectPointer<AcDbXrecord>(recordId, AcDb::kForWrite), L"changed");
+    {
+        AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
+        thing->erase();
+    }
+    db_->endUndoGroup();
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(db_->undoLastGroup(), Acad::eOk);
+        EXPECT_FALSE(id.isErased());
+        EXPECT_EQ(valueOf(id), 1);
+        EXPECT_FALSE(recordId.isErased());
+        EXPECT_EQ(textOf(recordId), L"kept");
+        ASSERT_EQ(db_->redoLastGroup(), Acad::eOk);
+        EXPECT_TRUE(id.isErased());
+        EXPECT_TRUE(recordId.isErased());
+        EXPECT_EQ(textOf(recordId), L"changed");
+    }
 }
 
 TEST_F(UndoTest, CancelThrowsAwayTheChangesOfTheOpening)

@@ -13,8 +13,10 @@ namespace {
 
 // A block reference comes apart as a CAD host takes it apart: the entities of its block are
 // deep-cloned beside it in the explode context and placed by the block transform (the attribute
-// definitions come back, the attribute values go). When a piece refuses the transform, none stays.
-Acad::ErrorStatus explodeReference(const AcDbBlockReference& reference)
+// definitions come back, the attribute values go). The reference goes once its pieces are placed:
+// when a piece refuses the transform, or the reference its erase, no piece stays and the reference
+// is left as it was, with nothing filed that REDO could replay.
+Acad::ErrorStatus explodeReference(AcDbBlockReference& reference)
 {
     AcDbDatabase* database = reference.database();
     if (database == nullptr)
@@ -32,6 +34,8 @@ Acad::ErrorStatus explodeReference(const AcDbBlockReference& reference)
         AcDbEntityPointer piece(pieces[i], AcDb::kForWrite);
         status = piece.openStatus() == Acad::eOk ? piece->transformBy(xform) : piece.openStatus();
     }
+    if (status == Acad::eOk)
+        status = reference.erase();
     if (status != Acad::eOk)
         eraseEntities(pieces);
     return status;
@@ -71,14 +75,8 @@ void EditingCommands::explode()
             ++refused;
             continue;
         }
-        Acad::ErrorStatus status = Acad::eOk;
-        if (const AcDbBlockReference* reference = AcDbBlockReference::cast(entity)) {
-            status = entity->erase();
-            if (status == Acad::eOk)
-                status = explodeReference(*reference);
-        } else {
-            status = explodeInPlace(*entity);
-        }
+        AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
+        const Acad::ErrorStatus status = reference != nullptr ? explodeReference(*reference) : explodeInPlace(*entity);
         if (status == Acad::eOk) {
             entity->close();
         } else {

@@ -7,7 +7,22 @@
 #include "db/AcDbLine.h"
 #include "db/AcDbPolyline.h"
 
-class ExplodeCommandTest : public EditCommandFixture {};
+class ExplodeCommandTest : public EditCommandFixture {
+protected:
+    // A block of the one entity, added to the working drawing's block table.
+    static AcDbObjectId addBlock(const ACHAR* name, AcDbEntity* entity)
+    {
+        AcDbObjectPointer<AcDbBlockTable> table(working()->blockTableId(), AcDb::kForWrite);
+        auto* block = new AcDbBlockTableRecord();
+        block->setName(name);
+        AcDbObjectId blockId;
+        EXPECT_EQ(table->add(blockId, block), Acad::eOk);
+        block->appendAcDbEntity(entity);
+        entity->close();
+        block->close();
+        return blockId;
+    }
+};
 
 TEST_F(ExplodeCommandTest, APolylineBecomesLinesAndArcsInItsPlace)
 {
@@ -45,17 +60,8 @@ TEST_F(ExplodeCommandTest, AnEntityThatCannotExplodeIsReportedAndKept)
 
 TEST_F(ExplodeCommandTest, ABlockReferenceLeavesItsBlockEntitiesPlacedAndClonedInTheExplodeContext)
 {
-    AcDbObjectId blockId;
-    {
-        AcDbObjectPointer<AcDbBlockTable> table(working()->blockTableId(), AcDb::kForWrite);
-        auto* block = new AcDbBlockTableRecord();
-        block->setName(L"MARK");
-        ASSERT_EQ(table->add(blockId, block), Acad::eOk);
-        auto* watched = new EditCommandTestEntity(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-        block->appendAcDbEntity(watched);
-        watched->close();
-        block->close();
-    }
+    const AcDbObjectId blockId =
+        addBlock(L"MARK", new EditCommandTestEntity(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
     auto* reference = new AcDbBlockReference(AcGePoint3d(10, 10, 0), blockId);
     reference->setScaleFactors(AcGeScale3d(2.0));
     const AcDbObjectId referenceId = append(reference);
@@ -74,4 +80,24 @@ TEST_F(ExplodeCommandTest, ABlockReferenceLeavesItsBlockEntitiesPlacedAndClonedI
     EXPECT_EQ(events.front().what, L"deepClone");
     EXPECT_EQ(events.front().cloneContext, AcDb::kDcExplode);
     EXPECT_EQ(events.front().commandNames, L"EXPLODE");
+}
+
+// A reference whose block cannot come apart as it places it (a circle stretched along one axis) is
+// refused and kept, and the refused command leaves nothing for U or REDO to change.
+TEST_F(ExplodeCommandTest, ARefusedReferenceStaysThroughUndoAndRedo)
+{
+    const AcDbObjectId blockId = addBlock(L"RING", new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2.0));
+    auto* reference = new AcDbBlockReference(AcGePoint3d(10, 10, 0), blockId);
+    reference->setScaleFactors(AcGeScale3d(2.0, 1.0, 1.0));
+    const AcDbObjectId referenceId = append(reference);
+
+    script({L"EXPLODE", kEverything, L""});
+    EXPECT_NE(transcript().find(L"1 was not able to be exploded."), std::wstring::npos);
+    EXPECT_FALSE(isErased(referenceId));
+    EXPECT_EQ(modelSpace().length(), 1);
+    for (const wchar_t* step : {L"U", L"REDO", L"U", L"REDO"}) {
+        script({step});
+        EXPECT_FALSE(isErased(referenceId)) << "after " << step;
+        EXPECT_EQ(modelSpace().length(), 1) << "after " << step;
+    }
 }

@@ -1,13 +1,21 @@
 // BLOCK, WBLOCK and INSERT of a drawing file, 3DPOLY and CONVERTPOLY, and long answers, as a user
 // types them at the host's command line: what they make is read back from the drawing's dump and
 // from the files they write.
+#include "DrawOrder.h"
 #include "HostFixture.h"
 
+#include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbIdMapping.h"
+#include "db/AcDbLayerStateManager.h"
+#include "db/AcDbLayerTable.h"
+#include "db/AcDbLayerTableRecord.h"
 #include "db/AcDbLayout.h"
 #include "db/AcDbLayoutManager.h"
+#include "db/AcDbObjectPointer.h"
 #include "db/AcDbPlotSettingsValidator.h"
+#include "db/AcDbSortentsTable.h"
+#include "db/BlockEntities.h"
 #include "rx/AcRxEventReactor.h"
 #include "win/Utf8.h"
 
@@ -104,6 +112,14 @@ protected:
     }
     // How many objects of the class the current drawing holds.
     int objectsOf(const std::string& className) { return occurrences(dump("count"), " " + className + " owner"); }
+
+    // The layout as the host renders it.
+    std::string render(const std::string& name, const std::wstring& layout)
+    {
+        const fs::path file = path(name + ".svg");
+        EXPECT_TRUE(run(L".svg " + wide(file) + L" " + layout + L"\n")) << toUtf8(error());
+        return contentOf(file);
+    }
 
     // A frame of two lines and a circle.
     bool drawFrame() { return run(L"LINE\n0,0\n10,0\n10,10\n\nCIRCLE\n5,5\n2\n"); }
@@ -263,11 +279,6 @@ TEST_F(BlockCommandsEndToEndTest, WblockOfTheWholeDrawingWritesEveryLayout)
     }
     const std::string drawing = dump("drawing");
     ASSERT_EQ(valuesOf(drawing, "AcDbLayout").size(), 3u);
-    auto render = [&](const std::string& name, const std::wstring& layout) {
-        const fs::path file = path(name + ".svg");
-        EXPECT_TRUE(run(L".svg " + wide(file) + L" " + layout + L"\n")) << toUtf8(error());
-        return contentOf(file);
-    };
     const std::string layout1 = render("layout1", L"Layout1");
     const std::string sheet2 = render("sheet2", L"Sheet2");
     ASSERT_NE(layout1, sheet2);
@@ -280,6 +291,71 @@ TEST_F(BlockCommandsEndToEndTest, WblockOfTheWholeDrawingWritesEveryLayout)
     EXPECT_EQ(valuesOf(written, "AcDbBlockTableRecord"), valuesOf(drawing, "AcDbBlockTableRecord"));
     EXPECT_EQ(render("layout1-written", L"Layout1"), layout1);
     EXPECT_EQ(render("sheet2-written", L"Sheet2"), sheet2);
+}
+
+// WBLOCK of the whole drawing keeps the draw order of every space: the new drawing numbers its
+// objects afresh, and the order must come through as the entities have it, not as the numbers of
+// the drawing it came from. The drawing made and erased lines first, so that its numbers lie above
+// those of the new drawing.
+TEST_F(BlockCommandsEndToEndTest, WblockOfTheWholeDrawingKeepsTheDrawOrderOfEverySpace)
+{
+    start();
+    std::wstring erased = L"LINE\n";
+    for (int x = 0; x <= 300; x += 10)
+        erased += std::to_wstring(x) + L",-500\n";
+    ASSERT_TRUE(run(erased + L"\nERASE\nwindow -10,-510 310,-490\n\n")) << toUtf8(error());
+    // In each space four overlapping entities: the first moved to the top before the last two are
+    // drawn above it, the last moved to the bottom.
+    auto fromTheEnd = [](int place) {
+        const AcDbObjectIdArray entities = entitiesOfBlock(acdbLayoutManager()->getActiveLayoutBTRId());
+        return place < entities.length() ? entities[entities.length() - 1 - place] : AcDbObjectId::kNull;
+    };
+    auto drawReordered = [&] {
+        ASSERT_TRUE(run(L"LINE\n0,0\n100,0\n\nCIRCLE\n50,0\n20\n")) << toUtf8(error());
+        EXPECT_TRUE(moveToTop(fromTheEnd(1)));
+        ASSERT_TRUE(run(L"LINE\n0,5\n100,-5\n\nCIRCLE\n50,0\n10\n")) << toUtf8(error());
+        EXPECT_TRUE(moveToBottom(fromTheEnd(0)));
+    };
+    drawReordered();
+    ASSERT_TRUE(run(L"LAYOUT\nSet\nLayout1\n")) << toUtf8(error());
+    drawReordered();
+
+    const std::string model = render("model", L"Model");
+    const std::string layout1 = render("layout1", L"Layout1");
+    const std::wstring whole = wide(path("whole"));
+    ASSERT_TRUE(run(L"-WBLOCK\n" + whole + L"\n*\n.open " + whole + L".kdw\n")) << toUtf8(error());
+    EXPECT_EQ(render("model-written", L"Model"), model);
+    EXPECT_EQ(render("layout1-written", L"Layout1"), layout1);
+    // What is drawn there now is drawn above them all.
+    ASSERT_TRUE(run(L"LINE\n0,-10\n100,10\n\n")) << toUtf8(error());
+    EXPECT_EQ(drawOrderOfBlock(acdbLayoutManager()->getActiveLayoutBTRId()).last(), fromTheEnd(0));
+}
+
+// WBLOCK of the whole drawing keeps its layer states, which name the layers of the new drawing:
+// restored there, a state gives its layers back as they were kept.
+TEST_F(BlockCommandsEndToEndTest, WblockOfTheWholeDrawingKeepsItsLayerStates)
+{
+    start();
+    ASSERT_TRUE(run(L"-LAYER\nNew\nWalls\n\n")) << toUtf8(error());
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_EQ(drawing->getLayerStateManager()->saveLayerState(L"Plan", AcDbLayerStateManager::kOn), Acad::eOk);
+    const std::wstring whole = wide(path("whole"));
+    ASSERT_TRUE(run(L"-LAYER\nOFF\nWalls\n\n-WBLOCK\n" + whole + L"\n*\n.open " + whole + L".kdw\n"))
+        << toUtf8(error());
+
+    AcDbDatabase* written = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_NE(written, drawing);
+    AcDbLayerStateManager* states = written->getLayerStateManager();
+    ASSERT_TRUE(states->hasLayerState(L"Plan"));
+    ASSERT_EQ(states->restoreLayerState(L"Plan"), Acad::eOk);
+    AcDbObjectId wallsId;
+    {
+        AcDbObjectPointer<AcDbLayerTable> layers(written->layerTableId(), AcDb::kForRead);
+        ASSERT_EQ(layers->getAt(L"Walls", wallsId), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbLayerTableRecord> walls(wallsId, AcDb::kForRead);
+    ASSERT_EQ(walls.openStatus(), Acad::eOk);
+    EXPECT_FALSE(walls->isOff());
 }
 
 // 3DPOLY draws a polyline through points in space; CONVERTPOLY turns a lightweight polyline into

@@ -6,13 +6,30 @@
 
 #include "db/AcDbObjectPointer.h"
 
-AcDbObjectIdArray getCoordPointLists(Adesk::UInt16 number)
+#include <functional>
+
+namespace {
+
+AcDbObjectIdArray listsWhere(const std::function<bool(const QZTRCoordPointList&)>& test)
 {
     AcDbObjectIdArray lists;
     for (const AcDbObjectId& id : entitiesOfType(L"QZTRCOORDPOINTLIST")) {
         AcDbObjectPointer<QZTRCoordPointList> list(id, AcDb::kForRead);
-        if (list.openStatus() == Acad::eOk && list->number() == number)
+        if (list.openStatus() == Acad::eOk && test(*list.object()))
             lists.append(id);
     }
     return lists;
+}
+
+} // namespace
+
+AcDbObjectIdArray getCoordPointLists(Adesk::UInt16 number)
+{
+    return listsWhere([&](const QZTRCoordPointList& list) { return list.number() == number; });
+}
+
+AcDbObjectIdArray getCoordPointListsShowing(AcDbObjectId pointId, Adesk::UInt16 group)
+{
+    return listsWhere(
+        [&](const QZTRCoordPointList& list) { return list.number() == group && list.hasCoordPoint(pointId); });
 }

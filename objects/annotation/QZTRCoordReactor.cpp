@@ -8,6 +8,7 @@
 
 #include "CommandNames.h"
 #include "LockedLayers.h"
+#include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -26,9 +27,15 @@ std::optional<std::uint64_t> coordPointChanges()
     return changes;
 }
 
-void QZTRCoordReactor::modified(const AcDbObject*)
+void QZTRCoordReactor::modified(const AcDbObject* object)
 {
     ++changes;
+    // The lists draw the point's name and place, which they do not hold: they are drawn anew, and
+    // so is what a save files for them to show without the module. Under U too, since this changes
+    // nothing that undo keeps.
+    if (const QZTRCoordPoint* point = QZTRCoordPoint::cast(object))
+        for (const AcDbObjectId& listId : getCoordPointListsShowing(point->objectId(), point->group()))
+            updateEntityGraphics(listId);
 }
 
 void QZTRCoordReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)

@@ -12,6 +12,7 @@
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbSortentsTable, AcDbObject, ACRX_CONSTRUCTOR(AcDbSortentsTable), L"SORTENTSTABLE")
 
@@ -148,6 +149,41 @@ void AcDbSortentsTable::indexKeys()
             byKey_.emplace(keys_[i].second, keys_[i].first);
 }
 
+bool AcDbSortentsTable::filesDrawOrder(const AcDbDwgFiler* filer) const
+{
+    switch (filer->filerType()) {
+    case AcDb::kDeepCloneFiler:
+    case AcDb::kWblockCloneFiler:
+        return true;
+    case AcDb::kIdXlateFiler:
+        return clonedOrder_.has_value();
+    default:
+        return false;
+    }
+}
+
+// The entities are drawn in the order given when each takes, as its key, the handle of the same
+// rank among theirs: the keys are handles of the block's own entities, below every handle to
+// come, and only an entity whose place differs from its handle's needs one.
+void AcDbSortentsTable::keyInOrder(const AcDbObjectIdArray& order)
+{
+    std::vector<AcDbObjectId> drawn;
+    std::unordered_set<AcDbObjectId> listed;
+    for (const AcDbObjectId& id : order)
+        if (isDrawnIn(block_, id) && listed.insert(id).second)
+            drawn.push_back(id);
+    std::vector<Adesk::Int64> handles;
+    handles.reserve(drawn.size());
+    for (const AcDbObjectId& id : drawn)
+        handles.push_back(handleKey(id));
+    std::sort(handles.begin(), handles.end());
+    keys_.clear();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (handles[i] != handleKey(drawn[i]))
+            keys_.emplace_back(drawn[i], handles[i]);
+    indexKeys();
+}
+
 Acad::ErrorStatus AcDbSortentsTable::moveToTop(const AcDbObjectIdArray& entityIds)
 {
     assertWriteEnabled(false);
@@ -225,6 +261,23 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer)
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     keys_.clear();
+    if (filesDrawOrder(filer)) {
+        AcDbObjectIdArray order;
+        for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+            AcDbSoftPointerId entity;
+            filer->readSoftPointerId(&entity);
+            order.append(entity);
+        }
+        // Translated, the ids are the clones' (or null for an entity left behind).
+        if (filer->filerType() == AcDb::kIdXlateFiler) {
+            clonedOrder_.reset();
+            keyInOrder(order);
+        } else {
+            clonedOrder_ = std::move(order);
+            indexKeys();
+        }
+        return filer->filerStatus();
+    }
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId entity;
         Adesk::Int64 key = 0;
@@ -244,6 +297,17 @@ Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const
         return status;
     writeRecordVersion(filer, kRecordVersion);
     filer->writeSoftPointerId(block_);
+    if (filesDrawOrder(filer)) {
+        AcDbObjectIdArray drawn;
+        if (clonedOrder_)
+            drawn = *clonedOrder_;
+        else
+            getFullDrawOrder(drawn);
+        filer->writeUInt32(static_cast<Adesk::UInt32>(drawn.length()));
+        for (const AcDbObjectId& id : drawn)
+            filer->writeSoftPointerId(id);
+        return filer->filerStatus();
+    }
     filer->writeUInt32(static_cast<Adesk::UInt32>(keys_.size()));
     for (const SortKey& key : keys_) {
         filer->writeSoftPointerId(key.first);

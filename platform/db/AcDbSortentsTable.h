@@ -45,12 +45,21 @@ private:
     void removeKey(AcDbObjectId entityId);
     void fileKeyOf(AcDbObjectId entityId);
     void indexKeys();
+    // Whether the filer takes the draw order, entity by entity, in place of the keys: a clone's
+    // filers do (and the translation of a clone that holds one).
+    bool filesDrawOrder(const AcDbDwgFiler* filer) const;
+    // Keys on this drawing's handles that draw the block's entities of the order as it lists them.
+    void keyInOrder(const AcDbObjectIdArray& order);
 
     AcDbObjectId block_;
     // The keys given, in the order the entities first got one: the order they are filed in.
     std::vector<SortKey> keys_;
     std::unordered_map<AcDbObjectId, std::size_t> placeOf_;
     std::set<std::pair<Adesk::Int64, AcDbObjectId>> byKey_;
+    // A clone's keys are numbers of its source's handles, which mean nothing where the entities
+    // got new ones: it holds the source's draw order instead until its ids are translated, and
+    // then keys it on its own drawing's handles.
+    std::optional<AcDbObjectIdArray> clonedOrder_;
 };
 
 // The block's draw-order table; null when it has none.

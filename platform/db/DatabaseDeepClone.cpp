@@ -92,6 +92,38 @@ void mergeDictionary(AcDbObjectId sourceId, AcDbObjectId targetId, AcDbIdMapping
         mergeDictionary(source, target, idMap);
 }
 
+// What a root object that the output has of its own (a symbol table, the model space) holds in
+// its extension dictionary (the layer states, the draw order) goes into the output's under the
+// same keys.
+void mergeExtensionDictionary(AcDbObjectId sourceId, AcDbObjectId targetId, AcDbIdMapping& idMap)
+{
+    AcDbObjectId sourceExtension;
+    if (AcDbObjectPointer<AcDbObject> source(sourceId, AcDb::kForRead); source.openStatus() == Acad::eOk)
+        sourceExtension = source->extensionDictionary();
+    if (sourceExtension.isNull() || sourceExtension.isErased())
+        return;
+    AcDbObjectId targetExtension;
+    {
+        AcDbObjectPointer<AcDbObject> target(targetId, AcDb::kForWrite);
+        if (target.openStatus() != Acad::eOk ||
+            (target->extensionDictionary().isNull() && target->createExtensionDictionary() != Acad::eOk))
+            return;
+        targetExtension = target->extensionDictionary();
+    }
+    idMap.assign(AcDbIdPair(sourceExtension, targetExtension, false, false, true));
+    mergeDictionary(sourceExtension, targetExtension, idMap);
+}
+
+void mergeRootExtensionDictionaries(AcDbDatabase* source, AcDbDatabase* output, AcDbIdMapping& idMap)
+{
+    for (int root = 0; root < AcDbDatabase::kRootObjectCount; ++root) {
+        const auto which = static_cast<AcDbDatabase::RootObject>(root);
+        const AcDbObjectId target = output->rootObjectId(which);
+        if (!target.isNull())
+            mergeExtensionDictionary(source->rootObjectId(which), target, idMap);
+    }
+}
+
 // The header variables of the source; those that name a record name its clone (or keep the
 // output's own when it has none).
 void copyHeader(const AcDbDatabase* source, AcDbDatabase* output, const AcDbIdMapping& idMap)
@@ -210,6 +242,7 @@ Acad::ErrorStatus wblockDrawing(AcDbDatabase* source, AcDbDatabase*& output, AcD
                                        output->rootObjectId(AcDbDatabase::kModelSpace), idMap, AcDb::kDrcIgnore, true);
         if (status != Acad::eOk)
             return status;
+        mergeRootExtensionDictionaries(source, output, idMap);
         adoptClonedLayouts(source, output, idMap);
         copyHeader(source, output, idMap);
         return status;

@@ -1,7 +1,15 @@
 #include "DrawingSessionTest.h"
 
+#include "db/AcDbBlockTableRecord.h"
+#include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbObjectPointer.h"
+#include "db/DatabaseCore.h"
+#include "db/ProxyGraphics.h"
 #include "db/dumpDatabase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -71,6 +79,24 @@ bool DrawingSessionTest::saveAndReopen(const char* name)
     // A drawing that its save left changed asks on CLOSE, stays open and is not read again.
     const int asked = count(kSaveChangesQuestion);
     return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n") && count(kSaveChangesQuestion) == asked;
+}
+
+std::string DrawingSessionTest::staleKeptGraphics()
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
+    std::string handles;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            continue;
+        if (std::ranges::equal(database->core().proxyGraphics().of(id.stub(), entity.object()),
+                               captureProxyGraphics(entity.object())))
+            continue;
+        const std::wstring handle = id.handle().text();
+        handles += " " + std::string(handle.begin(), handle.end());
+    }
+    return handles;
 }
 
 std::string pointedHandle(const std::string& value)

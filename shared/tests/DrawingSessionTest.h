@@ -42,6 +42,9 @@ protected:
     std::vector<FiledObject> objects(const std::string& className) const;
     // Saves, closes and opens the drawing again, so that what follows reads it from the file.
     bool saveAndReopen(const char* name);
+    // The handles (" 2A 2B") of the current space's entities whose proxy graphics, as the drawing
+    // keeps them for its next save, differ from what they draw now; empty when none do.
+    static std::string staleKeptGraphics();
     // The drawing as the host draws it, an SVG picture.
     std::string picture(const char* name);
     // The centres of the dots of that radius (as the picture writes it) in that picture, y upwards.

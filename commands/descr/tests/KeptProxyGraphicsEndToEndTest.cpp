@@ -4,15 +4,6 @@
 #include "BuildingScript.h"
 #include "DescrSessionTest.h"
 
-#include "db/AcDbBlockTableRecord.h"
-#include "db/AcDbDatabase.h"
-#include "db/AcDbEntity.h"
-#include "db/AcDbHostApplicationServices.h"
-#include "db/AcDbObjectPointer.h"
-#include "db/DatabaseCore.h"
-#include "db/ProxyGraphics.h"
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,25 +41,6 @@ protected:
                 ASSERT_TRUE(run(command)) << session->error() << text();
         ASSERT_TRUE(saveAndReopen(name));
     }
-
-    // The handles of the entities of model space whose kept graphics differ from what they draw now.
-    static std::string stale()
-    {
-        AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-        AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
-        std::string handles;
-        for (const AcDbObjectId& id : space->entityIds()) {
-            AcDbEntityPointer entity(id, AcDb::kForRead);
-            if (entity.openStatus() != Acad::eOk)
-                continue;
-            if (std::ranges::equal(database->core().proxyGraphics().of(id.stub(), entity.object()),
-                                   captureProxyGraphics(entity.object())))
-                continue;
-            const std::wstring handle = id.handle().text();
-            handles += " " + std::string(handle.begin(), handle.end());
-        }
-        return handles;
-    }
 };
 
 TEST_F(KeptProxyGraphicsEndToEndTest, WhatASaveKeepsIsWhatTheEntitiesDrawAfterEachChange)
@@ -87,7 +59,7 @@ TEST_F(KeptProxyGraphicsEndToEndTest, WhatASaveKeepsIsWhatTheEntitiesDrawAfterEa
     for (const std::wstring& change : changes) {
         ASSERT_TRUE(run(change)) << session->error() << text();
         const std::wstring name = change.substr(0, change.find(L'\n'));
-        EXPECT_EQ(stale(), "") << std::string(name.begin(), name.end());
+        EXPECT_EQ(staleKeptGraphics(), "") << std::string(name.begin(), name.end());
         ASSERT_TRUE(run(L"QSAVE\n")) << session->error() << text();
     }
 }
@@ -107,7 +79,7 @@ TEST_F(KeptProxyGraphicsEndToEndTest, SavesOverTheFileReadKeepWhatItHeld)
     const std::string changed = dump();
     ASSERT_TRUE(run(L"QSAVE\nQSAVE\nCLOSE\n.open " + file.wstring() + L"\n")) << session->error() << text();
     EXPECT_EQ(dump(), changed);
-    EXPECT_EQ(stale(), "");
+    EXPECT_EQ(staleKeptGraphics(), "");
 }
 
 ino_t inodeOf(const fs::path& file)
@@ -206,7 +178,7 @@ TEST_F(KeptProxyGraphicsEndToEndTest, ASessionSavesItsOwnDrawingWhateverBecomesO
         const std::string changed = dump();
         ASSERT_TRUE(saveAndReopen("changed")) << session->error() << text();
         EXPECT_EQ(dump(), changed);
-        EXPECT_EQ(stale(), "");
+        EXPECT_EQ(staleKeptGraphics(), "");
         EXPECT_FALSE(fs::exists(drawingFile("changed") + L".kdw.tmp"));
         ASSERT_TRUE(run(L"CLOSE\n")) << session->error() << text();
     }

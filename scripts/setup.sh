@@ -2,8 +2,8 @@
 # Installs the packages the build needs, where they are missing (Debian; run as root or with sudo).
 set -euo pipefail
 packages=(cmake ninja-build g++ lld ccache pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
-          libhpdf-dev libstb-dev libxlsxwriter-dev libfreetype-dev fonts-liberation qpdf poppler-utils
-          python3-openpyxl)
+          libhpdf-dev libstb-dev libxlsxwriter-dev libfreetype-dev fonts-liberation fonts-urw-base35 qpdf
+          poppler-utils python3-openpyxl)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

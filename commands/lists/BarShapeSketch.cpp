@@ -212,10 +212,9 @@ public:
         const AcGeVector2d along(std::cos(angle / kDegrees), std::sin(angle / kDegrees));
         const AcGeVector2d up(-along.y, along.x);
         const CString text = letter(key);
-        const double width = pen_.width(text);
-        const double height = letterHeight();
+        const SketchTextSize size{pen_.width(text), letterHeight(), pen_.shownBox(text)};
         const AcGePoint2d start = letters_.placeLetter(
-            text, AcGePoint2d(dx, dy), along * (width / 2.0) + up * (height / 2.0), along, width, height);
+            AcGePoint2d(dx, dy), along * (size.width / 2.0) + up * (size.height / 2.0), along, size);
         pen_.document().placeRotatedText(toCodePage1250(text), angle, x_ + start.x, y_ + start.y, 0.0, 0.0);
     }
     void endLetters() const { pen_.document().paintPath(PdfDocument::kCloseAndStroke); }
@@ -405,11 +404,11 @@ public:
         upperRight = AcGePoint2d(x_ + kCellWidth, y_ + kCellHeight) - origin_;
     }
 
-    AcGeVector2d textSize(const CString& text, SketchTextKind kind) const override
+    SketchTextSize textSize(const CString& text, SketchTextKind kind) const override
     {
         pen_.font(kind == SketchTextKind::kSegment ? kSegmentTextSize : kBendTextSize);
         PdfDocument& document = pen_.document();
-        return AcGeVector2d(document.measureText(toCodePage1250(text)), document.fontTextHeight());
+        return {document.measureText(toCodePage1250(text)), document.fontTextHeight(), pen_.shownBox(text)};
     }
 
     void drawSegmentTexts(const std::vector<SketchText>& texts) override

@@ -68,25 +68,37 @@ CString metres(int millimetres)
     return doubleToString(millimetres / 1000.0, 2, 0);
 }
 
-// The title row of either layout: "Pos.1" and "2*11Stk.  ø12 lg.= 2.50 m i.M.".
-void drawTitleRow(const ListPdfPen& pen, const VariableLengthShape& shape, double x, double top)
+// The title row of either layout, within the table's width: "Pos.1" and "2*11Stk.  ø12 lg.= 2.50 m i.M.",
+// smaller where they would not fit.
+void drawTitleRow(const ListPdfPen& pen, const VariableLengthShape& shape, double x, double top, double width)
 {
+    constexpr double kHeadingSize = 5.0;
+    constexpr double kDescriptionSize = 4.0;
+    constexpr double kInset = 2.0;
+    constexpr double kGap = 2.0;
     const double baseline = top - 6.0;
-    pen.font(5);
     const CString position = pen.word(L"Pos.") + intToString(shape.number);
-    pen.text(x + 2.0, baseline, position);
-    double at = x + 2.0 + pen.width(position) + 2.0;
-    pen.document().paintPath(PdfDocument::kStroke);
-    pen.font(4);
     const CString pieces = intToString(shape.multi) + L"*" + intToString(shape.pieces) + pen.word(L"Stk.") + L"  ";
+    const CString length = intToString(shape.diameter) + L" " + pen.word(L"lg.") + L"= " + metres(shape.length) +
+                           L" m " + pen.word(L"i.M.");
+    pen.font(kHeadingSize);
+    const double headingWidth = pen.width(position);
+    pen.font(kDescriptionSize);
+    const double descriptionWidth = pen.width(pieces) + pen.width(length) + pen.diameterSignWidth(kDescriptionSize);
+    const double narrowing = titleRowNarrowing(headingWidth, kGap, descriptionWidth, width, kInset);
+
+    pen.font(kHeadingSize * narrowing);
+    pen.text(x + kInset, baseline, position);
+    double at = x + kInset + pen.width(position) + kGap * narrowing;
+    pen.document().paintPath(PdfDocument::kStroke);
+    const double size = kDescriptionSize * narrowing;
+    pen.font(size);
     pen.text(at, baseline, pieces);
     at += pen.width(pieces);
-    pen.diameterSign(at, baseline, 4);
-    at += pen.document().measureText("\xF8");
-    pen.font(4);
-    pen.text(at, baseline,
-             intToString(shape.diameter) + L" " + pen.word(L"lg.") + L"= " + metres(shape.length) + L" m " +
-                 pen.word(L"i.M."));
+    pen.diameterSign(at, baseline, size);
+    at += pen.diameterSignWidth(size);
+    pen.font(size);
+    pen.text(at, baseline, length);
 }
 
 // Bars stepping from their first to their last length: one row per variable segment.
@@ -115,8 +127,8 @@ AppendixTable steppedTable(const ListPdfPen& pen, const QZTRPosHeraus& shape)
     table.bodyRows.push_back(kRow);
     table.bodyRows.push_back(kRow);
 
-    table.drawHead = [&pen, values, steps](const AppendixTable&, double x, double top) {
-        drawTitleRow(pen, values, x, top);
+    table.drawHead = [&pen, values, steps](const AppendixTable& self, double x, double top) {
+        drawTitleRow(pen, values, x, top, self.width());
         pen.font(kCellText);
         pen.text(x + 2.0, top - 12.5,
                  pen.word(L"je") + L" " + intToString(values.multi) + L" " + pen.word(L"Stk.") + L" " +
@@ -197,7 +209,7 @@ AppendixTable bundleTable(const ListPdfPen& pen, const QZTRPosHeraus& shape)
     table.bodyRows.assign(static_cast<size_t>(groups.length()), kRow);
 
     table.drawHead = [&pen, values, columns](const AppendixTable& self, double x, double top) {
-        drawTitleRow(pen, values, x, top);
+        drawTitleRow(pen, values, x, top, self.width());
         pen.font(kCellText);
         const double first = top - 12.5;
         const double second = top - 16.5;

@@ -74,6 +74,12 @@ double ListPdfPen::width(const CString& text) const
     return document_.measureText(placedBytes(text));
 }
 
+TextMetrics::TextBox ListPdfPen::shownBox(const CString& text) const
+{
+    return TextMetrics::shownBox(text.str(), document_.fontTextHeight(), 1.0, 0.0,
+                                 bold_ ? TextMetrics::FontWeight::Bold : TextMetrics::FontWeight::Regular);
+}
+
 void ListPdfPen::text(double x, double y, const CString& text) const
 {
     document_.placeText(x, y, placedBytes(text));

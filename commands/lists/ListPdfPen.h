@@ -3,6 +3,7 @@
 // page 1250 on its way to the page, texts placed by the left end, the right end or the middle of
 // their baseline, lines and open paths in a given width, and the drawing's words in its work
 // language.
+#include "gi/TextMetrics.h"
 #include "mfc/CString.h"
 
 #include <initializer_list>
@@ -37,6 +38,9 @@ public:
     // The diameter sign's font: the byte 0xF8 of code page 1252.
     void signFont(double size) const;
     double width(const CString& text) const;
+    // What a reader may show of the text in the font then selected, from the left end of its
+    // baseline: its glyphs in any font of Arial's widths.
+    TextMetrics::TextBox shownBox(const CString& text) const;
     void text(double x, double y, const CString& text) const;
     void rightAligned(double x, double y, const CString& text) const;
     void centred(double x, double y, const CString& text) const;

@@ -4,6 +4,7 @@
 
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
+#include "ScheduleBlocks.h"
 #include "SegmentLengthTypes.h"
 #include "VariableLengthTexts.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -35,9 +37,23 @@ constexpr double kBundleSegmentColumn = 12.0;
 constexpr double kBundleRestColumn = 12.0;
 constexpr double kBundleSumColumn = 13.5;
 
+// The heading row's texts stand this far in from the sub-table's frame, the description this far
+// after the heading.
+constexpr double kTitleInset = 1.5;
+constexpr double kTitleGap = 2.0;
+
 int truncated(double value)
 {
     return static_cast<int>(std::trunc(value));
+}
+
+// The width of a text of the table at its natural width factor.
+double naturalWidth(const CString& content, AcDbObjectId layer, AcDbObjectId style, double height)
+{
+    const std::unique_ptr<AcDbText> probe =
+        makeText(AcGePoint3d::kOrigin, content, layer, style, height, AcDb::kTextLeft, AcDb::kTextBase);
+    AcDbExtents extents;
+    return probe->getGeomExtents(extents) == Acad::eOk ? extents.maxPoint().x - extents.minPoint().x : 0.0;
 }
 
 // One shape's sub-table, read before it is placed.
@@ -202,16 +218,20 @@ void BendingScheduleTable::drawAppendix()
         for (std::size_t c = 0; c + 1 < rightEdges.size(); ++c)
             line(LineLayer::Vertical, rightEdges[c], columnTop, rightEdges[c], top - height);
 
-        // Heading row: the number, then what the position is.
-        const AcDbText& heading =
-            text(texts.translate(L"Pos.") + L" " + intToString(table.values.number), x + 1.5, top - 5.5, titleLayer,
-                 schedule_.styleTitle(), kTitleTextHeight, AcDb::kTextLeft);
-        double headingEnd = x + 1.5;
+        // Heading row: the number, then what the position is, the real count also of a shape of one
+        // piece (only the steps divide by at least 1); narrowed where they would leave the frame.
+        const CString headingText = texts.translate(L"Pos.") + L" " + intToString(table.values.number);
+        const CString description = texts.pieceDescription();
+        const double narrowing = titleRowNarrowing(
+            naturalWidth(headingText, titleLayer, schedule_.styleTitle(), kTitleTextHeight), kTitleGap,
+            naturalWidth(description, textLayer, schedule_.styleTitle(), kTextHeight), width, kTitleInset);
+        const AcDbText& heading = text(headingText, x + kTitleInset, top - 5.5, titleLayer, schedule_.styleTitle(),
+                                       kTitleTextHeight, AcDb::kTextLeft, narrowing);
+        double headingEnd = x + kTitleInset;
         if (AcDbExtents extents; heading.getGeomExtents(extents) == Acad::eOk)
             headingEnd = extents.maxPoint().x;
-        // The real count, also of a shape of one piece (only the steps divide by at least 1).
-        text(texts.pieceDescription(), headingEnd + 2.0, top - 5.5, textLayer, schedule_.styleTitle(),
-             kTextHeight, AcDb::kTextLeft);
+        text(description, headingEnd + kTitleGap * narrowing, top - 5.5, textLayer, schedule_.styleTitle(), kTextHeight,
+             AcDb::kTextLeft, narrowing);
 
         const CString unit = L"[" + texts.cellUnit() + L"]";
         auto centred = [&](const CString& content, double at, double baseline, AcDbObjectId style) {

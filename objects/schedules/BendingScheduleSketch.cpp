@@ -92,15 +92,16 @@ public:
         return service != nullptr ? service->getTranslation(term, true) : CString(term);
     }
     CString letter(const wchar_t* term) const { return sketchLetter(tr(term)); }
-    // The width and the height of the capitals of a text in the dimension style at that height.
-    AcGeVector2d measure(const CString& text, double height) const
+    // A text's size in the dimension style at that height.
+    SketchTextSize measure(const CString& text, double height) const
     {
         AcGiTextStyle style;
         fromAcDbTextStyle(style, schedule_.styleDimension());
         style.setTextSize(height);
         AcGePoint2d lowest, highest;
         style.extentsBox(text, Adesk::kFalse, -1, Adesk::kFalse, lowest, highest);
-        return AcGeVector2d(highest.x - lowest.x, height);
+        return {highest.x - lowest.x, height,
+                TextMetrics::shownBox(text.str(), height, style.xScale(), style.obliquingAngle())};
     }
     const QZTRBiegeListe& schedule() const { return schedule_; }
     void add(std::unique_ptr<AcDbEntity> entity) const { content_.add(std::move(entity)); }
@@ -163,12 +164,12 @@ public:
                 int horizontal = 1) const
     {
         const CString text = pen_.letter(term);
-        const AcGeVector2d size = pen_.measure(text, kLetterHeight);
+        const SketchTextSize size = pen_.measure(text, kLetterHeight);
         const AcGeVector2d along(std::cos(rotation), std::sin(rotation));
         const AcGeVector2d up(-along.y, along.x);
         const double aside = vertical == 0 ? 0.5 : vertical == 3 ? -0.5 : 0.0;
         const AcGePoint2d placed = letters_.placeLetter(
-            text, at, along * (horizontal == 0 ? size.x / 2.0 : 0.0) + up * (aside * size.y), along, size.x, size.y);
+            at, along * (horizontal == 0 ? size.width / 2.0 : 0.0) + up * (aside * size.height), along, size);
         pen_.text(text, bottom_ + placed.asVector(), pen_.schedule().layerDimension(), pen_.schedule().styleDimension(),
                   kLetterHeight, horizontal, vertical, rotation);
     }
@@ -331,7 +332,7 @@ public:
         upperRight = AcGePoint2d(cellCorner_.x + kColumnWidth, cellCorner_.y);
     }
 
-    AcGeVector2d textSize(const CString& text, SketchTextKind kind) const override
+    SketchTextSize textSize(const CString& text, SketchTextKind kind) const override
     {
         return pen_.measure(text, kind == SketchTextKind::kSegment ? kSegmentTextHeight : kAngleTextHeight);
     }

@@ -91,10 +91,15 @@ void BendingScheduleTable::rectangle(double x, double top, double width, double 
 }
 
 const AcDbText& BendingScheduleTable::text(const CString& content, double x, double y, AcDbObjectId layer,
-                                           AcDbObjectId style, double height, AcDb::TextHorzMode mode)
+                                           AcDbObjectId style, double height, AcDb::TextHorzMode mode,
+                                           double widthFactor)
 {
     std::unique_ptr<AcDbText> made =
         makeText(AcGePoint3d(x, y, 0.0), content, layer, style, height, mode, AcDb::kTextBase);
+    if (widthFactor != 1.0) {
+        made->setWidthFactor(widthFactor);
+        made->adjustAlignment();
+    }
     const AcDbText& held = *made;
     content_.add(std::move(made));
     return held;

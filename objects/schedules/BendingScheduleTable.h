@@ -66,9 +66,9 @@ private:
     CString spacedTitle(const wchar_t* first, const wchar_t* second) const;
     void line(LineLayer layer, double x1, double y1, double x2, double y2);
     void rectangle(double x, double top, double width, double height);
-    // The text made, which the table holds.
+    // The text made, which the table holds; narrowed by a width factor below 1.
     const AcDbText& text(const CString& content, double x, double y, AcDbObjectId layer, AcDbObjectId style,
-                         double height, AcDb::TextHorzMode mode);
+                         double height, AcDb::TextHorzMode mode, double widthFactor = 1.0);
 
     int rowsPerBlock() const;
     // Where a section of that height goes: under the last one when the test lets it, else at the

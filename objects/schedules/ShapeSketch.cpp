@@ -2,7 +2,6 @@
 
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
-#include "SketchTextLayout.h"
 
 #include "GeometryHelpers.h"
 #include "NumberText.h"
@@ -71,9 +70,7 @@ std::vector<size_t> placingOrder(const std::vector<SegmentText>& texts, const Ac
 SketchText placed(SketchTextLayout& layout, const SketchCanvas& canvas, const CString& text, SketchTextKind kind,
                   const AcGePoint2d& at, const AcGeVector2d& direction)
 {
-    const AcGeVector2d size = canvas.textSize(text, kind);
-    const SketchTextBox box =
-        layout.place({at, readableDirection(direction), size.x, size.y, descentOf(text, size.y)});
+    const SketchTextBox box = layout.place({at, readableDirection(direction), canvas.textSize(text, kind)});
     return {text, box.centre, box.direction};
 }
 

@@ -6,6 +6,7 @@
 // every text where it touches no line and no other text; a special shape shows the template of its
 // type, whose figures are worked out here.
 #include "BarSketchGeometry.h"
+#include "SketchTextLayout.h"
 
 #include "db/AcDbObjectId.h"
 #include "mfc/CString.h"
@@ -56,8 +57,8 @@ public:
     virtual const AcDbPolyline& drawOutline(FittedOutline fitted) = 0;
     // The row's cell in the frame of the outline answered: the texts stay inside it.
     virtual void cell(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const = 0;
-    // The width and the height of the capitals of a text as the canvas writes it.
-    virtual AcGeVector2d textSize(const CString& text, SketchTextKind kind) const = 0;
+    // A text's size as the canvas writes it.
+    virtual SketchTextSize textSize(const CString& text, SketchTextKind kind) const = 0;
     virtual void drawSegmentTexts(const std::vector<SketchText>& texts) = 0;
     // Each mark with the text of its angle.
     virtual void drawBendMarks(const std::vector<BendMark>& marks, const std::vector<SketchText>& texts) = 0;

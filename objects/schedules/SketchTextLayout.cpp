@@ -18,29 +18,44 @@ constexpr double kSearchPitch = 0.25;
 constexpr double kSearchReach = 6.0;
 // Arcs are kept clear of as chords no longer than this.
 constexpr double kLongestChord = 0.25;
-// Descenders reach below the baseline by this share of the capitals' height.
-constexpr double kDescenderShare = 0.3;
 
 AcGeVector2d across(const AcGeVector2d& along)
 {
     return AcGeVector2d(-along.y, along.x);
 }
 
+// How far what the text shows reaches from its centre, along its direction and across it, grown by
+// the margin: the low and the high end of each.
+struct Reach {
+    double back;
+    double ahead;
+    double below;
+    double above;
+};
+
+Reach reachOf(const SketchTextBox& box, double margin)
+{
+    // The start of the capitals' baseline, from the centre.
+    const double start = -box.size.width / 2.0;
+    const double base = -box.size.height / 2.0;
+    const TextMetrics::TextBox& shown = box.size.shown;
+    return {start + shown.min.x - margin, start + shown.max.x + margin, base + shown.min.y - margin,
+            base + shown.max.y + margin};
+}
+
 std::array<AcGePoint2d, 4> corners(const SketchTextBox& box, double margin)
 {
-    const AcGeVector2d along = box.direction * (box.width / 2.0 + margin);
-    const AcGeVector2d up = across(box.direction) * (box.height / 2.0 + margin);
-    const AcGeVector2d down = across(box.direction) * (box.height / 2.0 + box.descent + margin);
-    return {box.centre - along - down, box.centre + along - down, box.centre + along + up, box.centre - along + up};
+    const Reach r = reachOf(box, margin);
+    const AcGeVector2d up = across(box.direction);
+    return {box.centre + box.direction * r.back + up * r.below, box.centre + box.direction * r.ahead + up * r.below,
+            box.centre + box.direction * r.ahead + up * r.above, box.centre + box.direction * r.back + up * r.above};
 }
 
 // Whether the segment comes within the margin of the box.
 bool segmentTouches(const SketchTextBox& box, double margin, const AcGePoint2d& from, const AcGePoint2d& to)
 {
     const AcGeVector2d up = across(box.direction);
-    const double halfWidth = box.width / 2.0 + margin;
-    const double above = box.height / 2.0 + margin;
-    const double below = box.height / 2.0 + box.descent + margin;
+    const Reach r = reachOf(box, margin);
     const AcGeVector2d a = from - box.centre;
     const AcGeVector2d b = to - box.centre;
     const double x0 = a.dotProduct(box.direction);
@@ -51,7 +66,7 @@ bool segmentTouches(const SketchTextBox& box, double margin, const AcGePoint2d& 
     double enter = 0.0;
     double leave = 1.0;
     const std::array<std::pair<double, double>, 4> sides = {
-        std::pair{-dx, x0 + halfWidth}, {dx, halfWidth - x0}, {-dy, y0 + below}, {dy, above - y0}};
+        std::pair{-dx, x0 - r.back}, {dx, r.ahead - x0}, {-dy, y0 - r.below}, {dy, r.above - y0}};
     for (const auto& [p, q] : sides) {
         if (p == 0.0) {
             if (q < 0.0)
@@ -109,11 +124,6 @@ const std::vector<std::pair<int, int>>& searchShifts()
 }
 
 } // namespace
-
-double descentOf(const CString& text, double height)
-{
-    return text.FindOneOf(L"gjpqyQ,;()[]{}|@\u00B5") >= 0 ? height * kDescenderShare : 0.0;
-}
 
 AcGeVector2d readableDirection(const AcGeVector2d& direction)
 {
@@ -206,11 +216,10 @@ SketchTextBox SketchTextLayout::place(const SketchTextBox& own)
     return best;
 }
 
-AcGePoint2d SketchTextLayout::placeLetter(const CString& letter, const AcGePoint2d& anchor,
-                                          const AcGeVector2d& toCentre, const AcGeVector2d& direction, double width,
-                                          double height)
+AcGePoint2d SketchTextLayout::placeLetter(const AcGePoint2d& anchor, const AcGeVector2d& toCentre,
+                                          const AcGeVector2d& direction, const SketchTextSize& size)
 {
     const AcGePoint2d centre = anchor + toCentre;
-    const SketchTextBox placed = place({centre, direction, width, height, descentOf(letter, height)});
+    const SketchTextBox placed = place({centre, direction, size});
     return anchor + (placed.centre - centre);
 }

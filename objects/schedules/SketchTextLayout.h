@@ -5,25 +5,28 @@
 // line). A text that finds none takes the place where it touches least.
 #include "ge/AcGePoint2d.h"
 #include "ge/AcGeVector2d.h"
-#include "mfc/CString.h"
+#include "gi/TextMetrics.h"
 
 #include <utility>
 #include <vector>
 
 class AcDbPolyline;
 
-// A text's capitals: centred on a point, running along a unit direction; its descenders reach
-// below them by the descent.
+// A text's size as its medium writes it: its capitals' box (its advance by the capitals' height), by
+// which it is centred, and the box of what a reader may show of it (its glyphs in any font of its
+// widths) from the start of its baseline, which keeps the clearance.
+struct SketchTextSize {
+    double width = 0.0;
+    double height = 0.0;
+    TextMetrics::TextBox shown;
+};
+
+// A text's capitals centred on a point, running along a unit direction.
 struct SketchTextBox {
     AcGePoint2d centre;
     AcGeVector2d direction;
-    double width = 0.0;
-    double height = 0.0;
-    double descent = 0.0;
+    SketchTextSize size;
 };
-
-// How far below its baseline a text of capitals that high reaches: 0 without descenders.
-double descentOf(const CString& text, double height);
 
 // The direction a text runs in so that it reads from the left or from below: turned half round when
 // it would point left or straight down.
@@ -46,8 +49,8 @@ public:
     // A pictogram's letter set from an anchor (its insertion point), its capitals' box centred at
     // anchor + toCentre and running along the direction: placed as above, the anchor answered moved
     // with the box.
-    AcGePoint2d placeLetter(const CString& letter, const AcGePoint2d& anchor, const AcGeVector2d& toCentre,
-                            const AcGeVector2d& direction, double width, double height);
+    AcGePoint2d placeLetter(const AcGePoint2d& anchor, const AcGeVector2d& toCentre, const AcGeVector2d& direction,
+                            const SketchTextSize& size);
 
 private:
     // What the box touches: 0 when it is free.

@@ -80,6 +80,13 @@ VariableLengthTexts::VariableLengthTexts(Translate translate, const VariableLeng
 {
 }
 
+double titleRowNarrowing(double headingWidth, double gap, double descriptionWidth, double frameWidth, double inset)
+{
+    const double natural = headingWidth + gap + descriptionWidth;
+    const double room = frameWidth - 2.0 * inset;
+    return natural > room && room > 0.0 ? room / natural : 1.0;
+}
+
 int VariableLengthTexts::steps() const
 {
     return std::max(shape_.pieces, 2) - 1;

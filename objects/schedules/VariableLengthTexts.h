@@ -47,6 +47,12 @@ struct VariableSegment {
 };
 VariableSegment readVariableSegment(const QZTRPosLaenge& label);
 
+// A sub-table's title row: the position's heading, a gap, then its description, set in from the
+// frame's left edge by the inset. Where they would reach closer than the inset to the frame's right
+// edge, heading, gap and description narrow by one factor so that they end there: that factor, else
+// 1. Both the drawing's schedule and the PDF schedule write their titles by it.
+double titleRowNarrowing(double headingWidth, double gap, double descriptionWidth, double frameWidth, double inset);
+
 class VariableLengthTexts {
 public:
     using Translate = std::function<CString(const wchar_t*)>;

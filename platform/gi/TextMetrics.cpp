@@ -9,30 +9,35 @@
 namespace {
 
 struct FontTable {
-    const GlyphAdvance* first;
-    const GlyphAdvance* last;
+    const GlyphMetrics* first;
+    const GlyphMetrics* last;
     int unitsPerEm;
     int capHeight;
 };
 
 const FontTable& fontTable(TextMetrics::FontWeight weight) {
-    static const FontTable regular{LiberationSans::kAdvances, LiberationSans::kAdvances + LiberationSans::kAdvanceCount,
+    static const FontTable regular{LiberationSans::kGlyphs, LiberationSans::kGlyphs + LiberationSans::kGlyphCount,
                                    LiberationSans::kUnitsPerEm, LiberationSans::kCapHeight};
-    static const FontTable bold{LiberationSansBold::kAdvances,
-                                LiberationSansBold::kAdvances + LiberationSansBold::kAdvanceCount,
+    static const FontTable bold{LiberationSansBold::kGlyphs,
+                                LiberationSansBold::kGlyphs + LiberationSansBold::kGlyphCount,
                                 LiberationSansBold::kUnitsPerEm, LiberationSansBold::kCapHeight};
     return weight == TextMetrics::FontWeight::Bold ? bold : regular;
 }
 
-const GlyphAdvance* findGlyph(const FontTable& font, char32_t character) {
+const GlyphMetrics* findGlyph(const FontTable& font, char32_t character) {
     const auto* found = std::lower_bound(font.first, font.last, character,
-                                         [](const GlyphAdvance& glyph, char32_t c) { return glyph.codePoint < c; });
+                                         [](const GlyphMetrics& glyph, char32_t c) { return glyph.codePoint < c; });
     return found != font.last && found->codePoint == character ? found : nullptr;
 }
 
+// A character the font lacks is measured as "n".
+const GlyphMetrics& glyphOf(const FontTable& font, char32_t character) {
+    const GlyphMetrics* glyph = findGlyph(font, character);
+    return glyph != nullptr ? *glyph : *findGlyph(font, U'n');
+}
+
 int advanceInFontUnits(const FontTable& font, char32_t character) {
-    const GlyphAdvance* glyph = findGlyph(font, character);
-    return glyph != nullptr ? glyph->advance : findGlyph(font, U'n')->advance;
+    return glyphOf(font, character).advance;
 }
 
 int advanceInFontUnits(char32_t character) {
@@ -90,4 +95,30 @@ TextMetrics::TextBox TextMetrics::textBox(std::wstring_view text, double height,
     const double right = advanceInCapHeights(text.substr(0, last)) * scale;
     const double slant = height * std::tan(oblique);
     return {{left + std::min(slant, 0.0), 0.0}, {right + std::max(slant, 0.0), height}};
+}
+
+TextMetrics::TextBox TextMetrics::shownBox(std::wstring_view text, double height, double widthFactor,
+                                           double oblique, FontWeight weight) {
+    TextBox box = textBox(text, height, widthFactor, oblique, false);
+    const FontTable& font = fontTable(weight);
+    // Font units to the text's units, across and along the baseline.
+    const double up = height / font.capHeight;
+    const double along = up * widthFactor;
+    const double slant = std::tan(oblique);
+    long pen = 0;
+    bool empty = box.min.isEqualTo(box.max);
+    for (wchar_t c : text) {
+        const GlyphMetrics& glyph = glyphOf(font, static_cast<char32_t>(c));
+        if (glyph.left != glyph.right) {
+            const double bottom = glyph.bottom * up;
+            const double top = glyph.top * up;
+            const AcGePoint2d low((pen + glyph.left) * along + std::min(bottom * slant, top * slant), bottom);
+            const AcGePoint2d high((pen + glyph.right) * along + std::max(bottom * slant, top * slant), top);
+            box.min = empty ? low : AcGePoint2d(std::min(box.min.x, low.x), std::min(box.min.y, low.y));
+            box.max = empty ? high : AcGePoint2d(std::max(box.max.x, high.x), std::max(box.max.y, high.y));
+            empty = false;
+        }
+        pen += glyph.advance;
+    }
+    return box;
 }

@@ -31,4 +31,11 @@ struct TextBox {
 };
 TextBox textBox(std::wstring_view text, double height, double widthFactor, double oblique, bool penups);
 
+// What a reader may show of the text, in the same frame and units: its box as textBox measures it
+// without penups, joined with the box its glyphs cover in whichever free font of these widths draws
+// it (Liberation Sans, or Nimbus Sans, which PDF readers take for Helvetica), whose capitals stand
+// taller and whose letters reach below the baseline.
+TextBox shownBox(std::wstring_view text, double height, double widthFactor, double oblique,
+                 FontWeight weight = FontWeight::Regular);
+
 } // namespace TextMetrics

@@ -177,11 +177,7 @@ TEST_F(AbsExportEndToEndTest, BundlesOfVariableLengthsAreBentToTheirOwnLength)
 {
     startLists();
     ASSERT_TRUE(run(L"SAVEAS\n" + drawingFile("Slab") + L"\n")) << session->error();
-    ASSERT_TRUE(addBarPosition(0, 1000, 10)) << session->error() << text();
-    const std::string bar = ShapeRecord(objects("QZTRPosHeraus").at(0)).segmentLabels.at(2);
-    ASSERT_TRUE(run(L"_VARIANTLENGTH\nhandle " + std::wstring(bar.begin(), bar.end()) +
-                    L"\n-600,-500\ndialog 111\nset 300 100\nset 301 200\ncheck 321\nset 304 300\nok\n"))
-        << session->error() << text();
+    ASSERT_TRUE(addBundledBarPosition()) << session->error() << text();
     ASSERT_TRUE(exportList(L"")) << session->error() << text();
     const BvbsFile file = bvbs("Slab_Biegeliste.abs");
     ASSERT_GT(file.records.size(), 1u) << text();

@@ -28,6 +28,15 @@ bool ListSessionTest::addBarPosition(int y, int length, int pieces)
                L"\nset 217 " + count + L"\nok\n");
 }
 
+bool ListSessionTest::addBundledBarPosition()
+{
+    if (!addBarPosition(0, 1000, 10))
+        return false;
+    const std::string bar = ShapeRecord(objects("QZTRPosHeraus").at(0)).segmentLabels.at(2);
+    return run(L"_VARIANTLENGTH\nhandle " + std::wstring(bar.begin(), bar.end()) +
+               L"\n-600,-500\ndialog 111\nset 300 100\nset 301 200\ncheck 321\nset 304 300\nok\n");
+}
+
 bool ListSessionTest::setSteelGrade(const std::wstring& grade)
 {
     return run(L"_COMMON\ndialog 123\nchoose 253 Betonstahl " + grade + L"\nok\n");

@@ -16,6 +16,9 @@ protected:
     // Draws a straight bar of that length (mm) at height y and makes it a position of the drawing's
     // next number; its placed bar gets a dash label stating the pieces.
     bool addBarPosition(int y, int length, int pieces);
+    // Position 1 of ten bars of 1 m at height 0, its bar made variable from 100 to 200 cm and cut in
+    // bundles with VARIANTLENGTH.
+    bool addBundledBarPosition();
     // Sets the drawing's steel grade as the module defaults dialog does.
     bool setSteelGrade(const std::wstring& grade);
     // The handles of the drawing's objects of a class, in drawing order.

@@ -1,7 +1,8 @@
 // The bar sketches of every kind of shape, as the PDF bending schedule prints them and the drawing's
-// bending schedule draws them: no text of a sketch touches a line or another text. The pages are
-// read as pictures (each text in a colour of its own, drawn without smoothing) and the drawing as
-// its SVG picture, by readers apart from the writers.
+// bending schedule draws them: no text of a sketch touches a line or another text, in either free
+// font of Arial's widths a reader may draw them with. The pages are read as pictures (each text in a
+// colour of its own, drawn without smoothing) and the drawing as its SVG picture, by readers apart
+// from the writers.
 #include "ListSessionTest.h"
 
 #include "PdfReaders.h"
@@ -78,22 +79,27 @@ TEST_F(SketchTextsEndToEndTest, NoSketchTextTouchesALineOrAnotherText)
     const std::filesystem::path pdf = folder.root() / "Kinds_Biegeliste.pdf";
     const int pages = pdf_readers::info(pdf).pages;
     ASSERT_GE(pages, 1) << text();
-    // The sketch column, from the header row down to the last row.
-    int texts = 0;
-    for (int page = 1; page <= pages; ++page) {
-        const pdf_readers::TextTouches found = pdf_readers::touchingTexts(pdf, page, {80.0, 20.0, 160.0, 250.0});
-        EXPECT_TRUE(found.touches.empty()) << "page " << page << ":\n" << listed(found.touches);
-        texts += found.texts;
-    }
-    // Segment texts, hooks, bend angles, the special shapes' parameters and letters.
-    EXPECT_GE(texts, 60);
-
     ASSERT_TRUE(run(L"_BENDINGLIST\ndialog 110\nclick 240\nok\n9000,0\n")) << session->error() << text();
     const std::filesystem::path picture = folder.root() / "Kinds.svg";
     ASSERT_TRUE(run(L".svg " + picture.wstring() + L"\n")) << session->error();
-    const svg_touches::TextTouches found = svg_touches::touchingTexts(picture.string(), "Bemaßte Biegeform");
-    EXPECT_TRUE(found.touches.empty()) << listed(found.touches);
-    EXPECT_GE(found.texts, 60);
+
+    for (const reader_fonts::Font font : reader_fonts::kFonts) {
+        SCOPED_TRACE(reader_fonts::name(font));
+        // The sketch column, from the header row down to the last row.
+        int texts = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const pdf_readers::TextTouches found =
+                pdf_readers::touchingTexts(pdf, page, {80.0, 20.0, 160.0, 250.0}, 0.15, font);
+            EXPECT_TRUE(found.touches.empty()) << "page " << page << ":\n" << listed(found.touches);
+            texts += found.texts;
+        }
+        // Segment texts, hooks, bend angles, the special shapes' parameters and letters.
+        EXPECT_GE(texts, 60);
+
+        const svg_touches::TextTouches found = svg_touches::touchingTexts(picture.string(), "Bemaßte Biegeform", font);
+        EXPECT_TRUE(found.touches.empty()) << listed(found.touches);
+        EXPECT_GE(found.texts, 60);
+    }
 }
 
 } // namespace

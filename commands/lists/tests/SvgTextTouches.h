@@ -1,9 +1,15 @@
 #pragma once
 // The texts of a picture (an SVG file of the drawing) that touch a line or one another, read from
-// the file as any SVG reader takes it: a text's box runs from its baseline to the top of the
-// capitals over its length (textLength) in the frame its transform matrix sets; lines are the
+// the file as any SVG reader takes it and drawn in a font the test names: a text's box is what its
+// glyphs in that font cover (FreeType reads them from the font's file), stretched to its length
+// (textLength, lengthAdjust spacingAndGlyphs) in the frame its transform matrix sets; lines are the
 // polylines, polygons, paths (straight and circular pieces) and circles. Only the texts inside a
 // table column count: the one between the two vertical lines nearest to a heading text.
+#include "ReaderFonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,8 +28,10 @@ struct Point {
 
 struct Text {
     std::string content;
-    // The box's corners: baseline start, baseline end, top end, top start.
+    // The box's corners: bottom start, bottom end, top end, top start.
     std::array<Point, 4> corners;
+    // The height of its capitals.
+    double capitals = 0.0;
 };
 
 struct Picture {
@@ -31,8 +39,82 @@ struct Picture {
     std::vector<std::array<Point, 2>> lines;
 };
 
-// Capitals of Liberation Sans and Arial stand this share of the font size high.
-constexpr double kCapitalShare = 0.716;
+// The regular face of a font, its glyphs' boxes in font units.
+class GlyphFont {
+public:
+    explicit GlyphFont(reader_fonts::Font font)
+    {
+        if (FT_Init_FreeType(&library_) != 0)
+            library_ = nullptr;
+        else if (FT_New_Face(library_, reader_fonts::files(font).regular.c_str(), 0, &face_) != 0)
+            face_ = nullptr;
+    }
+    ~GlyphFont()
+    {
+        if (face_ != nullptr)
+            FT_Done_Face(face_);
+        if (library_ != nullptr)
+            FT_Done_FreeType(library_);
+    }
+    GlyphFont(const GlyphFont&) = delete;
+    GlyphFont& operator=(const GlyphFont&) = delete;
+
+    bool opened() const { return face_ != nullptr; }
+
+    // What the glyphs of the text cover in a font of size 1, x along the baseline from the text's
+    // start, y up, its advances stretched to the length; false when they cover nothing.
+    bool box(const std::u32string& text, double length, Point& low, Point& high) const
+    {
+        double pen = 0.0;
+        bool inked = false;
+        const double em = face_->units_per_EM;
+        for (char32_t c : text) {
+            if (FT_Load_Char(face_, c, FT_LOAD_NO_SCALE) != 0)
+                continue;
+            const FT_Glyph_Metrics& m = face_->glyph->metrics;
+            if (m.width > 0 && m.height > 0) {
+                const Point a{pen + m.horiBearingX / em, (m.horiBearingY - m.height) / em};
+                const Point b{pen + (m.horiBearingX + m.width) / em, m.horiBearingY / em};
+                low = inked ? Point{std::min(low.x, a.x), std::min(low.y, a.y)} : a;
+                high = inked ? Point{std::max(high.x, b.x), std::max(high.y, b.y)} : b;
+                inked = true;
+            }
+            pen += m.horiAdvance / em;
+        }
+        if (inked && pen > 0.0) {
+            low.x *= length / pen;
+            high.x *= length / pen;
+        }
+        return inked;
+    }
+
+    // The capitals' height in a font of size 1: the top of "H".
+    double capitals() const
+    {
+        if (FT_Load_Char(face_, U'H', FT_LOAD_NO_SCALE) != 0)
+            return 0.0;
+        return static_cast<double>(face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+};
+
+inline std::u32string codePoints(const std::string& utf8)
+{
+    std::u32string text;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? byte : byte & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        text += c;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return text;
+}
 
 inline std::vector<double> numbers(const std::string& text)
 {
@@ -105,7 +187,7 @@ inline void addArc(Picture& picture, Point from, double radius, bool large, bool
     }
 }
 
-inline Picture read(const std::string& file)
+inline Picture read(const std::string& file, const GlyphFont& font)
 {
     std::ifstream in(file, std::ios::binary);
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -116,10 +198,18 @@ inline Picture read(const std::string& file)
         const std::vector<double> m = numbers(attribute(element, "transform"));
         if (m.size() != 6)
             continue;
-        const double length = std::stod(attribute(element, "textLength"));
-        const double capitals = std::stod(attribute(element, "font-size")) * kCapitalShare;
-        auto at = [&m](double x, double y) { return Point{m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]}; };
-        picture.texts.push_back({decoded((*it)[2]), {at(0, 0), at(length, 0), at(length, -capitals), at(0, -capitals)}});
+        const std::string content = decoded((*it)[2]);
+        const double size = std::stod(attribute(element, "font-size"));
+        Point low, high;
+        if (!font.box(codePoints(content), std::stod(attribute(element, "textLength")) / size, low, high))
+            continue;
+        // Text space runs y down the letters.
+        auto at = [&](double x, double y) {
+            return Point{m[0] * x * size - m[2] * y * size + m[4], m[1] * x * size - m[3] * y * size + m[5]};
+        };
+        picture.texts.push_back({content,
+                                 {at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)},
+                                 size * font.capitals()});
     }
     const std::regex shape(R"(<(polyline|polygon|path|circle|line)\s([^>]*)/?>)");
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), shape); it != std::sregex_iterator(); ++it) {
@@ -212,10 +302,17 @@ struct TextTouches {
     std::vector<std::string> touches;
 };
 
-// The touches of the texts in the column under the heading.
-inline TextTouches touchingTexts(const std::string& file, const std::string& heading, double reachShare = 0.1)
+// The touches of the texts in the column under the heading, its texts drawn in the font. Within a
+// share of the capitals' height counts as touching.
+inline TextTouches touchingTexts(const std::string& file, const std::string& heading, reader_fonts::Font font,
+                                 double reachShare = 0.1)
 {
-    const Picture picture = read(file);
+    if (const std::string missing = reader_fonts::missing(font); !missing.empty())
+        return {0, {missing}};
+    const GlyphFont glyphs(font);
+    if (!glyphs.opened())
+        return {0, {"FreeType does not open " + reader_fonts::name(font)}};
+    const Picture picture = read(file, glyphs);
     const auto head = std::find_if(picture.texts.begin(), picture.texts.end(),
                                    [&](const Text& text) { return text.content == heading; });
     if (head == picture.texts.end())
@@ -247,8 +344,7 @@ inline TextTouches touchingTexts(const std::string& file, const std::string& hea
     };
     for (size_t i = 0; i < column.size(); ++i) {
         const Text& text = *column[i];
-        const double reach =
-            reachShare * std::hypot(text.corners[3].x - text.corners[0].x, text.corners[3].y - text.corners[0].y);
+        const double reach = reachShare * text.capitals;
         for (const auto& [a, b] : picture.lines)
             if (near(text.corners, a, b, reach))
                 note("text " + text.content + " touches a line");

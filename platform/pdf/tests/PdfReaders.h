@@ -2,6 +2,11 @@
 // The PDF files of the tests read back by independent readers: qpdf checks the file's structure,
 // poppler's pdfinfo, pdftotext and pdftoppm read its pages as any PDF reader would. Words come with
 // their boxes in millimetres from the bottom-left corner of their page as a reader shows it.
+// pdftoppm draws the pages' texts in a font the test names (ReaderFonts.h), never in whatever the
+// machine's font configuration offers; the text readers take the widths from the PDF's standard
+// fonts and open no font file.
+#include "ReaderFonts.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -195,12 +200,53 @@ inline int curvedSubpaths(const std::filesystem::path& file)
     return curved;
 }
 
-// Renders every page at a low resolution into the folder; the number of pictures made, -1 when
-// pdftoppm failed.
-inline int renderedPages(const std::filesystem::path& file, const std::filesystem::path& folder)
+// A font configuration of the process's own that knows the one font alone, so that a reader
+// draws every text in it; empty when its files are missing.
+inline std::filesystem::path fontConfiguration(reader_fonts::Font font)
+{
+    struct Folder {
+        std::filesystem::path root;
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(root, ignored);
+        }
+    };
+    static const Folder folder{std::filesystem::temp_directory_path() / ("reader-fonts-" + std::to_string(::getpid()))};
+    if (!reader_fonts::missing(font).empty())
+        return {};
+    const std::filesystem::path own = folder.root / (font == reader_fonts::Font::LiberationSans ? "liberation" : "nimbus");
+    const std::filesystem::path configuration = own / "fonts.conf";
+    if (std::filesystem::exists(configuration))
+        return configuration;
+    std::filesystem::create_directories(own / "fonts");
+    const reader_fonts::FontFiles files = reader_fonts::files(font);
+    for (const std::filesystem::path& source : {files.regular, files.bold})
+        std::filesystem::create_symlink(source, own / "fonts" / source.filename());
+    std::ofstream out(own / "fonts.part");
+    out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n  <dir>"
+        << (own / "fonts").string() << "</dir>\n  <cachedir>" << (own / "cache").string()
+        << "</cachedir>\n</fontconfig>\n";
+    out.close();
+    std::filesystem::rename(own / "fonts.part", configuration);
+    return configuration;
+}
+
+// The command run with the font as the only one its reader knows; empty when the font is missing.
+inline std::string inFont(reader_fonts::Font font, const std::string& command)
+{
+    const std::filesystem::path configuration = fontConfiguration(font);
+    return configuration.empty() ? std::string() : "FONTCONFIG_FILE=" + quoted(configuration) + " " + command;
+}
+
+// Renders every page at a low resolution into the folder, its texts in the font; the number of
+// pictures made, -1 when pdftoppm failed.
+inline int renderedPages(const std::filesystem::path& file, const std::filesystem::path& folder,
+                         reader_fonts::Font font = reader_fonts::Font::LiberationSans)
 {
     std::filesystem::create_directories(folder);
-    if (run("pdftoppm -r 20 -png " + quoted(file) + " " + quoted(folder / "page")).status != 0)
+    const std::string render = inFont(font, "pdftoppm -r 20 -png " + quoted(file) + " " + quoted(folder / "page"));
+    if (render.empty() || run(render).status != 0)
         return -1;
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -216,11 +262,11 @@ struct Region {
     double top = 0.0;
 };
 
-// Where the texts of a page region touch a line or one another, seen on a picture of the page:
-// every shown text gets a colour of its own (qpdf opens the page's content, fix-qdf closes it again)
-// and pdftoppm draws the page without smoothing, so that each pixel tells whose it is. A pixel of
-// a text with a pixel of anything else within `reach` (mm) is a touch. The texts whose pixels
-// centre in the region count; each touch is named once, by the texts' contents.
+// Where the texts of a page region touch a line or one another, seen on a picture of the page with
+// its texts in the font: every shown text gets a colour of its own (qpdf opens the page's content,
+// fix-qdf closes it again) and pdftoppm draws the page without smoothing, so that each pixel tells
+// whose it is. A pixel of a text with a pixel of anything else within `reach` (mm) is a touch. The
+// texts whose pixels centre in the region count; each touch is named once, by the texts' contents.
 struct TextTouches {
     // The texts looked at, and each touch once.
     int texts = 0;
@@ -228,8 +274,10 @@ struct TextTouches {
 };
 
 inline TextTouches touchingTexts(const std::filesystem::path& file, int page, const Region& region,
-                                 double reach = 0.15)
+                                 double reach = 0.15, reader_fonts::Font font = reader_fonts::Font::LiberationSans)
 {
+    if (const std::string missing = reader_fonts::missing(font); !missing.empty())
+        return {0, {missing}};
     constexpr int kDotsPerInch = 300;
     constexpr double kDotsPerMillimetre = kDotsPerInch / 25.4;
     std::string document = uncompressed(file);
@@ -274,9 +322,10 @@ inline TextTouches touchingTexts(const std::filesystem::path& file, int page, co
     const int width = static_cast<int>((region.right - region.left + 2.0) * kDotsPerMillimetre);
     const int height = static_cast<int>((region.top - region.bottom + 2.0) * kDotsPerMillimetre);
     const std::string number = std::to_string(page);
-    if (run("pdftoppm -r " + std::to_string(kDotsPerInch) + " -aa no -aaVector no -singlefile -f " + number + " -l " +
-            number + " -x " + std::to_string(left) + " -y " + std::to_string(top) + " -W " + std::to_string(width) +
-            " -H " + std::to_string(height) + " " + quoted(folder / "coloured.pdf") + " " + quoted(folder / "page"))
+    if (run(inFont(font, "pdftoppm -r " + std::to_string(kDotsPerInch) + " -aa no -aaVector no -singlefile -f " +
+                             number + " -l " + number + " -x " + std::to_string(left) + " -y " + std::to_string(top) +
+                             " -W " + std::to_string(width) + " -H " + std::to_string(height) + " " +
+                             quoted(folder / "coloured.pdf") + " " + quoted(folder / "page")))
             .status != 0)
         return {0, {"pdftoppm failed"}};
     std::ifstream picture(folder / "page.ppm", std::ios::binary);

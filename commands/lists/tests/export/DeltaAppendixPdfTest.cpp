@@ -163,6 +163,35 @@ TEST_F(DeltaAppendixPdfTest, ATableTallerThanAColumnGoesOnUnderItsTitleAndHeader
     EXPECT_EQ(titles, 2u);
 }
 
+// Position 100 of 250 pieces: its title ("Pos.100", "1*250Stk.", "ø10 lg.= ... m i.M.") would run some
+// 5 mm past the 72 mm of a bundle table with one variable leg; it is set smaller and ends inside.
+TEST_F(DeltaAppendixPdfTest, ALongTitleEndsInsideItsTable)
+{
+    const std::filesystem::path pdf = appendix({bundledBar(100, 250, 100, 1), bundledBar(2, 6, 100, 1)});
+    ASSERT_TRUE(pdf_readers::passesQpdfCheck(pdf));
+    const std::vector<std::pair<double, double>> tables = frames(0);
+    ASSERT_EQ(tables.size(), 2u);
+    for (const auto& [left, top] : tables) {
+        const double baseline = top - 6.0;
+        double right = left;
+        std::string title;
+        for (const pdf_readers::Word& word : pdf_readers::words(pdf, 1))
+            if (word.left >= left && word.left < left + 72.0 && word.bottom < baseline &&
+                word.bottom > baseline - 1.5 && word.top > baseline) {
+                right = std::max(right, word.right);
+                title += word.text + " ";
+            }
+        EXPECT_NE(title.find("i.M."), std::string::npos) << title;
+        EXPECT_LT(right, left + 72.0 - 1.0) << title;
+    }
+    // The short title keeps its sizes.
+    bool headingOfFive = false;
+    for (const PdfMark& mark : document->pages()[0].marks)
+        headingOfFive = headingOfFive || (mark.kind == PdfMark::Kind::Text && mark.text.font.size == 5.0 &&
+                                          fromCodePage(mark.text.font.codePage, mark.text.bytes) == L"Pos.2");
+    EXPECT_TRUE(headingOfFive);
+}
+
 TEST_F(DeltaAppendixPdfTest, ABundleTableKeepsEveryValueUnderItsOwnHeader)
 {
     const AcDbObjectId shape = bundledBar(1, 6, 100, 3);

@@ -10,6 +10,7 @@
 #include "PdfReaders.h"
 #include "XlsxReader.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +177,35 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     const int plotStatus = cadhostInWorkFolder({"--script", path("plot.scr").string()}, plotOutput);
     ASSERT_EQ(plotStatus, 0) << plotOutput;
     EXPECT_EQ(contentOf(path("out/plot.pdf")), contentOf(sheet));
+}
+
+// Registered in English as docs/install.md registers Kobar, the example names its lists in English;
+// the summary that scripts/run-example.sh ends with names every file it wrote.
+TEST_F(HostFixture, TheExamplesSummaryNamesEveryFileItWroteInTheRegisteredLanguage)
+{
+    constexpr int kEnglish = 1;
+    std::string output;
+    ASSERT_TRUE(runDemo(output, kEnglish)) << output;
+    for (const char* english :
+         {"demo_Bendingschedule.pdf", "demo_Bendingschedule.abs", "demo_Meshlist.pdf", "demo_Coordlist_1.xlsx"})
+        EXPECT_TRUE(fs::exists(path("out") / english)) << english;
+
+    const pdf_readers::ToolRun summary =
+        pdf_readers::run("cd " + pdf_readers::quoted(path("")) + " && " +
+                         pdf_readers::quoted(sourceDir() / "examples" / "list-outputs.sh") + " out");
+    ASSERT_EQ(summary.status, 0) << summary.output;
+    int written = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path("out"))) {
+        if (!entry.is_regular_file())
+            continue;
+        ++written;
+        const std::string named = "  " + fs::relative(entry.path(), path("")).string() + " ";
+        EXPECT_NE(summary.output.find(named), std::string::npos) << named << "\n" << summary.output;
+    }
+    // The drawing, its backup, the sheet, the schedule, the bending data, the mesh list, the
+    // workbook, the picture and the dump: one line each.
+    EXPECT_EQ(written, 9);
+    EXPECT_EQ(std::count(summary.output.begin(), summary.output.end(), '\n'), written) << summary.output;
 }
 
 } // namespace

@@ -204,6 +204,9 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
     // drawn turned counter-clockwise, reads upright.
     document.setPageQuarterTurns(quarterTurns);
     document.scaleUnits(kPointsPerMillimetre, kPointsPerMillimetre);
+    // As a host plots a line of any lineweight: round at its ends and corners, never a mitre
+    // reaching past a sharp corner, and a line of no length a dot as wide as the line.
+    document.setLineEnds(PdfLineEnds::Round);
     LayerStyleCache layers;
     PdfPlotter plotter(document, layers);
     drawLayoutPicture(database, blockId, false, toMedium, layers,

@@ -168,6 +168,65 @@ protected:
     AcDbObjectId paperId_;
 };
 
+std::vector<std::string> wordsOf(const std::filesystem::path& file)
+{
+    std::vector<std::string> texts;
+    for (const pdf_readers::Word& word : pdf_readers::words(file, 1))
+        texts.push_back(word.text);
+    return texts;
+}
+
+// The label of a placed bar draws the dot at its centre on a layer kept off and not plottable:
+// the plot leaves out what an entity draws on a layer that is off, frozen or not plottable, as it
+// leaves out an entity on such a layer, and keeps what it draws on its own.
+TEST_F(LayoutPlotTest, WhatAnEntityDrawsOnALayerThatIsOffFrozenOrNotPlottableIsNotPlotted)
+{
+    struct Band {
+        const wchar_t* layer;
+        bool off;
+        bool frozen;
+        bool plottable;
+        bool plots;
+    };
+    const std::vector<Band> bands = {{L"Sichtbar", false, false, true, true},
+                                     {L"Aus", true, false, true, false},
+                                     {L"Gefroren", false, true, true, false},
+                                     {L"Hilfslinien", false, false, false, false}};
+    std::vector<AcDbObjectId> layers;
+    for (const Band& band : bands)
+        layers.push_back(addLayer(band.layer, band.off, band.frozen, band.plottable));
+
+    // Each band at its height, clear of Layout1's viewport's frame: a line, a dot and the layer's
+    // name.
+    auto* entity = new SketchEntity();
+    entity->sketch = [&](AcGiWorldDraw* draw) {
+        for (size_t k = 0; k < bands.size(); ++k) {
+            const double y = 270.0 - 40.0 * static_cast<double>(k);
+            draw->subEntityTraits().setLayer(layers[k]);
+            const AcGePoint3d line[] = {AcGePoint3d(30, y, 0), AcGePoint3d(90, y, 0)};
+            draw->geometry().polyline(2, line);
+            draw->geometry().circle(AcGePoint3d(110, y, 0), 0.0, AcGeVector3d::kZAxis);
+            const std::wstring name(bands[k].layer);
+            draw->geometry().text(AcGePoint3d(130, y, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 4.0, 1.0, 0.0,
+                                  name.c_str());
+        }
+    };
+    addToSheet(entity, AcDb::kLnWt100);
+
+    const std::filesystem::path file = plotted();
+    EXPECT_EQ(wordsOf(file), std::vector<std::string>{"Sichtbar"});
+    const PagePicture page(file, folder_);
+    ASSERT_TRUE(page.isRead());
+    for (size_t k = 0; k < bands.size(); ++k) {
+        SCOPED_TRACE(std::string(bands[k].layer, bands[k].layer + std::wcslen(bands[k].layer)));
+        const double y = 270.0 - 40.0 * static_cast<double>(k);
+        const int line = page.inkIn({40, y - 1, 80, y + 1});
+        const int dot = page.inkIn({109, y - 1, 111, y + 1});
+        EXPECT_EQ(line > 0, bands[k].plots) << line;
+        EXPECT_EQ(dot > 0, bands[k].plots) << dot;
+    }
+}
+
 // A host plots its lines round at their ends and corners: the sharp tip of a heavy zigzag ends half
 // a line's width past its corner, with no mitre reaching on, an end is rounded past its point, and
 // a line of no length is a round dot.
@@ -197,6 +256,40 @@ TEST_F(LayoutPlotTest, LinesArePlottedWithRoundEndsAndCorners)
     EXPECT_GT(page.inkIn({150 - kHalfWidth + 0.3, 99.9, 150 + kHalfWidth - 0.3, 100.1}), 0);
     EXPECT_GT(page.inkIn({149.9, 100 - kHalfWidth + 0.3, 150.1, 100 + kHalfWidth - 0.3}), 0);
     EXPECT_EQ(page.inkIn({150 + 0.8 * kHalfWidth, 100 + 0.8 * kHalfWidth, 152, 102}), 0);
+}
+
+// Viewports are kept on a layer that is not plottable so that the sheet shows no frame around
+// them: such a viewport still plots the model it shows, only its border is left out.
+TEST_F(LayoutPlotTest, AViewportOnALayerThatIsNotPlottablePlotsItsViewButNotItsBorder)
+{
+    const AcDbObjectId hidden = addLayer(L"Ansichtsfenster", false, false, false);
+    // Layout1's one viewport, and the model point at its centre.
+    AcGePoint3d centre;
+    double width = 0.0;
+    AcGePoint2d viewCentre;
+    forEachBlockEntity(paperId_, AcDb::kForWrite, [&](AcDbEntity* entity) {
+        if (auto* viewport = AcDbViewport::cast(entity)) {
+            viewport->setLayer(hidden);
+            centre = viewport->centerPoint();
+            width = viewport->width();
+            viewCentre = viewport->viewCenter();
+        }
+    });
+    ASSERT_GT(width, 0.0);
+    auto* text = new AcDbText(AcGePoint3d(viewCentre.x, viewCentre.y, 0), L"Modellbereich", AcDbObjectId::kNull, 5.0);
+    text->setDatabaseDefaults(&db_);
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> model(db_.rootObjectId(AcDbDatabase::kModelSpace), AcDb::kForWrite);
+        ASSERT_EQ(model->appendAcDbEntity(text), Acad::eOk);
+        text->close();
+    }
+
+    const std::filesystem::path file = plotted();
+    EXPECT_EQ(wordsOf(file), std::vector<std::string>{"Modellbereich"});
+    const PagePicture page(file, folder_);
+    ASSERT_TRUE(page.isRead());
+    const double left = centre.x - width / 2.0;
+    EXPECT_EQ(page.inkIn({left - 1.0, centre.y - 10.0, left + 1.0, centre.y + 10.0}), 0);
 }
 
 } // namespace

@@ -310,7 +310,6 @@ void drawHelix(const QZTRDivHeraus& shape, SketchPen& pen)
     const AcGePoint3d M = base + Y * (5 * m + radius + hL);
     pen.bar({M - N, M + N});
     const std::uint32_t turns = severalBars ? 5 : drawnHelixTurns(v.c);
-    // Each turn in two strokes: joined at their sharp tip, a heavy line would reach far past the coil.
     for (std::uint32_t i = 0; i < turns; ++i) {
         const AcGePoint3d turn = M + Y * (i * pitch);
         const AcGePoint3d across = turn + N + Y * (pitch / 2);

@@ -313,8 +313,7 @@ void drawHelix(const QZTRDivHeraus& shape, SketchPen& pen)
     for (std::uint32_t i = 0; i < turns; ++i) {
         const AcGePoint3d turn = M + Y * (i * pitch);
         const AcGePoint3d across = turn + N + Y * (pitch / 2);
-        pen.bar({turn - N, across});
-        pen.bar({across, turn - N + Y * pitch});
+        pen.bar({turn - N, across, turn - N + Y * pitch});
     }
     AcGePoint3d top;
     if (severalBars) {

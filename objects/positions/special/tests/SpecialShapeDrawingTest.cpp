@@ -99,8 +99,8 @@ TEST_F(SpecialShapeDrawing, HelixWithinOneBarDrawsEveryTurnAndFiveLegendLines)
 {
     std::unique_ptr<QZTRDivHeraus> shape(newShape(kSpecialHelix, 300, 50, 10, 12000, 500));
     const std::vector<RecordedPrimitive> primitives = drawn(shape.get());
-    // Bottom turn, ten zigzag turns of two strokes each, top turn; the plan circle.
-    EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 22);
+    // Bottom turn, ten zigzag turns, top turn; the plan circle.
+    EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 12);
     EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kCircle, shape->layerId()), 1);
     const std::vector<std::wstring> written = texts(primitives);
     EXPECT_EQ(written,
@@ -112,8 +112,8 @@ TEST_F(SpecialShapeDrawing, HelixOfSeveralBarsDrawsFiveTurnsAndItsBarsInTheLegen
 {
     std::unique_ptr<QZTRDivHeraus> shape(newShape(kSpecialHelix, 300, 50, 10, 6000, 500));
     std::vector<RecordedPrimitive> primitives = drawn(shape.get());
-    // Bottom turn, five turns of two strokes each, a broken-off top.
-    EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 12);
+    // Bottom turn, five turns, a broken-off top.
+    EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 7);
     std::vector<std::wstring> written = texts(primitives);
     ASSERT_EQ(written.size(), 11u);
     EXPECT_EQ(written[9], L"Basislänge = 6.00 m");
@@ -122,7 +122,7 @@ TEST_F(SpecialShapeDrawing, HelixOfSeveralBarsDrawsFiveTurnsAndItsBarsInTheLegen
     // Without a lap the bars are not shown.
     shape->setItem_e(0);
     primitives = drawn(shape.get());
-    EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 12);
+    EXPECT_EQ(count(primitives, RecordedPrimitive::Kind::kPolyline, shape->layerId()), 7);
     EXPECT_EQ(texts(primitives).size(), 9u);
 }
 

@@ -4,12 +4,14 @@
 // record of every position with its pieces, and its PDF bending schedule a row; the slab's meshes
 // and corner points come back from the drawing with their lists, the corners also as a workbook;
 // the check finds nothing; the sheet of the whole drawing is plotted to PDF as the engineer hands
-// it out: every circle drawn, every text on the sheet and legible, and PLOT gives the same file.
+// it out: every circle drawn, every text on the sheet, legible and clear of every line and other
+// text, and PLOT gives the same file.
 #include "BvbsChecker.h"
 #include "HostFixture.h"
 #include "PdfReaders.h"
 #include "XlsxReader.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -68,13 +70,13 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     // pieces, position 1's adding up its labelled bars.
     for (const auto& [label, count] : {std::pair{">2&#xD8;12<", 2},
                                        {">8&#xD8;12<", 1},
-                                       {">14&#xD8;12/15.5<", 1},
+                                       {">14&#xD8;12/14.5<", 1},
                                        {">4&#xD8;12<", 1},
                                        {">1&#xD8;12<", 1},
                                        {">24&#xD8;12 lg.=180cm<", 1},
                                        {">2+8+14=24<", 1},
                                        {">4&#xD8;12 lg.=388cm<", 1},
-                                       {">2&#xD8;12 lg.=428cm<", 1},
+                                       {">2&#xD8;12 lg.=417cm<", 1},
                                        {">1&#xD8;12 lg.=504cm<", 1}})
         EXPECT_EQ(occurrences(svg, label), count) << label;
     const std::string dump = contentOf(path("out/demo.dump"));
@@ -94,8 +96,8 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     // coordinate list's rows: each corner in metres.
     const std::string rows = svgTexts(svg);
     for (const char* row : {"|1|2|Q188A|600|230|27.60|83.35|", "|2|1|Q257A|600|230|13.80|56.86|",
-                            "|Gesamtgewicht [kg]|140.21|", "|K01|-2,600|-7,300|0,000|", "|K02|10,100|-7,300|0,000|",
-                            "|K03|10,100|-4,800|0,000|", "|K04|-2,600|-4,800|0,000|"})
+                            "|Gesamtgewicht [kg]|140.21|", "|K01|-2,600|-7,300|0,000|", "|K02|9,100|-7,300|0,000|",
+                            "|K03|9,100|-4,800|0,000|", "|K04|-2,600|-4,800|0,000|"})
         EXPECT_EQ(occurrences(rows, row), 1) << row << "\n" << rows;
 
     const BvbsFile bvbs = readBvbsFile(path("out/demo_Biegeliste.abs").string());
@@ -144,7 +146,7 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     EXPECT_NE(plotted.pageSize.find("(A3)"), std::string::npos) << plotted.pageSize;
     EXPECT_EQ(plotted.pageRotation, 270);
     const std::string plan = pdf_readers::text(sheet, 1);
-    for (const char* text : {"Kobar demo", "24Ø12 lg.=180cm", "Wendel", "Q188A", "Gesamtgewicht [kg] 64.22", "K04"})
+    for (const char* text : {"Kobar demo", "24Ø12 lg.=180cm", "Wendel", "Q188A", "Gesamtgewicht [kg] 64.03", "K04"})
         EXPECT_NE(plan.find(text), std::string::npos) << text << "\n" << plan;
     // Every circle and arc of the drawing is drawn on the sheet.
     EXPECT_EQ(pdf_readers::curvedSubpaths(sheet), curves(svg));
@@ -163,6 +165,18 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
             << word.text << " at " << word.left << "," << word.bottom;
     }
 
+    // Nothing on a line: no text of a label, a mark, a level, a shape or a list touches a line or
+    // another text. A square as large as the page's longer side takes in the sheet however it is
+    // turned.
+    const pdf_readers::Page page = pdf_readers::shownPage(sheet, 1);
+    const double side = std::max(page.width, page.height);
+    const pdf_readers::TextTouches touches = pdf_readers::touchingTexts(sheet, 1, {0.0, 0.0, side, side});
+    std::string touching;
+    for (const std::string& touch : touches.touches)
+        touching += touch + "\n";
+    EXPECT_TRUE(touches.touches.empty()) << touching;
+    EXPECT_GE(touches.texts, 250);
+
     // PLOT in the sheet's layout writes what the batch plot wrote.
     {
         std::ifstream script(sourceDir() / "examples" / "demo.scr");
@@ -176,6 +190,35 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     const int plotStatus = cadhostInWorkFolder({"--script", path("plot.scr").string()}, plotOutput);
     ASSERT_EQ(plotStatus, 0) << plotOutput;
     EXPECT_EQ(contentOf(path("out/plot.pdf")), contentOf(sheet));
+}
+
+// Registered in English as docs/install.md registers Kobar, the example names its lists in English;
+// the summary that scripts/run-example.sh ends with names every file it wrote.
+TEST_F(HostFixture, TheExamplesSummaryNamesEveryFileItWroteInTheRegisteredLanguage)
+{
+    constexpr int kEnglish = 1;
+    std::string output;
+    ASSERT_TRUE(runDemo(output, kEnglish)) << output;
+    for (const char* english :
+         {"demo_Bendingschedule.pdf", "demo_Bendingschedule.abs", "demo_Meshlist.pdf", "demo_Coordlist_1.xlsx"})
+        EXPECT_TRUE(fs::exists(path("out") / english)) << english;
+
+    const pdf_readers::ToolRun summary =
+        pdf_readers::run("cd " + pdf_readers::quoted(path("")) + " && " +
+                         pdf_readers::quoted(sourceDir() / "examples" / "list-outputs.sh") + " out");
+    ASSERT_EQ(summary.status, 0) << summary.output;
+    int written = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path("out"))) {
+        if (!entry.is_regular_file())
+            continue;
+        ++written;
+        const std::string named = "  " + fs::relative(entry.path(), path("")).string() + " ";
+        EXPECT_NE(summary.output.find(named), std::string::npos) << named << "\n" << summary.output;
+    }
+    // The drawing, its backup, the sheet, the schedule, the bending data, the mesh list, the
+    // workbook, the picture and the dump: one line each.
+    EXPECT_EQ(written, 9);
+    EXPECT_EQ(std::count(summary.output.begin(), summary.output.end(), '\n'), written) << summary.output;
 }
 
 } // namespace

@@ -135,9 +135,37 @@ bool HostFixture::prepareApplication(std::string& problem)
     return prepared.status == 0;
 }
 
-bool HostFixture::runDemo(std::string& output)
+bool HostFixture::registerApplication(int language, std::string& output)
+{
+    const fs::path built = buildDir() / "app";
+    const fs::path system = application() / "system";
+    fs::remove(system);
+    fs::create_directory(system);
+    for (const fs::directory_entry& entry : fs::directory_iterator(built / "system")) {
+        const bool registrationsOwn = entry.path().filename() == "RegKobar" || entry.path().filename() == "kobar.db3";
+        if (registrationsOwn)
+            fs::copy(entry.path(), system / entry.path().filename());
+        else
+            fs::create_symlink(entry.path(), system / entry.path().filename());
+    }
+    fs::copy(built / "Menu", application() / "Menu", fs::copy_options::recursive);
+    // The host registers its installation in the profile when it first starts.
+    if (cadhost({"--profile", profile().string()}, output) != 0)
+        return false;
+    const fs::path answers = path("choose-host.txt");
+    std::ofstream(answers) << "dialog 121\nok\n";
+    const ProgramRun registration = runProgram(system / "RegKobar", {"--profile", profile().string(), "--answers",
+                                                                    answers.string(), "R", std::to_string(language),
+                                                                    "12", "1", "Full"});
+    output = registration.out + registration.err;
+    return registration.status == 0;
+}
+
+bool HostFixture::runDemo(std::string& output, std::optional<int> registeredLanguage)
 {
     if (!prepareApplication(output))
+        return false;
+    if (registeredLanguage && !registerApplication(*registeredLanguage, output))
         return false;
     fs::create_directories(path("out"));
     return cadhostInWorkFolder({"--script", (sourceDir() / "examples" / "demo.scr").string()}, output) == 0;

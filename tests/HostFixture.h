@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,10 +66,16 @@ protected:
     bool prepareApplication(std::string& problem);
     std::filesystem::path application() const { return work_ / "app"; }
     // The example script run there, as a user runs it: its drawing and files in the work folder's
-    // "out". False, with cadhost's output, when the application or the run failed.
-    bool runDemo(std::string& output);
+    // "out". With a language (0 German, 1 English), Kobar is first registered in it with the host,
+    // as docs/install.md does. False, with the programs' output, when the application, the
+    // registration or the run failed.
+    bool runDemo(std::string& output, std::optional<int> registeredLanguage = std::nullopt);
 
 private:
+    // RegKobar run from the application folder's own system folder, so that it writes that
+    // folder's settings and not the build's.
+    bool registerApplication(int language, std::string& output);
+
     std::filesystem::path work_;
     std::filesystem::path profile_;
     std::unique_ptr<HostSession> session_;

@@ -23,7 +23,8 @@ namespace {
 
 // The gap between the circle and the texts beside it, mm on paper.
 constexpr double kTextGap = 1.2;
-// The info texts sit at 135 and 225 degrees on the circle.
+// The info texts sit at 135 and 225 degrees off the circle, their corners half the gap from it:
+// nearer, a heavy circle runs into their letters.
 constexpr double kDiagonal = 0.71;
 // Colours of a label of the shown position and of a label that counts nothing.
 constexpr Adesk::UInt16 kShownCountingColour = 1;
@@ -194,7 +195,7 @@ Adesk::Boolean QZTRBezVerlegt::subWorldDraw(AcGiWorldDraw* worldDraw)
     }
 
     const AcGiTextStyle infoStyle = textStyle(stylePieces_, size.pieces, database());
-    const double corner = kDiagonal * r;
+    const double corner = kDiagonal * (r + kTextGap * size.f / 2.0);
     if (!gridText.IsEmpty() && isDrawnWhilePlotting(*service, layerInfo_)) {
         const double width = widthOf(infoStyle, gridText);
         painter.text(layerInfo_,

@@ -1,6 +1,7 @@
 #include "QZTRPosLaenge.h"
 
 #include "DrawingScale.h"
+#include "HookTextPlacement.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -9,6 +10,7 @@
 #include "QZTRPosLaufmeter.h"
 #include "SegmentLengthText.h"
 #include "SegmentLengthTypes.h"
+#include "SegmentTextGeometry.h"
 #include "ShownPosition.h"
 #include "VariableLengths.h"
 
@@ -483,6 +485,9 @@ void QZTRPosLaenge::drawText(AcGiWorldDraw* worldDraw, const QZTRPosHeraus& shap
     centring.rotateBy(angle, AcGeVector3d::kZAxis);
     AcGeVector3d direction = AcGeVector3d::kXAxis;
     direction.rotateBy(angle, AcGeVector3d::kZAxis);
+    if (isHookLeg(shape, index_))
+        textAnchor_ = hookTextCentre(shape, index_, shape.shapeValues(), {textAnchor_, direction, extents.x, extents.y},
+                                     basePoint_, offset);
 
     setPositionTraits(worldDraw, *this, posHeraus_, kShownShapeColour);
     worldDraw->geometry().text(textAnchor_ - centring, AcGeVector3d::kZAxis, direction, text, -1, Adesk::kFalse, style);

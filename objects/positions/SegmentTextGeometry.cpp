@@ -58,7 +58,6 @@ double segmentTextAngle(const AcDbPolyline& polyline, int index, const AcGePoint
 AcGePoint3d segmentPointForLength(const AcDbPolyline& polyline, int index, int lenType, const AcGePoint3d& point,
                                   const BarShapeValues& shape)
 {
-    const int n = vertexCount(polyline);
     if (isArcSegment(polyline, index)) {
         AcGeCircArc3d arc = segmentArc(polyline, index);
         if (lenType == kLenTypeCircleOverlap) {
@@ -70,14 +69,23 @@ AcGePoint3d segmentPointForLength(const AcDbPolyline& polyline, int index, int l
         }
         return arc.closestPointTo(point);
     }
-    AcGePoint3d start = vertexAt(polyline, index);
-    AcGePoint3d end = vertexAt(polyline, index + 1);
-    if (index == 0 || index == n - 2) {
-        const AcGeVector3d reach = (end - start).normal() * (kHookTextReach / shape.unit);
-        start -= reach;
-        end += reach;
-    }
-    if (start.isEqualTo(end))
-        return start;
-    return AcGeLineSeg3d(start, end).closestPointTo(point);
+    const AcGeLineSeg3d reach = isHookLeg(polyline, index)
+                                    ? hookTextReach(polyline, index, shape)
+                                    : AcGeLineSeg3d(vertexAt(polyline, index), vertexAt(polyline, index + 1));
+    if (reach.startPoint().isEqualTo(reach.endPoint()))
+        return reach.startPoint();
+    return reach.closestPointTo(point);
+}
+
+bool isHookLeg(const AcDbPolyline& polyline, int index)
+{
+    return index == 0 || index == vertexCount(polyline) - 2;
+}
+
+AcGeLineSeg3d hookTextReach(const AcDbPolyline& polyline, int index, const BarShapeValues& shape)
+{
+    const AcGePoint3d start = vertexAt(polyline, index);
+    const AcGePoint3d end = vertexAt(polyline, index + 1);
+    const AcGeVector3d reach = (end - start).normal() * (kHookTextReach / shape.unit);
+    return AcGeLineSeg3d(start - reach, end + reach);
 }

@@ -17,7 +17,15 @@ constexpr double kClipArcStep = 0.1;
 
 bool isShown(const AcDbEntity* entity, LayerStyleCache& layers)
 {
-    return entity->visibility() == AcDb::kVisible && layers.style(entity->layerId()).isVisible;
+    return entity->visibility() == AcDb::kVisible && layers.shows(entity->layerId());
+}
+
+// A viewport on a layer that is not plottable still plots its view; only its border stays off
+// the paper.
+bool showsView(const AcDbViewport* viewport, LayerStyleCache& layers)
+{
+    return viewport->isOn() && viewport->visibility() == AcDb::kVisible &&
+           layers.style(viewport->layerId()).shows(PictureKind::kScreen);
 }
 
 // Model coordinates to paper coordinates through a viewport: the view target at the origin, the
@@ -89,6 +97,7 @@ const SvgLayerStyle& LayerStyleCache::style(const AcDbObjectId& layerId)
         style.color = layer->color().entityColor();
         style.lineWeight = layer->lineWeight();
         style.isVisible = !layer->isOff() && !layer->isFrozen();
+        style.isPlottable = layer->isPlottable();
     }
     return styles_.emplace(layerId, style).first->second;
 }
@@ -121,7 +130,7 @@ void drawLayoutPicture(AcDbDatabase* database, AcDbObjectId blockId, bool isMode
         const AcDbObjectId modelId = database->rootObjectId(AcDbDatabase::kModelSpace);
         forEachBlockEntity(blockId, AcDb::kForRead, [&](AcDbEntity* entity) {
             const AcDbViewport* viewport = AcDbViewport::cast(entity);
-            if (viewport == nullptr || !viewport->isOn() || !isShown(viewport, layers))
+            if (viewport == nullptr || !showsView(viewport, layers))
                 return;
             sink.beginGroup(transformed(clipBoundary(viewport), toOutput));
             drawShownEntities(database, modelId, toOutput * modelToPaper(viewport), layers, sink.add);

@@ -1,8 +1,10 @@
 #pragma once
 // What a layout shows, handed on primitive by primitive, for every picture of it (the SVG render,
 // the plot): its paper entities over the model space seen through each viewport that is on,
-// clipped to the viewport or its clip polyline. Only entities that are visible, on a layer neither
-// off nor frozen, are drawn; what they leave by layer stays by layer.
+// clipped to the viewport or its clip polyline. Only entities that are visible, on a layer that
+// shows in the picture (neither off nor frozen, and plottable on paper), are drawn; what they leave
+// by layer stays by layer. A viewport on a layer that is not plottable still plots what it shows,
+// as a host does: only its own border is left out.
 #include "db/AcDbObjectId.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePoint2d.h"
@@ -15,12 +17,17 @@
 
 class AcDbDatabase;
 
-// What the layers of a drawing show, each looked up once.
+// What the layers of a drawing show in a picture, each looked up once.
 class LayerStyleCache {
 public:
+    explicit LayerStyleCache(PictureKind picture) : picture_(picture) {}
+
     const SvgLayerStyle& style(const AcDbObjectId& layerId);
+    // Whether what is drawn on the layer shows in the picture.
+    bool shows(const AcDbObjectId& layerId) { return style(layerId).shows(picture_); }
 
 private:
+    PictureKind picture_;
     std::map<AcDbObjectId, SvgLayerStyle> styles_;
 };
 

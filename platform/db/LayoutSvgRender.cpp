@@ -9,7 +9,7 @@ std::vector<RecordedPrimitive> recordBlockPrimitives(AcDbDatabase* database, AcD
 {
     if (database == nullptr)
         return {};
-    LayerStyleCache layers;
+    LayerStyleCache layers(PictureKind::kScreen);
     std::vector<RecordedPrimitive> primitives;
     drawShownEntities(database, blockId, transform, layers,
                       [&](const RecordedPrimitive& primitive) { primitives.push_back(primitive); });
@@ -24,7 +24,7 @@ Acad::ErrorStatus renderLayoutToSvg(AcDbDatabase* database, const ACHAR* layoutN
     const AcDbObjectId blockId = layoutBlockNamed(database, layoutName, isModel);
     if (blockId.isNull())
         return Acad::eKeyNotFound;
-    LayerStyleCache layers;
+    LayerStyleCache layers(PictureKind::kScreen);
     SvgWriter writer([&layers](const AcDbObjectId& layerId) { return layers.style(layerId); });
     drawLayoutPicture(database, blockId, isModel, AcGeMatrix3d::kIdentity, layers,
                       {[&writer](std::vector<AcGePoint2d> boundary) { writer.beginGroup(std::move(boundary)); },

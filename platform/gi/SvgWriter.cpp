@@ -126,9 +126,9 @@ class SvgWriter::Renderer {
 public:
     explicit Renderer(const SvgLayerStyles& layerStyles) : layerStyles_(layerStyles) {}
 
-    // Whether the primitive shows: its layer is on and thawed.
+    // Whether the primitive shows: the layer it is drawn on is on and thawed.
     bool shows(const RecordedPrimitive& primitive) const {
-        return layerStyle(primitive.traits.layerId).isVisible;
+        return layerStyle(primitive.traits.layerId).shows(PictureKind::kScreen);
     }
 
     std::string element(const FlatPrimitive& shape) const {

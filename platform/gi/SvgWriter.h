@@ -8,11 +8,21 @@
 #include <string>
 #include <vector>
 
-// What the drawing tells the writer about a layer: what by-layer primitives on it show.
+// A picture of the drawing on screen (the SVG render), or on paper (the plot).
+enum class PictureKind { kScreen, kPlot };
+
+// What the drawing tells a picture about a layer: whether what is drawn on it shows, and what
+// by-layer primitives on it show.
 struct SvgLayerStyle {
     AcCmEntityColor color = AcCmEntityColor::fromColorIndex(AcCmEntityColor::kACIWhite);
     AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+    // On and thawed.
     bool isVisible = true;
+    bool isPlottable = true;
+
+    // What is drawn on the layer shows on screen when the layer is on and thawed, on paper only
+    // when it is plottable too.
+    bool shows(PictureKind picture) const { return isVisible && (picture == PictureKind::kScreen || isPlottable); }
 };
 using SvgLayerStyles = std::function<SvgLayerStyle(const AcDbObjectId& layerId)>;
 

@@ -92,6 +92,7 @@ void PdfDocument::finishPage()
     // A page starts with the default state, also when it is reopened.
     scale_ = {};
     strokeWidth_ = 1.0;
+    lineEnds_ = PdfLineEnds::ButtAndMitre;
     dash_.clear();
     font_.reset();
 }
@@ -195,6 +196,12 @@ void PdfDocument::setStrokeWidth(double width)
         strokeWidth_ = width;
 }
 
+void PdfDocument::setLineEnds(PdfLineEnds ends)
+{
+    flushPath();
+    lineEnds_ = ends;
+}
+
 void PdfDocument::setDashPattern(const std::string& pattern, double /*phase*/)
 {
     flushPath();
@@ -208,7 +215,7 @@ void PdfDocument::setDashPattern(const std::string& pattern, double /*phase*/)
 void PdfDocument::pathMoveTo(double x, double y)
 {
     if (!openPath_)
-        openPath_ = PdfPath{{}, strokeWidth_, dash_, false, false, true, scale_};
+        openPath_ = PdfPath{{}, strokeWidth_, dash_, false, false, true, scale_, lineEnds_};
     openPath_->elements.push_back({PdfPathElement::Kind::MoveTo, x, y});
     hasCurrentPoint_ = true;
     currentX_ = x;
@@ -270,7 +277,8 @@ void PdfDocument::paintRectangle(double x, double y, double width, double height
                       true,
                       mode == kFill || mode == kFillAndStroke,
                       mode != kFill,
-                      scale_};
+                      scale_,
+                      lineEnds_};
     PdfMark mark;
     mark.kind = PdfMark::Kind::Path;
     mark.path = std::move(rectangle);

@@ -12,8 +12,8 @@
 // metrics of Arial's twin (gi/TextMetrics.h), so that widths agree with those in the drawing.
 //
 // Paths: pathMoveTo, pathLineTo and strokeArc build the current path, paintPath paints it. A path
-// still open when something else is drawn (a text, a picture), the line width or dash changes or
-// the page ends is stroked first, with the width and dash it was begun with. Numbers that are not
+// still open when something else is drawn (a text, a picture), the line width, ends or dash
+// change or the page ends is stroked first, with the width, ends and dash it was begun with. Numbers that are not
 // finite are never written: such a path, text or picture is left out.
 #include "pdf/PdfPage.h"
 #include "win/PictureFiles.h"
@@ -80,6 +80,8 @@ public:
     void scaleUnits(double x, double y);
 
     void setStrokeWidth(double width);
+    // The ends and corners of the strokes that follow; a page starts with butt ends and mitres.
+    void setLineEnds(PdfLineEnds ends);
     // "0.2 0.5": dash and gap lengths in units; "" solid.
     void setDashPattern(const std::string& pattern, double phase);
     void pathMoveTo(double x, double y);
@@ -140,6 +142,7 @@ private:
     // Graphics state of the current page.
     PdfUnitScale scale_;
     double strokeWidth_ = 1.0;
+    PdfLineEnds lineEnds_ = PdfLineEnds::ButtAndMitre;
     std::vector<double> dash_;
     std::optional<PdfFont> font_;
     std::optional<PdfPath> openPath_;

@@ -14,6 +14,10 @@ struct PdfUnitScale {
     double y = 1.0;
 };
 
+// How a stroke's open ends and corners are drawn: cut square at the ends and mitred at the
+// corners (a PDF's default), or round at both, as a pen draws them.
+enum class PdfLineEnds { ButtAndMitre, Round };
+
 struct PdfPathElement {
     enum class Kind { MoveTo, LineTo, Arc };
     Kind kind = Kind::MoveTo;
@@ -37,6 +41,7 @@ struct PdfPath {
     bool filled = false;
     bool stroked = true;
     PdfUnitScale scale;
+    PdfLineEnds ends = PdfLineEnds::ButtAndMitre;
 };
 
 struct PdfFont {

@@ -57,10 +57,8 @@ public:
             beginClip(mark.path);
             break;
         case PdfMark::Kind::EndClip:
-            if (openClips_ > 0) {
-                HPDF_Page_GRestore(page_);
-                --openClips_;
-            }
+            if (!endsBeforeClips_.empty())
+                restoreBeforeClip();
             break;
         }
     }
@@ -68,15 +66,15 @@ public:
     // Clips a page leaves open end with it.
     void closeClips()
     {
-        for (; openClips_ > 0; --openClips_)
-            HPDF_Page_GRestore(page_);
+        while (!endsBeforeClips_.empty())
+            restoreBeforeClip();
     }
 
 private:
     void beginClip(const PdfPath& outline)
     {
         HPDF_Page_GSave(page_);
-        ++openClips_;
+        endsBeforeClips_.push_back(lineEnds_);
         if (outline.elements.empty())
             return;
         for (const PdfPathElement& element : outline.elements) {
@@ -87,6 +85,26 @@ private:
         HPDF_Page_ClosePath(page_);
         HPDF_Page_Clip(page_);
         HPDF_Page_EndPath(page_);
+    }
+
+    // The state saved when the last clip began comes back, and with it the line ends then in force.
+    void restoreBeforeClip()
+    {
+        HPDF_Page_GRestore(page_);
+        lineEnds_ = endsBeforeClips_.back();
+        endsBeforeClips_.pop_back();
+    }
+
+    // Written only where a path's ends differ from those in force, so that a page that never sets
+    // them reads as before.
+    void useLineEnds(PdfLineEnds ends)
+    {
+        if (ends == lineEnds_)
+            return;
+        const bool round = ends == PdfLineEnds::Round;
+        HPDF_Page_SetLineCap(page_, round ? HPDF_ROUND_END : HPDF_BUTT_END);
+        HPDF_Page_SetLineJoin(page_, round ? HPDF_ROUND_JOIN : HPDF_MITER_JOIN);
+        lineEnds_ = ends;
     }
 
     // A point of the path in the points (or tenths of a point) it is drawn in.
@@ -100,6 +118,7 @@ private:
         const bool dashed = !path.dash.empty();
         const double steps = dashed ? kDashSteps : 1.0;
         const Mapping map{path.scale.x * steps, path.scale.y * steps};
+        useLineEnds(path.ends);
         if (dashed) {
             HPDF_Page_GSave(page_);
             HPDF_Page_Concat(page_, 1.0f / kDashSteps, 0, 0, 1.0f / kDashSteps, 0, 0);
@@ -235,7 +254,9 @@ private:
 
     HPDF_Doc pdf_;
     HPDF_Page page_;
-    int openClips_ = 0;
+    // A page begins with a PDF's own ends; each open clip keeps those it began with.
+    PdfLineEnds lineEnds_ = PdfLineEnds::ButtAndMitre;
+    std::vector<PdfLineEnds> endsBeforeClips_;
     std::map<std::tuple<bool, unsigned>, HPDF_Font>& fonts_;
     std::map<std::wstring, HPDF_Image>& images_;
     const std::map<std::wstring, const PictureFile*>& pictures_;

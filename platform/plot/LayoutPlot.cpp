@@ -47,6 +47,9 @@ public:
 
     void add(const RecordedPrimitive& primitive)
     {
+        // An entity may draw parts of itself on other layers than its own.
+        if (!layers_.shows(primitive.traits.layerId))
+            return;
         const std::optional<FlatPrimitive> shape = flatten(primitive);
         if (!shape)
             return;
@@ -204,7 +207,10 @@ Acad::ErrorStatus plotLayoutToPdf(AcDbDatabase* database, const ACHAR* layoutNam
     // drawn turned counter-clockwise, reads upright.
     document.setPageQuarterTurns(quarterTurns);
     document.scaleUnits(kPointsPerMillimetre, kPointsPerMillimetre);
-    LayerStyleCache layers;
+    // As a host plots a line of any lineweight: round at its ends and corners, never a mitre
+    // reaching past a sharp corner, and a line of no length a dot as wide as the line.
+    document.setLineEnds(PdfLineEnds::Round);
+    LayerStyleCache layers(PictureKind::kPlot);
     PdfPlotter plotter(document, layers);
     drawLayoutPicture(database, blockId, false, toMedium, layers,
                       {[&plotter](std::vector<AcGePoint2d> boundary) { plotter.beginGroup(boundary); },

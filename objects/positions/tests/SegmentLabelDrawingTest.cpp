@@ -11,9 +11,13 @@
 #include "ed/PlatformClasses.h"
 #include "ge/AcGeMatrix3d.h"
 #include "gi/PrimitiveRecorder.h"
+#include "gi/TextMetrics.h"
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxDynamicLinker.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,6 +56,25 @@ protected:
         const AcDbObjectId id = appendShape(bar);
         AcDbObjectPointer<QZTRPosHeraus> shape(id, AcDb::kForWrite);
         shape->setScale(scale);
+        return id;
+    }
+
+    // A shape as the example draws it: centimetres at 1:50, bars of 12 mm, both ends hooked alike,
+    // turned by the directions (a stirrup's both into it, as POSMAIN turns them).
+    static AcDbObjectId appendHookedShape(const std::vector<BarVertex>& bar, int hook, int firstDir, int secondDir)
+    {
+        const AcDbObjectId id = appendShape(bar);
+        AcDbObjectPointer<QZTRPosHeraus> shape(id, AcDb::kForWrite);
+        shape->setUnit(10);
+        shape->setScale(50);
+        shape->setDiameter(12);
+        shape->setFirstHook(static_cast<Adesk::Int16>(hook));
+        shape->setSecondHook(static_cast<Adesk::Int16>(hook));
+        shape->setFirstDir(static_cast<Adesk::Int16>(firstDir));
+        shape->setSecondDir(static_cast<Adesk::Int16>(secondDir));
+        shape->calculateFirstHook();
+        shape->calculateSecondHook();
+        shape->calculatePosLaenge();
         return id;
     }
 
@@ -246,6 +269,111 @@ TEST_F(SegmentLabelDrawing, RunningMetreBarShowsItsRun)
     ASSERT_GT(anchorage, 0);
     AcDbObjectPointer<QZTRPosLaufmeter> updated(runId, AcDb::kForRead);
     EXPECT_EQ(updated->lfmStoss(), static_cast<Adesk::UInt32>(anchorage));
+}
+
+// The corners of a drawn text's capitals, as the platform measures them.
+std::array<AcGePoint3d, 4> textCorners(const RecordedPrimitive& text)
+{
+    const TextMetrics::TextBox box = TextMetrics::textBox(text.text, text.height, text.widthFactor, text.oblique, false);
+    const AcGeVector3d up = AcGeVector3d::kZAxis.crossProduct(text.direction);
+    auto at = [&](double x, double y) { return text.position + text.direction * x + up * y; };
+    return {at(box.min.x, box.min.y), at(box.max.x, box.min.y), at(box.max.x, box.max.y), at(box.min.x, box.max.y)};
+}
+
+// How near the point comes to the box of the corners (0 inside it).
+double distanceToBox(const std::array<AcGePoint3d, 4>& corners, const AcGePoint3d& point)
+{
+    const AcGeVector3d along = (corners[1] - corners[0]).normal();
+    const AcGeVector3d up = (corners[3] - corners[0]).normal();
+    const AcGeVector3d offset = point - corners[0];
+    const double x = offset.dotProduct(along);
+    const double y = offset.dotProduct(up);
+    const double width = corners[0].distanceTo(corners[1]);
+    const double height = corners[0].distanceTo(corners[3]);
+    const double dx = std::max({0.0, -x, x - width});
+    const double dy = std::max({0.0, -y, y - height});
+    return std::hypot(dx, dy);
+}
+
+// Whether a point of either box's outline lies in the other.
+bool boxesMeet(const std::array<AcGePoint3d, 4>& first, const std::array<AcGePoint3d, 4>& second)
+{
+    constexpr int kSteps = 50;
+    for (const auto& [outline, other] : {std::pair{&first, &second}, {&second, &first}})
+        for (int corner = 0; corner < 4; ++corner)
+            for (int step = 0; step < kSteps; ++step) {
+                const AcGePoint3d from = (*outline)[corner];
+                const AcGePoint3d to = (*outline)[(corner + 1) % 4];
+                if (distanceToBox(*other, from + (to - from) * (static_cast<double>(step) / kSteps)) == 0.0)
+                    return true;
+            }
+    return false;
+}
+
+// The shape's lines, a millimetre apart.
+std::vector<AcGePoint3d> shapeLines(AcDbObjectId shapeId)
+{
+    AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+    std::vector<AcGePoint3d> points;
+    double end = 0.0;
+    shape->getDistAtParam(shape->numVerts() - 1, end);
+    for (double at = 0.0; at <= end; at += 0.1) {
+        AcGePoint3d point;
+        double param = 0.0;
+        shape->getParamAtDist(at, param);
+        shape->getPointAtParam(param, point);
+        points.push_back(point);
+    }
+    return points;
+}
+
+// A hook is shorter than its text: at its own place beside the leg the text reached over the bar
+// the hook hangs on. Wherever the hook is, its text stands clear of every line of the shape and of
+// the other hook's text, close to its hook.
+TEST_F(SegmentLabelDrawing, HookTextsStandClearOfTheShapesLines)
+{
+    struct Shape {
+        const char* name;
+        std::vector<BarVertex> bar;
+        int hook;
+        int firstDir;
+        int secondDir;
+    };
+    const std::vector<BarVertex> square = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
+    const std::vector<Shape> shapes = {
+        {"stirrup round an opening, 135-degree hooks", {{0, 0}, {80, 0, 1.0}, {80, 80}, {0, 80}, {0, 0}}, kHook135, 1, 1},
+        {"square stirrup, 135-degree hooks", square, kHook135, 1, 1},
+        {"square stirrup drawn clockwise, 135-degree hooks", {{0, 0}, {0, 40}, {40, 40}, {40, 0}, {0, 0}}, kHook135, -1, -1},
+        {"narrow stirrup, 135-degree hooks", {{0, 0}, {20, 0}, {20, 60}, {0, 60}, {0, 0}}, kHook135, 1, 1},
+        {"square stirrup, 90-degree hooks", square, kHook90, 1, 1},
+        {"straight bar, 90-degree hooks", {{0, 0}, {100, 0}}, kHook90, 1, -1},
+        {"straight bar, 135-degree hooks", {{0, 0}, {100, 0}}, kHook135, 1, -1},
+        {"straight bar, 180-degree hooks", {{0, 0}, {100, 0}}, kHook180, 1, -1},
+        {"U-bar, 90-degree hooks", {{0, 40}, {0, 0}, {60, 0}, {60, 40}}, kHook90, 1, -1},
+    };
+    for (const Shape& each : shapes) {
+        SCOPED_TRACE(each.name);
+        const AcDbObjectId shapeId = appendHookedShape(each.bar, each.hook, each.firstDir, each.secondDir);
+        const std::vector<AcGePoint3d> lines = shapeLines(shapeId);
+        const int last = static_cast<int>(each.bar.size()) + 2;
+        std::vector<std::array<AcGePoint3d, 4>> hookTexts;
+        for (const int leg : {0, last}) {
+            const std::vector<RecordedPrimitive> drawn = draw(labelAt(shapeId, leg));
+            ASSERT_EQ(drawn.size(), 1u) << leg;
+            const std::array<AcGePoint3d, 4> corners = textCorners(drawn[0]);
+            double nearest = 1e300;
+            for (const AcGePoint3d& point : lines)
+                nearest = std::min(nearest, distanceToBox(corners, point));
+            // A tenth of the text's height: a line drawn heavy still leaves paper between.
+            EXPECT_GT(nearest, 0.1 * drawn[0].height) << "hook text " << leg;
+            AcDbObjectPointer<QZTRPosHeraus> shape(shapeId, AcDb::kForRead);
+            AcGePoint3d legStart;
+            shape->getPointAtParam(leg + 0.5, legStart);
+            EXPECT_LT(distanceToBox(corners, legStart), 2.0 * drawn[0].height) << "hook text " << leg;
+            hookTexts.push_back(corners);
+        }
+        EXPECT_FALSE(boxesMeet(hookTexts[0], hookTexts[1])) << "the hook texts overlap";
+    }
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -313,6 +316,49 @@ TEST_F(PdfDocumentTest, AnOpenPathIsStrokedWithTheStateItWasBegunIn)
     EXPECT_FALSE(marks[0].path.closed);
     EXPECT_EQ(marks[1].path.strokeWidth, 0.2);
     EXPECT_EQ(marks[2].kind, PdfMark::Kind::Text);
+}
+
+// The cap and join styles (J, j) a page's content sets, in order, as qpdf opens it.
+std::vector<std::string> lineEndOperators(const std::filesystem::path& path, int page)
+{
+    const std::string all = pdf_readers::uncompressed(path);
+    const size_t contents = all.find("%% Contents for page " + std::to_string(page) + "\n");
+    if (contents == std::string::npos)
+        return {"no page " + std::to_string(page)};
+    const size_t begin = all.find("stream\n", contents) + 7;
+    std::istringstream content(all.substr(begin, all.find("endstream", begin) - begin));
+    std::vector<std::string> set;
+    std::string operand;
+    for (std::string token; content >> token; operand = token)
+        if (token == "J" || token == "j")
+            set.push_back(operand + " " + token);
+    return set;
+}
+
+// Round ends hold for the strokes that follow, also after a clip that ended restored the state it
+// began in; a new page starts with butt ends and mitres again.
+TEST_F(PdfDocumentTest, LineEndsHoldForTheStrokesThatFollowUntilThePageEnds)
+{
+    std::unique_ptr<PdfDocument> document = start("ends.pdf");
+    auto stroke = [&](double y) {
+        document->pathMoveTo(20, y);
+        document->pathLineTo(60, y + 10);
+        document->pathLineTo(100, y);
+        document->paintPath(PdfDocument::kStroke);
+    };
+    document->beginClip({{10, 10}, {200, 10}, {200, 280}, {10, 280}});
+    document->setLineEnds(PdfLineEnds::Round);
+    stroke(200);
+    document->endClip();
+    stroke(150);
+    document->setLineEnds(PdfLineEnds::ButtAndMitre);
+    stroke(100);
+    document->setLineEnds(PdfLineEnds::Round);
+    newPage(*document);
+    stroke(100);
+    ASSERT_TRUE(document->finishDocument());
+    EXPECT_EQ(lineEndOperators(file("ends.pdf"), 1), (std::vector<std::string>{"1 J", "1 j", "1 J", "1 j", "0 J", "0 j"}));
+    EXPECT_EQ(lineEndOperators(file("ends.pdf"), 2), std::vector<std::string>{});
 }
 
 TEST_F(PdfDocumentTest, AFileIsWrittenOnlyWhereItCanBeAndUnderItsOwnName)

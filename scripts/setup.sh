@@ -6,7 +6,8 @@ packages=(cmake ninja-build g++ lld ccache pkg-config libgtest-dev libbenchmark-
           poppler-utils python3-openpyxl)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    # A package removed but not purged is still known to dpkg -s; only "installed" counts.
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
     sudo_cmd=""

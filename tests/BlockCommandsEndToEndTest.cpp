@@ -147,6 +147,29 @@ TEST_F(BlockCommandsEndToEndTest, ABlockOfTheDrawingComesBackWhereItsReferenceIs
     EXPECT_EQ(objectsOf("AcDbCircle"), 1) << "only the block's own circle is left";
 }
 
+// A lock keeps what the drawing holds from change; what PASTECLIP and EXPLODE make lands on a
+// locked layer where the command puts it, and nothing else appears.
+TEST_F(BlockCommandsEndToEndTest, PastedAndExplodedObjectsLandOnALockedLayerWhereTheCommandPutsThem)
+{
+    start();
+    ASSERT_TRUE(run(L"-LAYER\nNew\nFIXED\nSet\nFIXED\n\nLINE\n0,0\n10,0\n\nCIRCLE\n5,30\n2\n-LAYER\nSet\n0\n\n"
+                    L"-BLOCK\nRING\n0,30\npick 7,30\n\nDelete\n-INSERT\nRING\n100,0\n\n\n\n-LAYER\nLOck\nFIXED\n\n"))
+        << toUtf8(error());
+    ASSERT_TRUE(run(L"COPYCLIP\npick 5,0\n\nPASTECLIP\n0,50\nEXPLODE\npick 107,0\n\n")) << toUtf8(error());
+    EXPECT_EQ(count(L"was not able to be"), 0) << toUtf8(transcript());
+    EXPECT_EQ(objectsOf("AcDbLine"), 2);
+    EXPECT_EQ(objectsOf("AcDbCircle"), 2) << "the block's own and the exploded one";
+    EXPECT_EQ(objectsOf("AcDbBlockReference"), 0);
+
+    // Each lies where the command put it: the original line, the pasted one, the exploded circle.
+    const int found = count(L"\n1 found");
+    ASSERT_TRUE(run(L"-LAYER\nUnlock\nFIXED\n\nERASE\npick 5,0\n\nERASE\npick 5,50\n\nERASE\npick 107,0\n\n"))
+        << toUtf8(error());
+    EXPECT_EQ(count(L"\n1 found"), found + 3) << toUtf8(transcript());
+    EXPECT_EQ(objectsOf("AcDbLine"), 0);
+    EXPECT_EQ(objectsOf("AcDbCircle"), 1) << "only the block's own circle is left";
+}
+
 // Convert puts a reference where the objects were; a block of the same name is redefined only
 // when the user says so, and never with itself inside.
 TEST_F(BlockCommandsEndToEndTest, ConvertLeavesAReferenceAndARedefinitionChangesEveryReference)

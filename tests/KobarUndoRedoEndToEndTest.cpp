@@ -42,6 +42,27 @@ std::string firstDifference(const std::string& expected, const std::string& actu
     }
 }
 
+// The dump without the record of the layer of the name.
+std::string withoutLayer(const std::string& dump, const std::string& name)
+{
+    std::istringstream in(dump);
+    std::string kept;
+    std::string object;
+    auto keep = [&] {
+        if (object.find(" AcDbLayerTableRecord ") == std::string::npos ||
+            object.find("\n  String \"" + name + "\"\n") == std::string::npos)
+            kept += object;
+        object.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("OBJECT", 0) == 0)
+            keep();
+        object += line + "\n";
+    }
+    keep();
+    return kept;
+}
+
 // One step of a script: a command with the answers that follow it, or a host line.
 struct ScriptStep {
     std::string name;
@@ -124,6 +145,8 @@ TEST_F(KobarUndoRedoEndToEndTest, RedoGivesExactlyTheDrawingTheCommandsLeft)
          "2360,250\n2420,210\n\n"},
         {"posspecial", "", "_POSSPECIAL\ndialog 118\nclick 280\nok\ndialog 119\nok\n2620,150\n2680,250\n\n"},
         {"pasteclip", "COPYCLIP\ncrossing -20,-20 210,130\n\n", "PASTECLIP\n2000,0\n"},
+        {"pasteclip-labels-locked",
+         "-LAYER\nLOck\nKOBAR_Verlegt_Bezeichnung\n\nCOPYCLIP\ncrossing -20,-20 210,130\n\n", "PASTECLIP\n2000,0\n"},
         {"insert-drawing", "", "-INSERT\nout/demo\n2000,0\n\n\n\n"},
         // A free label and one linked to it, each with its record in its extension dictionary:
         // the erase of the first makes the second free, its record written anew, before it goes.
@@ -154,6 +177,12 @@ TEST_F(KobarUndoRedoEndToEndTest, RedoGivesExactlyTheDrawingTheCommandsLeft)
         EXPECT_EQ(firstDifference(before, dumped(name + "-undone-again")), "") << "U after REDO";
         EXPECT_EQ(firstDifference(made, dumped(name + "-reopened")), "") << "REDO, saved and read again";
     }
+    // A lock keeps the drawing's labels from change, not the pasted ones: they land at their bars
+    // as they do on a layer that is not locked.
+    const std::string labelLayer = "KOBAR_Verlegt_Bezeichnung";
+    EXPECT_EQ(firstDifference(withoutLayer(dumped("pasteclip-made"), labelLayer),
+                              withoutLayer(dumped("pasteclip-labels-locked-made"), labelLayer)),
+              "");
 }
 
 using DemoUndoRedoEndToEndTest = UndoRedoScripts;

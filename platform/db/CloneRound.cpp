@@ -18,12 +18,12 @@ std::unordered_map<const AcDbIdMapping*, int>& roundDepths()
     return depths;
 }
 
-// What a stopped or failed round made is taken out again.
+// What a stopped or failed round made is taken out again, on a locked layer too.
 void eraseClones(const AcDbIdMapping& idMap)
 {
     for (const AcDbObjectId& id : idMap.appended()) {
         AcDbObject* made = nullptr;
-        if (acdbOpenAcDbObject(made, id, AcDb::kForWrite) == Acad::eOk) {
+        if (acdbOpenAcDbObject(made, id, AcDb::kForWrite, false, true) == Acad::eOk) {
             made->erase();
             made->close();
         }

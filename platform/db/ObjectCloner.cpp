@@ -16,13 +16,15 @@
 namespace ObjectCloner {
 
 namespace {
-// An object to clone into or under: open for write when it can be. One that a caller up the
-// stack holds open for write is written in the holder's write period (held: it stays open when
-// the clone is done); one in its own notification or open for read is opened for read.
+// An object to clone into or under, or a clone whose ids are translated: open for write when it
+// can be, whatever its layer, since a lock keeps what a drawing held from change and these are
+// the containers a clone fills and the clones themselves. One that a caller up the stack holds
+// open for write is written in the holder's write period (held: it stays open when the clone is
+// done); one in its own notification or open for read is opened for read.
 Acad::ErrorStatus openTarget(AcDbObjectId id, AcDbObject*& object, bool& held)
 {
     held = false;
-    Acad::ErrorStatus status = acdbOpenAcDbObject(object, id, AcDb::kForWrite);
+    Acad::ErrorStatus status = acdbOpenAcDbObject(object, id, AcDb::kForWrite, false, true);
     if (status == Acad::eWasOpenForWrite) {
         object = const_cast<AcDbObject*>(AcDbObjectState::peek(id));
         held = object != nullptr;

@@ -54,13 +54,13 @@ void DraggedEdits::preview() const
     }
 }
 
-AcDbObjectIdArray DraggedEdits::apply(const std::wstring& pastParticiple) const
+AcDbObjectIdArray DraggedEdits::apply(const std::wstring& pastParticiple, EntityAge age) const
 {
     AcDbObjectIdArray done;
     int refused = 0;
     for (const auto& [id, change] : edits_) {
         AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk) {
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, false, opensOnLockedLayer(age)) != Acad::eOk) {
             ++refused;
             continue;
         }

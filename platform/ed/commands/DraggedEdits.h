@@ -10,6 +10,14 @@
 
 class AcDbEntity;
 
+// Whose entities a change takes: the drawing's own, which a locked layer keeps from change, or the
+// new ones the command has just made (copies, pieces), which land where the command puts them
+// whatever their layer, as a CAD host pastes and explodes onto a locked layer.
+enum class EntityAge { kExisting, kNew };
+
+// The forceOpenOnLockedLayer of an opening for write of such an entity.
+inline bool opensOnLockedLayer(EntityAge age) { return age == EntityAge::kNew; }
+
 // The changes a command makes to entities, made as a CAD host makes them: first on drag copies
 // (clones in no database, so that objectId() is null) that the preview shows, then on the
 // entities themselves, opened for write. An entity that refuses its change (or cannot be opened
@@ -31,7 +39,7 @@ public:
     void preview() const;
     // Each change on its entity; answers the entities that took it. The refusals are reported
     // with the past participle ("moved").
-    AcDbObjectIdArray apply(const std::wstring& pastParticiple) const;
+    AcDbObjectIdArray apply(const std::wstring& pastParticiple, EntityAge age = EntityAge::kExisting) const;
     // The preview, then the changes.
     AcDbObjectIdArray run(const std::wstring& pastParticiple) const;
 

@@ -42,21 +42,19 @@ AcDbObjectIdArray placeCopies(const AcDbObjectIdArray& ids, const AcGeMatrix3d& 
 AcDbObjectIdArray transformCopies(const AcDbObjectIdArray& copies, const AcGeMatrix3d& xform,
                                   const std::wstring& pastParticiple)
 {
-    const AcDbObjectIdArray placed = DraggedEdits::transforming(copies, xform).apply(pastParticiple);
-    for (const AcDbObjectId& copy : copies) {
-        if (placed.contains(copy))
-            continue;
-        AcDbEntityPointer stray(copy, AcDb::kForWrite);
-        if (stray.openStatus() == Acad::eOk)
-            stray->erase();
-    }
+    const AcDbObjectIdArray placed = DraggedEdits::transforming(copies, xform).apply(pastParticiple, EntityAge::kNew);
+    AcDbObjectIdArray strays;
+    for (const AcDbObjectId& copy : copies)
+        if (!placed.contains(copy))
+            strays.append(copy);
+    eraseEntities(strays, EntityAge::kNew);
     return placed;
 }
 
-void eraseEntities(const AcDbObjectIdArray& ids)
+void eraseEntities(const AcDbObjectIdArray& ids, EntityAge age)
 {
     for (const AcDbObjectId& id : ids) {
-        AcDbEntityPointer entity(id, AcDb::kForWrite);
+        AcDbEntityPointer entity(id, AcDb::kForWrite, false, opensOnLockedLayer(age));
         if (entity.openStatus() == Acad::eOk)
             entity->erase();
     }

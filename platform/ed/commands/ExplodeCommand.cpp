@@ -31,13 +31,13 @@ Acad::ErrorStatus explodeReference(AcDbBlockReference& reference)
     // asked for a transform it could refuse.
     const bool inPlace = xform.isEqualTo(AcGeMatrix3d::kIdentity);
     for (int i = 0; status == Acad::eOk && !inPlace && i < pieces.length(); ++i) {
-        AcDbEntityPointer piece(pieces[i], AcDb::kForWrite);
+        AcDbEntityPointer piece(pieces[i], AcDb::kForWrite, false, opensOnLockedLayer(EntityAge::kNew));
         status = piece.openStatus() == Acad::eOk ? piece->transformBy(xform) : piece.openStatus();
     }
     if (status == Acad::eOk)
         status = reference.erase();
     if (status != Acad::eOk)
-        eraseEntities(pieces);
+        eraseEntities(pieces, EntityAge::kNew);
     return status;
 }
 

@@ -8,6 +8,7 @@
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
+#include "db/DrawingReader.h"
 #include "db/FileBytes.h"
 #include "gi/PrimitiveRecorder.h"
 #include "win/Utf8.h"
@@ -205,7 +206,7 @@ void BM_ParseDrawing(benchmark::State& state)
     for (auto _ : state) {
         startFromGivenBackHeap(state);
         FileBytes file;
-        if (file.read(drawingPath(polylines), problem) != Acad::eOk) {
+        if (file.read(drawingPath(polylines), problem, DrawingReader::checkOpening) != Acad::eOk) {
             state.SkipWithError("the file cannot be read");
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -79,4 +80,31 @@ TEST_F(DrawingFilesEndToEndTest, ADamagedDrawingIsReportedAndNothingIsLost)
     start({}, drawing);
     EXPECT_NE(error().find(L"damaged.kdw"), std::wstring::npos) << toUtf8(error());
     EXPECT_EQ(contentOf(drawing), "not a drawing at all");
+}
+
+// A large file that is no drawing is refused from its first bytes: the host takes no more memory
+// for it than for a small one, nor spends the time of its reading.
+TEST_F(DrawingFilesEndToEndTest, ALargeFileThatIsNoDrawingIsRefusedWithoutBeingRead)
+{
+    // The most memory any host this test started took, in kilobytes.
+    auto peakOfHosts = [] {
+        rusage children{};
+        EXPECT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+        return children.ru_maxrss;
+    };
+    constexpr std::uintmax_t kGibibyte = std::uintmax_t{1} << 30;
+    const fs::path small = path("small.kdw");
+    const fs::path large = path("large.kdw");
+    for (const fs::path& zeros : {small, large})
+        std::ofstream(zeros, std::ios::binary).close();
+    fs::resize_file(small, 4096);
+    fs::resize_file(large, kGibibyte);
+
+    std::string output;
+    EXPECT_EQ(cadhost({"dump", small.string()}, output), 1);
+    const long smallPeak = peakOfHosts();
+    EXPECT_EQ(cadhost({"dump", large.string()}, output), 1);
+    EXPECT_NE(output.find("not a drawing"), std::string::npos) << output;
+    constexpr long kMostMoreKilobytes = 100 * 1024;
+    EXPECT_LT(peakOfHosts(), smallPeak + kMostMoreKilobytes);
 }

@@ -367,7 +367,14 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     }
     // The drawing needs nothing of the file after its read: another program may change it at once.
     FileBytes bytes;
-    Acad::ErrorStatus status = bytes.read(pathOf(fileName), problem);
+    const auto checkOpening = [&](const Adesk::UInt8* opening, std::size_t available, std::size_t fileSize,
+                                  std::wstring& refusal) {
+        const Acad::ErrorStatus checked = DrawingReader::checkOpening(opening, available, fileSize, refusal);
+        if (checked != Acad::eOk)
+            refusal = std::wstring(fileName) + L": " + refusal;
+        return checked;
+    };
+    Acad::ErrorStatus status = bytes.read(pathOf(fileName), problem, checkOpening);
     if (status != Acad::eOk)
         return status;
     DrawingReader reader(this, bytes.data(), bytes.size(),

@@ -35,6 +35,8 @@ public:
     std::size_t remaining() const { return readSize_ - readPos_; }
     // A read would pass the end (or already did): the status says so.
     bool ranPastEnd() const { return pastEnd_; }
+    // Whether the size in bytes is left to read; when it is not, the filer has run past its end.
+    bool holds(std::size_t size) { return size <= remaining() || failGet(nullptr, size); }
 
     Adesk::Int64 tell() const override;
     Acad::ErrorStatus seek(Adesk::Int64 offset, int method) override;

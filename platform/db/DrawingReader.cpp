@@ -9,6 +9,7 @@
 #include "db/DatabaseCore.h"
 #include "db/DrawingFileFiler.h"
 #include "db/DrawingMemory.h"
+#include "db/HeaderVariables.h"
 #include "db/ProxyGraphics.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr std::size_t kMagicSize = sizeof kDrawingMagic;
+constexpr std::size_t kPreambleSize = kMagicSize + 4;
 // The fewest bytes a class row and a record can take: a bound on how many the rest can hold.
 constexpr std::size_t kMinClassRowSize = 4 * 4 + 3 * 4 + 1;
 constexpr std::size_t kMinRecordSize = 4 + 8 + 8 + 4 + 4;
@@ -27,6 +29,27 @@ constexpr std::size_t kMinRecordSize = 4 + 8 + 8 + 4 + 4;
 constexpr std::size_t kDoneStep = std::size_t{4} << 20;
 
 std::wstring hex(Adesk::UInt64 handle) { return AcDbHandle(handle).text(); }
+
+// The magic and the format version, which the bytes hold when they are enough for a drawing.
+Acad::ErrorStatus checkPreamble(const Adesk::UInt8* bytes, std::size_t size, std::wstring& problem)
+{
+    if (size < kPreambleSize + kDrawingChecksumSize) {
+        problem = L"the file is too short to be a drawing (" + std::to_wstring(size) + L" bytes)";
+        return Acad::eEndOfFile;
+    }
+    if (std::memcmp(bytes, kDrawingMagic, kMagicSize) != 0) {
+        problem = L"the file is not a drawing (wrong magic)";
+        return Acad::eInvalidDrawingFile;
+    }
+    Adesk::UInt32 version = 0;
+    std::memcpy(&version, bytes + kMagicSize, sizeof version);
+    if (version == 0 || version > kDrawingFormatVersion) {
+        problem = L"the drawing has format version " + std::to_wstring(version) + L"; this program reads versions 1 to " +
+                  std::to_wstring(kDrawingFormatVersion);
+        return Acad::eInvalidDwgVersion;
+    }
+    return Acad::eOk;
+}
 
 std::wstring readText(DrawingFileFiler& filer)
 {
@@ -122,23 +145,38 @@ Acad::ErrorStatus DrawingReader::read()
     return status_;
 }
 
+Acad::ErrorStatus DrawingReader::checkOpening(const Adesk::UInt8* bytes, std::size_t available, std::size_t fileSize,
+                                              std::wstring& problem)
+{
+    // Fewer bytes than the file's size when another program shortened it meanwhile.
+    const Acad::ErrorStatus status = checkPreamble(bytes, available, problem);
+    if (status != Acad::eOk)
+        return status;
+    const std::size_t bodySize = fileSize - kDrawingChecksumSize;
+    DrawingFileFiler filer(nullptr);
+    filer.startReading(bytes, std::min(available, bodySize));
+    filer.seek(static_cast<Adesk::Int64>(kPreambleSize), AcDb::kSeekFromStart);
+    HeaderVariables header;
+    if (header.readFrom(&filer, problem))
+        return Acad::eOk;
+    // What lies past the first bytes is for the whole read to judge.
+    if (filer.ranPastEnd() && available < bodySize) {
+        problem.clear();
+        return Acad::eOk;
+    }
+    return Acad::eInvalidDrawingFile;
+}
+
 Acad::ErrorStatus DrawingReader::parse()
 {
-    const std::size_t minimum = kMagicSize + 4 + kDrawingChecksumSize;
-    if (size_ < minimum)
-        return fail(Acad::eEndOfFile, L"the file is too short to be a drawing (" + std::to_wstring(size_) + L" bytes)");
-    if (std::memcmp(bytes_, kDrawingMagic, kMagicSize) != 0)
-        return fail(Acad::eInvalidDrawingFile, L"the file is not a drawing (wrong magic)");
+    std::wstring problem;
+    const Acad::ErrorStatus preamble = checkPreamble(bytes_, size_, problem);
+    if (preamble != Acad::eOk)
+        return fail(preamble, problem);
     bodySize_ = size_ - kDrawingChecksumSize;
     DrawingFileFiler filer(database_);
     filer.startReading(bytes_, bodySize_);
-    filer.seek(static_cast<Adesk::Int64>(kMagicSize), AcDb::kSeekFromStart);
-    Adesk::UInt32 version = 0;
-    filer.readUInt32(&version);
-    if (version == 0 || version > kDrawingFormatVersion)
-        return fail(Acad::eInvalidDwgVersion, L"the drawing has format version " + std::to_wstring(version) +
-                                                  L"; this program reads versions 1 to " +
-                                                  std::to_wstring(kDrawingFormatVersion));
+    filer.seek(static_cast<Adesk::Int64>(kPreambleSize), AcDb::kSeekFromStart);
     checkAhead(0);
     parseTables(filer);
     // A damaged file is said to be damaged, whatever its tables tripped over.

@@ -28,6 +28,12 @@ public:
     DrawingReader(const DrawingReader&) = delete;
     DrawingReader& operator=(const DrawingReader&) = delete;
 
+    // Whether a file of the size whose first bytes these are (all of them when it is short) may be
+    // a drawing: its magic, its version and its header section as far as the bytes reach. eOk, or a
+    // status with the problem, so that a file that is no drawing is refused before it is read whole.
+    static Acad::ErrorStatus checkOpening(const Adesk::UInt8* bytes, std::size_t available, std::size_t fileSize,
+                                          std::wstring& problem);
+
     // eOk, or a status with problem() saying what is wrong. Either way the database is left
     // without the reader and without records waiting for it.
     Acad::ErrorStatus read();

@@ -207,6 +207,10 @@ bool HeaderVariables::readFrom(BinaryFiler* filer, std::wstring& problem)
         filer->readUInt32(&length);
         if (filer->filerStatus() != Acad::eOk)
             break;
+        if (name.empty()) {
+            problem = L"a header variable has no name";
+            return false;
+        }
         Variable variable = find(name.c_str());
         if (variable != kVariableCount && isKnownType(typeTag) && static_cast<Type>(typeTag) == type(variable)) {
             if (length != fileSize(type(variable))) {
@@ -223,7 +227,7 @@ bool HeaderVariables::readFrom(BinaryFiler* filer, std::wstring& problem)
             values_[variable] = value;
             continue;
         }
-        if (length > filer->remaining()) {
+        if (!filer->holds(length)) {
             problem = L"header variable " + name + L" claims " + std::to_wstring(length) + L" bytes, more than the file holds";
             return false;
         }

@@ -542,6 +542,12 @@ TEST_F(DrawingFileTest, DamagedFilesAreRefusedWithAClearMessage)
              fixChecksum(b);
          },
          Acad::eInvalidDwgVersion, L"format version 99"},
+        {"a header variable without a name",
+         [](Bytes& b, const Layout&) {
+             setU32(b, 8 + 4 + 4, 0);
+             fixChecksum(b);
+         },
+         Acad::eInvalidDrawingFile, L"header variable has no name"},
         {"absurd class count",
          [](Bytes& b, const Layout& l) {
              setU32(b, l.classCount, 0x7FFFFFFF);

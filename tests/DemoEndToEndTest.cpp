@@ -177,17 +177,18 @@ TEST_F(HostFixture, TheDemoLabelsItsReinforcementWithTheStatedCounts)
     EXPECT_TRUE(touches.touches.empty()) << touching;
     EXPECT_GE(touches.texts, 250);
 
-    // PLOT in the sheet's layout writes what the batch plot wrote.
+    // PLOT in the sheet's layout writes what the batch plot wrote, also in a host started from
+    // another folder than the one the profile was made in.
     {
         std::ifstream script(sourceDir() / "examples" / "demo.scr");
         std::ofstream plot(path("plot.scr"));
         for (std::string line; std::getline(script, line);)
             if (line.rfind(".load ", 0) == 0)
                 plot << line << "\n";
-        plot << ".open out/demo.kdw\nLAYOUT\nSet\nPlan\nPLOT\nout/plot.pdf\n\n";
+        plot << ".open demo.kdw\nLAYOUT\nSet\nPlan\nPLOT\nplot.pdf\n\n";
     }
     std::string plotOutput;
-    const int plotStatus = cadhostInWorkFolder({"--script", path("plot.scr").string()}, plotOutput);
+    const int plotStatus = cadhostInWorkFolder({"--script", path("plot.scr").string()}, plotOutput, "out");
     ASSERT_EQ(plotStatus, 0) << plotOutput;
     EXPECT_EQ(contentOf(path("out/plot.pdf")), contentOf(sheet));
 }

@@ -108,11 +108,13 @@ int HostFixture::cadhost(const std::vector<std::string>& args, std::string& out)
     return run.status;
 }
 
-int HostFixture::cadhostInWorkFolder(std::vector<std::string> args, std::string& out)
+int HostFixture::cadhostInWorkFolder(std::vector<std::string> args, std::string& out, const std::string& subfolder)
 {
-    args.insert(args.begin(), {"--app", application().string(), "--profile", profile().string()});
+    // The profile named as a user's script names it, relative to the folder the host starts in.
+    const fs::path folder = work_ / subfolder;
+    args.insert(args.begin(), {"--app", application().string(), "--profile", fs::relative(profile(), folder).string()});
     const fs::path previous = fs::current_path();
-    fs::current_path(work_);
+    fs::current_path(folder);
     const int status = cadhost(args, out);
     fs::current_path(previous);
     return status;

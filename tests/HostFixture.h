@@ -56,9 +56,10 @@ protected:
     // Runs build/bin/cadhost with the arguments; its exit status, with standard output and then
     // standard error in out.
     static int cadhost(const std::vector<std::string>& args, std::string& out);
-    // Runs cadhost in this test's work folder with the application folder and the profile made by
-    // prepareApplication; the script's own paths are then relative to the work folder.
-    int cadhostInWorkFolder(std::vector<std::string> args, std::string& out);
+    // Runs cadhost in this test's work folder (or a folder of it) with the application folder and
+    // the profile made by prepareApplication; the script's own paths are then relative to that
+    // folder.
+    int cadhostInWorkFolder(std::vector<std::string> args, std::string& out, const std::string& subfolder = "");
 
     // An application folder of this test's own with the built modules (the system's commands write
     // settings into its databases), and the host profile the example script prepares for it.

@@ -61,15 +61,20 @@ std::wstring currentProfileName()
     return profiles.open(HKEY_CURRENT_USER, profilesKey()) ? profiles.text(nullptr).value_or(L"") : std::wstring();
 }
 
-void ensureHostProfile(const std::filesystem::path& profileFolder)
+void ensureHostProfile(const std::filesystem::path& folder)
 {
     ScopedRegistryKey profiles;
     if (profiles.open(HKEY_CURRENT_USER, profilesKey()))
         return;
+    // Stored whole, so that the profile serves a host started from any working folder.
+    std::error_code noWorkingFolder;
+    std::filesystem::path profileFolder = std::filesystem::absolute(folder, noWorkingFolder);
+    if (noWorkingFolder)
+        profileFolder = folder;
     bool made = true;
-    for (const char* folder : {kPlotConfigFolder, kPlotStyleFolder}) {
+    for (const char* subfolder : {kPlotConfigFolder, kPlotStyleFolder}) {
         std::error_code error;
-        std::filesystem::create_directories(profileFolder / folder, error);
+        std::filesystem::create_directories(profileFolder / subfolder, error);
         made = made && !error;
     }
     if (!made || !createProfile(profileFolder))

@@ -13,8 +13,9 @@ std::wstring currentProfileName();
 
 // At the host's start: when the host has no profiles yet, creates the current profile "Default"
 // whose Config names the folders "Plotters" (PlotCfgPath) and "Plot Styles" (PlotStylePath) of
-// the profile folder, and creates the folders. Profiles that exist are left as they are.
-void ensureHostProfile(const std::filesystem::path& profileFolder);
+// the profile folder, as absolute paths, and creates the folders. Profiles that exist are left as
+// they are.
+void ensureHostProfile(const std::filesystem::path& folder);
 
 // The folders of the current profile's Config values PlotCfgPath and PlotStylePath, with
 // %VARIABLES% expanded, as Linux paths; empty when the profile or the value is missing.

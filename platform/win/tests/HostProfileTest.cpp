@@ -48,6 +48,19 @@ TEST_F(HostProfileTest, AFirstStartMakesTheDefaultProfileWithItsPlotFoldersAndKe
     EXPECT_EQ(profile / "Plotters", plotConfigFolder());
 }
 
+TEST_F(HostProfileTest, AProfileMadeWithARelativeFolderServesAHostStartedFromAnyFolder)
+{
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::create_directory(folder.path() / "work");
+    std::filesystem::current_path(folder.path() / "work");
+    ensureHostProfile("profile");
+    std::filesystem::current_path(started);
+
+    const std::filesystem::path profile = std::filesystem::canonical(folder.path()) / "work" / "profile";
+    EXPECT_EQ(profile / "Plotters", plotConfigFolder());
+    EXPECT_EQ(profile / "Plot Styles", plotStyleFolder());
+}
+
 TEST_F(HostProfileTest, ProfilesThatExistStayAndTheirFoldersExpandTheEnvironment)
 {
     ::setenv("KOBAR_PROFILE_TEST", folder.path().c_str(), 1);

@@ -19,10 +19,12 @@ void CornerDragJig::run()
     for (;;) {
         setDispPrompt(prompt.text);
         const DragStatus status = drag();
-        if (status == kNormal) {
+        if (status == kNormal && canBePlaced()) {
             placed_ = true;
             return;
         }
+        if (status == kNormal)
+            continue;
         if (const std::optional<int> corner = cornerOfDragStatus(status))
             setCorner(*corner);
         else if (!answer(status))
@@ -33,6 +35,11 @@ void CornerDragJig::run()
 bool CornerDragJig::answer(DragStatus)
 {
     return false;
+}
+
+bool CornerDragJig::canBePlaced() const
+{
+    return true;
 }
 
 AcEdJig::DragStatus CornerDragJig::sampler()

@@ -29,6 +29,9 @@ protected:
     // An answer that is neither a point nor a corner; true to drag on. Such an answer ends the drag
     // unless the annotation takes it.
     virtual bool answer(DragStatus status);
+    // Whether the annotation can stay at the point given; when not, it has told the user why and
+    // the drag goes on.
+    virtual bool canBePlaced() const;
 
     KOBAR_ArxService& service_;
 

@@ -94,12 +94,18 @@ bool pickHkoteBase(KOBAR_ArxService& service, AcGePoint3d& point, double& level)
         AcDbEntityPointer entity(pick.id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk)
             return false;
-        if (const QZTRHkote* mark = QZTRHkote::cast(entity.object())) {
-            point = mark->basePoint();
-            level = mark->baseHeight();
-            return true;
+        const QZTRHkote* mark = QZTRHkote::cast(entity.object());
+        if (mark == nullptr) {
+            printFormworkText(service, kNotAMarkNote);
+            continue;
         }
-        printFormworkText(service, kNotAMarkNote);
+        if (!isShowableLevel(mark->baseHeight())) {
+            printLevelLimit(service);
+            continue;
+        }
+        point = mark->basePoint();
+        level = mark->baseHeight();
+        return true;
     }
 }
 

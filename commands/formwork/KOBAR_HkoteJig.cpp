@@ -5,6 +5,8 @@
 
 #include "QZTRHkote.h"
 
+#include "HeightMarkLevels.h"
+
 namespace {
 
 constexpr int kPlacePrompt = 12;
@@ -37,4 +39,12 @@ void KOBAR_HkoteJig::moveTo(const AcGePoint3d& point)
 bool KOBAR_HkoteJig::answer(DragStatus status)
 {
     return (status == kKW5 || status == kNull) && inputHkoteBase(service_, *mark_, marker_);
+}
+
+bool KOBAR_HkoteJig::canBePlaced() const
+{
+    if (isShowableLevel(mark_->apexLevel()))
+        return true;
+    printLevelLimit(service_);
+    return false;
 }

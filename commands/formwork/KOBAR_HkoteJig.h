@@ -19,6 +19,8 @@ protected:
     void moveTo(const AcGePoint3d& point) override;
     // The base keyword or Enter: a new base; cancelling it ends the drag.
     bool answer(DragStatus status) override;
+    // Where the mark could not show its level it is not placed.
+    bool canBePlaced() const override;
 
 private:
     QZTRHkote* mark_;

@@ -1,11 +1,13 @@
 #include "ObjectScales.h"
 
+#include "FormworkPMModule.h"
 #include "KOBAR_DimRecord.h"
 
 #include "DrawSpaceRecords.h"
 #include "QZTRHkote.h"
 
 #include "EntityScale.h"
+#include "HeightMarkLevels.h"
 
 #include "ap/AcAxDocLock.h"
 #include "db/AcDbBlockReference.h"
@@ -66,6 +68,12 @@ bool setHeightMarkValue(AcDbObjectId objectId, ScaleItem item, int value)
     if (mark.openStatus() != Acad::eOk)
         return false;
     const auto stored = static_cast<Adesk::Int16>(value);
+    // The unit turns the apex's height into metres: in another one the mark may not show its level.
+    if (item == ScaleItem::kUnit && !isShowableLevel(mark->apexLevelFor(mark->baseHeight(), stored))) {
+        if (KOBAR_ArxService* service = formworkPMService())
+            printLevelLimit(*service);
+        return false;
+    }
     return (item == ScaleItem::kScale ? mark->setDrawingScale(stored) : mark->setDrawingUnit(stored)) == Acad::eOk;
 }
 

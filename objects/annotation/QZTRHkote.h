@@ -68,6 +68,10 @@ public:
 
     // The apex's signed height above the base point's level line, in drawing units.
     double calculateHeight() const;
+    // The level of the apex in metres: the base level plus the apex's height above it; also as it
+    // would be with another base level or drawing unit.
+    double apexLevel() const { return apexLevelFor(baseHeight(), drawingUnit()); }
+    double apexLevelFor(double baseHeight, Adesk::Int16 drawingUnit) const;
     // The level text: "+3.500", "±0.000", "-1.25", with the unit when it is shown.
     CString calculateTextString() const;
     // What linked height points show: the level text.

@@ -82,15 +82,20 @@ double QZTRHkote::calculateHeight() const
     return rise.x * up.x + rise.y * up.y;
 }
 
+double QZTRHkote::apexLevelFor(double baseHeight, Adesk::Int16 drawingUnit) const
+{
+    double rise = calculateHeight();
+    if (drawingUnit == 1)
+        rise /= 1000.0;
+    else if (drawingUnit == 10)
+        rise /= 100.0;
+    return baseHeight + rise;
+}
+
 CString QZTRHkote::calculateTextString() const
 {
     assertReadEnabled();
-    double level = calculateHeight();
-    if (drawingUnit_ == 1)
-        level /= 1000.0;
-    else if (drawingUnit_ == 10)
-        level /= 100.0;
-    level += baseHeight_;
+    double level = apexLevel();
     if (textUnit_ == kTextUnitMillimetres)
         level *= 1000.0;
     else if (textUnit_ == kTextUnitCentimetres)

@@ -109,6 +109,19 @@ TEST_F(HeightMarkEndToEndTest, ALevelTheMarkCannotShowIsAskedForAgain)
     ASSERT_TRUE(run(L"_HNOTINS\n_Base\n0,0\n1e15\n999999999999.5\n0,0\n")) << session->error() << text();
     EXPECT_EQ(count(note), 3) << text();
     EXPECT_EQ(shown(last("QZTRHkote")), L"level +999999999999.500 corner 1 points");
+
+    // The level the mark shows counts: 10 m above a base just within the limit, it is not placed.
+    ASSERT_TRUE(run(L"_HNOTINS\n_Base\n0,0\n999999999999.999\n0,1000\n0,0\n")) << session->error() << text();
+    EXPECT_EQ(count(note), 4) << text();
+    EXPECT_EQ(shown(last("QZTRHkote")), L"level +999999999999.999 corner 1 points");
+
+    // Nor is the base of a mark of an older drawing whose level lies past the limit taken.
+    ASSERT_TRUE(run(L"TESTHKOTE\n5000,0\n5000,0\n1e60\n3\n")) << session->error();
+    const std::wstring older = last("QZTRHkote");
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_HNOTINS\n_Base\n_Mark\nhandle " + older + L"\n*CANCEL*\n")) << session->error() << text();
+    EXPECT_EQ(count(note), 5) << text();
+    EXPECT_EQ(changedSince(before), "");
 }
 
 TEST_F(HeightMarkEndToEndTest, CornerAndTypeCommandsChangeTheSelectedMarksOnly)

@@ -136,25 +136,33 @@ TEST_F(HeightMarkPaletteEndToEndTest, AMarkThatCannotBeChangedKeepsItsValue)
     EXPECT_EQ(shown(mark, L"Typ Symbol"), L"3");
 }
 
-// A level too large for the mark to show in its text is refused, and the user told which levels
-// it shows; the mark keeps its own. One just within the limit shows whole.
+// A base level or a unit after which the mark could not show the level of its apex (10 m above its
+// base) is refused, and the user told which levels it shows; the mark keeps its own. One just
+// within the limit shows whole.
 TEST_F(HeightMarkPaletteEndToEndTest, ALevelTheMarkCannotShowIsRefused)
 {
     startPalette();
     const std::wstring mark = placeHeightMark();
     const std::string before = dump();
-    for (const wchar_t* level : {L"1000000000000000", L"-1000000000000", L"1e54"}) {
+    for (const wchar_t* level : {L"1000000000000000", L"-1000000000011", L"1e54", L"999999999999.999"}) {
         SCOPED_TRACE(level);
         EXPECT_EQ(set(mark, L"Basishöhe", level),
                   std::wstring(L"The palette: Basishöhe did not take the value \"") + level + L"\".");
         EXPECT_EQ(changedSince(before), "");
     }
-    EXPECT_EQ(count(L"Die Höhe muss zwischen -1000000000000 m und 1000000000000 m liegen; eine größere kann die "
-                    L"Höhenkote nicht zeigen."),
-              3)
-        << text();
+    const std::wstring note = L"Die Höhe muss zwischen -1000000000000 m und 1000000000000 m liegen; eine größere kann "
+                              L"die Höhenkote nicht zeigen.";
+    EXPECT_EQ(count(note), 4) << text();
     EXPECT_EQ(set(mark, L"Basishöhe", L"-999999999999.5"), L"");
     EXPECT_EQ(shown(mark, L"Basishöhe"), L"-999999999999.5");
+
+    // In metres the apex's 1000 units lie 1000 m above the base: past the limit from this base.
+    EXPECT_EQ(set(mark, L"Basishöhe", L"999999999500"), L"");
+    const std::string within = dump();
+    EXPECT_EQ(set(mark, L"Einheit", L"m"), L"The palette: Einheit did not take the value \"m\".");
+    EXPECT_EQ(changedSince(within), "");
+    EXPECT_EQ(count(note), 5) << text();
+    EXPECT_EQ(set(mark, L"Einheit Text", L"mm"), L"");
 }
 
 // A mark of an older drawing may hold a level of any size: the palette shows it whole.

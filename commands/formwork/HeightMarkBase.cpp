@@ -99,10 +99,8 @@ bool pickHkoteBase(KOBAR_ArxService& service, AcGePoint3d& point, double& level)
             printFormworkText(service, kNotAMarkNote);
             continue;
         }
-        if (!isShowableLevel(mark->baseHeight())) {
-            printLevelLimit(service);
+        if (!acceptsLevel(&service, mark->baseHeight()))
             continue;
-        }
         point = mark->basePoint();
         level = mark->baseHeight();
         return true;
@@ -135,10 +133,8 @@ bool inputHkoteBase(KOBAR_ArxService& service, QZTRHkote& mark, AcDbObjectId& ma
         withArgument(service.getCommandText(kFormworkTextGroup, kLevelPrompt), shownNumber(level));
     ads_real typed = level;
     int levelStatus = acedGetReal(levelPrompt, &typed);
-    while (levelStatus == RTNORM && !isShowableLevel(typed)) {
-        printLevelLimit(service);
+    while (levelStatus == RTNORM && !acceptsLevel(&service, typed))
         levelStatus = acedGetReal(levelPrompt, &typed);
-    }
     if (levelStatus == RTNORM)
         level = typed;
     else if (levelStatus != RTNONE) {

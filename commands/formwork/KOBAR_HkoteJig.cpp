@@ -43,8 +43,5 @@ bool KOBAR_HkoteJig::answer(DragStatus status)
 
 bool KOBAR_HkoteJig::canBePlaced() const
 {
-    if (isShowableLevel(mark_->apexLevel()))
-        return true;
-    printLevelLimit(service_);
-    return false;
+    return acceptsLevel(&service_, mark_->apexLevel());
 }

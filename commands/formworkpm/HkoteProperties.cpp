@@ -68,21 +68,12 @@ template <Acad::ErrorStatus (QZTRHkote::*Setter)(double)> bool writeHeight(QZTRH
     return paperSizeOf(value, ZeroSize::Refused, number) && (mark.*Setter)(number) == Acad::eOk;
 }
 
-// A level the mark could not show is refused, and the user told which levels it shows.
-bool showsLevel(double level)
-{
-    if (isShowableLevel(level))
-        return true;
-    if (KOBAR_ArxService* service = formworkPMService())
-        printLevelLimit(*service);
-    return false;
-}
-
-// The apex's level, which the base level moves with it, is the one the mark shows.
+// The apex's level, which the base level moves with it, is the one the mark shows: one it could not
+// show is refused, and the user told which levels it shows.
 bool writeLevel(QZTRHkote& mark, const VARIANT& value)
 {
     double level = 0.0;
-    return realOf(value, level) && showsLevel(mark.apexLevelFor(level, mark.drawingUnit())) &&
+    return realOf(value, level) && acceptsLevel(formworkPMService(), mark.apexLevelFor(level, mark.drawingUnit())) &&
            mark.setBaseHeight(level) == Acad::eOk;
 }
 
@@ -133,7 +124,7 @@ const HkoteField kFields[] = {
      [](QZTRHkote& m, const VARIANT& v) {
          LONG unit = 0;
          return wholeNumberOf(v, unit) && std::find(std::begin(kUnits), std::end(kUnits), unit) != std::end(kUnits) &&
-                showsLevel(m.apexLevel()) && m.setTextUnit(static_cast<Adesk::Int16>(unit)) == Acad::eOk;
+                acceptsLevel(formworkPMService(), m.apexLevel()) && m.setTextUnit(static_cast<Adesk::Int16>(unit)) == Acad::eOk;
      }},
     {&Chshowunit, [](const QZTRHkote& m, VARIANT* v) { setSwitch(v, m.showUnit()); }, writeSwitch<&QZTRHkote::setShowUnit>},
     {&Chdimdec, [](const QZTRHkote& m, VARIANT* v) { setLong(v, m.dimDec()); },

@@ -69,11 +69,8 @@ bool setHeightMarkValue(AcDbObjectId objectId, ScaleItem item, int value)
         return false;
     const auto stored = static_cast<Adesk::Int16>(value);
     // The unit turns the apex's height into metres: in another one the mark may not show its level.
-    if (item == ScaleItem::kUnit && !isShowableLevel(mark->apexLevelFor(mark->baseHeight(), stored))) {
-        if (KOBAR_ArxService* service = formworkPMService())
-            printLevelLimit(*service);
+    if (item == ScaleItem::kUnit && !acceptsLevel(formworkPMService(), mark->apexLevelFor(mark->baseHeight(), stored)))
         return false;
-    }
     return (item == ScaleItem::kScale ? mark->setDrawingScale(stored) : mark->setDrawingUnit(stored)) == Acad::eOk;
 }
 

@@ -15,9 +15,14 @@ constexpr int kLevelLimitNote = 14;
 
 } // namespace
 
-void printLevelLimit(KOBAR_ArxService& service)
+bool acceptsLevel(KOBAR_ArxService* service, double metres)
 {
-    const CString note = withArgument(service.getCommandText(kHeightMarkTextGroup, kLevelLimitNote),
-                                      doubleToString(kLevelLimitMetres, 0, 0));
-    acutPrintf(L"%ls", static_cast<const wchar_t*>(note));
+    if (isShowableLevel(metres))
+        return true;
+    if (service != nullptr) {
+        const CString note = withArgument(service->getCommandText(kHeightMarkTextGroup, kLevelLimitNote),
+                                          doubleToString(kLevelLimitMetres, 0, 0));
+        acutPrintf(L"%ls", static_cast<const wchar_t*>(note));
+    }
+    return false;
 }

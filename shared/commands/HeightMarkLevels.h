@@ -15,5 +15,6 @@ inline bool isShowableLevel(double metres)
     return std::isfinite(metres) && std::fabs(metres) < kLevelLimitMetres;
 }
 
-// Tells the user on the command line which levels a mark shows.
-void printLevelLimit(KOBAR_ArxService& service);
+// Whether a mark shows the level; when it does not, the user is told on the command line which
+// levels a mark shows (when there is a service to say it).
+bool acceptsLevel(KOBAR_ArxService* service, double metres);

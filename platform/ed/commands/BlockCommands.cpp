@@ -20,7 +20,7 @@
 #include "ed/commands/CommandInput.h"
 #include "ed/commands/CommandSelection.h"
 #include "ed/commands/DrawingBlocks.h"
-#include "ed/commands/EditReport.h"
+#include "ed/commands/DraggedEdits.h"
 #include "ed/commands/EditingCommands.h"
 #include "ed/commands/EntityCopies.h"
 #include "win/WindowsPath.h"
@@ -82,24 +82,13 @@ void reportDeclined(int declined, const std::wstring& where)
                                     L" not " + where + L".");
 }
 
-void eraseSources(const AcDbObjectIdArray& ids)
-{
-    int refused = 0;
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntityPointer entity(id, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk || entity->erase() != Acad::eOk)
-            ++refused;
-    }
-    reportNotEdited(refused, L"erased");
-}
-
 // The sources that went into the block or file are erased, and with Convert a reference to the
 // block takes their place.
 void keepSources(Keep keep, const AcDbObjectIdArray& taken, const AcGePoint3d& base, AcDbObjectId blockId)
 {
     if (keep == Keep::kRetain)
         return;
-    eraseSources(taken);
+    DraggedEdits::erasing(taken).apply(L"erased");
     if (keep == Keep::kConvert && !blockId.isNull() && addBlockReference(base, blockId).isNull())
         fail(L"The block reference could not be added.");
 }

@@ -1,12 +1,57 @@
 #include "ed/commands/DraggedEdits.h"
 
+#include "db/AcDbDatabase.h"
+#include "db/AcDbDatabaseReactor.h"
 #include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/TransientGraphics.h"
 #include "ed/commands/EditReport.h"
 #include "ge/FiniteGeometry.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// What the databases of the edited entities saw changed or erased while a command's changes were
+// made: an entity that refused its own change may still have gone with another's (erased with its
+// owner, carried along by it). Only one that nothing changed stayed as it was.
+class ChangesSeen : public AcDbDatabaseReactor {
+public:
+    template <class Edits> explicit ChangesSeen(const Edits& edits)
+    {
+        for (const auto& edit : edits)
+            if (AcDbDatabase* database = edit.first.database();
+                database != nullptr && std::find(watched_.begin(), watched_.end(), database) == watched_.end()) {
+                database->addReactor(this);
+                watched_.push_back(database);
+            }
+    }
+    ~ChangesSeen() override
+    {
+        for (AcDbDatabase* database : watched_)
+            database->removeReactor(this);
+    }
+    ChangesSeen(const ChangesSeen&) = delete;
+    ChangesSeen& operator=(const ChangesSeen&) = delete;
+
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { seen_.insert(object->objectId()); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* object, Adesk::Boolean erased) override
+    {
+        if (erased)
+            seen_.insert(object->objectId());
+    }
+
+    bool stayedAsItWas(AcDbObjectId id) const { return !seen_.contains(id); }
+
+private:
+    std::vector<AcDbDatabase*> watched_;
+    std::unordered_set<AcDbObjectId> seen_;
+};
+
+} // namespace
 
 bool DraggedEdits::staysFinite(const AcDbEntity& entity, const AcGeMatrix3d& xform)
 {
@@ -29,6 +74,14 @@ DraggedEdits DraggedEdits::transforming(const AcDbObjectIdArray& ids, const AcGe
     DraggedEdits edits;
     for (const AcDbObjectId& id : ids)
         edits.add(id, transformBy(xform));
+    return edits;
+}
+
+DraggedEdits DraggedEdits::erasing(const AcDbObjectIdArray& ids)
+{
+    DraggedEdits edits;
+    for (const AcDbObjectId& id : ids)
+        edits.add(id, [](AcDbEntity& entity) { return entity.erase(); });
     return edits;
 }
 
@@ -56,12 +109,13 @@ void DraggedEdits::preview() const
 
 AcDbObjectIdArray DraggedEdits::apply(const std::wstring& pastParticiple, EntityAge age) const
 {
+    const ChangesSeen changes(edits_);
     AcDbObjectIdArray done;
-    int refused = 0;
+    AcDbObjectIdArray refusing;
     for (const auto& [id, change] : edits_) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, false, opensOnLockedLayer(age)) != Acad::eOk) {
-            ++refused;
+            refusing.append(id);
             continue;
         }
         if (change(*entity) == Acad::eOk) {
@@ -69,8 +123,16 @@ AcDbObjectIdArray DraggedEdits::apply(const std::wstring& pastParticiple, Entity
             done.append(id);
         } else {
             entity->cancel();
-            ++refused;
+            refusing.append(id);
         }
+    }
+    // Judged once every change is made: an owner later in the selection carries its parts too.
+    int refused = 0;
+    for (const AcDbObjectId& id : refusing) {
+        if (changes.stayedAsItWas(id))
+            ++refused;
+        else
+            done.append(id);
     }
     reportNotEdited(refused, pastParticiple);
     return done;

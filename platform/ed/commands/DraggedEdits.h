@@ -21,7 +21,8 @@ inline bool opensOnLockedLayer(EntityAge age) { return age == EntityAge::kNew; }
 // The changes a command makes to entities, made as a CAD host makes them: first on drag copies
 // (clones in no database, so that objectId() is null) that the preview shows, then on the
 // entities themselves, opened for write. An entity that refuses its change (or cannot be opened
-// for write) keeps its state, is reported, and the others go on.
+// for write) keeps its state and the others go on; it is reported unless another change took it
+// along (a part its owner moves or erases with itself).
 class DraggedEdits {
 public:
     using Change = std::function<Acad::ErrorStatus(AcDbEntity&)>;
@@ -31,14 +32,15 @@ public:
     static bool staysFinite(const AcDbEntity& entity, const AcGeMatrix3d& xform);
     static Change transformBy(const AcGeMatrix3d& xform);
     static DraggedEdits transforming(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
+    static DraggedEdits erasing(const AcDbObjectIdArray& ids);
 
     void add(AcDbObjectId id, Change change);
     bool empty() const { return edits_.empty(); }
 
     // Each change on a drag copy, drawn as the host draws what it drags.
     void preview() const;
-    // Each change on its entity; answers the entities that took it. The refusals are reported
-    // with the past participle ("moved").
+    // Each change on its entity; answers the entities that took it, themselves or with their
+    // owner. Those that stayed as they were are reported with the past participle ("moved").
     AcDbObjectIdArray apply(const std::wstring& pastParticiple, EntityAge age = EntityAge::kExisting) const;
     // The preview, then the changes.
     AcDbObjectIdArray run(const std::wstring& pastParticiple) const;

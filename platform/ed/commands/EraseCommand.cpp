@@ -1,4 +1,3 @@
-#include "db/AcDbEntity.h"
 #include "ed/commands/CommandSelection.h"
 #include "ed/commands/DraggedEdits.h"
 #include "ed/commands/EditingCommands.h"
@@ -8,8 +7,5 @@ void EditingCommands::erase()
     AcDbObjectIdArray ids;
     if (CommandSelection::select(ids) != RTNORM)
         return;
-    DraggedEdits erasing;
-    for (const AcDbObjectId& id : ids)
-        erasing.add(id, [](AcDbEntity& entity) { return entity.erase(); });
-    erasing.apply(L"erased");
+    DraggedEdits::erasing(ids).apply(L"erased");
 }

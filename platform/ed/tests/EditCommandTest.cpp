@@ -253,6 +253,47 @@ TEST_F(EditCommandTest, RefusalsAreReportedAndTheOthersAreStillEdited)
     EXPECT_TRUE(isErased(line));
 }
 
+// A part that refuses changes of its own but goes with its owner (moved with it, erased with it)
+// counts as done, whichever of the two the selection meets first; selected alone, it stays and is
+// counted as refused.
+TEST_F(EditCommandTest, WhatGoesWithItsOwnerIsNotCountedAsRefused)
+{
+    for (const bool partFirst : {true, false}) {
+        SCOPED_TRACE(partFirst ? "the part drawn first" : "the owner drawn first");
+        auto* stubborn = new EditCommandTestEntity(AcGePoint3d(0, 1, 0), AcGePoint3d(2, 1, 0));
+        stubborn->refuseErase(true);
+        stubborn->refuseTransforms(true);
+        auto* owning = new EditCommandTestEntity(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+        owning->takePartnerAlong(true);
+        const AcDbObjectId part = partFirst ? append(stubborn) : AcDbObjectId::kNull;
+        const AcDbObjectId owner = append(owning);
+        const AcDbObjectId drawnPart = partFirst ? part : append(stubborn);
+        {
+            AcDbObjectPointer<EditCommandTestEntity> open(owner, AcDb::kForWrite);
+            open->setPartner(drawnPart);
+        }
+        const auto said = [from = transcript().size()] { return transcript().substr(from); };
+
+        script({L"MOVE", kEverything, L"", L"0,0", L"0,5"});
+        script({L"MOVE", L"crossing -1,5.5 3,6.5", L"", L"0,0", L"0,5"});
+        {
+            AcDbObjectPointer<EditCommandTestEntity> moved(drawnPart, AcDb::kForRead);
+            expectPoint(moved->start(), AcGePoint3d(0, 6, 0));
+        }
+        // Only the second move, of the part alone, left something as it was.
+        const std::wstring moves = said();
+        const size_t refusal = moves.find(L"1 was not able to be moved.");
+        EXPECT_NE(refusal, std::wstring::npos) << moves;
+        EXPECT_EQ(moves.find(L"not able to be moved."), refusal + 6) << moves;
+        EXPECT_EQ(moves.rfind(L"not able to be moved."), refusal + 6) << moves;
+
+        script({L"ERASE", kEverything, L""});
+        EXPECT_EQ(said().find(L"not able to be erased"), std::wstring::npos) << said();
+        EXPECT_TRUE(isErased(owner));
+        EXPECT_TRUE(isErased(drawnPart));
+    }
+}
+
 // A displacement that would carry an entity past the largest number leaves it no finite geometry:
 // the entity refuses it, is reported and keeps its place; what stays finite moves.
 TEST_F(EditCommandTest, ADisplacementPastTheLargestNumberIsRefused)

@@ -2,6 +2,7 @@
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
+#include "db/AcDbObjectPointer.h"
 #include "ed/SystemVariables.h"
 #include "ed/acedSelection.h"
 #include "gi/AcGiWorldDraw.h"
@@ -58,6 +59,22 @@ void EditCommandTestEntity::refuseErase(bool refuse)
     refuseErase_ = refuse;
 }
 
+void EditCommandTestEntity::takePartnerAlong(bool take)
+{
+    assertWriteEnabled();
+    takePartnerAlong_ = take;
+}
+
+template <class Follow> void EditCommandTestEntity::withPartnerAlong(Follow follow) const
+{
+    // A drag copy leaves the drawing's entities alone.
+    if (!takePartnerAlong_ || objectId().isNull())
+        return;
+    AcDbObjectPointer<EditCommandTestEntity> partner(partner_, AcDb::kForWrite, false, true);
+    if (partner.openStatus() == Acad::eOk)
+        follow(*partner.object());
+}
+
 void EditCommandTestEntity::record(const wchar_t* what, int cloneContext) const
 {
     Event event;
@@ -78,14 +95,17 @@ Acad::ErrorStatus EditCommandTestEntity::dwgInFields(AcDbDwgFiler* filer)
     AcDbHardPointerId partner;
     Adesk::Boolean refuseTransforms = false;
     Adesk::Boolean refuseErase = false;
+    Adesk::Boolean takePartnerAlong = false;
     filer->readPoint3d(&start_);
     filer->readPoint3d(&end_);
     filer->readHardPointerId(&partner);
     filer->readBool(&refuseTransforms);
     filer->readBool(&refuseErase);
+    filer->readBool(&takePartnerAlong);
     partner_ = partner;
     refuseTransforms_ = refuseTransforms;
     refuseErase_ = refuseErase;
+    takePartnerAlong_ = takePartnerAlong;
     return filer->filerStatus();
 }
 
@@ -100,6 +120,7 @@ Acad::ErrorStatus EditCommandTestEntity::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeHardPointerId(AcDbHardPointerId(partner_));
     filer->writeBool(refuseTransforms_);
     filer->writeBool(refuseErase_);
+    filer->writeBool(takePartnerAlong_);
     return filer->filerStatus();
 }
 
@@ -118,6 +139,11 @@ Acad::ErrorStatus EditCommandTestEntity::subTransformBy(const AcGeMatrix3d& xfor
     assertWriteEnabled();
     start_.transformBy(xform);
     end_.transformBy(xform);
+    withPartnerAlong([&xform](EditCommandTestEntity& partner) {
+        partner.assertWriteEnabled();
+        partner.start_.transformBy(xform);
+        partner.end_.transformBy(xform);
+    });
     return Acad::eOk;
 }
 
@@ -155,7 +181,14 @@ Acad::ErrorStatus EditCommandTestEntity::movePoints(const AcDbIntArray& indices,
 Acad::ErrorStatus EditCommandTestEntity::subErase(Adesk::Boolean erasing)
 {
     record(erasing ? L"erase" : L"unerase");
-    return refuseErase_ && erasing ? Acad::eNotApplicable : AcDbEntity::subErase(erasing);
+    if (refuseErase_ && erasing)
+        return Acad::eNotApplicable;
+    if (erasing)
+        withPartnerAlong([](EditCommandTestEntity& partner) {
+            partner.refuseErase(false);
+            partner.erase();
+        });
+    return AcDbEntity::subErase(erasing);
 }
 
 Acad::ErrorStatus EditCommandTestEntity::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

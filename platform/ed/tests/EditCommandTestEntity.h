@@ -7,7 +7,9 @@
 // A custom entity as the modules write them, for watching the host's editing commands: it
 // remembers each transform, grip or stretch move, erase and clone with what it could see then
 // (whether it is a drag copy, CMDNAMES, the current selection, the clone context), refuses
-// transforms or erases when told to, and keeps a hard pointer to a partner entity.
+// transforms or erases when told to, and keeps a hard pointer to a partner entity, which it may
+// take along: moved and erased with it whatever the partner refuses of its own, as a bar shape
+// takes its segment lengths.
 class EditCommandTestEntity : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(EditCommandTestEntity);
@@ -30,6 +32,7 @@ public:
     void setPartner(AcDbObjectId partner);
     void refuseTransforms(bool refuse);
     void refuseErase(bool refuse);
+    void takePartnerAlong(bool take);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -50,10 +53,13 @@ protected:
 private:
     void record(const wchar_t* what, int cloneContext = -1) const;
     Acad::ErrorStatus movePoints(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    // The partner opened for write whatever its layer, when this entity takes it along.
+    template <class Follow> void withPartnerAlong(Follow follow) const;
 
     AcGePoint3d start_;
     AcGePoint3d end_;
     AcDbObjectId partner_;
     bool refuseTransforms_ = false;
     bool refuseErase_ = false;
+    bool takePartnerAlong_ = false;
 };

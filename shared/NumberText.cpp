@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "db/acdbRToS.h"
+#include "db/resbuf.h"
 
 #include <charconv>
 #include <climits>
@@ -18,7 +19,8 @@ CString intToString(int value)
 CString doubleToString(double value, int decimals, int mode)
 {
     ACHAR buffer[kRToSMaxLength + 1] = {};
-    acdbRToS(value, AcDbUnits::kDecimal, decimals, buffer);
+    if (acdbRToS(value, AcDbUnits::kDecimal, decimals, buffer) != RTNORM)
+        return CString();
     CString text(buffer);
     if (text.Find(L'.') == 0)
         text.Insert(0, L'0');

@@ -7,7 +7,8 @@ CString intToString(int value);
 
 // The host's decimal real-to-text conversion with `decimals` digits (halves away from zero), then:
 // mode 1 or 3 drops leading zeros (0.50 -> .50), mode 2 or 3 drops trailing zeros of the decimals
-// and a point left bare (2.50 -> 2.5, 3.00 -> 3); any other mode keeps the text as it is.
+// and a point left bare (2.50 -> 2.5, 3.00 -> 3); any other mode keeps the text as it is. A number
+// the host cannot write (not finite, 1e15 or more) gives an empty text, never a zero.
 CString doubleToString(double value, int decimals, int mode);
 
 // A number text that shows zero: every digit a "0" ("0.000", "0"; doubleToString never writes

@@ -9,6 +9,19 @@
 #include "ge/AcGeVector3d.h"
 #include "mfc/CString.h"
 
+#include <cmath>
+
+// The levels a mark shows, in metres: strictly within the limit, either side of zero. The mark
+// writes its level text with acdbRToS, which writes numbers below 1e15 only; a level shows in every
+// unit the text offers when it shows in millimetres, the finest, so it stays shown whatever unit
+// the mark is given later.
+inline constexpr double kLevelLimitMetres = 1e12;
+
+inline bool isShowableLevel(double metres)
+{
+    return std::isfinite(metres) && std::fabs(metres) < kLevelLimitMetres;
+}
+
 class QZTRHkote : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(QZTRHkote);
@@ -72,7 +85,8 @@ public:
     // would be with another base level or drawing unit.
     double apexLevel() const { return apexLevelFor(baseHeight(), drawingUnit()); }
     double apexLevelFor(double baseHeight, Adesk::Int16 drawingUnit) const;
-    // The level text: "+3.500", "±0.000", "-1.25", with the unit when it is shown.
+    // The level text: "+3.500", "±0.000", "-1.25", with the unit when it is shown; empty for a
+    // level past the limit (read from an old drawing), which no edit carries a mark to.
     CString calculateTextString() const;
     // What linked height points show: the level text.
     CString getHpointText() const { return calculateTextString(); }
@@ -131,6 +145,8 @@ private:
 
     // Drawing units per paper millimetre.
     double paperFactor() const;
+    // Whether the mark would show its level with its apex, base point and rotation moved there.
+    bool showsLevelWith(const AcGePoint3d& apex, const AcGePoint3d& base, double rotation) const;
     // A vector of the mark's own axes in world coordinates.
     AcGeVector3d turned(double x, double y) const;
     // The triangle: apex, the two corners of its base, apex.

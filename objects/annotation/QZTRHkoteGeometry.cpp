@@ -60,6 +60,24 @@ bool isFlagType(int type)
     return type == 5 || type == 6;
 }
 
+// The apex's signed height above the base point's level line, across the horizontal axis of a
+// mark turned by rotation; elevations do not count, levels are read off the plan.
+double heightAbove(const AcGePoint3d& apex, const AcGePoint3d& base, double rotation)
+{
+    const AcGeVector3d up = AcGeVector3d(0.0, 1.0, 0.0).rotateBy(rotation, AcGeVector3d::kZAxis);
+    const AcGeVector3d rise = apex - base;
+    return rise.x * up.x + rise.y * up.y;
+}
+
+double drawingUnitsToMetres(double length, Adesk::Int16 drawingUnit)
+{
+    if (drawingUnit == 1)
+        return length / 1000.0;
+    if (drawingUnit == 10)
+        return length / 100.0;
+    return length;
+}
+
 } // namespace
 
 double QZTRHkote::paperFactor() const
@@ -76,20 +94,17 @@ AcGeVector3d QZTRHkote::turned(double x, double y) const
 double QZTRHkote::calculateHeight() const
 {
     assertReadEnabled();
-    // Levels are read off the plan: the points' elevations do not count.
-    const AcGeVector3d up = turned(0.0, 1.0);
-    const AcGeVector3d rise = insertPoint_ - basePoint_;
-    return rise.x * up.x + rise.y * up.y;
+    return heightAbove(insertPoint_, basePoint_, rotation_);
 }
 
 double QZTRHkote::apexLevelFor(double baseHeight, Adesk::Int16 drawingUnit) const
 {
-    double rise = calculateHeight();
-    if (drawingUnit == 1)
-        rise /= 1000.0;
-    else if (drawingUnit == 10)
-        rise /= 100.0;
-    return baseHeight + rise;
+    return baseHeight + drawingUnitsToMetres(calculateHeight(), drawingUnit);
+}
+
+bool QZTRHkote::showsLevelWith(const AcGePoint3d& apex, const AcGePoint3d& base, double rotation) const
+{
+    return isShowableLevel(baseHeight_ + drawingUnitsToMetres(heightAbove(apex, base, rotation), drawingUnit_));
 }
 
 CString QZTRHkote::calculateTextString() const
@@ -102,6 +117,8 @@ CString QZTRHkote::calculateTextString() const
         level *= 100.0;
 
     CString text = doubleToString(level, dimDec_, dimZin_ != 0 ? kZinTrailingZeros : 0);
+    if (text.IsEmpty())
+        return text;
     // The sign goes with what the text shows: a level that rounds to zero is zero.
     if (isZeroText(text)) {
         if (signZero_ != 0)
@@ -304,12 +321,24 @@ Acad::ErrorStatus QZTRHkote::subExplode(AcDbVoidPtrArray& entitySet) const
 
 Acad::ErrorStatus QZTRHkote::subTransformBy(const AcGeMatrix3d& xform)
 {
-    assertWriteEnabled();
-    insertPoint_.transformBy(xform);
+    AcGePoint3d apex = insertPoint_;
+    apex.transformBy(xform);
+    AcGePoint3d base = basePoint_;
+    double rotation = rotation_;
     // Through the clipboard the mark takes its level along.
-    if (isCommandCopyClip() || isCommandPaste()) {
-        basePoint_.transformBy(xform);
-        rotation_ = getTransformedAngle(rotation_, xform);
+    const bool takesLevelAlong = isCommandCopyClip() || isCommandPaste();
+    if (takesLevelAlong) {
+        base.transformBy(xform);
+        rotation = getTransformedAngle(rotation_, xform);
+    }
+    // A mark never shows a level it cannot write: it stays where it is.
+    if (!showsLevelWith(apex, base, rotation))
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    insertPoint_ = apex;
+    if (takesLevelAlong) {
+        basePoint_ = base;
+        rotation_ = rotation;
         drawSpace_.setNull();
     }
     if (getCommandNames() == L"MIRROR")
@@ -352,14 +381,16 @@ Acad::ErrorStatus QZTRHkote::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDb
 
 Acad::ErrorStatus QZTRHkote::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
-    assertWriteEnabled();
     if (indices.isEmpty())
         return Acad::eOk;
-    if (indices[0] == kGripInsertPoint)
-        insertPoint_ += offset;
-    else if (indices[0] == kGripBasePoint)
-        basePoint_ += offset;
-    else if (indices[0] == kGripTextPoint)
+    const AcGePoint3d apex = indices[0] == kGripInsertPoint ? insertPoint_ + offset : insertPoint_;
+    const AcGePoint3d base = indices[0] == kGripBasePoint ? basePoint_ + offset : basePoint_;
+    if (!showsLevelWith(apex, base, rotation_))
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    insertPoint_ = apex;
+    basePoint_ = base;
+    if (indices[0] == kGripTextPoint)
         textVector_ += offset;
     return Acad::eOk;
 }
@@ -375,15 +406,15 @@ Acad::ErrorStatus QZTRHkote::subGetStretchPoints(AcGePoint3dArray& stretchPoints
 
 Acad::ErrorStatus QZTRHkote::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
+    const AcGePoint3d apex = indices.contains(kGripInsertPoint) ? insertPoint_ + offset : insertPoint_;
+    const AcGePoint3d base = indices.contains(kStretchBasePoint) ? basePoint_ + offset : basePoint_;
+    if (!showsLevelWith(apex, base, rotation_))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
-    for (const int index : indices) {
-        if (index == kGripInsertPoint)
-            insertPoint_ += offset;
-        else if (index == kStretchBasePoint)
-            basePoint_ += offset;
-        // The text follows the apex by itself: its own offset moves only when it is stretched alone.
-        else if (index == kStretchTextPoint && indices.length() == 1)
-            textVector_ += offset;
-    }
+    insertPoint_ = apex;
+    basePoint_ = base;
+    // The text follows the apex by itself: its own offset moves only when it is stretched alone.
+    if (indices.length() == 1 && indices[0] == kStretchTextPoint)
+        textVector_ += offset;
     return Acad::eOk;
 }

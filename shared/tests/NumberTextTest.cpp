@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(DoubleToString, ModesShapeZerosAsTheListsPrintThem)
 {
     struct Case {
@@ -14,6 +16,8 @@ TEST(DoubleToString, ModesShapeZerosAsTheListsPrintThem)
         {0.5, 2, 0, L"0.50"},  {0.5, 2, 1, L".50"},    {0.5, 2, 2, L"0.5"}, {0.5, 2, 3, L".5"},
         {3.0, 0, 0, L"3"},     {3.0, 2, 2, L"3"},      {2.5, 2, 2, L"2.5"}, {10.0, 0, 2, L"10"},
         {100.0, 0, 3, L"100"}, {2.675, 2, 0, L"2.68"}, {-2.5, 0, 0, L"-3"}, {12.0, 1, 0, L"12.0"},
+        // What cannot be written is left empty, never shown as zero.
+        {1e15, 2, 1, L""},     {-1e16, 0, 0, L""},     {HUGE_VAL, 3, 3, L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(doubleToString(c.value, c.decimals, c.mode), CString(c.text))

@@ -124,6 +124,48 @@ TEST_F(HeightMarkEndToEndTest, ALevelTheMarkCannotShowIsAskedForAgain)
     EXPECT_EQ(changedSince(before), "");
 }
 
+// A mark never shows a level it cannot write: an edit that would carry its level past the limit
+// leaves it, and the point that shows its level, as they were, and is counted as refused. An edit
+// that keeps the level within the limit is made.
+TEST_F(HeightMarkEndToEndTest, AnEditThatWouldCarryTheLevelPastTheLimitLeavesTheMarkAsItWas)
+{
+    ASSERT_TRUE(run(L"KOBARSETTING\nhkoteUnit\n1\n")) << session->error();
+    ASSERT_TRUE(run(L"_HNOTINS\n_Base\n0,0\n999999999999\n0,50\n")) << session->error() << text();
+    const std::wstring mark = last("QZTRHkote");
+    ASSERT_TRUE(run(L"_HPOINTINS\nhandle " + mark + L"\n300,0\n")) << session->error() << text();
+    const std::wstring point = last("QZTRHpoint");
+    const std::wstring level = L"+999999999999500.000";
+    const std::wstring markShown = L"level " + level + L" corner 1 points " + point;
+    const std::wstring pointShown = L"label \"" + level + L"\" mark " + mark + L" corner 1";
+    ASSERT_EQ(shown(mark), markShown);
+
+    // 1 m more, in the drawing's centimetres, from the apex at 0,50 or the base at 0,0.
+    const std::pair<std::wstring, const wchar_t*> edits[] = {
+        {L"MOVE\nhandles " + mark + L"\n\n0,0\n0,100\n", L"1 was not able to be moved."},
+        {L"COPY\nhandles " + mark + L"\n\n0,0\n0,100\n\n", L"1 was not able to be copied."},
+        {L"MIRROR\nhandles " + mark + L"\n\n-100,100\n100,100\nYes\n", L"1 was not able to be mirrored."},
+        {L"SCALE\nhandles " + mark + L"\n\n0,-50\n2\n", L"1 was not able to be scaled."},
+        {L"STRETCH\ncrossing -10,40 10,60\n\n0,0\n0,100\n", L"1 was not able to be stretched."},
+        {L"GRIP_STRETCH\nhandle " + mark + L"\ngrip 0\n0,150\n", L"1 was not able to be stretched."},
+        {L"GRIP_STRETCH\nhandle " + mark + L"\ngrip 1\n0,-100\n", L"1 was not able to be stretched."},
+    };
+    for (const auto& [edit, refusal] : edits) {
+        SCOPED_TRACE(edit);
+        const int refusals = count(refusal);
+        ASSERT_TRUE(run(edit)) << session->error() << text();
+        EXPECT_EQ(count(refusal), refusals + 1) << text();
+        EXPECT_EQ(shown(mark), markShown);
+        EXPECT_EQ(shown(point), pointShown);
+        EXPECT_EQ(objects("QZTRHkote").size(), 1u);
+    }
+    ASSERT_TRUE(saveAndReopen("near-limit")) << session->error();
+    EXPECT_EQ(shown(mark), markShown);
+    EXPECT_EQ(shown(point), pointShown);
+
+    ASSERT_TRUE(run(L"MOVE\nhandles " + mark + L"\n\n0,0\n0,-100\n")) << session->error();
+    EXPECT_EQ(shown(point), L"label \"+999999999998500.000\" mark " + mark + L" corner 1");
+}
+
 TEST_F(HeightMarkEndToEndTest, CornerAndTypeCommandsChangeTheSelectedMarksOnly)
 {
     const std::wstring first = insertMark(L"0,100");

@@ -3,7 +3,6 @@
 #include "QZTRHkote.h"
 #include "AnnotationFixture.h"
 
-#include "HeightMarkLevels.h"
 
 #include "db/AcDbExtents.h"
 #include "db/AcDbPolyline.h"
@@ -100,7 +99,9 @@ TEST_F(QZTRHkoteTest, EveryLevelWithinTheEnteredLimitShowsInEveryUnit)
                 EXPECT_EQ(shown[0], level > 0.0 ? L'+' : L'-');
                 EXPECT_TRUE(std::iswdigit(shown[1]));
             }
-    EXPECT_FALSE(std::iswdigit(text(kLevelLimitMetres, 1, 3)[1]));
+    // Past the limit in millimetres the mark shows no number at all, never a zero.
+    EXPECT_EQ(text(kLevelLimitMetres, 1, 3), L"");
+    EXPECT_EQ(text(-1e13, 10, 0), L"");
     EXPECT_TRUE(isShowableLevel(within));
     EXPECT_TRUE(isShowableLevel(-within));
     EXPECT_FALSE(isShowableLevel(kLevelLimitMetres));

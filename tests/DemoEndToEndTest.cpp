@@ -222,4 +222,29 @@ TEST_F(HostFixture, TheExamplesSummaryNamesEveryFileItWroteInTheRegisteredLangua
     EXPECT_EQ(std::count(summary.output.begin(), summary.output.end(), '\n'), written) << summary.output;
 }
 
+// Registered in English, whose header labels are longer than the German ones, the example's PDF
+// lists show no word on top of another on any page.
+TEST_F(HostFixture, TheEnglishListsShowNoWordOnTopOfAnother)
+{
+    constexpr int kEnglish = 1;
+    std::string output;
+    ASSERT_TRUE(runDemo(output, kEnglish)) << output;
+    for (const char* list : {"demo_Bendingschedule.pdf", "demo_Meshlist.pdf"}) {
+        const fs::path pdf = path("out") / list;
+        const int pages = pdf_readers::info(pdf).pages;
+        ASSERT_GT(pages, 0) << list;
+        for (int page = 1; page <= pages; ++page) {
+            const std::vector<pdf_readers::Word> words = pdf_readers::words(pdf, page);
+            ASSERT_FALSE(words.empty()) << list << " page " << page;
+            for (size_t i = 0; i < words.size(); ++i)
+                for (size_t j = i + 1; j < words.size(); ++j) {
+                    const pdf_readers::Word& a = words[i];
+                    const pdf_readers::Word& b = words[j];
+                    const bool apart = a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+                    EXPECT_TRUE(apart) << list << " page " << page << ": \"" << a.text << "\" and \"" << b.text << "\"";
+                }
+        }
+    }
+}
+
 } // namespace

@@ -7,6 +7,9 @@
 
 #include "pdf/PdfDocument.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr double kLogoLeft = 115.0;
@@ -15,6 +18,10 @@ constexpr double kLogoWidth = 84.0;
 constexpr double kLogoHeight = 21.0;
 constexpr double kLabelsX = 17.0;
 constexpr double kValuesX = 32.0;
+// The least room between a label and what follows it.
+constexpr double kLabelGap = 1.5;
+constexpr double kPageLabelX = 190.0;
+constexpr double kPageNumberRight = 204.0;
 
 void drawCompany(const ListPdfPen& pen)
 {
@@ -38,6 +45,35 @@ void drawCompany(const ListPdfPen& pen)
     pen.text(kLogoLeft, 269, service.getStrData(L"companyData4"));
 }
 
+// The project part's labels, one above the other; answers where their values start: at their usual
+// place, or clear of the widest label where a language needs more room for it.
+double drawProjectLabels(const ListPdfPen& pen)
+{
+    pen.font(3);
+    const std::pair<double, CString> labels[] = {
+        {284, pen.word(L"Projekt") + L":"},
+        {278, pen.word(L"Plan") + L" " + pen.word(L"Nr.") + L":"},
+        {272.8, pen.word(L"Inhalt") + L":"},
+        {268, pen.word(L"Datum") + L":"},
+    };
+    double valuesX = kValuesX;
+    for (const auto& [y, label] : labels) {
+        pen.text(kLabelsX, y, label);
+        valuesX = std::max(valuesX, kLabelsX + pen.width(label) + kLabelGap);
+    }
+    return valuesX;
+}
+
+// "Page: 3/12" at the bottom right, in the labels' font; a long page number pushes its label to
+// the left.
+void drawPageNumber(const ListPdfPen& pen, int page, int pageCount)
+{
+    const CString label = pen.word(L"Seite") + L":";
+    const CString number = intToString(page) + L"/" + intToString(pageCount);
+    pen.text(std::min(kPageLabelX, kPageNumberRight - pen.width(number) - kLabelGap - pen.width(label)), 2.5, label);
+    pen.rightAligned(kPageNumberRight, 2.5, number);
+}
+
 } // namespace
 
 LogoPlacement logoPlacement(int width, int height)
@@ -57,21 +93,16 @@ void drawPageFrame(KOBAR_ArxService& service, PdfDocument& document, int page, i
 
     drawCompany(pen);
 
-    pen.font(3);
-    pen.text(kLabelsX, 284, pen.word(L"Projekt") + L":");
-    pen.text(kLabelsX, 278, pen.word(L"Plan") + L" " + pen.word(L"Nr.") + L":");
-    pen.text(kLabelsX, 272.8, pen.word(L"Inhalt") + L":");
-    pen.text(kLabelsX, 268, pen.word(L"Datum") + L":");
-    pen.text(kValuesX, 268, service.getStrData(L"drawingDate"));
+    const double valuesX = drawProjectLabels(pen);
+    pen.text(valuesX, 268, service.getStrData(L"drawingDate"));
 
-    pen.text(190, 2.5, pen.word(L"Seite") + L":");
-    pen.rightAligned(204, 2.5, intToString(page) + L"/" + intToString(pageCount));
+    drawPageNumber(pen, page, pageCount);
 
     pen.font(4);
-    pen.text(kValuesX, 284, service.getStrData(L"drawingProject"));
-    pen.text(kValuesX, 278, service.getStrData(L"drawingNumber"));
+    pen.text(valuesX, 284, service.getStrData(L"drawingProject"));
+    pen.text(valuesX, 278, service.getStrData(L"drawingNumber"));
     pen.font(3.5);
-    pen.text(kValuesX, 272.8, service.getStrData(L"drawingContent"));
+    pen.text(valuesX, 272.8, service.getStrData(L"drawingContent"));
     document.paintPath(PdfDocument::kStroke);
 }
 

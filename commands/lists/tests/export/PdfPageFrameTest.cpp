@@ -12,19 +12,19 @@ namespace {
 
 class PdfPageFrameTest : public ListExportTest {
 protected:
-    // Three framed pages written to name; the marks of the first.
-    std::filesystem::path framed(const std::string& name)
+    // Framed pages (three unless told) written to name.
+    std::filesystem::path framed(const std::string& name, int pages = 3)
     {
         document = newPdfDocument();
         EXPECT_EQ(document->startDocumentFile(pathText(outputFile(name))), 0);
-        for (int page = 1; page <= 3; ++page) {
+        for (int page = 1; page <= pages; ++page) {
             addListPage(*document);
             document->finishPage();
         }
-        for (int page = 1; page <= 3; ++page) {
+        for (int page = 1; page <= pages; ++page) {
             document->reopenPage(page);
             setListPageFormat(*document);
-            drawPageFrame(*service, *document, page, 3);
+            drawPageFrame(*service, *document, page, pages);
             document->finishPage();
         }
         EXPECT_TRUE(document->finishDocument());
@@ -59,6 +59,22 @@ TEST_F(PdfPageFrameTest, TheHeaderBlockShowsTheProjectAndTheCompanyInItsOwnLette
     EXPECT_NEAR(find(words, "Stavební")->left, 115.0, 0.1);
     EXPECT_NEAR(find(words, "2/3")->right, 204.0, 0.1);
     EXPECT_NEAR(find(words, "Projekt:")->left, 17.0, 0.1);
+}
+
+// A page number of more digits pushes its label to the left rather than run into it.
+TEST_F(PdfPageFrameTest, TheLabelOfALongPageNumberStandsClearOfIt)
+{
+    const std::filesystem::path pdf = framed("twelve.pdf", 12);
+    for (const int page : {1, 9, 12}) {
+        SCOPED_TRACE(page);
+        const std::vector<pdf_readers::Word> words = pdf_readers::words(pdf, page);
+        const pdf_readers::Word* label = find(words, "Seite:");
+        const pdf_readers::Word* number = find(words, std::to_string(page) + "/12");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(number, nullptr);
+        EXPECT_LT(label->right + 1.0, number->left);
+        EXPECT_NEAR(number->right, 204.0, 0.1);
+    }
 }
 
 TEST_F(PdfPageFrameTest, ALogoFillsItsBoxInOneDirectionAndIsCentredInTheOther)

@@ -89,6 +89,33 @@ TEST_F(FileNamesAndOddInputEndToEndTest, ASaveRefusesReadOnlyDrawingsAndNamesWha
         << toUtf8(transcript());
 }
 
+// Drawings are kept in this host's own format: a DWG or DXF name, which another CAD program would
+// open as its own, is refused and the user told why; a name without an extension gets ours.
+TEST_F(FileNamesAndOddInputEndToEndTest, NoDrawingIsWrittenUnderADwgOrDxfName)
+{
+    start();
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\nSAVEAS\n" + wide(path("x.dxf")) + L"\nSAVEAS\n" + wide(path("y.DWG")) +
+                    L"\n-WBLOCK\n" + wide(path("z.dwg")) + L"\n"))
+        << toUtf8(error());
+    for (const char* foreign : {"x.dxf", "y.DWG", "z.dwg"}) {
+        EXPECT_FALSE(fs::exists(path(foreign))) << foreign;
+        EXPECT_TRUE(has(transcript(), wide(path(foreign)) + L" was not written: it names a DWG or DXF file, and "
+                                                            L"drawings are kept as .kdw files."))
+            << foreign << "\n"
+            << toUtf8(transcript());
+    }
+    EXPECT_FALSE(has(transcript(), L"Saved")) << toUtf8(transcript());
+
+    ASSERT_TRUE(run(L"SAVEAS\n" + wide(path("x")) + L"\n")) << toUtf8(error());
+    EXPECT_TRUE(has(transcript(), L"Saved " + wide(path("x.kdw")) + L".")) << toUtf8(transcript());
+    stop();
+
+    // A file of another program keeps being refused as no drawing of ours.
+    std::ofstream(path("other.dxf"), std::ios::binary) << "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n";
+    start({}, path("other.dxf"));
+    EXPECT_TRUE(has(error(), L"not a drawing")) << toUtf8(error());
+}
+
 // What an interrupted save leaves is cleared by the next one, and a link left in its place is not
 // written through.
 TEST_F(FileNamesAndOddInputEndToEndTest, ASaveClearsWhatAnInterruptedSaveLeft)

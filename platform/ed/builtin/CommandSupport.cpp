@@ -5,8 +5,11 @@
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/DrawingFileName.h"
 #include "db/acdbRToS.h"
+#include "ed/CommandRunner.h"
 #include "ed/TextInput.h"
+#include "ed/Transcript.h"
 #include "ed/acedInput.h"
 
 namespace {
@@ -120,6 +123,17 @@ std::wstring drawingFileName(const std::wstring& name)
     if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
         return name;
     return name + kDrawingFileExtension;
+}
+
+std::optional<std::wstring> writableDrawingFileName(const std::wstring& name)
+{
+    std::wstring fileName = drawingFileName(name);
+    if (!isForeignDrawingFileName(fileName))
+        return fileName;
+    Transcript::instance().line(fileName + L" was not written: it names a DWG or DXF file, and drawings are kept as " +
+                                kDrawingFileExtension + L" files.");
+    CommandRunner::instance().noteFailed();
+    return std::nullopt;
 }
 
 std::wstring formatNumber(double value, int decimals)

@@ -4,6 +4,7 @@
 #include "db/AcDbObjectId.h"
 #include "ge/AcGePoint3d.h"
 
+#include <optional>
 #include <string>
 
 class AcDbEntity;
@@ -33,6 +34,10 @@ void eraseEntity(const AcDbObjectId& id);
 
 // A drawing's file name as given, with the drawing extension when it has none.
 std::wstring drawingFileName(const std::wstring& name);
+// The file name a command writes a drawing under, as drawingFileName gives it; none for a DWG or
+// DXF name, under which another CAD program would take our drawing for its own: the user is told
+// and the command has failed.
+std::optional<std::wstring> writableDrawingFileName(const std::wstring& name);
 
 // A number for prompts and messages: four places, as LUPREC gives by default.
 std::wstring formatNumber(double value, int decimals = 4);

@@ -31,7 +31,10 @@ bool saveUnderAskedName(AcApDocument* document)
     CommandAnswer name = askText(L"\nEnter file name <" + std::wstring(document->fileName()) + L">: ", true);
     if (name.status != RTNORM)
         return false;
-    return save(document, name.text.empty() ? std::wstring(document->fileName()) : drawingFileName(name.text));
+    if (name.text.empty())
+        return save(document, document->fileName());
+    const std::optional<std::wstring> fileName = writableDrawingFileName(name.text);
+    return fileName && save(document, *fileName);
 }
 
 // QSAVE: under its own name; a drawing that was never saved has no folder yet and is saved as

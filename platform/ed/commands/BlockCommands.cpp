@@ -143,9 +143,11 @@ std::optional<std::filesystem::path> askOutputFile(AcDbDatabase* database)
     const CommandAnswer name = askText(L"\nEnter name of output file: ", true);
     if (!CommandInput::answered(name.status) || name.text.empty())
         return std::nullopt;
+    const std::optional<std::wstring> fileName = writableDrawingFileName(name.text);
+    if (!fileName)
+        return std::nullopt;
     std::error_code error;
-    const std::filesystem::path file =
-        std::filesystem::absolute(toLinuxPath(drawingFileName(name.text)), error).lexically_normal();
+    const std::filesystem::path file = std::filesystem::absolute(toLinuxPath(*fileName), error).lexically_normal();
     if (error) {
         fail(L"Invalid file name \"" + name.text + L"\".");
         return std::nullopt;

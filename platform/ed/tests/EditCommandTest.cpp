@@ -265,32 +265,39 @@ TEST_F(EditCommandTest, WhatGoesWithItsOwnerIsNotCountedAsRefused)
         stubborn->refuseTransforms(true);
         auto* owning = new EditCommandTestEntity(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
         owning->takePartnerAlong(true);
-        const AcDbObjectId part = partFirst ? append(stubborn) : AcDbObjectId::kNull;
-        const AcDbObjectId owner = append(owning);
-        const AcDbObjectId drawnPart = partFirst ? part : append(stubborn);
+        AcDbObjectId part;
+        AcDbObjectId owner;
+        if (partFirst) {
+            part = append(stubborn);
+            owner = append(owning);
+        } else {
+            owner = append(owning);
+            part = append(stubborn);
+        }
         {
             AcDbObjectPointer<EditCommandTestEntity> open(owner, AcDb::kForWrite);
-            open->setPartner(drawnPart);
+            open->setPartner(part);
         }
         const auto said = [from = transcript().size()] { return transcript().substr(from); };
 
         script({L"MOVE", kEverything, L"", L"0,0", L"0,5"});
         script({L"MOVE", L"crossing -1,5.5 3,6.5", L"", L"0,0", L"0,5"});
         {
-            AcDbObjectPointer<EditCommandTestEntity> moved(drawnPart, AcDb::kForRead);
+            AcDbObjectPointer<EditCommandTestEntity> moved(part, AcDb::kForRead);
             expectPoint(moved->start(), AcGePoint3d(0, 6, 0));
         }
         // Only the second move, of the part alone, left something as it was.
         const std::wstring moves = said();
-        const size_t refusal = moves.find(L"1 was not able to be moved.");
-        EXPECT_NE(refusal, std::wstring::npos) << moves;
-        EXPECT_EQ(moves.find(L"not able to be moved."), refusal + 6) << moves;
-        EXPECT_EQ(moves.rfind(L"not able to be moved."), refusal + 6) << moves;
+        const size_t refusal = moves.find(L"not able to be moved.");
+        ASSERT_GE(refusal, 6u) << moves;
+        ASSERT_NE(refusal, std::wstring::npos) << moves;
+        EXPECT_EQ(moves.substr(refusal - 6, 6), L"1 was ") << moves;
+        EXPECT_EQ(moves.find(L"not able to be moved.", refusal + 1), std::wstring::npos) << moves;
 
         script({L"ERASE", kEverything, L""});
         EXPECT_EQ(said().find(L"not able to be erased"), std::wstring::npos) << said();
         EXPECT_TRUE(isErased(owner));
-        EXPECT_TRUE(isErased(drawnPart));
+        EXPECT_TRUE(isErased(part));
     }
 }
 

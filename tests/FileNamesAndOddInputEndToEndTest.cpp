@@ -116,6 +116,54 @@ TEST_F(FileNamesAndOddInputEndToEndTest, NoDrawingIsWrittenUnderADwgOrDxfName)
     EXPECT_TRUE(has(error(), L"not a drawing")) << toUtf8(error());
 }
 
+// SAVEAS asks before it replaces a file that no open drawing holds, in WBLOCK's words and with No
+// as the default: Enter, No and Escape keep the file whole and the drawing its own name; Yes
+// replaces it and keeps the old one as a backup. A drawing open in another window is never replaced,
+// and a drawing saved under its own name is saved without a question.
+TEST_F(FileNamesAndOddInputEndToEndTest, SaveAsAsksBeforeItReplacesAFile)
+{
+    const fs::path other = path("other.kdw");
+    const fs::path listing = path("a.pdf");
+    std::ofstream(listing, std::ios::binary) << "%PDF-1.4 a list";
+    start();
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\nSAVEAS\n" + wide(other) + L"\n")) << toUtf8(error());
+    stop();
+    const std::string circle = contentOf(other);
+
+    start();
+    const std::wstring question = L"A drawing named \"" + wide(other) + L"\" already exists. Replace it? [Yes/No] <No>: ";
+    ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nSAVEAS\n" + wide(other) + L"\n\nSAVEAS\n" + wide(other) + L"\nNo\nSAVEAS\n" +
+                    wide(other) + L"\n*CANCEL*\nSAVEAS\n" + wide(listing) + L"\n\n"))
+        << toUtf8(error());
+    EXPECT_EQ(count(question), 3) << toUtf8(transcript());
+    EXPECT_EQ(count(L"Nothing was saved."), 4) << toUtf8(transcript());
+    EXPECT_EQ(contentOf(other), circle);
+    EXPECT_EQ(contentOf(listing), "%PDF-1.4 a list");
+    EXPECT_FALSE(fs::exists(path("other.bak")));
+    EXPECT_FALSE(fs::exists(path("a.bak")));
+    ASSERT_TRUE(run(L"SAVEAS\n*CANCEL*\n")) << toUtf8(error());
+    EXPECT_TRUE(has(transcript(), L"Enter file name <Drawing1.kdw>: *CANCEL*")) << toUtf8(transcript());
+
+    ASSERT_TRUE(run(L"SAVEAS\n" + wide(other) + L"\nYes\n")) << toUtf8(error());
+    EXPECT_EQ(count(question), 4) << toUtf8(transcript());
+    EXPECT_EQ(contentOf(path("other.bak")), circle);
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n8\nQSAVE\n")) << toUtf8(error());
+    EXPECT_EQ(count(question), 4) << toUtf8(transcript());
+    EXPECT_EQ(count(L"Saved " + wide(other) + L"."), 2) << toUtf8(transcript());
+    stop();
+    std::string dump;
+    ASSERT_EQ(cadhost({"dump", other.string()}, dump), 0) << dump;
+    EXPECT_TRUE(has(dump, " AcDbLine ")) << dump;
+
+    // Open in another window, the drawing is neither saved over nor written over.
+    start({}, other);
+    const std::string saved = contentOf(other);
+    ASSERT_TRUE(run(L"NEW\nSAVEAS\n" + wide(other) + L"\n-WBLOCK\n" + wide(other) + L"\n")) << toUtf8(error());
+    EXPECT_EQ(count(wide(other) + L" is open in another window; it was not replaced."), 2) << toUtf8(transcript());
+    EXPECT_EQ(count(question), 0) << toUtf8(transcript());
+    EXPECT_EQ(contentOf(other), saved);
+}
+
 // What an interrupted save leaves is cleared by the next one, and a link left in its place is not
 // written through.
 TEST_F(FileNamesAndOddInputEndToEndTest, ASaveClearsWhatAnInterruptedSaveLeft)

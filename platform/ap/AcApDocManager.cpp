@@ -21,16 +21,6 @@ ACRX_BUILTIN_DEFINE_MEMBERS(AcApDocManager, AcRxObject, nullptr, nullptr)
 
 namespace {
 
-// File names cross to the file system as UTF-8, whatever the process locale says.
-std::wstring fullPath(const std::wstring& fileName)
-{
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(pathFromText(fileName), error);
-    if (error)
-        return fileName;
-    return pathText(absolute.lexically_normal());
-}
-
 // Runs a function with the document current, as the host does for work that belongs to one
 // drawing, and puts the current document back without telling anyone.
 class CurrentFor {
@@ -52,6 +42,16 @@ private:
 };
 
 } // namespace
+
+// File names cross to the file system as UTF-8, whatever the process locale says.
+std::wstring documentFilePath(const std::wstring& fileName)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(pathFromText(fileName), error);
+    if (error)
+        return fileName;
+    return pathText(absolute.lexically_normal());
+}
 
 AcApDocManager::AcApDocManager()
 {
@@ -113,6 +113,15 @@ Acad::ErrorStatus AcApDocManager::appContextNewDocument(const ACHAR*)
     return Acad::eOk;
 }
 
+AcApDocument* AcApDocManager::documentOfFile(const ACHAR* fileName) const
+{
+    const std::wstring path = documentFilePath(fileName);
+    for (const auto& open : documents_)
+        if (open->fileName() == path)
+            return open.get();
+    return nullptr;
+}
+
 Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName)
 {
     lastError_.clear();
@@ -120,10 +129,9 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName)
         lastError_ = L"No drawing file was named.";
         return Acad::eInvalidInput;
     }
-    const std::wstring path = fullPath(fileName);
-    for (const auto& open : documents_)
-        if (open->fileName() == path)
-            return activateDocument(open.get());
+    if (AcApDocument* open = documentOfFile(fileName))
+        return activateDocument(open);
+    const std::wstring path = documentFilePath(fileName);
     auto database = std::make_unique<AcDbDatabase>(false, false);
     const Acad::ErrorStatus status = database->readDwgFile(path.c_str());
     if (status != Acad::eOk) {
@@ -229,7 +237,11 @@ Acad::ErrorStatus AcApDocManager::saveDocument(AcApDocument* document, const ACH
     lastError_.clear();
     if (document == nullptr)
         return Acad::eNullObjectPointer;
-    const std::wstring path = fullPath(fileName && *fileName ? fileName : document->fileName());
+    const std::wstring path = documentFilePath(fileName && *fileName ? fileName : document->fileName());
+    if (AcApDocument* holder = documentOfFile(path.c_str()); holder != nullptr && holder != document) {
+        lastError_ = path + L" is open in another window; it was not replaced.";
+        return Acad::eFileAccessErr;
+    }
     const Acad::ErrorStatus status = document->database()->saveAs(path.c_str());
     if (status != Acad::eOk) {
         const std::wstring& reason = document->database()->lastFileError();

@@ -28,6 +28,9 @@ public:
     int documentCount() const { return static_cast<int>(documents_.size()); }
     // A new iterator over the open documents in the order they were opened; the caller deletes it.
     AcApDocumentIterator* newAcApDocumentIterator() const;
+    // The open document whose drawing file that is (a relative name is taken from the current
+    // folder); nullptr when none is.
+    AcApDocument* documentOfFile(const ACHAR* fileName) const;
 
     void addReactor(AcApDocManagerReactor* reactor);
     void removeReactor(AcApDocManagerReactor* reactor);
@@ -40,6 +43,7 @@ public:
     Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
     Acad::ErrorStatus closeDocument(AcApDocument* document);
     // Saves the document's drawing under the file name (its own when nullptr) and takes that name.
+    // The file of a drawing open in another document is not replaced: eFileAccessErr.
     Acad::ErrorStatus saveDocument(AcApDocument* document, const ACHAR* fileName = nullptr);
     Acad::ErrorStatus activateDocument(AcApDocument* document, bool passScript = false);
     Acad::ErrorStatus setCurDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kNone,
@@ -84,6 +88,10 @@ private:
     int drawingNumber_ = 0;
     std::wstring lastError_;
 };
+
+// The absolute path that a document keeps for a drawing file name: a relative name is taken from
+// the current folder.
+std::wstring documentFilePath(const std::wstring& fileName);
 
 AcApDocManager* acDocManagerPtr();
 #define acDocManager acDocManagerPtr()

@@ -1,5 +1,6 @@
 #include "DrawingSessionTest.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbEntity.h"
@@ -10,6 +11,7 @@
 #include "db/dumpDatabase.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -76,9 +78,14 @@ std::vector<FiledObject> DrawingSessionTest::objects(const std::string& classNam
 bool DrawingSessionTest::saveAndReopen(const char* name)
 {
     const std::wstring file = drawingFile(name);
+    // What an earlier save of the test left under that name is replaced, as the user answers.
+    const AcApDocument* current = acDocManager->curDocument();
+    const bool replaces = std::filesystem::exists(file + L".kdw") &&
+                          (current == nullptr || file + L".kdw" != current->fileName());
     // A drawing that its save left changed asks on CLOSE, stays open and is not read again.
     const int asked = count(kSaveChangesQuestion);
-    return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n") && count(kSaveChangesQuestion) == asked;
+    return run(L"SAVEAS\n" + file + (replaces ? L"\nYes" : L"") + L"\nCLOSE\n.open " + file + L".kdw\n") &&
+           count(kSaveChangesQuestion) == asked;
 }
 
 std::string DrawingSessionTest::staleKeptGraphics()

@@ -11,6 +11,9 @@
 #include "ed/TextInput.h"
 #include "ed/Transcript.h"
 #include "ed/acedInput.h"
+#include "win/WindowsPath.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -91,6 +94,22 @@ CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed)
     CommandAnswer answer{RTNORM, AcGePoint3d::kOrigin};
     answer.status = askTextAnswer(blanksAllowed, prompt, std::wstring::npos, answer.text);
     return answer;
+}
+
+bool askYes(const std::wstring& question)
+{
+    const CommandAnswer answer = askKeyword(question + L" [Yes/No] <No>: ", L"Yes No");
+    if (answer.status == RTCAN)
+        CommandRunner::instance().noteCancelled();
+    return answer.status == RTKWORD && answer.text == L"Yes";
+}
+
+bool mayWriteOverFile(const std::wstring& path)
+{
+    // What is no file (a folder, say) the save itself refuses.
+    std::error_code error;
+    return !std::filesystem::is_regular_file(pathFromText(path), error) ||
+           askYes(L"\nA drawing named \"" + path + L"\" already exists. Replace it?");
 }
 
 AcDbObjectId appendToCurrentSpace(AcDbEntity* entity)

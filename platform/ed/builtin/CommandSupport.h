@@ -25,6 +25,11 @@ CommandAnswer askDistance(const std::wstring& prompt, const AcGePoint3d* base, c
 CommandAnswer askAngle(const std::wstring& prompt, const AcGePoint3d* base, int flags = 0);
 CommandAnswer askKeyword(const std::wstring& prompt, const std::wstring& keywords, int flags = 0);
 CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed);
+// A question answered Yes or No, No on Enter; Escape answers No and cancels the command.
+bool askYes(const std::wstring& question);
+// Whether a command may write a drawing to the file (an absolute path): when there is no file
+// of that name, or when the user says to replace it.
+bool mayWriteOverFile(const std::wstring& path);
 
 // Puts the new entity into the current space of the working database with the current layer,
 // colour and linetype, and closes it. The id; null when it could not be added (it is deleted).

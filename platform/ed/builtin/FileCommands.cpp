@@ -8,7 +8,8 @@
 #include "ed/builtin/CommandSupport.h"
 #include "ed/builtin/HostCommands.h"
 #include "mfc/MessageBox.h"
-#include "win/TextCase.h"
+
+#include <optional>
 
 namespace {
 
@@ -25,16 +26,30 @@ bool save(AcApDocument* document, const std::wstring& fileName)
     return true;
 }
 
+// A save under a name that a file of no open drawing has already replaces it only when the user
+// says so. The drawing's own file is saved over without a question, and another window's is
+// refused by the save itself.
+bool mayTakeFileName(const std::wstring& fileName)
+{
+    if (acDocManager->documentOfFile(fileName.c_str()) != nullptr)
+        return true;
+    return mayWriteOverFile(documentFilePath(fileName));
+}
+
 // SAVEAS: the name asked, the drawing's own name on Enter. False when not saved.
 bool saveUnderAskedName(AcApDocument* document)
 {
     CommandAnswer name = askText(L"\nEnter file name <" + std::wstring(document->fileName()) + L">: ", true);
     if (name.status != RTNORM)
         return false;
-    if (name.text.empty())
-        return save(document, document->fileName());
-    const std::optional<std::wstring> fileName = writableDrawingFileName(name.text);
-    return fileName && save(document, *fileName);
+    std::optional<std::wstring> fileName = name.text.empty() ? document->fileName() : writableDrawingFileName(name.text);
+    if (!fileName)
+        return false;
+    if (!mayTakeFileName(*fileName)) {
+        Transcript::instance().line(L"Nothing was saved.");
+        return false;
+    }
+    return save(document, *fileName);
 }
 
 // QSAVE: under its own name; a drawing that was never saved has no folder yet and is saved as

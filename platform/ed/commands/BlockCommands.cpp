@@ -3,6 +3,7 @@
 // has no dialogs of its own, so BLOCK and WBLOCK ask at the command line as their "-" forms do.
 // An object that declines the clone (one that belongs to its drawing alone) stays in the drawing
 // whatever the user chose for the objects, and the command line says how many did.
+#include "ap/AcApDocManager.h"
 #include "db/AcDbBlockTable.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
@@ -57,14 +58,6 @@ std::optional<Keep> askKeep()
         return std::nullopt;
     }
     return answer.text == L"Retain" ? Keep::kRetain : answer.text == L"Convert" ? Keep::kConvert : Keep::kDelete;
-}
-
-bool askYes(const std::wstring& question)
-{
-    const CommandAnswer answer = askKeyword(question + L" [Yes/No] <No>: ", L"Yes No");
-    if (answer.status == RTCAN)
-        CommandInput::answered(answer.status);
-    return answer.status == RTKWORD && answer.text == L"Yes";
 }
 
 // The base point and the objects of a new block or drawing. False when the user gave none.
@@ -156,8 +149,11 @@ std::optional<std::filesystem::path> askOutputFile(AcDbDatabase* database)
         fail(L"The drawing cannot be written over its own file.");
         return std::nullopt;
     }
-    if (std::filesystem::exists(file, error) &&
-        !askYes(L"\nA drawing named \"" + pathText(file) + L"\" already exists. Replace it?"))
+    if (acDocManager->documentOfFile(pathText(file).c_str()) != nullptr) {
+        fail(pathText(file) + L" is open in another window; it was not replaced.");
+        return std::nullopt;
+    }
+    if (!mayWriteOverFile(pathText(file)))
         return std::nullopt;
     return file;
 }

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -86,12 +85,6 @@ TEST_F(DrawingFilesEndToEndTest, ADamagedDrawingIsReportedAndNothingIsLost)
 // for it than for a small one, nor spends the time of its reading.
 TEST_F(DrawingFilesEndToEndTest, ALargeFileThatIsNoDrawingIsRefusedWithoutBeingRead)
 {
-    // The most memory any host this test started took, in kilobytes.
-    auto peakOfHosts = [] {
-        rusage children{};
-        EXPECT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
-        return children.ru_maxrss;
-    };
     constexpr std::uintmax_t kGibibyte = std::uintmax_t{1} << 30;
     const fs::path small = path("small.kdw");
     const fs::path large = path("large.kdw");
@@ -102,9 +95,9 @@ TEST_F(DrawingFilesEndToEndTest, ALargeFileThatIsNoDrawingIsRefusedWithoutBeingR
 
     std::string output;
     EXPECT_EQ(cadhost({"dump", small.string()}, output), 1);
-    const long smallPeak = peakOfHosts();
+    const long smallPeak = peakKilobytesOfHosts();
     EXPECT_EQ(cadhost({"dump", large.string()}, output), 1);
     EXPECT_NE(output.find("not a drawing"), std::string::npos) << output;
     constexpr long kMostMoreKilobytes = 100 * 1024;
-    EXPECT_LT(peakOfHosts(), smallPeak + kMostMoreKilobytes);
+    EXPECT_LT(peakKilobytesOfHosts(), smallPeak + kMostMoreKilobytes);
 }

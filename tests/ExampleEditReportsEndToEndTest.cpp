@@ -63,4 +63,41 @@ TEST_F(ExampleEditReportsEndToEndTest, OnlyWhatStayedAsItWasIsReportedAsNotEdite
     EXPECT_EQ(occurrences(erased, "\n1 found, 1 was on a locked layer.\n"), 1) << erased;
 }
 
+// An edit after which the example's section of position 1 would lay more bars than any member has
+// is refused before the memory is taken: the distribution stays as it was, the edit says why and
+// counts it as not edited, and U gives the drawing back.
+TEST_F(ExampleEditReportsEndToEndTest, AnEditThatWouldLayBarsBeyondAnyMemberLeavesTheDistribution)
+{
+    const long peakOfTheExample = peakKilobytesOfHosts();
+    struct Edit {
+        const char* participle;
+        const char* script;
+        // Only the distribution is selected, or the stretch takes other objects along.
+        bool alone;
+    };
+    const Edit edits[] = {
+        {"scaled", "SCALE\n4.8,115.2\n\n0,0\n1e6\n", true},
+        {"stretched", "STRETCH\ncrossing 190,110 200,120\n\n0,0\n1e7,0\n", false},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.script);
+        const std::string name = edit.participle;
+        const std::string output = edited(name, ".dump " + name + "-before.dump\n" + edit.script + ".dump " + name +
+                                                    "-edited.dump\nU\n.dump " + name + "-undone.dump\n");
+        EXPECT_EQ(occurrences(output, "A distribution would hold more than 50000 bars after this edit and stays as it "
+                                      "was.\n1 was not able to be " +
+                                          name + ".\n"),
+                  1)
+            << output;
+        const std::string before = contentOf(path(name + "-before.dump"));
+        ASSERT_FALSE(before.empty());
+        if (edit.alone) {
+            EXPECT_EQ(contentOf(path(name + "-edited.dump")), before);
+        }
+        EXPECT_EQ(contentOf(path(name + "-undone.dump")), before);
+    }
+    constexpr long kMostMoreKilobytes = 100 * 1024;
+    EXPECT_LT(peakKilobytesOfHosts(), peakOfTheExample + kMostMoreKilobytes);
+}
+
 } // namespace

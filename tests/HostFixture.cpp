@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,6 +108,13 @@ int HostFixture::cadhost(const std::vector<std::string>& args, std::string& out)
     const ProgramRun run = runProgram(buildDir() / "bin" / "cadhost", args);
     out = run.out + run.err;
     return run.status;
+}
+
+long HostFixture::peakKilobytesOfHosts()
+{
+    rusage children{};
+    EXPECT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+    return children.ru_maxrss;
 }
 
 int HostFixture::cadhostInWorkFolder(std::vector<std::string> args, std::string& out, const std::string& subfolder)

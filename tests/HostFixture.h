@@ -56,6 +56,8 @@ protected:
     // Runs build/bin/cadhost with the arguments; its exit status, with standard output and then
     // standard error in out.
     static int cadhost(const std::vector<std::string>& args, std::string& out);
+    // The most memory any host this test process started took, in kilobytes.
+    static long peakKilobytesOfHosts();
     // Runs cadhost in this test's work folder (or a folder of it) with the application folder and
     // the profile made by prepareApplication; the script's own paths are then relative to that
     // folder.

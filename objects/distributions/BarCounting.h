@@ -2,6 +2,11 @@
 // The counting rule of the many-bar distributions: how many bars a usable length holds at a spacing,
 // and what spacing a count gives. Lengths and spacings in mm.
 
+// The most bars one distribution lays: far above any member built (a row of 2.5 km at 50 mm), and
+// few enough that drawing, counting and filing them stays quick. An edit that would lay more is
+// refused.
+constexpr int kMostBarsOfADistribution = 50000;
+
 struct BarCountRule {
     // The usable length along the path.
     double length = 0.0;

@@ -86,6 +86,18 @@ AcGeVector3d BarRowPath::normal() const
     }
 }
 
+double BarRowPath::length() const
+{
+    switch (kind_) {
+    case Kind::kStraight:
+        return (end_ - start_).length();
+    case Kind::kArc:
+        return radius_ * (isCircle() ? 2.0 * kKobarPi : getAngleBetween(startAngle_, endAngle_));
+    default:
+        return 0.0;
+    }
+}
+
 AcGeVector3d BarRowPath::direction() const
 {
     const AcGeVector3d along = end_ - start_;

@@ -36,6 +36,8 @@ public:
     double radius() const { return radius_; }
     double startAngle() const { return startAngle_; }
     double endAngle() const { return endAngle_; }
+    // Along the path: a straight path's length, an arc's (a circle's whole round).
+    double length() const;
 
     // Both ends, or an arc's centre and the angles of its ends, which change places when the matrix
     // mirrors (the arc runs counter-clockwise still); true when it mirrored.

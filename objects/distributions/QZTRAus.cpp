@@ -426,8 +426,15 @@ Acad::ErrorStatus QZTRAus::subDeepClone(AcDbObject* owner, AcDbObject*& clone, A
     return status;
 }
 
+bool QZTRAus::refusesTransform(const AcGeMatrix3d&) const
+{
+    return false;
+}
+
 Acad::ErrorStatus QZTRAus::subTransformBy(const AcGeMatrix3d& xform)
 {
+    if (isMoveAllowed() && refusesTransform(xform))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     if (!isMoveAllowed())
         return Acad::eOk;

@@ -123,6 +123,9 @@ protected:
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary = true) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    // A transformation after which the distribution would hold more bars than any member does is
+    // refused before anything changes; a distribution of a fixed count never refuses.
+    virtual bool refusesTransform(const AcGeMatrix3d& xform) const;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
                                        Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
     Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane& projPlane,

@@ -1,5 +1,6 @@
 #include "QZTRAusMulti.h"
 
+#include "BarCounting.h"
 #include "DistributionDrawing.h"
 #include "DistributionMarkers.h"
 #include "ObjectsModuleClasses.h"
@@ -7,15 +8,18 @@
 #include "TransformModes.h"
 
 #include "CommandNames.h"
+#include "GeometryHelpers.h"
 
 #include "KOBAR_ArxService.h"
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbLine.h"
+#include "ed/acutPrint.h"
 #include "ge/AcGeLineSeg3d.h"
 #include "rx/AcRxClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRAusMulti, QZTRAus, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
@@ -603,7 +607,7 @@ Acad::ErrorStatus QZTRAusMulti::subGetStretchPoints(AcGePoint3dArray& stretchPoi
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRAusMulti::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusMulti::moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     stretchWithMarker(indices, offset);
@@ -689,6 +693,61 @@ Acad::ErrorStatus QZTRAusMulti::dwgInFields(AcDbDwgFiler* filer)
 }
 
 // --- Editing the path
+
+bool QZTRAusMulti::refusesPathLength(double length) const
+{
+    // A count entered by number stays what it is, however long the path.
+    if (mode() != 0 || grid() == 0)
+        return false;
+    if (!(length * validUnit() / grid() > kMostBarsOfADistribution))
+        return false;
+    if (!objectId().isNull())
+        acutPrintf(L"\nA distribution would hold more than %d bars after this edit and stays as it was.",
+                   kMostBarsOfADistribution);
+    return true;
+}
+
+double QZTRAusMulti::longestPathAfterMoving(const AcGeVector3d& offset) const
+{
+    const BarRowPath path = barRowPath();
+    if (!path.isArc())
+        return path.length() + offset.length();
+    // An end dragged round the arc comes at most to the whole circle; a stretched end lays the arc
+    // anew.
+    double longest = path.radius() * 2.0 * kKobarPi;
+    for (const bool atStart : {true, false}) {
+        BarRowPath stretched = path;
+        if (stretched.stretchArcEnd(atStart, offset))
+            longest = std::max(longest, stretched.length());
+    }
+    return longest;
+}
+
+bool QZTRAusMulti::refusesTransform(const AcGeMatrix3d& xform) const
+{
+    BarRowPath path = barRowPath();
+    path.transformBy(xform);
+    return refusesPathLength(path.length());
+}
+
+Acad::ErrorStatus QZTRAusMulti::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    if (refusesPathLength(longestPathAfterMoving(offset)))
+        return Acad::eInvalidInput;
+    return moveGripPoints(indices, offset);
+}
+
+Acad::ErrorStatus QZTRAusMulti::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    if (refusesPathLength(longestPathAfterMoving(offset)))
+        return Acad::eInvalidInput;
+    return moveStretchPoints(indices, offset);
+}
+
+Acad::ErrorStatus QZTRAusMulti::moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    return QZTRAus::subMoveGripPointsAt(indices, offset);
+}
 
 bool QZTRAusMulti::transformPath(const AcGeMatrix3d& matrix)
 {

@@ -138,8 +138,15 @@ protected:
     // The start and the end (a circle: its centre), then the marker's base point and, for a comb,
     // its label's.
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+    // A grip or stretch that moves an end of the path is refused when the path could then hold more
+    // bars than any member does; the kinds' own handling follows.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) final;
+    using QZTRAus::subMoveGripPointsAt;
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) final;
+    virtual Acad::ErrorStatus moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset);
     // Shared out by the marker (stretchWithMarker).
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    virtual Acad::ErrorStatus moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    bool refusesTransform(const AcGeMatrix3d& xform) const override;
 
     // A grip edit reaches a spider's or comb's marker and label.
     void followMarkerAfterGripEdit();
@@ -182,6 +189,10 @@ protected:
 
 private:
     bool isSection() const;
+    // True, and the user told, when a path of that length would hold more bars than any member.
+    bool refusesPathLength(double length) const;
+    // The longest the path can come to when one of its ends, or the whole, moves by the offset.
+    double longestPathAfterMoving(const AcGeVector3d& offset) const;
     void growMoveVecs(int count);
     void zeroMoveVecs(int count);
 

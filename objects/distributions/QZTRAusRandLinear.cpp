@@ -210,7 +210,7 @@ void QZTRAusRandLinear::checkDirection()
 
 // --- Grips and stretching
 
-Acad::ErrorStatus QZTRAusRandLinear::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusRandLinear::moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     if (indices.isEmpty())
@@ -241,7 +241,7 @@ void QZTRAusRandLinear::stretchPathEndWithComb(const AcGeVector3d& offset, bool 
     stretchStraightEndWithComb(offset, start, withLabel, withLabel ? 0 : 4);
 }
 
-Acad::ErrorStatus QZTRAusRandLinear::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusRandLinear::moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     stretchWithMarker(indices, offset);

@@ -41,9 +41,8 @@ public:
 
 protected:
     // 0 the start, 1 the end (each slides along the edge), 2 the single bar.
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    using QZTRAusRand::subMoveGripPointsAt;
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     // The old layout's bar direction as end angles.

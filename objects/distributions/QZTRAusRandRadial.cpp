@@ -552,7 +552,7 @@ void QZTRAusRandRadial::upDateOldVersion()
 
 // --- Grips and stretching
 
-Acad::ErrorStatus QZTRAusRandRadial::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusRandRadial::moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     if (indices.isEmpty())
@@ -600,7 +600,7 @@ void QZTRAusRandRadial::stretchEndPoints(const AcGeVector3d& offset, bool atStar
     stretchPathEnd(offset, atStart);
 }
 
-Acad::ErrorStatus QZTRAusRandRadial::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusRandRadial::moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     // Turned parallel bars keep their arc against a stretch.

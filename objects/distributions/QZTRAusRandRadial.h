@@ -78,9 +78,8 @@ protected:
     BarRowPath barRowPath() const override;
     void setBarRowPath(const BarRowPath& path) override;
     // 0 the start, 1 the end (each slides round the circle), 2 the single bar.
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    using QZTRAusRand::subMoveGripPointsAt;
-    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     // The included angle, or the full turn of a circle: what lengths and limits divide by.

@@ -326,7 +326,7 @@ void QZTRAusRasterFrei::finishEdit()
         updateBezMark();
 }
 
-Acad::ErrorStatus QZTRAusRasterFrei::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusRasterFrei::moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     if (indices.isEmpty())
@@ -423,7 +423,7 @@ void QZTRAusRasterFrei::moveStretchPointsLinie(const AcDbIntArray&, const AcGeVe
     }
 }
 
-Acad::ErrorStatus QZTRAusRasterFrei::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusRasterFrei::moveStretchPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     const int mode = getStretchMode(indices);

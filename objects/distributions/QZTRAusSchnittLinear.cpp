@@ -138,7 +138,7 @@ Acad::ErrorStatus QZTRAusSchnittLinear::subGetGripPoints(AcGePoint3dArray& gripP
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRAusSchnittLinear::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusSchnittLinear::moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     if (indices.isEmpty())

@@ -220,7 +220,7 @@ void QZTRAusSchnittRadial::setClosed()
     setShowEnd(1);
 }
 
-Acad::ErrorStatus QZTRAusSchnittRadial::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus QZTRAusSchnittRadial::moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
     if (indices.isEmpty())

@@ -47,8 +47,7 @@ protected:
     void setBarRowPath(const BarRowPath& path) override;
     bool hasPath() const override;
     // Grips 0 the start, 1 the end slide round the circle; a full circle keeps its ends closed.
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    using QZTRAusSchnitt::subMoveGripPointsAt;
+    Acad::ErrorStatus moveGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     // Both end bars shown and centred on the ends, no indent: the arc has become a circle.

@@ -441,20 +441,29 @@ bool AcDbDatabase::isUndoGroupOpen() const { return core_->undo().isGroupOpen();
 int AcDbDatabase::numUndoGroups() const { return core_->undo().numGroups(); }
 Acad::ErrorStatus AcDbDatabase::undoLastGroup(std::wstring* failedObject)
 {
-    std::wstring failed;
-    const Acad::ErrorStatus status = core_->undo().undoLast(*core_, failed);
-    if (failedObject != nullptr)
-        *failedObject = failed;
-    return status;
+    return walkUndo(failedObject, &UndoHistory::undoLast);
 }
+
+Acad::ErrorStatus AcDbDatabase::takeBackOpenUndoGroup(std::wstring* failedObject)
+{
+    return walkUndo(failedObject, &UndoHistory::takeBackOpen);
+}
+
 Acad::ErrorStatus AcDbDatabase::redoLastGroup(std::wstring* failedObject)
 {
+    return walkUndo(failedObject, &UndoHistory::redoLast);
+}
+
+Acad::ErrorStatus AcDbDatabase::walkUndo(std::wstring* failedObject,
+                                         Acad::ErrorStatus (UndoHistory::*walk)(DatabaseCore&, std::wstring&))
+{
     std::wstring failed;
-    const Acad::ErrorStatus status = core_->undo().redoLast(*core_, failed);
+    const Acad::ErrorStatus status = (core_->undo().*walk)(*core_, failed);
     if (failedObject != nullptr)
         *failedObject = failed;
     return status;
 }
+
 bool AcDbDatabase::canRedo() const
 {
     return core_->undo().canRedo();

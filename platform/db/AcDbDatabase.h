@@ -14,6 +14,7 @@ class AcDbIdMapping;
 class AcDbLayerStateManager;
 class AcDbObject;
 class DatabaseCore;
+class UndoHistory;
 struct resbuf;
 
 // The extension of the host's drawing files; every name derived from a drawing's name uses it.
@@ -170,6 +171,9 @@ public:
     int numUndoGroups() const;
     Acad::ErrorStatus undoLastGroup(std::wstring* failedObject = nullptr);
     Acad::ErrorStatus redoLastGroup(std::wstring* failedObject = nullptr);
+    // Walks back what the open group holds so far, leaving nothing to undo or redo of it: the
+    // command runner's way out of a command that could not finish.
+    Acad::ErrorStatus takeBackOpenUndoGroup(std::wstring* failedObject = nullptr);
     bool canRedo() const;
     bool isUndoing() const;
     void disableUndoRecording(bool disable);
@@ -205,6 +209,10 @@ public:
     DatabaseCore& core() const { return *core_; }
 
 private:
+    // Runs one walk of the undo history, naming the object it could not restore.
+    Acad::ErrorStatus walkUndo(std::wstring* failedObject,
+                               Acad::ErrorStatus (UndoHistory::*walk)(DatabaseCore&, std::wstring&));
+
     std::unique_ptr<DatabaseCore> core_;
 };
 

@@ -220,6 +220,23 @@ Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failed
     return result;
 }
 
+Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& failedObject)
+{
+    failedObject.clear();
+    if (!isRecording())
+        return Acad::eNotApplicable;
+    finishPartial();
+    const Group group{std::move(open_), openIsMark_};
+    open_ = {};
+    dropOpenWhenEmpty_ = true;
+    Group inverse;
+    const Acad::ErrorStatus result = walkBack(core, group, inverse, failedObject);
+    // What the command appended is let go as a forgotten redo lets it go.
+    redo_.push_back(RedoStep{std::move(inverse)});
+    forgetRedo();
+    return result;
+}
+
 Acad::ErrorStatus UndoHistory::redoLast(DatabaseCore& core, std::wstring& failedObject)
 {
     failedObject.clear();

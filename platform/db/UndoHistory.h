@@ -91,6 +91,9 @@ public:
     // Walks forward again what the last undo command took back (REDO), when no other command
     // ended since. eNotApplicable when there is nothing to redo; failures as undoLast answers them.
     Acad::ErrorStatus redoLast(DatabaseCore& core, std::wstring& failedObject);
+    // Walks back what the open group recorded so far and drops it, with no redo: a command that
+    // could not finish leaves the drawing as it found it. eNotApplicable when no group records.
+    Acad::ErrorStatus takeBackOpen(DatabaseCore& core, std::wstring& failedObject);
     bool canRedo() const { return !redo_.empty(); }
 
 private:

@@ -13,6 +13,7 @@
 #include "win/TextCase.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 
 namespace {
@@ -115,6 +116,11 @@ int CommandRunner::runSequence(std::vector<InputItem> items)
     InputItem first = std::move(items.front());
     items.erase(items.begin());
     queue.pushFrame(std::move(items));
+    // A command that runs out of memory ends the sequence on its way out.
+    struct FramePop {
+        InputQueue& queue;
+        ~FramePop() { queue.popFrame(); }
+    } framePop{queue};
     int status = RTNORM;
     for (std::optional<InputItem> next = std::move(first); next; next = queue.take()) {
         if (trimmed(next->text).empty())
@@ -134,7 +140,6 @@ int CommandRunner::runSequence(std::vector<InputItem> items)
             break;
         }
     }
-    queue.popFrame();
     return status;
 }
 
@@ -175,8 +180,14 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
     frames_.push_back(std::move(frame));
     publishState();
     acedEditor->notify([&](AcEditorReactor& r) { r.commandWillStart(name.c_str()); });
+    bool outOfMemory = false;
     try {
         command.run();
+    } catch (const std::bad_alloc&) {
+        frames_.back().failed = true;
+        outOfMemory = true;
+        if (outermost)
+            takeBackAfterRunningOutOfMemory(name);
     } catch (const std::exception& error) {
         Transcript::instance().line(L"; error: " + describe(error));
         frames_.back().failed = true;
@@ -197,6 +208,9 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
     const size_t sentFrom = last.pendingMark;
     frames_.pop_back();
     publishState();
+    // The command that called this one cannot go on either: it ends, and the outermost walks back.
+    if (outOfMemory && !outermost)
+        throw std::bad_alloc();
     if (transparent && sentFrom < pending_.size()) {
         // What a transparent command sent is typed at the prompt it interrupted, which asks again now.
         std::vector<InputItem> sent(std::make_move_iterator(pending_.begin() + static_cast<std::ptrdiff_t>(sentFrom)),
@@ -205,6 +219,8 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         InputQueue::instance().addFirst(std::move(sent));
     }
     if (outermost) {
+        if (outOfMemory)
+            pending_.clear();
         InputQueue::instance().addFirst(std::move(pending_));
         pending_.clear();
         if (groupDatabase_ != nullptr)
@@ -215,6 +231,20 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         runHostIdleWork();
     }
     return outcome;
+}
+
+void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name) const
+{
+    const std::wstring ended = L"Out of memory: " + name + L" was ended";
+    std::wstring failedObject;
+    const Acad::ErrorStatus status =
+        groupDatabase_ != nullptr ? groupDatabase_->takeBackOpenUndoGroup(&failedObject) : Acad::eNotApplicable;
+    if (status == Acad::eOk)
+        Transcript::instance().line(ended + L", and the drawing is as it was before it.");
+    else if (!failedObject.empty())
+        Transcript::instance().line(ended + L"; the change of " + failedObject + L" could not be taken back.");
+    else
+        Transcript::instance().line(ended + L"; with undo off, what it changed so far stays.");
 }
 
 void CommandRunner::publishState() const

@@ -97,6 +97,8 @@ private:
     bool resolve(const std::wstring& typed, Resolved& found) const;
     const Frame* selectingFrame() const;
     Outcome run(const Resolved& command, bool transparent);
+    // Walks back what the outermost command changed before it ran out of memory, and says so.
+    void takeBackAfterRunningOutOfMemory(const std::wstring& name) const;
     void publishState() const;
     bool refusedInPaperSpace(const Resolved& command) const;
     void reportUnknown(const std::wstring& typed) const;

@@ -5,9 +5,9 @@
 // for the drawing's own memory; BM_Load reads it back, so that --benchmark_filter=-BM_Build
 // measures the commands in the drawings of an earlier run); a click, the first click after reading
 // the drawing, and `last`; MOVE, COPY, CHANGEPOS, DESCREDIT, POSBORDER, POSCUTMULTI and ERASE of
-// one position, each taken back with U (the U of MOVE and of ERASE timed too); open, QSAVE (also
-// the first after an open) and REGEN. Every figure is wall time, with the thread's CPU time beside
-// it ("cpu_ms").
+// one position, and ERASE of everything, each taken back with U (the U of MOVE and of both ERASEs
+// timed too); open, QSAVE (also the first after an open) and REGEN. Every figure is wall time, with
+// the thread's CPU time beside it ("cpu_ms").
 #include "BuildingScript.h"
 #include "ModuleSession.h"
 
@@ -293,6 +293,19 @@ void BM_ErasePositionU(benchmark::State& state)
     timeCommand(state, eraseOfAPosition(), L"U\n", L"");
 }
 
+// Every entity of the drawing.
+constexpr wchar_t kEraseAll[] = L"ERASE\nall\n\n";
+
+void BM_EraseAll(benchmark::State& state)
+{
+    timeCommand(state, L"", kEraseAll, L"U\n");
+}
+
+void BM_EraseAllU(benchmark::State& state)
+{
+    timeCommand(state, kEraseAll, L"U\n", L"");
+}
+
 void BM_Regen(benchmark::State& state)
 {
     timeCommand(state, L"", L"REGEN\n", L"");
@@ -377,6 +390,8 @@ int main(int argc, char** argv)
         add("BM_PosCutMulti", BM_PosCutMulti, 5);
         add("BM_ErasePosition", BM_ErasePosition, 5);
         add("BM_ErasePositionU", BM_ErasePositionU, 5);
+        add("BM_EraseAll", BM_EraseAll, 5);
+        add("BM_EraseAllU", BM_EraseAllU, 5);
         add("BM_Regen", BM_Regen, 3);
         add("BM_QSave", BM_QSave, 3);
         add("BM_FirstQSave", BM_FirstQSave, 3);

@@ -1,7 +1,7 @@
 // Host commands as a user runs them, in a host session without modules: a script of PLINE commands
-// (10 vertices each) at two sizes, and ERASE of every entity followed by its U. The "heap_MB"
-// counter is the memory the session holds when the script is done (the drawing, its undo history,
-// the command line), as the allocator counts it.
+// (10 vertices each) at two sizes, ERASE of every entity followed by its U, and COPY of every entity
+// at two sizes. The "heap_MB" counter is the memory the session holds when the script is done (the
+// drawing, its undo history, the command line), as the allocator counts it.
 #include "BenchSession.h"
 
 #include <benchmark/benchmark.h>
@@ -50,9 +50,24 @@ void BM_EraseAllThenU(benchmark::State& state)
     }
 }
 
+// COPY of every entity, once, beside itself.
+void BM_CopyAll(benchmark::State& state)
+{
+    const int polylines = static_cast<int>(state.range(0));
+    timeScript(
+        state,
+        [polylines] {
+            auto session = startSession(KOBAR_APP_DIR);
+            appendPolylines(polylines);
+            return session;
+        },
+        L"COPY\nall\n\n0,0\n10,0\n\n");
+}
+
 } // namespace
 
 BENCHMARK(BM_PlineScript)->Arg(100000)->Arg(200000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_EraseAllThenU)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CopyAll)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

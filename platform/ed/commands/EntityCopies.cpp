@@ -6,6 +6,7 @@
 #include "ed/commands/DraggedEdits.h"
 
 #include <map>
+#include <unordered_set>
 
 AcDbObjectIdArray clonesOf(const AcDbObjectIdArray& sources, const AcDbIdMapping& idMap)
 {
@@ -43,9 +44,10 @@ AcDbObjectIdArray transformCopies(const AcDbObjectIdArray& copies, const AcGeMat
                                   const std::wstring& pastParticiple)
 {
     const AcDbObjectIdArray placed = DraggedEdits::transforming(copies, xform).apply(pastParticiple, EntityAge::kNew);
+    const std::unordered_set<AcDbObjectId> tookIt(placed.begin(), placed.end());
     AcDbObjectIdArray strays;
     for (const AcDbObjectId& copy : copies)
-        if (!placed.contains(copy))
+        if (!tookIt.contains(copy))
             strays.append(copy);
     eraseEntities(strays, EntityAge::kNew);
     return placed;

@@ -5,6 +5,7 @@
 #include "KOBAR_PaperList.h"
 #include "SettingsReads.h"
 #include "SqliteDatabase.h"
+#include "UniqueIdList.h"
 
 #include "db/AcCmColor.h"
 #include "db/AcDbObjectId.h"
@@ -223,17 +224,17 @@ public:
     // --- Id lists a command fills and the reactors work off; each id once, in order of insertion
     void appendDrawSpaceId(AcDbObjectId id);
     void removeDrawSpaceId(AcDbObjectId id);
-    AcDbObjectIdArray getDrawSpaceIds() const { return drawSpaceIds_; }
-    void clearDrawSpaceIds() { drawSpaceIds_.removeAll(); }
+    AcDbObjectIdArray getDrawSpaceIds() const { return drawSpaceIds_.ids(); }
+    void clearDrawSpaceIds() { drawSpaceIds_.clear(); }
     void addBezVerlegtId(AcDbObjectId id);
-    AcDbObjectIdArray getBezVerlegtIds() const { return bezVerlegtIds_; }
-    void resetBezVerlegtIds() { bezVerlegtIds_.removeAll(); }
+    AcDbObjectIdArray getBezVerlegtIds() const { return bezVerlegtIds_.ids(); }
+    void resetBezVerlegtIds() { bezVerlegtIds_.clear(); }
     void addDimensionId(AcDbObjectId id);
     bool hasDimensionId(AcDbObjectId id) const { return dimensionIds_.contains(id); }
-    void resetDimensionIds() { dimensionIds_.removeAll(); }
+    void resetDimensionIds() { dimensionIds_.clear(); }
     void addErasedId(AcDbObjectId id);
-    AcDbObjectIdArray getErasedIds() const { return erasedIds_; }
-    void resetErasedIds() { erasedIds_.removeAll(); }
+    AcDbObjectIdArray getErasedIds() const { return erasedIds_.ids(); }
+    void resetErasedIds() { erasedIds_.clear(); }
 
     // --- Objects of the drawing
     // The drawing space of the setting "drawSpaceId" when "drawSpaceActiv" is set, else null.
@@ -307,10 +308,10 @@ private:
     CString savedLayer_;
     AcArray<CString> pc3Printers_;
     KOBAR_PaperList papers_;
-    AcDbObjectIdArray drawSpaceIds_;
-    AcDbObjectIdArray erasedIds_;
-    AcDbObjectIdArray dimensionIds_;
-    AcDbObjectIdArray bezVerlegtIds_;
+    UniqueIdList drawSpaceIds_;
+    UniqueIdList erasedIds_;
+    UniqueIdList dimensionIds_;
+    UniqueIdList bezVerlegtIds_;
     bool change_ = false;
     bool isJig_ = false;
     bool reactorActive_ = false;

@@ -114,12 +114,6 @@ bool isUpsideDownAngle(double angle)
            (isEqualDouble(angle, 3.0 * quarter) || (angle > quarter && angle < 3.0 * quarter));
 }
 
-void appendUnique(AcDbObjectIdArray& ids, AcDbObjectId id)
-{
-    if (!ids.contains(id))
-        ids.append(id);
-}
-
 bool isPaperSpaceCurrent()
 {
     return shortVariable(L"CVPORT") == kPaperSpaceViewport;
@@ -381,7 +375,7 @@ bool KOBAR_ArxService::isCommandPlot()
 
 void KOBAR_ArxService::appendDrawSpaceId(AcDbObjectId id)
 {
-    appendUnique(drawSpaceIds_, id);
+    drawSpaceIds_.append(id);
 }
 
 void KOBAR_ArxService::removeDrawSpaceId(AcDbObjectId id)
@@ -391,17 +385,17 @@ void KOBAR_ArxService::removeDrawSpaceId(AcDbObjectId id)
 
 void KOBAR_ArxService::addBezVerlegtId(AcDbObjectId id)
 {
-    appendUnique(bezVerlegtIds_, id);
+    bezVerlegtIds_.append(id);
 }
 
 void KOBAR_ArxService::addDimensionId(AcDbObjectId id)
 {
-    appendUnique(dimensionIds_, id);
+    dimensionIds_.append(id);
 }
 
 void KOBAR_ArxService::addErasedId(AcDbObjectId id)
 {
-    appendUnique(erasedIds_, id);
+    erasedIds_.append(id);
 }
 
 // --- The application's objects in the drawing

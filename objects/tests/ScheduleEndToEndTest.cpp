@@ -66,7 +66,7 @@ TEST_F(ScheduleEndToEndTest, APositionChangedThroughTheInterfaceShowsWhenItsComm
     EXPECT_NE(changed.find(L"|16|"), std::wstring::npos) << changed;
     EXPECT_EQ(changed.find(L"|12|"), std::wstring::npos) << changed;
 
-    ASSERT_TRUE(run(L"QSAVE\nschedule\nTESTSCHEDULETABLE\nlast\n")) << session->error();
+    ASSERT_TRUE(run(L"QSAVE\n" + drawingFile("schedule") + L"\nTESTSCHEDULETABLE\nlast\n")) << session->error();
     EXPECT_EQ(after(L"table:"), changed);
 
     // Back over the look at the table, the save, the look before it and the change.

@@ -219,9 +219,9 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         InputQueue::instance().addFirst(std::move(sent));
     }
     if (outermost) {
-        if (outOfMemory)
-            pending_.clear();
-        InputQueue::instance().addFirst(std::move(pending_));
+        // What a command that ran out of memory sent for execution ends with it.
+        if (!outOfMemory)
+            InputQueue::instance().addFirst(std::move(pending_));
         pending_.clear();
         if (groupDatabase_ != nullptr)
             groupDatabase_->endUndoGroup();

@@ -1,14 +1,16 @@
 #include "DrawingSelection.h"
 
+#include "ResbufChain.h"
+
 #include "db/resbuf.h"
 #include "ed/acedSelection.h"
 
 AcDbObjectIdArray entitiesOfType(const wchar_t* typeName)
 {
     AcDbObjectIdArray ids;
-    resbuf* filter = acutBuildList(RTDXF0, typeName, 0);
+    const ResbufChain filter(acutBuildList(RTDXF0, typeName, 0));
     ads_name selection = {0, 0};
-    if (acedSSGet(L"X", nullptr, nullptr, filter, selection) == RTNORM) {
+    if (acedSSGet(L"X", nullptr, nullptr, filter.get(), selection) == RTNORM) {
         Adesk::Int32 length = 0;
         acedSSLength(selection, &length);
         for (Adesk::Int32 i = 0; i < length; ++i) {
@@ -19,6 +21,5 @@ AcDbObjectIdArray entitiesOfType(const wchar_t* typeName)
         }
         acedSSFree(selection);
     }
-    acutRelRb(filter);
     return ids;
 }

@@ -12,7 +12,7 @@ bool KOBAR_ApplData::open(const CString& path)
         db_.close();
         return false;
     }
-    loadTables(L"tbl_Appl_Tables", application_);
+    application_ = loadTables(L"tbl_Appl_Tables");
     return true;
 }
 
@@ -23,6 +23,7 @@ int KOBAR_ApplData::executeSql(const CString& sql, SqlValues values)
 
 bool KOBAR_ApplData::runQuery(const CString& sql, SqlValues values)
 {
+    kept_.clear();
     return db_.query(sql, values, kept_) && kept_.rows > 0 && kept_.columns > 0;
 }
 
@@ -37,20 +38,21 @@ AcArray<CString> KOBAR_ApplData::listedTables(const CString& listTable)
     return names;
 }
 
-void KOBAR_ApplData::loadTables(const CString& listTable, SettingsTableSet& set)
+SettingsTableSet KOBAR_ApplData::loadTables(const CString& listTable)
 {
+    SettingsTableSet set;
     for (const CString& name : listedTables(listTable)) {
         if (!runQuery(L"SELECT * FROM " + sqlIdentifier(name)))
             continue;
         set.append(name).appendRows(kept_);
         clearQuery();
     }
+    return set;
 }
 
 void KOBAR_ApplData::loadDrawingDefaults()
 {
-    drawing_.clear();
-    loadTables(L"tbl_Dwg_Tables", drawing_);
+    drawing_ = loadTables(L"tbl_Dwg_Tables");
 }
 
 bool KOBAR_ApplData::findValue(const CString& key, CString& value, int& type)

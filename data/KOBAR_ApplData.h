@@ -17,8 +17,9 @@ public:
 
     // One statement, stepped once: the step's result code or the preparation's error code.
     int executeSql(const CString& sql, SqlValues values = {});
-    // Appends a query's rows to the kept result; true when rows came back. Every reader that got
-    // rows clears the kept result when it has read them.
+    // A query's rows as the kept result, in place of what an earlier query left (a reader that ran
+    // out of memory before it cleared them); true when rows came back. Every reader that got rows
+    // clears the kept result when it has read them.
     bool runQuery(const CString& sql, SqlValues values = {});
     void clearQuery() { kept_.clear(); }
     const SqlTableResult& keptResult() const { return kept_; }
@@ -60,8 +61,9 @@ public:
     KOBAR_BendTable& bendTable() { return bendTable_; }
 
 private:
-    // Loads every table that a list table names into the set; tables without rows are left out.
-    void loadTables(const CString& listTable, SettingsTableSet& set);
+    // Every table that a list table names, whole or not at all (a set cut short by a shortage of
+    // memory would pass for a loaded one); tables without rows are left out.
+    SettingsTableSet loadTables(const CString& listTable);
     // The table names of a list table.
     AcArray<CString> listedTables(const CString& listTable);
     bool loadDefaultRow(const CString& key, CString& value, int& type);

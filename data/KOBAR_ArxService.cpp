@@ -19,6 +19,8 @@
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
 
+#include <new>
+
 namespace {
 
 // The module file the service lives in, below the application folder's "system".
@@ -406,18 +408,24 @@ bool KOBAR_ArxService::loadDwgData()
     // The drawing's copy is renewed when its rows differ from the database's: keys came or went.
     const int tableCount = drawingData->getTableCount();
     bool differs = tableCount == 0;
-    for (int table = 0; table < tableCount; ++table) {
-        const CString name = drawingData->getTableName(table);
-        const int rowCount = drawingData->getDataCount(name);
-        for (int row = 0; row < rowCount; ++row) {
-            CString key, value;
-            int type = 0;
-            drawingData->getTableData(name, row, key, value, type);
-            applData_->setValue(key, value);
+    try {
+        for (int table = 0; table < tableCount; ++table) {
+            const CString name = drawingData->getTableName(table);
+            const int rowCount = drawingData->getDataCount(name);
+            for (int row = 0; row < rowCount; ++row) {
+                CString key, value;
+                int type = 0;
+                drawingData->getTableData(name, row, key, value, type);
+                applData_->setValue(key, value);
+            }
+            const SettingsTable* defaults = applData_->drawingSet().table(name);
+            if (defaults == nullptr || defaults->rowCount() != rowCount)
+                differs = true;
         }
-        const SettingsTable* defaults = applData_->drawingSet().table(name);
-        if (defaults == nullptr || defaults->rowCount() != rowCount)
-            differs = true;
+    } catch (const std::bad_alloc&) {
+        // Half taken over, the defaults would pass for the drawing's settings and be saved over them.
+        applData_->clearDrawingSet();
+        throw;
     }
     drawingData.close();
     if (differs)

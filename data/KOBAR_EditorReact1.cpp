@@ -67,4 +67,7 @@ void KOBAR_EditorReact1::commandCancelled(const ACHAR* cmdStr)
 void KOBAR_EditorReact1::commandFailed(const ACHAR* cmdStr)
 {
     restoreSnapAngle(cmdStr);
+    // A command that ran out of memory was walked back, the drawing's settings object with it.
+    if (KOBAR_ArxService* service = kobarDataService())
+        service->clearDwgData();
 }

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "QZTRKobarDrawing.h"
 #include "QZTRKobarMatte.h"
+#include "ResbufChain.h"
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDictionary.h"
@@ -26,11 +27,6 @@ namespace {
 
 // Group code of an item that points to a layer or a text style.
 constexpr short kSoftPointerGroup = 330;
-
-struct ChainRelease {
-    void operator()(resbuf* chain) const { acutRelRb(chain); }
-};
-using Chain = std::unique_ptr<resbuf, ChainRelease>;
 
 // Works on the drawing being activated, whatever drawing the host works on at the moment; the
 // settings cache then belongs to the drawing worked on before again.
@@ -67,7 +63,7 @@ AcDbObjectId entryOf(AcDbObjectId dictionaryId, const wchar_t* key)
 }
 
 // The items of an xrecord; false when it cannot be read.
-bool readChain(AcDbObjectId recordId, Chain& chain)
+bool readChain(AcDbObjectId recordId, ResbufChain& chain)
 {
     AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForRead);
     resbuf* items = nullptr;
@@ -217,7 +213,7 @@ void convertHeightMarkDefaults(AcDbDatabase* db, KOBAR_ArxService& service)
     if (dictionaryId.isNull())
         return;
     const AcDbObjectId recordId = entryOf(dictionaryId, L"QZTR_Hkote");
-    Chain chain;
+    ResbufChain chain;
     if (!recordId.isNull() && !readChain(recordId, chain))
         return;
     removeAndErase(namedId, L"QZTR_Hkote");
@@ -233,7 +229,7 @@ void convertInscriptionDefaults(AcDbDatabase* db, KOBAR_ArxService& service)
     const AcDbObjectId extensionId = layerZero->extensionDictionary();
     layerZero.close();
     const AcDbObjectId recordId = entryOf(extensionId, L"QZTR_ITEXT");
-    Chain chain;
+    ResbufChain chain;
     if (recordId.isNull() || !readChain(recordId, chain))
         return;
     removeAndErase(extensionId, L"QZTR_ITEXT");
@@ -335,7 +331,7 @@ void convertSlots(AcDbDatabase* db, KOBAR_ArxService& service, const wchar_t* ke
 {
     const AcDbObjectId kobarId = kobarDictionaryId(db);
     const AcDbObjectId recordId = entryOf(kobarId, key);
-    Chain chain;
+    ResbufChain chain;
     if (recordId.isNull() || !readChain(recordId, chain))
         return;
     removeAndErase(kobarId, key);

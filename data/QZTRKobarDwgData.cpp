@@ -8,6 +8,8 @@
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
 
+#include <utility>
+
 ACRX_DXF_DEFINE_MEMBERS(QZTRKobarDwgData, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kDataProxyFlags,
                         QZTRKOBARDWGDATA, kDataDbAppText)
 
@@ -130,7 +132,8 @@ void QZTRKobarDwgData::setTableData(CString tableName, CString dataName, CString
         filer->writeString(dataName);
         filer->writeString(dataValues_[table][row]);
     }
-    dataValues_[table][row] = dataValue;
+    // Moved, not copied: once its record is filed, the change takes no memory.
+    dataValues_[table][row] = std::move(dataValue);
 }
 
 Acad::ErrorStatus QZTRKobarDwgData::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj)

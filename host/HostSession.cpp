@@ -194,7 +194,15 @@ bool HostSession::run()
             DialogDriver::instance().queue(*item->driverAnswer);
             continue;
         }
-        runItem(*item);
+        try {
+            runItem(*item);
+        } catch (const std::bad_alloc&) {
+            // A command that began ends by itself when memory runs short; a line that ran short
+            // before (or a host line) is not run, and the session goes on with its drawing.
+            Transcript::instance().shortOfMemoryLine(
+                [&] { return L"Out of memory: \"" + trimmed(item->text) + L"\" was not run."; },
+                "Out of memory: a line was not run.\n");
+        }
     }
     if (error_.empty())
         reportUnusedAnswers();

@@ -23,9 +23,13 @@ CString getCommandNames()
     resbuf value{};
     if (acedGetVar(L"CMDNAMES", &value) != RTNORM || value.restype != RTSTR)
         return CString();
-    CString names(value.resval.rstring != nullptr ? value.resval.rstring : L"");
-    acutDelString(value.resval.rstring);
-    return names.Mid(names.ReverseFind(L'\'') + 1);
+    // The host's copy is freed however the names are taken, a shortage of memory too.
+    struct HostText {
+        ACHAR* text;
+        ~HostText() { acutDelString(text); }
+    } names{value.resval.rstring};
+    const CString all(names.text != nullptr ? names.text : L"");
+    return all.Mid(all.ReverseFind(L'\'') + 1);
 }
 
 bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names)

@@ -78,6 +78,7 @@ void KOBAR_TranslationDB::setWorkLanguage(int index)
 
 bool KOBAR_TranslationDB::runQuery(const CString& sql, SqlValues values)
 {
+    result_.clear();
     return db_.query(sql, values, result_);
 }
 

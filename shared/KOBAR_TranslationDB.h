@@ -55,7 +55,8 @@ public:
     // (tables tbl_LayerNames, tbl_LinetypeNames, tbl_StyleNames); the name itself when missing.
     CString getTableLangName(const CString& table, const CString& name, int workLanguage) const;
 
-    // Runs a query into the reader's result (appending); the caller clears it.
+    // Runs a query into the reader's result, in place of what an earlier query left (a caller that
+    // ran out of memory before it cleared it); the caller clears it.
     bool runQuery(const CString& sql, SqlValues values = {});
     const SqlTableResult& queryResult() const { return result_; }
     void clearQuery() { result_.clear(); }

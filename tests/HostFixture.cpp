@@ -41,11 +41,12 @@ void HostFixture::SetUp()
 
 void HostFixture::TearDown() { stop(); }
 
-HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const fs::path& drawing)
+HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const fs::path& drawing,
+                                const fs::path& appFolder)
 {
     stop();
     HostSession::Options options;
-    options.appFolder = testAppFolder();
+    options.appFolder = appFolder.empty() ? testAppFolder() : appFolder;
     options.profileFolder = profile_;
     options.modules = modules;
     options.drawing = drawing;

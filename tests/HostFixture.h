@@ -31,9 +31,10 @@ protected:
     void TearDown() override;
 
     // A session: modules loaded by name, the drawing opened (a new one when empty; error() says
-    // why a drawing did not open). The profile folder stays from one session of a test to the
-    // next, as a user's profile does.
-    HostSession& start(const std::vector<std::wstring>& modules = {}, const std::filesystem::path& drawing = {});
+    // why a drawing did not open), in the test application folder or the one given. The profile
+    // folder stays from one session of a test to the next, as a user's profile does.
+    HostSession& start(const std::vector<std::wstring>& modules = {}, const std::filesystem::path& drawing = {},
+                       const std::filesystem::path& appFolder = {});
     void stop();
     // Queues the script text and runs it; false on a script error (error() says which).
     bool run(const std::wstring& script);

@@ -3,6 +3,7 @@
 // drawing the command left and U again the one from before; saved and read again, the redone
 // drawing is the one the command left. So after every command of the example, one by one.
 #include "BvbsChecker.h"
+#include "DumpDifference.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
@@ -22,25 +23,6 @@ struct UndoRedoCase {
     const char* setUp;
     const char* command;
 };
-
-// The first line in which the dumps differ, with the object it belongs to; empty when none does.
-std::string firstDifference(const std::string& expected, const std::string& actual)
-{
-    std::istringstream was(expected);
-    std::istringstream now(actual);
-    std::string object;
-    for (std::string wasLine, nowLine;;) {
-        const bool moreWas = static_cast<bool>(std::getline(was, wasLine));
-        const bool moreNow = static_cast<bool>(std::getline(now, nowLine));
-        if (!moreWas && !moreNow)
-            return "";
-        if (nowLine.rfind("OBJECT", 0) == 0)
-            object = nowLine;
-        if (!moreWas || !moreNow || wasLine != nowLine)
-            return object + ": was \"" + (moreWas ? wasLine : "(end)") + "\", is \"" + (moreNow ? nowLine : "(end)") +
-                   "\"";
-    }
-}
 
 // The dump without the record of the layer of the name.
 std::string withoutLayer(const std::string& dump, const std::string& name)

@@ -366,7 +366,8 @@ Acad::ErrorStatus QZTRBezHeraus::subErase(Adesk::Boolean erasing)
     if (erasing && getCommandNames() == L"BLOCKERASE")
         return Acad::eNotApplicable;
     const AcDbObjectId shapeId = posHeraus();
-    if (isInSelectionSet(shapeId))
+    // U and REDO bring the shape back, or take it, by its own record.
+    if (isInSelectionSet(shapeId) || isCommandUndo())
         return AcDbEntity::subErase(erasing);
     // A label does not stand alone: the user means its shape. An erased shape is opened to bring
     // it back.

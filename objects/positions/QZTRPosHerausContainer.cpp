@@ -6,6 +6,7 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/EntityFiling.h"
 #include "db/OwnedIdsUndo.h"
+#include "db/RoomToGrow.h"
 #include "rx/AcRxClass.h"
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRPosHerausContainer, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
@@ -22,8 +23,12 @@ Acad::ErrorStatus QZTRPosHerausContainer::appendPosHeraus(AcDbSoftPointerId shap
 {
     // Every new shape comes here: undo files the shape, not the whole list.
     assertWriteEnabled(false);
-    if (appendUniqueId(shapes_, shapeId))
-        OwnedIdsUndo::fileAppend(this, desc(), shapeId);
+    if (shapes_.contains(shapeId))
+        return Acad::eOk;
+    // Room first: once its record is filed, the append takes no memory.
+    makeRoom(shapes_);
+    OwnedIdsUndo::fileAppend(this, desc(), shapeId);
+    shapes_.append(shapeId);
     return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -72,7 +73,15 @@ void note(const AcDbObject* object)
         log.keptAfter = lastNote;
         log.noted.clear();
     }
-    log.noted.emplace_back(++lastNote, object->objectId());
+    const std::uint64_t number = ++lastNote;
+    try {
+        log.noted.emplace_back(number, object->objectId());
+    } catch (const std::bad_alloc&) {
+        // Short of memory for the note (a command that ran out of it is being walked back), the
+        // log is dropped as a full one is.
+        log.keptAfter = number;
+        Notes().swap(log.noted);
+    }
 }
 
 std::uint64_t mark(const AcDbDatabase*)

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcApDocManager, AcRxObject, nullptr, nullptr)
 
@@ -277,7 +278,14 @@ void AcApDocManager::changeLock(AcApDocument* document, AcAp::DocLockMode mode, 
     const AcAp::DocLockMode after =
         locking ? mode : (document->locks_.size() > 1 ? document->locks_[document->locks_.size() - 2] : AcAp::kNotLocked);
     const ACHAR* name = globalCmdName ? globalCmdName : L"";
-    notify([&](AcApDocManagerReactor& r) { r.documentLockModeWillChange(document, before, after, before, name); });
+    try {
+        notify([&](AcApDocManagerReactor& r) { r.documentLockModeWillChange(document, before, after, before, name); });
+    } catch (const std::bad_alloc&) {
+        // A lock is taken only when its notifications let it; an unlock happens whatever they meet.
+        if (!locking)
+            document->locks_.pop_back();
+        throw;
+    }
     if (locking)
         document->locks_.push_back(mode);
     else
@@ -287,16 +295,27 @@ void AcApDocManager::changeLock(AcApDocument* document, AcAp::DocLockMode mode, 
 
 void AcApDocManager::lockForCommand(const std::wstring& globalName)
 {
-    commandLock_ = current_;
-    if (commandLock_ != nullptr)
-        changeLock(commandLock_, AcAp::kAutoWrite, true, globalName.c_str());
+    AcApDocument* document = current_;
+    if (document == nullptr)
+        return;
+    // The lock is the command's once it is held, even when a notification after it runs short.
+    const size_t held = document->locks_.size();
+    try {
+        changeLock(document, AcAp::kAutoWrite, true, globalName.c_str());
+    } catch (const std::bad_alloc&) {
+        if (document->locks_.size() > held)
+            commandLock_ = document;
+        throw;
+    }
+    commandLock_ = document;
 }
 
 void AcApDocManager::unlockAfterCommand()
 {
-    if (commandLock_ != nullptr)
-        unlockDocument(commandLock_);
+    AcApDocument* locked = commandLock_;
     commandLock_ = nullptr;
+    if (locked != nullptr)
+        unlockDocument(locked);
 }
 
 Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* document, const ACHAR* text, bool activate,

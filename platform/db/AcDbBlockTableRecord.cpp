@@ -9,6 +9,7 @@
 #include "db/BlockNames.h"
 #include "db/FiledFields.h"
 #include "db/OwnedIdsUndo.h"
+#include "db/RoomToGrow.h"
 #include "db/SymbolName.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
@@ -51,8 +52,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& entityId,
         entity->setOwnerId(AcDbObjectId::kNull);
         return status;
     }
-    entities_.push_back(entityId);
+    makeRoom(entities_);
     OwnedIdsUndo::fileAppend(this, desc(), entityId);
+    entities_.push_back(entityId);
     return Acad::eOk;
 }
 

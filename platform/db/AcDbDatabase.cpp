@@ -112,8 +112,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject
     if (object->database() != nullptr)
         return Acad::eAlreadyInDb;
     AcDbStub* stub = core_->newStub();
-    AcDbObjectState::attach(object, stub);
-    core_->countObject(1);
+    // Recorded before the object is linked in, which takes memory: walking the record back takes
+    // out whatever part of the append was made.
     UndoHistory& undo = core_->undo();
     if (undo.isRecording()) {
         UndoHistory::Record record;
@@ -122,6 +122,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject
         undo.add(std::move(record));
         stub->undoSerial = undo.serial();
     }
+    AcDbObjectState::attach(object, stub);
+    core_->countObject(1);
     objectId = AcDbObjectId(stub);
     AcDbObjectState::notifyAppended(object);
     return Acad::eOk;
@@ -446,6 +448,7 @@ Acad::ErrorStatus AcDbDatabase::undoLastGroup(std::wstring* failedObject)
 
 Acad::ErrorStatus AcDbDatabase::takeBackOpenUndoGroup(std::wstring* failedObject)
 {
+    core_->closeLeftOpen();
     return walkUndo(failedObject, &UndoHistory::takeBackOpen);
 }
 
@@ -460,7 +463,7 @@ Acad::ErrorStatus AcDbDatabase::walkUndo(std::wstring* failedObject,
     std::wstring failed;
     const Acad::ErrorStatus status = (core_->undo().*walk)(*core_, failed);
     if (failedObject != nullptr)
-        *failedObject = failed;
+        failedObject->swap(failed);
     return status;
 }
 

@@ -4,12 +4,14 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/EntityFiling.h"
 #include "db/FiledValues.h"
+#include "db/RoomToGrow.h"
 #include "db/resbuf.h"
 #include "mfc/CString.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, ACRX_CONSTRUCTOR(AcDbDictionary), L"DICTIONARY")
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDictionaryIterator, AcRxObject, nullptr, nullptr)
@@ -253,8 +255,9 @@ Acad::ErrorStatus AcDbDictionary::undoRename(AcDbDwgFiler* undoFiler)
     fileRename(index, -1);
     entries_[static_cast<size_t>(index)].key = oldKey;
     if (droppedErased) {
-        entries_.insert(entries_.begin() + std::min<size_t>(droppedIndex, entries_.size()), dropped);
+        makeRoom(entries_);
         fileAdd(dropped.id);
+        entries_.insert(entries_.begin() + std::min<size_t>(droppedIndex, entries_.size()), std::move(dropped));
     }
     return Acad::eOk;
 }
@@ -294,12 +297,14 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
         entry.key = key;
         entry.id = newValue->objectId();
     } else {
-        int previous = indexOf(newValue->objectId());
+        Entry added{key, newValue->objectId()};
+        makeRoom(entries_);
+        if (adds)
+            fileAdd(added.id);
+        int previous = indexOf(added.id);
         if (previous >= 0)
             entries_.erase(entries_.begin() + previous);
-        entries_.push_back(Entry{key, newValue->objectId()});
-        if (adds)
-            fileAdd(newValue->objectId());
+        entries_.push_back(std::move(added));
     }
     newValueId = newValue->objectId();
     return Acad::eOk;
@@ -334,11 +339,13 @@ Acad::ErrorStatus AcDbDictionary::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRx
     entry.id = id;
     if (undoFiler->filerStatus() != Acad::eOk)
         return undoFiler->filerStatus();
-    entries_.insert(entries_.begin() + std::min<size_t>(index, entries_.size()), entry);
-    fileAdd(entry.id);
+    const AcDbObjectId entryId = entry.id;
+    makeRoom(entries_);
+    fileAdd(entryId);
+    entries_.insert(entries_.begin() + std::min<size_t>(index, entries_.size()), std::move(entry));
     // The entry's own record gives it back its owner, when its change was filed; else this does.
     AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, entry.id, AcDb::kForWrite, true) == Acad::eOk) {
+    if (acdbOpenAcDbObject(object, entryId, AcDb::kForWrite, true) == Acad::eOk) {
         object->setOwnerId(objectId());
         object->close();
     }
@@ -378,8 +385,9 @@ AcDbDictionaryIterator* AcDbDictionary::newIterator() const
 Acad::ErrorStatus AcDbDictionary::subErase(Adesk::Boolean erasing)
 {
     // The entries belong to the dictionary. Unerasing brings back none: undo restores each entry
-    // that went with the dictionary on its own.
-    if (!erasing)
+    // that went with the dictionary on its own, and a walk through the undo history erases each
+    // by its own record too.
+    if (!erasing || isUndoing())
         return Acad::eOk;
     std::vector<AcDbObjectId> ids;
     for (const Entry& entry : entries_)

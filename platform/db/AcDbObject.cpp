@@ -18,9 +18,12 @@
 #include "db/ObjectAssertions.h"
 #include "db/ObjectCloner.h"
 #include "db/ResbufFiling.h"
+#include "db/RoomToGrow.h"
 #include "db/XData.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
+
+#include <new>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbObject, AcGiDrawable, nullptr, nullptr)
 
@@ -73,7 +76,12 @@ void notifyReactors(const AcDbObject* object, TransientCall transientCall, Persi
             AcDbObject* reactor = nullptr;
             if (reactorId == object->objectId() || acdbOpenAcDbObject(reactor, reactorId, AcDb::kForNotify) != Acad::eOk)
                 continue;
-            persistentCall(reactor);
+            try {
+                persistentCall(reactor);
+            } catch (const std::bad_alloc&) {
+                reactor->close();
+                throw;
+            }
             reactor->close();
         } else {
             transientCall(static_cast<AcDbObjectReactor*>(entry));
@@ -252,7 +260,12 @@ Acad::ErrorStatus AcDbObject::close()
     }
     if (write_ != nullptr) {
         bool silent = write_->silent;
-        finishWrite();
+        try {
+            finishWrite();
+        } catch (const std::bad_alloc&) {
+            openedOnLockedLayer_ = false;
+            throw;
+        }
         openedOnLockedLayer_ = false;
         if (!silent)
             notifyReactors(
@@ -267,6 +280,17 @@ Acad::ErrorStatus AcDbObject::close()
 void AcDbObject::finishWrite()
 {
     WriteSession* session = write_;
+    // The opening ends however its notifications end: one that runs out of memory ends the
+    // command, never leaves the object open.
+    struct EndOfWrite {
+        AcDbObject* object;
+        WriteSession* session;
+        ~EndOfWrite()
+        {
+            object->write_ = nullptr;
+            delete session;
+        }
+    } endOfWrite{this, session};
     for (int round = 0; !session->silent && round < kMaxNotificationRounds &&
                         (session->modified || session->modifiedXData || session->modifiedGraphics);
          ++round) {
@@ -293,8 +317,6 @@ void AcDbObject::finishWrite()
         notifyDatabase(this, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectModified(db, this); });
         --session->notifying;
     }
-    write_ = nullptr;
-    delete session;
 }
 
 Acad::ErrorStatus AcDbObject::cancel()
@@ -313,17 +335,27 @@ Acad::ErrorStatus AcDbObject::cancel()
         return Acad::eOk;
     }
     Acad::ErrorStatus status = subCancel();
-    WriteSession* session = write_;
-    if (session->hasBackup)
-        AcDbObjectState::restoreState(this, session->backup);
-    if (session->eraseToggled)
-        erased_ = !erased_;
-    write_ = nullptr;
-    openedOnLockedLayer_ = false;
-    delete session;
+    try {
+        if (write_->hasBackup)
+            AcDbObjectState::restoreState(this, write_->backup);
+    } catch (const std::bad_alloc&) {
+        // Closed all the same: its undo record brings back what the restore could not.
+        endCancelledWrite();
+        throw;
+    }
+    endCancelledWrite();
     notifyReactors(
         this, [&](AcDbObjectReactor* r) { r->cancelled(this); }, [&](AcDbObject* r) { r->cancelled(this); });
     return status;
+}
+
+void AcDbObject::endCancelledWrite()
+{
+    if (write_->eraseToggled)
+        erased_ = !erased_;
+    delete write_;
+    write_ = nullptr;
+    openedOnLockedLayer_ = false;
 }
 
 Acad::ErrorStatus AcDbObject::upgradeOpen()
@@ -515,8 +547,10 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing)
         --write_->notifying;
     }
     // The extension dictionary belongs to the object and goes with it; undo brings it back. One
-    // that another object owns (it took over this object's place) stays.
-    if (erasing && !extensionDictionary_.isNull()) {
+    // that another object owns (it took over this object's place) stays. A walk through the undo
+    // history erases it by its own record, so that a walk that runs short halfway can walk
+    // forward again exactly what it did.
+    if (erasing && !extensionDictionary_.isNull() && !isUndoing()) {
         AcDbObject* dictionary = nullptr;
         if (acdbOpenAcDbObject(dictionary, extensionDictionary_, AcDb::kForWrite) == Acad::eOk) {
             if (dictionary->ownerId() == objectId())
@@ -636,6 +670,7 @@ void AcDbObject::addPersistentReactor(AcDbObjectId reactorId)
     if (reactorId.isNull() || hasPersistentReactor(reactorId))
         return;
     assertWriteEnabled(false, false);
+    makeRoom(reactors_);
     fileReactorChange(this, ReactorChange::kAdded, reactorId, 0);
     reactors_.append(persistentEntry(reactorId));
 }
@@ -675,8 +710,9 @@ Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClas
     if (change != static_cast<Adesk::UInt8>(ReactorChange::kRemoved))
         return Acad::eInvalidInput;
     if (!reactors_.contains(entry)) {
-        reactors_.insertAt(indexOfPersistentPlace(reactors_, place), entry);
+        makeRoom(reactors_);
         fileReactorChange(this, ReactorChange::kAdded, reactorId, 0);
+        reactors_.insertAt(indexOfPersistentPlace(reactors_, place), entry);
     }
     return Acad::eOk;
 }
@@ -902,13 +938,15 @@ Adesk::UInt32 AcDbObject::subSetAttributes(AcGiDrawableTraits*) { return 0; }
 
 void AcDbObjectState::attach(AcDbObject* object, AcDbStub* stub)
 {
+    // Open for write before it is linked in, so that it is closed as an object of the database
+    // whatever linking it in meets.
+    if (object->write_ == nullptr)
+        object->write_ = new AcDbObject::WriteSession();
+    object->write_->isNew = true;
     object->stub_ = stub;
     stub->object = object;
     stub->database->core().classIndex().add(stub);
     stub->database->core().objectChanged(stub);
-    if (object->write_ == nullptr)
-        object->write_ = new AcDbObject::WriteSession();
-    object->write_->isNew = true;
 }
 
 void AcDbObjectState::beginLoad(AcDbObject* object, AcDbStub* stub)
@@ -927,7 +965,11 @@ void AcDbObjectState::finishLoad(AcDbObject* object)
     object->readers_ = 0;
 }
 
-void AcDbObjectState::forceClosed(AcDbObject* object) { finishLoad(object); }
+void AcDbObjectState::forceClosed(AcDbObject* object)
+{
+    finishLoad(object);
+    object->openedOnLockedLayer_ = false;
+}
 
 const AcDbObject* AcDbObjectState::peek(AcDbObjectId id)
 {

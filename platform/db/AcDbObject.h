@@ -173,6 +173,8 @@ private:
     // Ends an open-for-write period: the modified notifications, repeated while reactors change
     // the object again.
     void finishWrite();
+    // Ends a cancelled open-for-write period, its state restored.
+    void endCancelledWrite();
     // Inside an undo group, and nothing of this object filed in it yet.
     bool needsUndoRecord() const;
     void fileUndoState();

@@ -1,6 +1,9 @@
 #pragma once
 #include "db/AcDbEntity.h"
 #include "db/AcDbObject.h"
+#include "db/SwallowedShortage.h"
+
+#include <new>
 
 // Holds an opened object and closes it on every path out of the scope.
 template <class T> class AcDbObjectPointer {
@@ -13,7 +16,16 @@ public:
     }
     AcDbObjectPointer(const AcDbObjectPointer&) = delete;
     AcDbObjectPointer& operator=(const AcDbObjectPointer&) = delete;
-    ~AcDbObjectPointer() { close(); }
+    // Closing notifies, and a notification may run out of memory, which a destructor may not pass
+    // on: the command runner hears of it instead.
+    ~AcDbObjectPointer()
+    {
+        try {
+            close();
+        } catch (const std::bad_alloc&) {
+            noteSwallowedShortage();
+        }
+    }
 
     Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
                            bool forceOpenOnLockedLayer = false)

@@ -5,6 +5,7 @@
 #include "db/AcDbSymbolTableIterator.h"
 #include "db/FiledFields.h"
 #include "db/OwnedIdsUndo.h"
+#include "db/RoomToGrow.h"
 #include "db/SymbolName.h"
 #include "rx/AcRxClass.h"
 
@@ -121,8 +122,9 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
         record->setOwnerId(AcDbObjectId::kNull);
         return status;
     }
-    records_.push_back(recordId);
+    makeRoom(records_);
     OwnedIdsUndo::fileAppend(this, desc(), recordId);
+    records_.push_back(recordId);
     return Acad::eOk;
 }
 
@@ -132,11 +134,12 @@ void AcDbSymbolTable::adoptClone(AcDbSymbolTableRecord* clone)
     if (prepareNewName(clone, name) == Acad::eOk)
         clone->name_ = std::move(name);
     // The table may be open only for read here while its writer, further up, clones into it.
-    records_.push_back(clone->objectId());
+    makeRoom(records_);
     if (isWriteEnabled()) {
         assertWriteEnabled(false);
         OwnedIdsUndo::fileAppend(this, desc(), clone->objectId());
     }
+    records_.push_back(clone->objectId());
 }
 
 Acad::ErrorStatus AcDbSymbolTable::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj)

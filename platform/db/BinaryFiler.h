@@ -26,6 +26,8 @@ public:
     // What was written since the last discard, for handing it on in pieces.
     const Adesk::UInt8* writtenData() const { return buffer_.data(); }
     void discardWritten() { buffer_.clear(); }
+    // Room for what is written next, taken now so that writing it takes no memory.
+    void reserve(std::size_t bytes) { buffer_.reserve(bytes); }
     void overwrite(std::size_t at, const void* data, std::size_t size);
     // Reads the filer's own buffer from its start.
     void rewind();

@@ -92,6 +92,13 @@ AcDbObject* DatabaseCore::resident(AcDbStub* stub)
     return stub->object;
 }
 
+void DatabaseCore::closeLeftOpen()
+{
+    for (AcDbStub& stub : stubs_)
+        if (stub.object != nullptr && stub.object->isReadEnabled())
+            AcDbObjectState::forceClosed(stub.object);
+}
+
 void DatabaseCore::releaseErased(AcDbStub* stub)
 {
     AcDbObject* object = stub->object;

@@ -46,6 +46,9 @@ public:
     // The object of a stub, read from the drawing first when its record is still pending;
     // nullptr when there is none or the record cannot be read.
     AcDbObject* resident(AcDbStub* stub);
+    // Ends, without notifications, the openings that code which ran out of memory left behind on
+    // its way out: nothing holds them any more, and what they changed is walked back.
+    void closeLeftOpen();
     // Deletes an erased object that nothing can bring back any more (its append was taken back and
     // can no longer be redone); its id stays, erased. An object someone holds open is kept.
     void releaseErased(AcDbStub* stub);

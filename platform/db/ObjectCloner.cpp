@@ -10,6 +10,8 @@
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_set>
 
@@ -168,21 +170,28 @@ Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbO
         destination = ownerObject ? ownerObject->database() : AcDbDatabase::cast(owner);
     if (destination == nullptr)
         return Acad::eNoDatabase;
-    AcDbObject* copy = AcDbObject::cast(source->isA()->create());
-    if (copy == nullptr)
+    // Held until a database takes it: a shortage of memory before then frees it.
+    std::unique_ptr<AcDbObject> held(AcDbObject::cast(source->isA()->create()));
+    if (held == nullptr)
         return Acad::eNotApplicable;
     MemoryFiler filer(kind == Kind::kDeep ? AcDb::kDeepCloneFiler : AcDb::kWblockCloneFiler, source->database());
     filer.collectReferences(true);
     Acad::ErrorStatus status = source->dwgOut(&filer);
     filer.rewind();
     if (status == Acad::eOk)
-        status = copy->dwgIn(&filer);
-    if (status == Acad::eOk)
-        status = link(copy, ownerObject, destination, isPrimary);
-    if (status != Acad::eOk) {
-        delete copy;
-        return status;
+        status = held->dwgIn(&filer);
+    if (status == Acad::eOk) {
+        try {
+            status = link(held.get(), ownerObject, destination, isPrimary);
+        } catch (const std::bad_alloc&) {
+            if (held->database() != nullptr)
+                held.release();
+            throw;
+        }
     }
+    if (status != Acad::eOk)
+        return status;
+    AcDbObject* copy = held.release();
     idMap.assign(AcDbIdPair(source->objectId(), copy->objectId(), true, isPrimary, true));
     for (const MemoryFiler::Reference& reference : filer.references()) {
         if (reference.second == ReferenceKind::kHardOwnership || reference.second == ReferenceKind::kSoftOwnership)

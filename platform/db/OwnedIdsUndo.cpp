@@ -2,6 +2,7 @@
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObject.h"
+#include "db/RoomToGrow.h"
 
 #include <algorithm>
 
@@ -74,18 +75,20 @@ Acad::ErrorStatus applyTo(AcDbObject* container, const AcRxClass* containerClass
     const AcDbObjectId id = filed;
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
+    // The record that walks the change forward is filed before it, as every undo record is.
     if (change == static_cast<Adesk::UInt8>(Change::kAppend)) {
         const int index = lastIndexOf(ids, id);
         if (index < 0)
             return Acad::eKeyNotFound;
-        eraseAt(ids, index);
         fileChange(container, containerClass, Change::kRemove, id, index);
+        eraseAt(ids, index);
         return Acad::eOk;
     }
     if (change != static_cast<Adesk::UInt8>(Change::kRemove))
         return Acad::eInvalidInput;
-    insertAt(ids, std::min(static_cast<int>(place), lengthOf(ids)), id);
+    makeRoom(ids);
     fileChange(container, containerClass, Change::kAppend, id, 0);
+    insertAt(ids, std::min(static_cast<int>(place), lengthOf(ids)), id);
     return Acad::eOk;
 }
 

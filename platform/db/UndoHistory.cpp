@@ -4,13 +4,19 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/MemoryFiler.h"
+#include "db/RoomToGrow.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <unordered_set>
 
 namespace {
+
+// What a partial record takes, written without growing its filer: an address, a change code, an
+// id or two, an index and a short key.
+constexpr size_t kRoomOfAPartialRecord = 256;
 
 std::wstring describe(const AcDbStub* stub, const AcDbObject* object)
 {
@@ -22,11 +28,36 @@ std::wstring describe(const AcDbStub* stub, const AcDbObject* object)
 
 } // namespace
 
+// Marks the history as undoing while a group is walked, and sets it back on every way out.
+class UndoHistory::Walking {
+public:
+    Walking(UndoHistory& history, Group* inverse) : history_(history)
+    {
+        history_.undoing_ = true;
+        history_.inverse_ = inverse;
+    }
+    ~Walking()
+    {
+        history_.inverse_ = nullptr;
+        history_.inverseStub_ = nullptr;
+        history_.inverseOpen_ = false;
+        history_.undoing_ = false;
+    }
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+
+private:
+    UndoHistory& history_;
+};
+
 UndoHistory::UndoHistory() = default;
 UndoHistory::~UndoHistory() = default;
 
 void UndoHistory::beginGroup()
 {
+    // The room the group closes into is taken before anything is recorded in it.
+    if (depth_ == 0)
+        makeRoom(groups_, 1);
     if (depth_++ == 0) {
         ++serial_;
         open_.clear();
@@ -34,6 +65,8 @@ void UndoHistory::beginGroup()
         openIsMark_ = false;
         dropOpenWhenEmpty_ = false;
         historyCommand_ = false;
+        groupsRedoneInOpen_ = 0;
+        takenBack_ = false;
     }
 }
 
@@ -50,8 +83,9 @@ void UndoHistory::endGroup()
     open_ = {};
     discardOpen_ = false;
     dropOpenWhenEmpty_ = false;
-    // As in a CAD host, REDO takes back only what the undo commands right before it took back.
-    if (!historyCommand_)
+    // As in a CAD host, REDO takes back only what the undo commands right before it took back; a
+    // command walked back whole (it ran out of memory) is as if it never ran.
+    if (!historyCommand_ && !(takenBack_ && dropEmpty))
         forgetRedo(groups_.empty() ? nullptr : &groups_.back());
     historyCommand_ = false;
     if (sequenceEndsWithOpen_) {
@@ -69,23 +103,22 @@ void UndoHistory::noteWhatTheGroupLeft(std::vector<Record>& records)
 
 void UndoHistory::forgetRedo(const Group* kept)
 {
-    std::vector<AcDbStub*> unreachable;
-    for (const RedoStep& step : redo_)
-        for (const Group& group : step)
-            for (const Record& record : group.records)
-                if (record.kind == Record::Kind::kReappend)
-                    unreachable.push_back(record.stub);
-    redo_.clear();
+    std::vector<RedoStep> forgotten;
+    forgotten.swap(redo_);
     redoStepSerial_ = 0;
-    if (unreachable.empty())
-        return;
-    std::unordered_set<AcDbStub*> named;
-    if (kept != nullptr)
-        for (const Record& record : kept->records)
-            named.insert(record.stub);
-    for (AcDbStub* stub : unreachable)
-        if (named.count(stub) == 0)
-            stub->database->core().releaseErased(stub);
+    try {
+        std::unordered_set<AcDbStub*> named;
+        if (kept != nullptr)
+            for (const Record& record : kept->records)
+                named.insert(record.stub);
+        for (const RedoStep& step : forgotten)
+            for (const Group& group : step)
+                for (const Record& record : group.records)
+                    if (record.kind == Record::Kind::kReappend && named.count(record.stub) == 0)
+                        record.stub->database->core().releaseErased(record.stub);
+    } catch (const std::bad_alloc&) {
+        // Letting them go only gives memory back: short of it, they stay erased.
+    }
 }
 
 int UndoHistory::numGroups() const
@@ -132,18 +165,35 @@ void UndoHistory::joinSequence()
     if (start >= groups_.size())
         return;
     Group& joined = groups_[start];
+    size_t records = 0;
+    for (size_t i = start; i < groups_.size(); ++i)
+        records += groups_[i].records.size();
+    try {
+        joined.records.reserve(records);
+    } catch (const std::bad_alloc&) {
+        // Short of memory, the commands stay steps of their own.
+        return;
+    }
     joined.mark = false;
     for (size_t i = start + 1; i < groups_.size(); ++i)
         std::move(groups_[i].records.begin(), groups_[i].records.end(), std::back_inserter(joined.records));
-    groups_.resize(start + 1);
+    groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(start) + 1, groups_.end());
 }
 
 void UndoHistory::add(Record record)
 {
     if (!isRecording())
         return;
-    finishPartial();
+    makeRoomForRecord();
     open_.push_back(std::move(record));
+}
+
+void UndoHistory::makeRoomForRecord()
+{
+    if (!isRecording())
+        return;
+    finishPartial();
+    makeRoom(open_, 1);
 }
 
 AcDbDwgFiler* UndoHistory::partialFiler(AcDbStub* stub)
@@ -152,12 +202,15 @@ AcDbDwgFiler* UndoHistory::partialFiler(AcDbStub* stub)
         return inverseFiler(stub);
     if (!isRecording())
         return nullptr;
-    finishPartial();
+    // The record is kept when the next one starts, after the container's change: its room, and
+    // that of what the container writes, are taken before.
+    makeRoomForRecord();
     // One filer serves every partial record: what is written when no record is open is dropped
     // at the next one, never written into freed memory.
     if (partial_ == nullptr)
         partial_ = std::make_unique<MemoryFiler>(AcDb::kUndoFiler, stub->database);
     partial_->takeBytes();
+    partial_->reserve(kRoomOfAPartialRecord);
     partial_->resetFilerStatus();
     partialStub_ = stub;
     return partial_.get();
@@ -165,6 +218,7 @@ AcDbDwgFiler* UndoHistory::partialFiler(AcDbStub* stub)
 
 void UndoHistory::finishPartial()
 {
+    // Never needs memory: the record's room was made when its filer was handed out.
     if (partialStub_ == nullptr)
         return;
     Record record;
@@ -172,8 +226,19 @@ void UndoHistory::finishPartial()
     record.stub = partialStub_;
     record.bytes = partial_->takeBytes();
     partialStub_ = nullptr;
-    if (!record.bytes.empty())
-        open_.push_back(std::move(record));
+    if (record.bytes.empty())
+        return;
+    open_.push_back(std::move(record));
+    keepOnlyWhatIsFiled(open_.back());
+}
+
+void UndoHistory::keepOnlyWhatIsFiled(Record& record)
+{
+    try {
+        record.bytes.shrink_to_fit();
+    } catch (const std::bad_alloc&) {
+        // The record keeps the room it was filed into.
+    }
 }
 
 void UndoHistory::addMark()
@@ -202,19 +267,28 @@ Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failed
     if (numGroups() == 0)
         return Acad::eNotApplicable;
     finishPartial();
-    Group group = std::move(groups_.back());
-    groups_.pop_back();
+    const Group& group = groups_.back();
     Group inverse;
     inverse.mark = group.mark;
-    const Acad::ErrorStatus result = walkBack(core, group, inverse, failedObject);
+    // What the walk files and the redo step it makes take their room before anything changes.
+    makeRoom(inverse.records, group.records.size());
+    const bool sameCommand = depth_ > 0 && redoStepSerial_ == serial_ && !redo_.empty();
+    RedoStep newStep;
+    if (sameCommand) {
+        makeRoom(redo_.back(), 1);
+    } else {
+        makeRoom(redo_, 1);
+        newStep.reserve(1);
+    }
+    const Acad::ErrorStatus result = walkBackWhole(core, group, inverse, failedObject);
+    groups_.pop_back();
     // What was not walked back whole, or cannot be walked forward whole, cannot be redone.
     if (result != Acad::eOk || !inverse.complete) {
         forgetRedo();
         return result;
     }
-    const bool sameCommand = depth_ > 0 && redoStepSerial_ == serial_ && !redo_.empty();
     if (!sameCommand)
-        redo_.emplace_back();
+        redo_.push_back(std::move(newStep));
     redoStepSerial_ = depth_ > 0 ? serial_ : 0;
     redo_.back().push_back(std::move(inverse));
     return result;
@@ -229,11 +303,50 @@ Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& fa
     const Group group{std::move(open_), openIsMark_};
     open_ = {};
     dropOpenWhenEmpty_ = true;
-    Group inverse;
-    const Acad::ErrorStatus result = walkBack(core, group, inverse, failedObject);
-    // What the command appended is let go as a forgotten redo lets it go.
-    redo_.push_back(RedoStep{std::move(inverse)});
-    forgetRedo();
+    Acad::ErrorStatus result = walkBack(core, group, nullptr, failedObject);
+    if (!historyCommand_) {
+        releaseAppended(core, group);
+        takenBack_ = true;
+        return result;
+    }
+    std::wstring failed;
+    const Acad::ErrorStatus given = giveBackHistoryCommand(core, failed);
+    if (given != Acad::eOk && result == Acad::eOk) {
+        result = given;
+        failedObject.swap(failed);
+    }
+    if (unrestored_ != Acad::eOk && result == Acad::eOk) {
+        result = unrestored_;
+        failedObject.swap(unrestoredObject_);
+    }
+    unrestored_ = Acad::eOk;
+    unrestoredObject_.clear();
+    return result;
+}
+
+Acad::ErrorStatus UndoHistory::giveBackHistoryCommand(DatabaseCore& core, std::wstring& failedObject)
+{
+    Acad::ErrorStatus result = Acad::eOk;
+    try {
+        if (groupsRedoneInOpen_ > 0) {
+            // A REDO undone again, the commands it brought back last first: they make its step anew.
+            for (; groupsRedoneInOpen_ > 0; --groupsRedoneInOpen_) {
+                std::wstring failed;
+                const Acad::ErrorStatus status = undoLast(core, failed);
+                if (status != Acad::eOk && result == Acad::eOk) {
+                    result = status;
+                    failedObject.swap(failed);
+                }
+            }
+        } else if (redoStepSerial_ == serial_ && !redo_.empty()) {
+            // The commands an UNDO took back, brought back.
+            result = redoStep(core, failedObject);
+        }
+    } catch (const std::bad_alloc&) {
+        // The walk that ran short gave back its own part; what came before it stays.
+        if (unrestored_ == Acad::eOk)
+            unrestored_ = Acad::eOutOfMemory;
+    }
     return result;
 }
 
@@ -246,40 +359,98 @@ Acad::ErrorStatus UndoHistory::redoLast(DatabaseCore& core, std::wstring& failed
     if (redo_.empty())
         return Acad::eNotApplicable;
     finishPartial();
-    RedoStep step = std::move(redo_.back());
+    return redoStep(core, failedObject);
+}
+
+Acad::ErrorStatus UndoHistory::redoStep(DatabaseCore& core, std::wstring& failedObject)
+{
+    const RedoStep& step = redo_.back();
+    // Room for the groups it brings back, and for the group of the next command to close into.
+    makeRoom(groups_, step.size() + 1);
+    const size_t groupsBefore = groups_.size();
+    Acad::ErrorStatus result = Acad::eOk;
+    try {
+        // The group taken back last is the oldest: it goes forward first.
+        for (auto group = step.rbegin(); group != step.rend(); ++group) {
+            Group inverse;
+            inverse.mark = group->mark;
+            makeRoom(inverse.records, group->records.size());
+            std::wstring failed;
+            const Acad::ErrorStatus status = walkBackWhole(core, *group, inverse, failed);
+            if (status != Acad::eOk && result == Acad::eOk) {
+                result = status;
+                failedObject = failed;
+            }
+            groups_.push_back(std::move(inverse));
+        }
+    } catch (const std::bad_alloc&) {
+        // The groups brought forward go back, the last first; the step stays to be redone.
+        while (groups_.size() > groupsBefore) {
+            restore(core, groups_.back());
+            groups_.pop_back();
+        }
+        throw;
+    }
+    if (depth_ > 0)
+        groupsRedoneInOpen_ += static_cast<int>(step.size());
     redo_.pop_back();
     redoStepSerial_ = 0;
-    Acad::ErrorStatus result = Acad::eOk;
-    // The group taken back last is the oldest: it goes forward first.
-    for (auto group = step.rbegin(); group != step.rend(); ++group) {
-        Group inverse;
-        inverse.mark = group->mark;
-        std::wstring failed;
-        const Acad::ErrorStatus status = walkBack(core, *group, inverse, failed);
-        if (status != Acad::eOk && result == Acad::eOk) {
-            result = status;
-            failedObject = failed;
-        }
-        groups_.push_back(std::move(inverse));
-    }
     return result;
 }
 
-Acad::ErrorStatus UndoHistory::walkBack(DatabaseCore& core, const Group& group, Group& inverse,
+Acad::ErrorStatus UndoHistory::walkBackWhole(DatabaseCore& core, const Group& group, Group& inverse,
+                                             std::wstring& failedObject)
+{
+    try {
+        return walkBack(core, group, &inverse, failedObject);
+    } catch (const std::bad_alloc&) {
+        restore(core, inverse);
+        throw;
+    }
+}
+
+void UndoHistory::restore(DatabaseCore& core, const Group& group)
+{
+    std::wstring failed;
+    const Acad::ErrorStatus status = walkBack(core, group, nullptr, failed);
+    if (status != Acad::eOk && unrestored_ == Acad::eOk) {
+        unrestored_ = status;
+        unrestoredObject_.swap(failed);
+    }
+}
+
+void UndoHistory::releaseAppended(DatabaseCore& core, const Group& group)
+{
+    for (const Record& record : group.records)
+        if (record.kind == Record::Kind::kAppend)
+            core.releaseErased(record.stub);
+}
+
+Acad::ErrorStatus UndoHistory::walkBack(DatabaseCore& core, const Group& group, Group* inverse,
                                         std::wstring& failedObject)
 {
-    undoing_ = true;
-    inverse_ = &inverse;
+    const Walking walking(*this, inverse);
     Acad::ErrorStatus result = Acad::eOk;
     for (auto record = group.records.rbegin(); record != group.records.rend(); ++record) {
-        const Acad::ErrorStatus status = undoRecord(core, *record, inverse);
-        if (status != Acad::eOk && result == Acad::eOk) {
-            result = status;
+        Acad::ErrorStatus status = Acad::eOk;
+        if (inverse != nullptr) {
+            status = undoRecord(core, *record, inverse);
+        } else {
+            try {
+                status = undoRecord(core, *record, nullptr);
+            } catch (const std::bad_alloc&) {
+                status = Acad::eOutOfMemory;
+            }
+        }
+        if (status == Acad::eOk || result != Acad::eOk)
+            continue;
+        result = status;
+        try {
             failedObject = describe(record->stub, record->stub ? core.resident(record->stub) : nullptr);
+        } catch (const std::bad_alloc&) {
+            // The object stays unnamed; the status still says that it stayed.
         }
     }
-    inverse_ = nullptr;
-    undoing_ = false;
     return result;
 }
 
@@ -288,9 +459,13 @@ AcDbDwgFiler* UndoHistory::inverseFiler(AcDbStub* stub)
     if (inverse_ == nullptr || stub != inverseStub_)
         return nullptr;
     finishInverse();
+    // As a partial record's, the room of the record that walks it forward is taken before the
+    // container's change.
+    makeRoom(inverse_->records, 1);
     if (inverseFiler_ == nullptr)
         inverseFiler_ = std::make_unique<MemoryFiler>(AcDb::kUndoFiler, stub->database);
     inverseFiler_->takeBytes();
+    inverseFiler_->reserve(kRoomOfAPartialRecord);
     inverseFiler_->resetFilerStatus();
     inverseOpen_ = true;
     return inverseFiler_.get();
@@ -308,20 +483,36 @@ void UndoHistory::finishInverse()
     if (record.bytes.empty())
         return;
     inverse_->records.push_back(std::move(record));
+    keepOnlyWhatIsFiled(inverse_->records.back());
     inverseFiled_ = true;
 }
 
-Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& record, Group& inverse)
+namespace {
+
+// Files the record that walks a change forward before the change is made; none without an inverse.
+void fileForward(std::vector<UndoHistory::Record>* forward, UndoHistory::Record record)
+{
+    if (forward == nullptr)
+        return;
+    makeRoom(*forward, 1);
+    forward->push_back(std::move(record));
+}
+
+} // namespace
+
+Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& record, Group* inverse)
 {
     if (record.kind == Record::Kind::kHeaderVariable) {
-        MemoryFiler current(AcDb::kUndoFiler, core.database());
-        HeaderVariables::writeValue(&current, HeaderVariables::type(record.variable),
-                                    core.header().get(record.variable));
-        Record forward;
-        forward.kind = Record::Kind::kHeaderVariable;
-        forward.variable = record.variable;
-        forward.bytes = current.takeBytes();
-        inverse.records.push_back(std::move(forward));
+        if (inverse != nullptr) {
+            MemoryFiler current(AcDb::kUndoFiler, core.database());
+            HeaderVariables::writeValue(&current, HeaderVariables::type(record.variable),
+                                        core.header().get(record.variable));
+            Record forward;
+            forward.kind = Record::Kind::kHeaderVariable;
+            forward.variable = record.variable;
+            forward.bytes = current.takeBytes();
+            fileForward(&inverse->records, std::move(forward));
+        }
         MemoryFiler filer(AcDb::kUndoFiler, core.database());
         filer.startReading(record.bytes.data(), record.bytes.size());
         HeaderVariables::Value value;
@@ -331,46 +522,55 @@ Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& reco
     }
     AcDbObject* object = core.resident(record.stub);
     if (object == nullptr)
-        return Acad::ePermanentlyErased;
+        // An append that ran short before it linked its object in made nothing to take back.
+        return record.kind == Record::Kind::kAppend ? Acad::eOk : Acad::ePermanentlyErased;
     AcDbObjectState::UndoAccess access = AcDbObjectState::UndoAccess::kOwn;
     Acad::ErrorStatus status = AcDbObjectState::beginUndoWrite(object, access);
     if (status != Acad::eOk)
         return status;
-    status = undoObjectRecord(object, record, inverse);
+    // The opening ends on a shortage too; ending it notifies, which may run short in turn.
+    try {
+        status = undoObjectRecord(object, record, inverse);
+    } catch (const std::bad_alloc&) {
+        AcDbObjectState::endUndoWrite(object, access);
+        throw;
+    }
     AcDbObjectState::endUndoWrite(object, access);
     return status;
 }
 
-Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record& record, Group& inverse)
+Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record& record, Group* inverse)
 {
-    Record forward;
-    forward.stub = record.stub;
+    std::vector<Record>* forward = inverse != nullptr ? &inverse->records : nullptr;
+    Record forwardRecord;
+    forwardRecord.stub = record.stub;
     switch (record.kind) {
     case Record::Kind::kAppend:
         // An object its own group erased again files no erase (it was new): appended again, it
         // stays erased as the group left it.
-        forward.leftErased = record.leftErased;
+        forwardRecord.kind = Record::Kind::kReappend;
+        forwardRecord.leftErased = record.leftErased;
+        fileForward(forward, std::move(forwardRecord));
         if (!object->isErased())
             object->erase(true);
         AcDbObjectState::notifyUnAppended(object);
-        forward.kind = Record::Kind::kReappend;
-        inverse.records.push_back(std::move(forward));
         return Acad::eOk;
     case Record::Kind::kReappend:
+        forwardRecord.kind = Record::Kind::kAppend;
+        forwardRecord.leftErased = record.leftErased;
+        fileForward(forward, std::move(forwardRecord));
         if (object->isErased() != record.leftErased)
             object->erase(record.leftErased);
         AcDbObjectState::notifyReAppended(object);
-        forward.kind = Record::Kind::kAppend;
-        forward.leftErased = record.leftErased;
-        inverse.records.push_back(std::move(forward));
         return Acad::eOk;
     case Record::Kind::kErase: {
+        forwardRecord.kind = Record::Kind::kErase;
+        forwardRecord.erased = !record.erased;
+        fileForward(forward, std::move(forwardRecord));
         const Acad::ErrorStatus status = object->erase(!record.erased);
-        if (status == Acad::eOk) {
-            forward.kind = Record::Kind::kErase;
-            forward.erased = !record.erased;
-            inverse.records.push_back(std::move(forward));
-        }
+        // An erase the object refused has nothing to walk forward.
+        if (status != Acad::eOk && forward != nullptr)
+            forward->pop_back();
         return status;
     }
     case Record::Kind::kPartial: {
@@ -384,20 +584,21 @@ Acad::ErrorStatus UndoHistory::undoObjectRecord(AcDbObject* object, const Record
         const Acad::ErrorStatus status = object->applyPartialUndo(&filer, static_cast<AcRxClass*>(address));
         finishInverse();
         inverseStub_ = nullptr;
-        if (!inverseFiled_)
-            inverse.complete = false;
+        if (!inverseFiled_ && inverse != nullptr)
+            inverse->complete = false;
         return status != Acad::eOk ? status : filer.filerStatus();
     }
     case Record::Kind::kObjectState:
     case Record::Kind::kHeaderVariable:
         break;
     }
-    forward.kind = Record::Kind::kObjectState;
-    forward.bytes = AcDbObjectState::fileState(object);
-    forward.ownerId = object->ownerId();
-    forward.erased = record.leftErased;
-    forward.leftErased = record.erased;
-    inverse.records.push_back(std::move(forward));
+    forwardRecord.kind = Record::Kind::kObjectState;
+    forwardRecord.ownerId = object->ownerId();
+    forwardRecord.erased = record.leftErased;
+    forwardRecord.leftErased = record.erased;
+    if (forward != nullptr)
+        forwardRecord.bytes = AcDbObjectState::fileState(object);
+    fileForward(forward, std::move(forwardRecord));
     AcDbObjectState::restoreState(object, record.bytes);
     object->setOwnerId(record.ownerId);
     object->assertWriteEnabled(false, true);

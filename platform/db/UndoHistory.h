@@ -28,6 +28,11 @@ class MemoryFiler;
 // the redo steps, and with them the objects whose append they would have brought back: those are
 // let go, so that what a taken-back command made costs memory only while REDO can still bring it
 // back.
+//
+// Running out of memory never costs a change its record: the room a record takes in its group is
+// made before the change it records, and a walk makes the room for what it files before its first
+// step. An undo or redo that runs short on its way walks forward again what it took back, so that
+// the drawing and the history stay as they were before it.
 class UndoHistory {
 public:
     struct Record {
@@ -92,7 +97,10 @@ public:
     // ended since. eNotApplicable when there is nothing to redo; failures as undoLast answers them.
     Acad::ErrorStatus redoLast(DatabaseCore& core, std::wstring& failedObject);
     // Walks back what the open group recorded so far and drops it, with no redo: a command that
-    // could not finish leaves the drawing as it found it. eNotApplicable when no group records.
+    // could not finish leaves the drawing as it found it, and what is left to redo as it was.
+    // eNotApplicable when no group records.
+    // Of an undo or redo command, which walked forward again what it took back when it ran short,
+    // it answers whether that came back whole; failedObject names what did not.
     Acad::ErrorStatus takeBackOpen(DatabaseCore& core, std::wstring& failedObject);
     bool canRedo() const { return !redo_.empty(); }
 
@@ -106,7 +114,14 @@ private:
     // The groups one undo command took back, the last taken first.
     using RedoStep = std::vector<Group>;
 
+    class Walking;
+
+    // Keeps the partial record that is open, and makes room in the open group for one more.
+    void makeRoomForRecord();
     void finishPartial();
+    // A partial record is filed into the room taken for it; kept, it gives back what it did not
+    // fill, when there is memory to move it.
+    static void keepOnlyWhatIsFiled(Record& record);
     // Notes in the state and append records of a closing group whether the group left their
     // objects erased, so that REDO brings each back as the command left it.
     static void noteWhatTheGroupLeft(std::vector<Record>& records);
@@ -117,10 +132,24 @@ private:
     // The open group is that of an undo or redo command: it is no step of its own, and the redo
     // steps outlive it.
     void beginHistoryCommand();
-    // Walks the group back; inverse gets the records that walk it forward, in the order filed.
-    Acad::ErrorStatus walkBack(DatabaseCore& core, const Group& group, Group& inverse, std::wstring& failedObject);
-    Acad::ErrorStatus undoRecord(DatabaseCore& core, const Record& record, Group& inverse);
-    Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record, Group& inverse);
+    // Walks the group back; inverse gets the records that walk it forward, in the order filed, each
+    // before the change it walks forward. Without an inverse, a record that cannot be walked back
+    // for want of memory counts as not taken back, and the walk goes on with the others.
+    Acad::ErrorStatus walkBack(DatabaseCore& core, const Group& group, Group* inverse, std::wstring& failedObject);
+    // Walks the group back whole into inverse; when memory runs short on the way, walks forward
+    // again what it took back and throws std::bad_alloc.
+    Acad::ErrorStatus walkBackWhole(DatabaseCore& core, const Group& group, Group& inverse, std::wstring& failedObject);
+    // Walks a group back with nothing to walk it forward; what stayed is noted for takeBackOpen.
+    void restore(DatabaseCore& core, const Group& group);
+    // REDO's walk of the last redo step, which it makes undoable again.
+    Acad::ErrorStatus redoStep(DatabaseCore& core, std::wstring& failedObject);
+    // Gives back what the open undo or redo command took back or brought forward before it ran
+    // out of memory (at its end, or between steps).
+    Acad::ErrorStatus giveBackHistoryCommand(DatabaseCore& core, std::wstring& failedObject);
+    Acad::ErrorStatus undoRecord(DatabaseCore& core, const Record& record, Group* inverse);
+    Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record, Group* inverse);
+    // Lets go of the objects whose appends the group took back for good.
+    static void releaseAppended(DatabaseCore& core, const Group& group);
     // The filer of the record that walks forward the partial record of the stub walked back now.
     AcDbDwgFiler* inverseFiler(AcDbStub* stub);
     void finishInverse();
@@ -149,5 +178,12 @@ private:
     std::unique_ptr<MemoryFiler> inverseFiler_;
     bool inverseOpen_ = false;
     bool inverseFiled_ = false;
+    // How many groups the open command brought forward with REDO.
+    int groupsRedoneInOpen_ = 0;
+    // The open group was walked back by takeBackOpen.
+    bool takenBack_ = false;
+    // What an undo or redo command that ran short could not walk forward again (eOk: nothing).
+    Acad::ErrorStatus unrestored_ = Acad::eOk;
+    std::wstring unrestoredObject_;
     Adesk::UInt64 serial_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/RoomToGrow.h"
+#include "db/SwallowedShortage.h"
 #include "db/resbuf.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcEditor.h"
@@ -162,32 +164,27 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
 {
     const bool outermost = frames_.empty();
     const std::wstring name = command.globalName;
-    if (outermost) {
-        if (enterHook_)
-            enterHook_(name);
-        AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-        if (working != nullptr) {
-            working->beginUndoGroup();
-            groupDatabase_ = working;
-        }
-        if (!(command.flags & ACRX_CMD_USEPICKSET))
-            SelectionSets::instance().clearPickfirst();
-    }
     Frame frame;
     frame.globalName = name;
     frame.transparent = transparent;
     frame.pendingMark = pending_.size();
+    // From the frame on, a shortage ends the command as one inside it.
+    makeRoom(frames_);
     frames_.push_back(std::move(frame));
-    publishState();
-    acedEditor->notify([&](AcEditorReactor& r) { r.commandWillStart(name.c_str()); });
     bool outOfMemory = false;
     try {
+        if (outermost) {
+            takeSwallowedShortage();
+            beginOutermost(command);
+        }
+        publishState();
+        acedEditor->notify([&](AcEditorReactor& r) { r.commandWillStart(name.c_str()); });
         command.run();
+        if (takeSwallowedShortage())
+            throw std::bad_alloc();
     } catch (const std::bad_alloc&) {
         frames_.back().failed = true;
         outOfMemory = true;
-        if (outermost)
-            takeBackAfterRunningOutOfMemory(name);
     } catch (const std::exception& error) {
         Transcript::instance().line(L"; error: " + describe(error));
         frames_.back().failed = true;
@@ -195,19 +192,32 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         Transcript::instance().line(L"; error: an unexpected exception in " + name);
         frames_.back().failed = true;
     }
+    // The modules hear of a failure once the drawing is as it was before the command.
+    if (outOfMemory && outermost)
+        takeBackAfterRunningOutOfMemory(name);
     const Frame& last = frames_.back();
-    const Outcome outcome = last.failed ? Outcome::kFailed : last.cancelled ? Outcome::kCancelled : Outcome::kEnded;
-    acedEditor->notify([&](AcEditorReactor& r) {
-        if (outcome == Outcome::kFailed)
-            r.commandFailed(name.c_str());
-        else if (outcome == Outcome::kCancelled)
-            r.commandCancelled(name.c_str());
-        else
-            r.commandEnded(name.c_str());
-    });
+    Outcome outcome = last.failed ? Outcome::kFailed : last.cancelled ? Outcome::kCancelled : Outcome::kEnded;
+    if (!notifyEnd(name, outcome) && !outOfMemory) {
+        // What the modules do at a command's end is part of the command: it ran short inside.
+        outcome = Outcome::kFailed;
+        outOfMemory = true;
+        if (outermost)
+            takeBackAfterRunningOutOfMemory(name);
+        notifyEnd(name, outcome);
+    }
     const size_t sentFrom = last.pendingMark;
     frames_.pop_back();
-    publishState();
+    try {
+        publishState();
+    } catch (const std::bad_alloc&) {
+        // Saying that it is over is the command's last step.
+        if (!outOfMemory) {
+            outcome = Outcome::kFailed;
+            outOfMemory = true;
+            if (outermost)
+                takeBackAfterRunningOutOfMemory(name);
+        }
+    }
     // The command that called this one cannot go on either: it ends, and the outermost walks back.
     if (outOfMemory && !outermost)
         throw std::bad_alloc();
@@ -219,32 +229,77 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         InputQueue::instance().addFirst(std::move(sent));
     }
     if (outermost) {
-        // What a command that ran out of memory sent for execution ends with it.
-        if (!outOfMemory)
-            InputQueue::instance().addFirst(std::move(pending_));
-        pending_.clear();
+        // The group ends first, so that nothing after it can leave it open.
         if (groupDatabase_ != nullptr)
             groupDatabase_->endUndoGroup();
         groupDatabase_ = nullptr;
-        if (leaveHook_)
-            leaveHook_(name);
-        runHostIdleWork();
+        // What a command that ran out of memory sent for execution ends with it.
+        std::vector<InputItem> sent;
+        sent.swap(pending_);
+        try {
+            if (leaveHook_)
+                leaveHook_(name);
+            if (!outOfMemory)
+                InputQueue::instance().addFirst(std::move(sent));
+            runHostIdleWork();
+        } catch (const std::bad_alloc&) {
+            Transcript::instance().shortOfMemoryLine(
+                [&] { return L"Out of memory after " + name + L": what it sent for execution was not run."; },
+                "Out of memory after a command.\n");
+        }
     }
     return outcome;
 }
 
+void CommandRunner::beginOutermost(const Resolved& command)
+{
+    if (enterHook_)
+        enterHook_(command.globalName);
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    if (working != nullptr) {
+        working->beginUndoGroup();
+        groupDatabase_ = working;
+    }
+    if (!(command.flags & ACRX_CMD_USEPICKSET))
+        SelectionSets::instance().clearPickfirst();
+}
+
+bool CommandRunner::notifyEnd(const std::wstring& name, Outcome outcome) const
+{
+    try {
+        acedEditor->notify([&](AcEditorReactor& r) {
+            if (outcome == Outcome::kFailed)
+                r.commandFailed(name.c_str());
+            else if (outcome == Outcome::kCancelled)
+                r.commandCancelled(name.c_str());
+            else
+                r.commandEnded(name.c_str());
+        });
+    } catch (const std::bad_alloc&) {
+        takeSwallowedShortage();
+        return false;
+    }
+    return !takeSwallowedShortage();
+}
+
 void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name) const
 {
-    const std::wstring ended = L"Out of memory: " + name + L" was ended";
+    // Without an undo group the command ran short before it began to change a drawing.
     std::wstring failedObject;
     const Acad::ErrorStatus status =
-        groupDatabase_ != nullptr ? groupDatabase_->takeBackOpenUndoGroup(&failedObject) : Acad::eNotApplicable;
-    if (status == Acad::eOk)
-        Transcript::instance().line(ended + L", and the drawing is as it was before it.");
-    else if (!failedObject.empty())
-        Transcript::instance().line(ended + L"; the change of " + failedObject + L" could not be taken back.");
-    else
-        Transcript::instance().line(ended + L"; with undo off, what it changed so far stays.");
+        groupDatabase_ != nullptr ? groupDatabase_->takeBackOpenUndoGroup(&failedObject) : Acad::eOk;
+    Transcript::instance().shortOfMemoryLine(
+        [&] {
+            const std::wstring ended = L"Out of memory: " + name + L" was ended";
+            if (status == Acad::eOk)
+                return ended + L", and the drawing is as it was before it.";
+            if (status == Acad::eNotApplicable)
+                return ended + L"; with undo off, what it changed so far stays.";
+            if (!failedObject.empty())
+                return ended + L"; the change of " + failedObject + L" could not be taken back.";
+            return ended + L"; not all it changed could be taken back.";
+        },
+        "Out of memory: a command was ended.\n");
 }
 
 void CommandRunner::publishState() const

@@ -97,6 +97,10 @@ private:
     bool resolve(const std::wstring& typed, Resolved& found) const;
     const Frame* selectingFrame() const;
     Outcome run(const Resolved& command, bool transparent);
+    // The document's lock, the undo group and the pick-first set, as an outermost command starts.
+    void beginOutermost(const Resolved& command);
+    // Tells the editor reactors how the command ended; false when one of them ran out of memory.
+    bool notifyEnd(const std::wstring& name, Outcome outcome) const;
     // Walks back what the outermost command changed before it ran out of memory, and says so.
     void takeBackAfterRunningOutOfMemory(const std::wstring& name) const;
     void publishState() const;

@@ -26,12 +26,16 @@ std::wstring upperCase(std::wstring text)
 
 std::vector<std::wstring> splitWords(const std::wstring& text)
 {
-    std::wistringstream words(text);
-    std::vector<std::wstring> result;
-    std::wstring word;
-    while (words >> word)
-        result.push_back(word);
-    return result;
+    // Not through a stream, which would take a shortage of memory for the end of the text.
+    static constexpr const wchar_t* kBlanks = L" \t\n\v\f\r";
+    std::vector<std::wstring> words;
+    for (size_t start = text.find_first_not_of(kBlanks); start != std::wstring::npos;
+         start = text.find_first_not_of(kBlanks, start)) {
+        const size_t end = text.find_first_of(kBlanks, start);
+        words.emplace_back(text, start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        start = end;
+    }
+    return words;
 }
 
 std::optional<double> parseReal(const std::wstring& text)

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -192,8 +194,10 @@ SysVarValue SystemVariables::value(const std::wstring& name) const
     auto bound = bindings_.find(d.name);
     if (bound != bindings_.end() && bound->second.get)
         if (std::optional<SysVarValue> owned = bound->second.get())
-            return *owned;
-    return values_.at(d.name);
+            return std::move(*owned);
+    // Copied as its alternative, then moved in: the standard library's copy of a variant leaves
+    // it broken when the copy of a text runs out of memory.
+    return std::visit([](const auto& stored) { return SysVarValue(stored); }, values_.at(d.name));
 }
 
 bool SystemVariables::setValue(const std::wstring& name, const SysVarValue& value)

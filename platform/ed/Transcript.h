@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdio>
 #include <functional>
+#include <new>
 #include <string>
 
 // The command line: prompts, echoed answers, printed notes and the dialog and message box log,
@@ -19,6 +21,16 @@ public:
     void endLine();
     // A whole line of its own (log lines, host messages).
     void line(const std::wstring& text);
+    // The line makeLine gives, which says that memory ran short: when there is none left even for
+    // it, the fallback goes to standard error, which takes none.
+    template <class MakeLine> void shortOfMemoryLine(const MakeLine& makeLine, const char* fallback) noexcept
+    {
+        try {
+            line(makeLine());
+        } catch (const std::bad_alloc&) {
+            std::fputs(fallback, stderr);
+        }
+    }
 
     static constexpr size_t kKeptCharacters = size_t{1} << 20;
 
@@ -28,6 +40,11 @@ public:
     void setSink(std::function<void(const std::wstring&)> sink) { sink_ = std::move(sink); }
 
 private:
+    // The room of the whole history is taken at once, so that a line printed when memory runs
+    // short (the message that says so) takes none.
+    Transcript() { text_.reserve(2 * kKeptCharacters + kRoomOfTheLastLine); }
+    static constexpr size_t kRoomOfTheLastLine = size_t{1} << 16;
+
     void append(const std::wstring& text);
 
     std::wstring text_;

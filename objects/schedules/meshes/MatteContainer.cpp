@@ -156,8 +156,10 @@ void updateMatteContainer()
     const AcDbObjectIdArray changed = changedMatteIds();
     clearMatteIds();
     bool renumber = false;
+    // A mesh whose erase was walked back (its command ran out of memory) stays listed.
     for (const AcDbObjectId& meshId : erased)
-        renumber = removeMatteFromContainer(meshId, false) || renumber;
+        if (meshId.isErased())
+            renumber = removeMatteFromContainer(meshId, false) || renumber;
     if (resort(changed) || renumber)
         updateMatteNumbers();
     updateMatteListe();

@@ -1,0 +1,17 @@
+#include "db/SwallowedShortage.h"
+
+namespace {
+bool noted = false;
+}
+
+void noteSwallowedShortage()
+{
+    noted = true;
+}
+
+bool takeSwallowedShortage()
+{
+    const bool was = noted;
+    noted = false;
+    return was;
+}

@@ -1,0 +1,189 @@
+// Running out of memory on the example's drawing: a command whose allocation fails at any point of
+// its run, of what the modules do at its end, or of its U or REDO ends with a true message, leaves
+// the drawing as it was before it and no object open, and the session goes on: U and REDO stay
+// exact afterwards.
+#include "DumpDifference.h"
+#include "FailingAllocations.h"
+#include "HostFixture.h"
+#include "KobarDrawing.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbObject.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseCore.h"
+#include "db/dumpDatabase.h"
+#include "win/Utf8.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every allocation of the first ones, where a command sets out, then as many again spread evenly
+// over the rest.
+std::vector<long> allocationsToFail(long total)
+{
+    constexpr long kEveryOneOfTheFirst = 40;
+    constexpr long kSpreadOverTheRest = 160;
+    std::vector<long> points;
+    for (long at = 1; at <= std::min(total, kEveryOneOfTheFirst); ++at)
+        points.push_back(at);
+    const long step = std::max(1L, (total - kEveryOneOfTheFirst) / kSpreadOverTheRest);
+    for (long at = kEveryOneOfTheFirst + step; at <= total; at += step)
+        points.push_back(at);
+    return points;
+}
+
+std::string drawing()
+{
+    return dumpDatabase(acdbHostApplicationServices()->workingDatabase());
+}
+
+// The handles of the drawing's objects that are open, erased ones too.
+std::string openObjects()
+{
+    DatabaseCore& core = acdbHostApplicationServices()->workingDatabase()->core();
+    std::string open;
+    for (AcDbStub* stub : core.filledStubsInHandleOrder())
+        if (const AcDbObject* object = core.resident(stub); object != nullptr && object->isReadEnabled())
+            open += " " + toUtf8(stub->handle.text());
+    return open;
+}
+
+class OutOfMemoryEndToEndTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        std::string output;
+        ASSERT_TRUE(runDemo(output)) << output;
+        session = &start({}, {}, application());
+        ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) + L"\n")) << error();
+    }
+
+    // Runs the line with the allocation counted `at` of those of at least `smallest` bytes failing
+    // (and every one after it, with andAfter).
+    void runShort(const std::wstring& line, long at, std::size_t smallest = 0, bool andAfter = false)
+    {
+        EXPECT_TRUE(session->queueScriptText(line)) << error();
+        FailingAllocations::failFrom(at, smallest, andAfter);
+        const bool ran = session->run();
+        FailingAllocations::stop();
+        EXPECT_TRUE(ran) << error();
+    }
+
+    long allocationsOf(const std::wstring& line, std::size_t smallest = 0)
+    {
+        EXPECT_TRUE(session->queueScriptText(line)) << error();
+        FailingAllocations::count(smallest);
+        EXPECT_TRUE(session->run()) << error();
+        FailingAllocations::stop();
+        return FailingAllocations::counted();
+    }
+
+    // How often the host said that the command ran short and the drawing is as it was: as the
+    // command ended, or before it began.
+    int timesSaid(const std::wstring& command) const
+    {
+        return count(L"Out of memory: " + command + L" was ended, and the drawing is as it was before it.") +
+               count(L"Out of memory: \"" + command + L"\" was not run.");
+    }
+
+    std::string lastLines() const
+    {
+        const std::wstring all = transcript();
+        return toUtf8(all.substr(all.size() - std::min<size_t>(all.size(), 1500)));
+    }
+
+    // Runs the command (after `prepare`, which sets it up with memory enough) with each allocation
+    // of allocationsToFail failing in turn. A run that said it ran short leaves the drawing as
+    // before; one that went through (what it could do without ran short: letting go of memory) is
+    // taken back by `takeBack`. No run leaves an object open. Then the command runs whole:
+    // `takeBack` gives the drawing before it, and `again` the one it made.
+    void expectEveryShortageLeavesTheDrawing(const std::wstring& prepare, const std::wstring& command,
+                                             const std::wstring& takeBack, const std::wstring& again,
+                                             const std::wstring& named)
+    {
+        EXPECT_TRUE(run(prepare)) << error();
+        const std::string before = drawing();
+        const long total = allocationsOf(command);
+        EXPECT_NE(drawing(), before);
+        EXPECT_TRUE(run(takeBack)) << error();
+        EXPECT_EQ(firstDifference(before, drawing()), "");
+
+        for (long at : allocationsToFail(total)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            EXPECT_TRUE(run(prepare)) << error();
+            const int said = timesSaid(named);
+            runShort(command, at);
+            EXPECT_EQ(openObjects(), "");
+            if (timesSaid(named) == said) {
+                EXPECT_TRUE(run(takeBack)) << error();
+            }
+            const std::string difference = firstDifference(before, drawing());
+            EXPECT_EQ(difference, "") << lastLines();
+            if (!difference.empty())
+                break;
+        }
+        EXPECT_TRUE(run(prepare + command)) << error();
+        const std::string made = drawing();
+        EXPECT_TRUE(run(takeBack)) << error();
+        EXPECT_EQ(firstDifference(before, drawing()), "");
+        EXPECT_TRUE(run(again)) << error();
+        EXPECT_EQ(firstDifference(made, drawing()), "");
+    }
+
+    HostSession* session = nullptr;
+};
+
+// Erasing everything lets go of the mesh container's links to its marks and recounts the bending
+// schedule at the command's end.
+TEST_F(OutOfMemoryEndToEndTest, EraseOfEverything)
+{
+    expectEveryShortageLeavesTheDrawing(L".select all\n", L"ERASE\n", L"U\n", L"REDO\n", L"ERASE");
+}
+
+// What is pasted points at the drawing's own objects, never into the clipboard's drawing.
+TEST_F(OutOfMemoryEndToEndTest, PasteOfEverything)
+{
+    ASSERT_TRUE(run(L".select all\nCOPYCLIP\n")) << error();
+    expectEveryShortageLeavesTheDrawing(L"", L"PASTEORIG\n", L"U\n", L"REDO\n", L"PASTEORIG");
+}
+
+// U and REDO that run short walk forward again what they took back, and stay to be used.
+TEST_F(OutOfMemoryEndToEndTest, UndoAndRedoOfAnEraseOfEverything)
+{
+    ASSERT_TRUE(run(L".select all\nERASE\n")) << error();
+    expectEveryShortageLeavesTheDrawing(L"", L"U\n", L"REDO\n", L"U\n", L"U");
+    expectEveryShortageLeavesTheDrawing(L"", L"REDO\n", L"U\n", L"REDO\n", L"REDO");
+}
+
+// Memory that stays short from some point on, on a drawing of a dozen copies of the example: every
+// large allocation fails from there, the walk back and its message too. The command still ends
+// with a true message, and the session goes on with its drawing.
+TEST_F(OutOfMemoryEndToEndTest, MemoryShortFromThenOn)
+{
+    std::wstring copies = L"COPY\nall\n\n0,0\n";
+    for (int copy = 1; copy <= 12; ++copy)
+        copies += std::to_wstring(copy * 10000) + L",0\n";
+    ASSERT_TRUE(run(copies + L"\n")) << error();
+    constexpr std::size_t kLarge = 64 * 1024;
+    ASSERT_TRUE(run(L".select all\n")) << error();
+    const std::string before = drawing();
+    const long large = allocationsOf(L"ERASE\n", kLarge);
+    ASSERT_GT(large, 0);
+    ASSERT_TRUE(run(L"U\n")) << error();
+    for (long at = 1; at <= large; ++at) {
+        SCOPED_TRACE("from large allocation " + std::to_string(at) + " of " + std::to_string(large));
+        ASSERT_TRUE(run(L".select all\n")) << error();
+        const int said = timesSaid(L"ERASE");
+        runShort(L"ERASE\n", at, kLarge, true);
+        EXPECT_EQ(timesSaid(L"ERASE"), said + 1) << lastLines();
+        EXPECT_EQ(openObjects(), "");
+        ASSERT_EQ(firstDifference(before, drawing()), "");
+    }
+}
+
+} // namespace

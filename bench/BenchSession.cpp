@@ -3,6 +3,7 @@
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbPolyline.h"
 #include "db/DrawingMemory.h"
@@ -91,5 +92,21 @@ void appendPolylines(int count)
             polyline->addVertexAt(static_cast<unsigned>(v), AcGePoint2d(i * 10.0 + v, (v % 2) * 5.0));
         modelSpace->appendAcDbEntity(polyline);
         polyline->close();
+    }
+}
+
+void appendSquares(int count)
+{
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(database->rootObjectId(AcDbDatabase::kModelSpace),
+                                                       AcDb::kForWrite);
+    for (int i = 0; i < count; ++i) {
+        const double x = 20.0 * i;
+        const AcGePoint3d corners[] = {{x, 0, 0}, {x + 10, 0, 0}, {x + 10, 10, 0}, {x, 10, 0}};
+        for (int side = 0; side < 4; ++side) {
+            auto* line = new AcDbLine(corners[side], corners[(side + 1) % 4]);
+            modelSpace->appendAcDbEntity(line);
+            line->close();
+        }
     }
 }

@@ -40,3 +40,5 @@ void timeScript(benchmark::State& state, const std::function<std::unique_ptr<Hos
                 const std::wstring& script);
 // Lightweight polylines of 10 vertices put into model space directly, side by side.
 void appendPolylines(int count);
+// Squares of side 10 in a row, each of four lines, put into model space directly.
+void appendSquares(int count);

@@ -1,7 +1,8 @@
 // The formwork module in a host session with the data and object modules: COORDEXPORT of a list
 // of 10 000, 20 000 (and 40 000) coordinate points into a workbook, a click on the middle of that
-// list, MAKEPOLYLINE joining the lines of 1 000 (and 2 000) separate squares, and a trivial command
-// in drawings of 20 000 and 40 000 polylines with the module's editor reactor listening.
+// list, MAKEPOLYLINE joining the lines of 1 000 (and 2 000) separate squares and those of a grid
+// whose lines all meet, SEPERATE with every polyline as a cutter, and a trivial command in drawings
+// of 20 000 and 40 000 polylines with the module's editor reactor listening.
 #include "BenchSession.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -116,21 +117,25 @@ void BM_ClickOnCoordList(benchmark::State& state)
     }
 }
 
-// Squares of side 10 in a row, each of four lines, put into model space directly.
-void appendSquares(int count)
+// A grid of that many square cells (side 10) a side, each side of a cell one line, put into model
+// space directly: the lines along x row by row, then those along y column by column. Every line
+// meets others at both ends, so that MAKEPOLYLINE joins them all as one group.
+void appendLineGrid(int cells)
 {
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(database->rootObjectId(AcDbDatabase::kModelSpace),
                                                        AcDb::kForWrite);
-    for (int i = 0; i < count; ++i) {
-        const double x = 20.0 * i;
-        const AcGePoint3d corners[] = {{x, 0, 0}, {x + 10, 0, 0}, {x + 10, 10, 0}, {x, 10, 0}};
-        for (int side = 0; side < 4; ++side) {
-            auto* line = new AcDbLine(corners[side], corners[(side + 1) % 4]);
-            modelSpace->appendAcDbEntity(line);
-            line->close();
-        }
-    }
+    const auto append = [&](const AcGePoint3d& start, const AcGePoint3d& end) {
+        auto* line = new AcDbLine(start, end);
+        modelSpace->appendAcDbEntity(line);
+        line->close();
+    };
+    for (int row = 0; row <= cells; ++row)
+        for (int cell = 0; cell < cells; ++cell)
+            append({10.0 * cell, 10.0 * row, 0}, {10.0 * cell + 10, 10.0 * row, 0});
+    for (int column = 0; column <= cells; ++column)
+        for (int cell = 0; cell < cells; ++cell)
+            append({10.0 * column, 10.0 * cell, 0}, {10.0 * column, 10.0 * cell + 10, 0});
 }
 
 // The script timed in a new session at each iteration, once the drawing has been filled untimed
@@ -151,6 +156,19 @@ void timeInFilledDrawing(benchmark::State& state, void (*fill)(int), const std::
 void BM_MakePolylineOfSquares(benchmark::State& state)
 {
     timeInFilledDrawing(state, appendSquares, L"_MAKEPOLYLINE\nall\n\n");
+}
+
+// A grid of 52 cells a side has 5 512 lines, of 74 cells 11 100, of 104 cells 21 840, of 147 cells
+// 43 512.
+void BM_MakePolylineOfGrid(benchmark::State& state)
+{
+    timeInFilledDrawing(state, appendLineGrid, L"_MAKEPOLYLINE\nall\n\n");
+}
+
+// Every polyline cuts every other one and is cut by them; none crosses another, so nothing is split.
+void BM_SeperateAll(benchmark::State& state)
+{
+    timeInFilledDrawing(state, appendPolylines, L"_SEPERATE\nall\n\n\n");
 }
 
 void BM_TrivialCommandWithTheModule(benchmark::State& state)
@@ -179,6 +197,20 @@ int main(int argc, char** argv)
         ->Arg(2000)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
+    benchmark::RegisterBenchmark("BM_MakePolylineOfGrid", BM_MakePolylineOfGrid)
+        ->Arg(52)
+        ->Arg(74)
+        ->Arg(104)
+        ->Arg(147)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_SeperateAll", BM_SeperateAll)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Arg(40000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("BM_TrivialCommandWithTheModule", BM_TrivialCommandWithTheModule)
         ->Arg(20000)
         ->Arg(40000)

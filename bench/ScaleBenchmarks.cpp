@@ -1,6 +1,7 @@
 // The scale module in a host session with the data and object modules: SCALING giving 10 000 and
 // 20 000 selected texts a new scale, a drawing space taking 5 000 and 10 000 texts as members and
-// sizing them for its scale, and a trivial command in drawings of 20 000 and 40 000 polylines.
+// sizing them for its scale, the same members given up again or erased, and a trivial command in
+// drawings of 20 000 and 40 000 polylines.
 #include "BenchSession.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -82,19 +83,54 @@ void BM_ScalingAssignToSelection(benchmark::State& state)
         L"_SCALING\ndialog 111\nchoose 207 1 : 100\nclick 213\ncancel\nall\n\n");
 }
 
-void BM_DrawSpaceAddsAndSizesMembers(benchmark::State& state)
+// A crossing window round that many texts of appendScaledTexts.
+std::wstring textsWindow(int count)
+{
+    return L"crossing 99000,99000 " + std::to_wstring(100000 + 10 * count) + L",100100\n\n";
+}
+
+// A drawing space at 1 : 100, far from the texts.
+const wchar_t* const kNewDrawSpace =
+    L"PLINE\n0,0\n2000,0\n2000,1000\n0,1000\n\n_DRAWSPACE\n1000,0\n\n\ndialog 110\nchoose 207 1 : 100\nok\n";
+
+// The drawing space takes that many texts as members.
+std::wstring addMembers(int count)
+{
+    return L"_DRAWSPACE\n1000,0\ndialog 110\nclick 214\nok\n" + textsWindow(count);
+}
+
+// The script timed, in a drawing of that many texts and a drawing space made untimed by the
+// script given.
+void timeWithTexts(benchmark::State& state, const std::wstring& prepare, const std::wstring& script)
 {
     const int count = static_cast<int>(state.range(0));
     timeInSession(
         state,
-        [count](HostSession& session) {
+        [count, &prepare](HostSession& session) {
             appendScaledTexts(count);
-            if (!runScript(session, L"PLINE\n0,0\n2000,0\n2000,1000\n0,1000\n\n_DRAWSPACE\n1000,0\n\n\ndialog 110\n"
-                                    L"choose 207 1 : 100\nok\n"))
+            if (!runScript(session, prepare))
                 std::abort();
         },
-        L"_DRAWSPACE\n1000,0\ndialog 110\nclick 214\nok\ncrossing 99000,99000 " + std::to_wstring(100000 + 10 * count) +
-            L",100100\n\n");
+        script);
+}
+
+void BM_DrawSpaceAddsAndSizesMembers(benchmark::State& state)
+{
+    timeWithTexts(state, kNewDrawSpace, addMembers(static_cast<int>(state.range(0))));
+}
+
+// The members the drawing space took untimed are given up again, or erased.
+void BM_DrawSpaceRemovesMembers(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    timeWithTexts(state, kNewDrawSpace + addMembers(count),
+                  L"_DRAWSPACE\n1000,0\ndialog 110\nclick 215\nok\n" + textsWindow(count));
+}
+
+void BM_EraseDrawSpaceMembers(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    timeWithTexts(state, kNewDrawSpace + addMembers(count), L"ERASE\n" + textsWindow(count));
 }
 
 void BM_TrivialCommandWithTheModule(benchmark::State& state)
@@ -108,6 +144,8 @@ void BM_TrivialCommandWithTheModule(benchmark::State& state)
 
 BENCHMARK(BM_ScalingAssignToSelection)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DrawSpaceAddsAndSizesMembers)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DrawSpaceRemovesMembers)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EraseDrawSpaceMembers)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TrivialCommandWithTheModule)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // Host commands as a user runs them, in a host session without modules: a script of PLINE commands
-// (10 vertices each) at two sizes, ERASE of every entity followed by its U, and COPY of every entity
-// at two sizes. The "heap_MB" counter is the memory the session holds when the script is done (the
-// drawing, its undo history, the command line), as the allocator counts it.
+// (10 vertices each) at two sizes, ERASE of every entity followed by its U, and COPY, MATCHPROP and
+// STRETCH of every entity at two sizes or more. The "heap_MB" counter is the memory the session
+// holds when the script is done (the drawing, its undo history, the command line), as the
+// allocator counts it.
 #include "BenchSession.h"
 
 #include <benchmark/benchmark.h>
@@ -50,8 +51,8 @@ void BM_EraseAllThenU(benchmark::State& state)
     }
 }
 
-// COPY of every entity, once, beside itself.
-void BM_CopyAll(benchmark::State& state)
+// The script in a new session at each iteration, in a model space of that many polylines.
+void timeInPolylines(benchmark::State& state, const std::wstring& script)
 {
     const int polylines = static_cast<int>(state.range(0));
     timeScript(
@@ -61,7 +62,26 @@ void BM_CopyAll(benchmark::State& state)
             appendPolylines(polylines);
             return session;
         },
-        L"COPY\nall\n\n0,0\n10,0\n\n");
+        script);
+}
+
+// COPY of every entity, once, beside itself.
+void BM_CopyAll(benchmark::State& state)
+{
+    timeInPolylines(state, L"COPY\nall\n\n0,0\n10,0\n\n");
+}
+
+// MATCHPROP from the first polyline onto every entity.
+void BM_MatchPropAll(benchmark::State& state)
+{
+    timeInPolylines(state, L"MATCHPROP\npick 0,0\nall\n\n");
+}
+
+// STRETCH with a crossing window round every polyline: each moves whole.
+void BM_StretchAll(benchmark::State& state)
+{
+    const std::wstring right = std::to_wstring(10 * state.range(0));
+    timeInPolylines(state, L"STRETCH\ncrossing -1,-1 " + right + L",6\n\n0,0\n10,0\n");
 }
 
 } // namespace
@@ -69,5 +89,7 @@ void BM_CopyAll(benchmark::State& state)
 BENCHMARK(BM_PlineScript)->Arg(100000)->Arg(200000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_EraseAllThenU)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CopyAll)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MatchPropAll)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StretchAll)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -1,18 +1,15 @@
 #include "CurveCrossings.h"
 
+#include "CrossingBoxes.h"
+
 #include "db/AcDbCurve.h"
 #include "db/AcDbExtents.h"
 #include "db/AcDbLine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
-
-// Boxes grow by this share of the curve's size, so that a line meeting a piece within the
-// intersection's tolerance still finds it.
-constexpr double kBoxMargin = 1e-6;
 
 // Whether the line through the points, seen from above, passes through the box: not all of its
 // corners lie on one side.
@@ -52,17 +49,14 @@ CurveCrossings::CurveCrossings(const AcDbCurve& curve)
         // A piece without extents has no outline to meet.
         if (pieces_[i] == nullptr || pieces_[i]->getGeomExtents(extents) != Acad::eOk)
             continue;
-        for (const AcGePoint3d& corner : {extents.minPoint(), extents.maxPoint()})
-            size = std::max({size, std::fabs(corner.x), std::fabs(corner.y)});
+        size = std::max(size, planSize(extents));
         boxes.emplace_back(i, extents);
     }
-    const double margin = kBoxMargin * size;
+    // Grown by a share of the whole curve's size, so that a line meeting a piece within the
+    // intersection's tolerance still finds it.
     index_.reserve(boxes.size());
-    for (const auto& [piece, extents] : boxes) {
-        const AcGePoint3d& low = extents.minPoint();
-        const AcGePoint3d& high = extents.maxPoint();
-        index_.insert({low.x - margin, low.y - margin, high.x + margin, high.y + margin}, piece);
-    }
+    for (const auto& [piece, extents] : boxes)
+        index_.insert(crossingBox(extents, size), piece);
 }
 
 AcGePoint3dArray CurveCrossings::along(const AcDbLine& line) const

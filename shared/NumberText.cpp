@@ -8,10 +8,10 @@
 #include <cwctype>
 #include <string>
 
-CString intToString(int value)
+CString intToString(long long value)
 {
     // Through to_chars: the wide printf behind to_wstring asks the locale at every call.
-    char digits[16];
+    char digits[24];
     char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return CString(std::wstring(digits, end));
 }

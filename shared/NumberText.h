@@ -3,7 +3,8 @@
 #include "mfc/CString.h"
 #include "rx/AcArray.h"
 
-CString intToString(int value);
+// Any whole number: a count of 64 bits as an int.
+CString intToString(long long value);
 
 // The host's decimal real-to-text conversion with `decimals` digits (halves away from zero), then:
 // mode 1 or 3 drops leading zeros (0.50 -> .50), mode 2 or 3 drops trailing zeros of the decimals

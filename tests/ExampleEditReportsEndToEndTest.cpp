@@ -72,7 +72,8 @@ TEST_F(ExampleEditReportsEndToEndTest, AnEditThatWouldLayBarsBeyondAnyMemberLeav
     struct Edit {
         const char* participle;
         const char* script;
-        // Only the distribution is selected, or the stretch takes other objects along.
+        // Only the distribution is selected, or the stretch takes other objects along: the placed
+        // bar of position 3 too, which would make its shape longer than any bar and stays as well.
         bool alone;
     };
     const Edit edits[] = {
@@ -84,9 +85,11 @@ TEST_F(ExampleEditReportsEndToEndTest, AnEditThatWouldLayBarsBeyondAnyMemberLeav
         const std::string name = edit.participle;
         const std::string output = edited(name, ".dump " + name + "-before.dump\n" + edit.script + ".dump " + name +
                                                     "-edited.dump\nU\n.dump " + name + "-undone.dump\n");
+        const std::string alsoStaying =
+            edit.alone ? "1 was" : "A bar would be longer than 1000 m after this edit and stays as it was.\n2 were";
         EXPECT_EQ(occurrences(output, "A distribution would hold more than 50000 bars after this edit and stays as it "
-                                      "was.\n1 was not able to be " +
-                                          name + ".\n"),
+                                      "was.\n" +
+                                          alsoStaying + " not able to be " + name + ".\n"),
                   1)
             << output;
         const std::string before = contentOf(path(name + "-before.dump"));
@@ -98,6 +101,45 @@ TEST_F(ExampleEditReportsEndToEndTest, AnEditThatWouldLayBarsBeyondAnyMemberLeav
     }
     constexpr long kMostMoreKilobytes = 100 * 1024;
     EXPECT_LT(peakKilobytesOfHosts(), peakOfTheExample + kMostMoreKilobytes);
+}
+
+// An edit after which the stirrup of position 2 (bar shape 43, placed around the opening) would be
+// longer than any bar built, a kilometre and more, is refused before anything changes: the edit
+// says why and counts it as not edited, the schedules' recount at its end meets no length beyond
+// what they hold, and the drawing, as it was, saves and reads back. A stretch of some metres is
+// taken.
+TEST_F(ExampleEditReportsEndToEndTest, AnEditThatWouldMakeABarLongerThanAnyBuiltLeavesTheShape)
+{
+    struct Edit {
+        const char* name;
+        const char* participle;
+        const char* script;
+    };
+    const Edit edits[] = {
+        {"stretched", "stretched", "STRETCH\ncrossing 15,90 105,100\n\n0,0\n0,1e9\n"},
+        {"scaled", "scaled", "SCALE\nhandle 43\n\n0,0\n1e6\n"},
+        {"gripped", "stretched", "GRIP_STRETCH\nhandle 43\ngrip 1\n@0,1e9\n"},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.script);
+        const std::string name = edit.name;
+        const std::string output = edited(name, ".dump " + name + "-before.dump\n" + edit.script + ".dump " + name +
+                                                    "-edited.dump\n.save out/" + name + ".kdw\nCLOSE\n.open out/" +
+                                                    name + ".kdw\n.dump " + name + "-read.dump\n");
+        EXPECT_EQ(occurrences(output, std::string("A bar would be longer than 1000 m after this edit and stays as it "
+                                                  "was.\n1 was not able to be ") +
+                                          edit.participle + ".\n"),
+                  1)
+            << output;
+        const std::string before = contentOf(path(name + "-before.dump"));
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(contentOf(path(name + "-edited.dump")), before);
+        EXPECT_EQ(contentOf(path(name + "-read.dump")), before);
+    }
+
+    const std::string taken = edited("taken", "STRETCH\ncrossing 15,90 105,100\n\n0,0\n0,500\n");
+    EXPECT_EQ(occurrences(taken, "A bar would be longer"), 0) << taken;
+    EXPECT_EQ(occurrences(taken, " not able to be stretched."), 0) << taken;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "ap/AcApDocManager.h"
 #include "win/Utf8.h"
 
 #include <fstream>
@@ -162,6 +163,150 @@ TEST_F(FileNamesAndOddInputEndToEndTest, SaveAsAsksBeforeItReplacesAFile)
     EXPECT_EQ(count(wide(other) + L" is open in another window; it was not replaced."), 2) << toUtf8(transcript());
     EXPECT_EQ(count(question), 0) << toUtf8(transcript());
     EXPECT_EQ(contentOf(other), saved);
+}
+
+namespace {
+
+// Names, in the test's folder, that reach the drawing sub/other.kdw by another road than its own
+// spelling: the name's case changed, a backslash between folder and file, a folder linked to sub, a
+// second hard link. `shown` is the name a message gives the file: found as the host finds it, a
+// link left as typed.
+struct OtherSpelling {
+    const wchar_t* typed;
+    const char* shown;
+};
+const OtherSpelling kOtherSpellings[] = {
+    {L"sub/OTHER", "sub/other.kdw"},
+    {L"sub\\other", "sub/other.kdw"},
+    {L"linked/other", "linked/other.kdw"},
+    {L"twin", "twin.kdw"},
+};
+
+// The commands that write a drawing under a name they ask for, up to that name: SAVEAS, and QSAVE
+// and CLOSE's save of a drawing never saved, which ask for one too.
+const wchar_t* const kWritingCommands[] = {L"SAVEAS\n", L"QSAVE\n", L"CLOSE\nanswer yes\n", L"-WBLOCK\n"};
+
+} // namespace
+
+class OtherSpellingsEndToEndTest : public FileNamesAndOddInputEndToEndTest {
+protected:
+    // Drawing B, a circle, saved as sub/other.kdw, with sub reachable through the link "linked" and
+    // the file through the hard link twin.kdw.
+    void SetUp() override
+    {
+        FileNamesAndOddInputEndToEndTest::SetUp();
+        fs::create_directories(path("sub"));
+        fs::create_directory_symlink("sub", path("linked"));
+        start();
+        ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\nSAVEAS\n" + wide(other()) + L"\n")) << toUtf8(error());
+        stop();
+        fs::create_hard_link(other(), path("twin.kdw"));
+        circle_ = contentOf(other());
+    }
+
+    fs::path other() const { return path("sub/other.kdw"); }
+    std::wstring spelled(const OtherSpelling& spelling) const { return wide(path("")) + spelling.typed; }
+    // The command writing under the spelling, with the answer to a question about replacing it.
+    std::wstring script(const wchar_t* command, const OtherSpelling& spelling, const std::wstring& answer) const
+    {
+        return command + spelled(spelling) + L"\n" + answer;
+    }
+    const std::string& circle() const { return circle_; }
+
+private:
+    std::string circle_;
+};
+
+// A drawing open in one window is never replaced from another, whichever spelling leads a save or
+// WBLOCK to its file, and nobody is asked whether to replace it.
+TEST_F(OtherSpellingsEndToEndTest, ADrawingOpenInAnotherWindowIsNotReplacedUnderAnySpelling)
+{
+    for (const wchar_t* command : kWritingCommands)
+        for (const OtherSpelling& spelling : kOtherSpellings) {
+            const std::string trace = toUtf8(script(command, spelling, L""));
+            SCOPED_TRACE(trace);
+            start({}, other());
+            ASSERT_TRUE(run(L".new\nLINE\n0,0\n10,0\n\n")) << toUtf8(error());
+            AcApDocument* drawing = acDocManager->curDocument();
+            const std::wstring name = drawing->fileName();
+            EXPECT_TRUE(run(script(command, spelling, L""))) << toUtf8(error());
+            EXPECT_EQ(count(wide(path(spelling.shown)) + L" is open in another window; it was not replaced."), 1)
+                << toUtf8(transcript());
+            EXPECT_EQ(count(L"already exists. Replace it?"), 0) << toUtf8(transcript());
+            EXPECT_TRUE(contentOf(other()) == circle()) << "sub/other.kdw was written over";
+            EXPECT_FALSE(fs::exists(path("sub/other.bak")));
+            EXPECT_EQ(acDocManager->documentCount(), 2);
+            EXPECT_EQ(acDocManager->curDocument(), drawing);
+            EXPECT_EQ(drawing->fileName(), name);
+        }
+}
+
+// Nor does WBLOCK write a drawing over its own file, whichever spelling leads it there.
+TEST_F(OtherSpellingsEndToEndTest, WblockDoesNotWriteOverItsOwnFileUnderAnySpelling)
+{
+    for (const OtherSpelling& spelling : kOtherSpellings) {
+        const std::string trace = toUtf8(script(L"-WBLOCK\n", spelling, L""));
+        SCOPED_TRACE(trace);
+        start({}, other());
+        EXPECT_TRUE(run(script(L"-WBLOCK\n", spelling, L""))) << toUtf8(error());
+        EXPECT_EQ(count(L"The drawing cannot be written over its own file."), 1) << toUtf8(transcript());
+        EXPECT_EQ(count(L"already exists. Replace it?"), 0) << toUtf8(transcript());
+        EXPECT_TRUE(contentOf(other()) == circle()) << "sub/other.kdw was written over";
+    }
+}
+
+// The same spellings of a file that no window holds lead to that file: the user is asked before it
+// is replaced, and No keeps it.
+TEST_F(OtherSpellingsEndToEndTest, AnotherSpellingOfAFileAsksBeforeItIsReplaced)
+{
+    for (const wchar_t* command : kWritingCommands)
+        for (const OtherSpelling& spelling : kOtherSpellings) {
+            const std::string trace = toUtf8(script(command, spelling, L"No\n"));
+            SCOPED_TRACE(trace);
+            start();
+            const std::wstring name = acDocManager->curDocument()->fileName();
+            ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\n")) << toUtf8(error());
+            EXPECT_TRUE(run(script(command, spelling, L"No\n"))) << toUtf8(error());
+            EXPECT_EQ(count(L"A drawing named \"" + wide(path(spelling.shown)) +
+                            L"\" already exists. Replace it? [Yes/No] <No>: No"),
+                      1)
+                << toUtf8(transcript());
+            EXPECT_TRUE(contentOf(other()) == circle()) << "sub/other.kdw was written over";
+            EXPECT_FALSE(fs::exists(path("sub/other.bak")));
+            EXPECT_EQ(acDocManager->documentCount(), 1);
+            EXPECT_EQ(acDocManager->curDocument()->fileName(), name);
+        }
+}
+
+// As a CAD host does, opening a drawing that is open already makes its window current and reads
+// nothing, whichever spelling names its file: two windows never hold one file.
+TEST_F(OtherSpellingsEndToEndTest, OpeningAnOpenDrawingUnderAnotherSpellingMakesItCurrent)
+{
+    for (const wchar_t* opening : {L".open ", L"OPEN\n"})
+        for (const OtherSpelling& spelling : kOtherSpellings) {
+            const std::wstring typed = opening + spelled(spelling) + L".kdw\n";
+            SCOPED_TRACE(toUtf8(typed));
+            start({}, other());
+            AcApDocument* drawing = acDocManager->curDocument();
+            ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\n.new\n" + typed)) << toUtf8(error());
+            EXPECT_EQ(acDocManager->documentCount(), 2);
+            EXPECT_EQ(acDocManager->curDocument(), drawing);
+            EXPECT_TRUE(drawing->isModified()) << "the line drawn is still there, nothing was read";
+        }
+}
+
+// A Windows name leads SAVEAS where it leads WBLOCK: a drive letter is a folder below the drive
+// root, and an existing folder is found without regard to case.
+TEST_F(FileNamesAndOddInputEndToEndTest, SaveAsAndWblockTakeAWindowsNameAlike)
+{
+    const fs::path plans = profile() / "drives" / "c" / "Plans";
+    fs::create_directories(plans);
+    start();
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\nSAVEAS\nC:\\plans\\saved\n-WBLOCK\nc:\\PLANS\\written\n*\n")) << toUtf8(error());
+    EXPECT_TRUE(has(transcript(), L"Saved " + wide(plans / "saved.kdw") + L".")) << toUtf8(transcript());
+    EXPECT_TRUE(has(transcript(), L"Wrote " + wide(plans / "written.kdw") + L".")) << toUtf8(transcript());
+    EXPECT_TRUE(fs::is_regular_file(plans / "saved.kdw"));
+    EXPECT_TRUE(fs::is_regular_file(plans / "written.kdw"));
 }
 
 // What an interrupted save leaves is cleared by the next one, and a link left in its place is not

@@ -3,6 +3,8 @@
 #include "CreateModuleResources.h"
 #include "CreateTexts.h"
 
+#include "CentimetreLengths.h"
+
 #include "NumberText.h"
 
 #include <algorithm>
@@ -39,7 +41,7 @@ void KOBAR_BondDlg::OnOK()
         diameter = chosen;
     CString text;
     resultEdit_.GetWindowText(text);
-    result = textToInt(text) * 10;
+    result = centimetresToMillimetres(textToInt(text));
     EndDialog(IDOK);
 }
 

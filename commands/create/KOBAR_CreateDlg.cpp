@@ -7,9 +7,12 @@
 #include "PositionDialogIds.h"
 #include "PositionLists.h"
 
+#include "CentimetreLengths.h"
 #include "KOBAR_SteelBars.h"
+#include "LongestBar.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
+#include "SegmentLengthTypes.h"
 
 #include "ModelSpace.h"
 #include "NumberText.h"
@@ -138,6 +141,14 @@ void KOBAR_CreateDlg::updateRingOverlap(QZTRPosHeraus* position)
         setOverlap(*position, ringOverlap);
         position->calculateCircleBar(0.0);
     }
+}
+
+bool KOBAR_CreateDlg::refusesOverlap(int overlap) const
+{
+    // The circle's own cut length stays; a new position has none yet.
+    AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForRead);
+    const int circle = position.openStatus() == Acad::eOk ? position->getLengthOnIndex(kCircleEntrySegment) : 0;
+    return refusesBarLength(static_cast<double>(circle) + overlap, true);
 }
 
 bool KOBAR_CreateDlg::changePosition(const std::function<void(QZTRPosHeraus&)>& change)
@@ -274,7 +285,14 @@ void KOBAR_CreateDlg::OnChangeRingOverlap()
         return;
     CString text;
     overlapEdit_.GetWindowText(text);
-    ringOverlap = textToInt(text) * 10;
+    const int typed = centimetresToMillimetres(textToInt(text));
+    if (refusesOverlap(typed)) {
+        initialising_ = 1;
+        overlapEdit_.SetWindowText(intToString(ringOverlap / 10));
+        initialising_ = 0;
+        return;
+    }
+    ringOverlap = typed;
     if (changePosition([&](QZTRPosHeraus& position) {
             setOverlap(position, ringOverlap);
             position.calculateCircleBar(0.0);
@@ -290,7 +308,8 @@ void KOBAR_CreateDlg::OnChangeRingOverlap()
 
 void KOBAR_CreateDlg::OnOverlapFromBond()
 {
-    if (const std::optional<Anchorage> anchorage = askAnchorage(service_, this, diameter, true)) {
+    if (const std::optional<Anchorage> anchorage = askAnchorage(service_, this, diameter, true);
+        anchorage && !refusesOverlap(anchorage->length)) {
         ringOverlap = anchorage->length;
         overlapEdit_.SetWindowText(intToString(ringOverlap / 10));
     }

@@ -68,6 +68,8 @@ private:
     // Runs the change on the edited position, open for write; nothing when there is none (a new
     // position) or it cannot be opened. Answers whether it ran.
     bool changePosition(const std::function<void(QZTRPosHeraus&)>& change);
+    // True, and the user told, when a circle bar would be longer than any built with that overlap (mm).
+    bool refusesOverlap(int overlap) const;
     // The position's label and variable-length list show the change.
     static void showChange(QZTRPosHeraus& position);
     void renumber(int newNumber);

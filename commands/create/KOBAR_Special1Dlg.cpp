@@ -2,6 +2,7 @@
 
 #include "KOBAR_BondDlg.h"
 #include "KOBAR_HeigthDlg.h"
+#include "SpecialSizes.h"
 
 #include "QZTRDivHeraus.h"
 
@@ -96,7 +97,7 @@ void KOBAR_Special1Dlg::recalculate(bool withLap)
 {
     const bool wasBusy = busy_;
     busy_ = true;
-    heightEdit_.SetWindowText(intToString(pitch * turns));
+    heightEdit_.SetWindowText(intToString(static_cast<long long>(pitch) * turns));
     // Bars longer than the factory length are lapped.
     const bool lapped = developedLength(outerDiameter, pitch, turns) > factoryLength;
     lapEdit_.EnableWindow(lapped);
@@ -110,14 +111,27 @@ void KOBAR_Special1Dlg::recalculate(bool withLap)
     }
     busy_ = wasBusy;
     changeShape([&](QZTRDivHeraus& shape) {
+        const SpecialShapeValues values = sizes();
         shape.setDiameter(static_cast<Adesk::UInt16>(diameter));
         shape.setNumber(number);
-        shape.setItem_a(static_cast<Adesk::UInt32>(outerDiameter) * 10);
-        shape.setItem_b(static_cast<Adesk::UInt32>(pitch) * 10);
-        shape.setItem_c(static_cast<Adesk::UInt32>(turns));
-        shape.setItem_d(static_cast<Adesk::UInt32>(factoryLength) * 10);
-        shape.setItem_e(static_cast<Adesk::UInt32>(lapLength) * 10);
+        shape.setItem_a(values.a);
+        shape.setItem_b(values.b);
+        shape.setItem_c(values.c);
+        shape.setItem_d(values.d);
+        shape.setItem_e(values.e);
     });
+}
+
+SpecialShapeValues KOBAR_Special1Dlg::sizes() const
+{
+    SpecialShapeValues values;
+    values.type = kSpecialHelix;
+    values.a = sizeMillimetres(outerDiameter);
+    values.b = sizeMillimetres(pitch);
+    values.c = static_cast<std::uint32_t>(std::max(turns, 0));
+    values.d = sizeMillimetres(factoryLength);
+    values.e = sizeMillimetres(lapLength);
+    return values;
 }
 
 void KOBAR_Special1Dlg::diameterChanged()
@@ -129,24 +143,24 @@ void KOBAR_Special1Dlg::OnChangeOuterDiameter()
 {
     if (busy_)
         return;
-    outerDiameter = atLeastOne(outerDiameterEdit_);
-    recalculate(false);
+    if (takeSize(outerDiameterEdit_, outerDiameter, atLeastOne(outerDiameterEdit_)))
+        recalculate(false);
 }
 
 void KOBAR_Special1Dlg::OnChangePitch()
 {
     if (busy_)
         return;
-    pitch = atLeastOne(pitchEdit_);
-    recalculate(false);
+    if (takeSize(pitchEdit_, pitch, atLeastOne(pitchEdit_)))
+        recalculate(false);
 }
 
 void KOBAR_Special1Dlg::OnChangeTurns()
 {
     if (busy_)
         return;
-    turns = atLeastOne(turnsEdit_);
-    recalculate(false);
+    if (takeSize(turnsEdit_, turns, atLeastOne(turnsEdit_)))
+        recalculate(false);
 }
 
 void KOBAR_Special1Dlg::OnChangeLap()
@@ -154,8 +168,8 @@ void KOBAR_Special1Dlg::OnChangeLap()
     if (busy_)
         return;
     // The shape files the lap unsigned: a negative one counts as none.
-    lapLength = std::max(value(lapEdit_), 0);
-    recalculate(false);
+    if (takeSize(lapEdit_, lapLength, std::max(value(lapEdit_), 0)))
+        recalculate(false);
 }
 
 void KOBAR_Special1Dlg::OnSelectFactoryLength()

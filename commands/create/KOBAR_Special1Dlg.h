@@ -42,6 +42,7 @@ protected:
     void showDimensions() override;
     void diameterChanged() override;
     Picture picture() const override { return Picture::Helix; }
+    SpecialShapeValues sizes() const override;
 
 private:
     // The height and the lap controls follow the sizes, the lap length too when asked; an edited

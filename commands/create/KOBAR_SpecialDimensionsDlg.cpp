@@ -1,5 +1,7 @@
 #include "KOBAR_SpecialDimensionsDlg.h"
 
+#include "SpecialSizes.h"
+
 #include "QZTRDivHeraus.h"
 
 #include "NumberText.h"
@@ -18,11 +20,6 @@ constexpr UINT kLoopTranslatedControls[] = {kSpecialNumberGroup, kSpecialDiamete
 constexpr int kChairSupport1Texts = 18;
 constexpr int kChairSupport2Texts = 19;
 constexpr int kAngleLoopTexts = 44;
-
-Adesk::UInt32 millimetres(int centimetres)
-{
-    return static_cast<Adesk::UInt32>(centimetres) * 10;
-}
 
 } // namespace
 
@@ -54,22 +51,33 @@ void KOBAR_SpecialDimensionsDlg::showDimensions()
     lengthEdit_.SetWindowText(intToString(length));
 }
 
+SpecialShapeValues KOBAR_SpecialDimensionsDlg::sizes() const
+{
+    SpecialShapeValues values;
+    values.type = shapeType();
+    values.a = sizeMillimetres(height);
+    values.b = sizeMillimetres(width);
+    values.c = sizeMillimetres(length);
+    values.d = static_cast<std::uint32_t>(loop);
+    return values;
+}
+
 void KOBAR_SpecialDimensionsDlg::OnChangeHeight()
 {
-    height = atLeastOne(heightEdit_);
-    changeShape([&](QZTRDivHeraus& shape) { shape.setItem_a(millimetres(height)); });
+    if (takeSize(heightEdit_, height, atLeastOne(heightEdit_)))
+        changeShape([&](QZTRDivHeraus& shape) { shape.setItem_a(sizes().a); });
 }
 
 void KOBAR_SpecialDimensionsDlg::OnChangeWidth()
 {
-    width = atLeastOne(widthEdit_);
-    changeShape([&](QZTRDivHeraus& shape) { shape.setItem_b(millimetres(width)); });
+    if (takeSize(widthEdit_, width, atLeastOne(widthEdit_)))
+        changeShape([&](QZTRDivHeraus& shape) { shape.setItem_b(sizes().b); });
 }
 
 void KOBAR_SpecialDimensionsDlg::OnChangeLength()
 {
-    length = atLeastOne(lengthEdit_);
-    changeShape([&](QZTRDivHeraus& shape) { shape.setItem_c(millimetres(length)); });
+    if (takeSize(lengthEdit_, length, atLeastOne(lengthEdit_)))
+        changeShape([&](QZTRDivHeraus& shape) { shape.setItem_c(sizes().c); });
 }
 
 void KOBAR_SpecialDimensionsDlg::diameterChanged()

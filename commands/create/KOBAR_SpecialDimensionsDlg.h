@@ -28,6 +28,9 @@ protected:
 
     void showDimensions() override;
     void diameterChanged() override;
+    SpecialShapeValues sizes() const override;
+    // One of the SpecialShapeType values.
+    virtual int shapeType() const = 0;
 
 private:
     CEdit heightEdit_;
@@ -42,6 +45,7 @@ public:
 
 protected:
     Picture picture() const override { return Picture::ChairSupport1; }
+    int shapeType() const override { return kSpecialChairVertical; }
 };
 
 class KOBAR_Special3Dlg : public KOBAR_SpecialDimensionsDlg {
@@ -51,6 +55,7 @@ public:
 
 protected:
     Picture picture() const override { return Picture::ChairSupport2; }
+    int shapeType() const override { return kSpecialChairInclined; }
 };
 
 class KOBAR_Special4Dlg : public KOBAR_SpecialDimensionsDlg {
@@ -66,6 +71,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void showDimensions() override;
     Picture picture() const override { return loop != 0 ? Picture::AngleLoopWithLoop : Picture::AngleLoop; }
+    int shapeType() const override { return kSpecialAngleLoop; }
 
 private:
     CButton loopCheck_;

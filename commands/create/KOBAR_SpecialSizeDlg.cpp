@@ -6,6 +6,7 @@
 #include "PositionLists.h"
 
 #include "KOBAR_SteelBars.h"
+#include "LongestBar.h"
 #include "QZTRDivHeraus.h"
 
 #include "ModelSpace.h"
@@ -79,6 +80,17 @@ bool KOBAR_SpecialSizeDlg::changeShape(const std::function<void(QZTRDivHeraus&)>
     shape.close();
     flushGraphics();
     return true;
+}
+
+bool KOBAR_SpecialSizeDlg::takeSize(CEdit& edit, int& size, int typed)
+{
+    const int previous = size;
+    size = typed;
+    if (!refusesBarLength(specialShapeLength(sizes()), true))
+        return true;
+    size = previous;
+    edit.SetWindowText(intToString(previous));
+    return false;
 }
 
 int KOBAR_SpecialSizeDlg::value(const CEdit& edit) const

@@ -2,6 +2,8 @@
 // What the size dialogs of the special shapes share: the position number, the bar diameter, the
 // picture of the shape, and writing each change into an edited shape at once (a new shape keeps
 // its values in the members for the command).
+#include "SpecialShapeGeometry.h"
+
 #include "db/AcDbObjectId.h"
 #include "mfc/CAcUiDialog.h"
 #include "mfc/CEdit.h"
@@ -48,8 +50,15 @@ protected:
     virtual void diameterChanged() = 0;
     virtual Picture picture() const = 0;
 
+    // The shape's sizes as the dialog holds them, in millimetres (a helix's turns a count).
+    virtual SpecialShapeValues sizes() const = 0;
+
     // Runs the change on the edited shape, open for write, then shows it; false without one.
     bool changeShape(const std::function<void(QZTRDivHeraus&)>& change);
+    // Takes the typed value (centimetres, or turns) into the size unless the shape would then
+    // describe a bar longer than any built: then the size and its edit keep the value they had, and
+    // the user is told. True when taken.
+    bool takeSize(CEdit& edit, int& size, int typed);
     void showPicture();
     int value(const CEdit& edit) const;
     // The edit's value; 0 or less (or no number) becomes 1, in the edit too.

@@ -5,6 +5,9 @@
 #include "CreateTexts.h"
 #include "DialogPick.h"
 
+#include "CentimetreLengths.h"
+#include "LongestBar.h"
+#include "NarrowValues.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 #include "SegmentLengthTypes.h"
@@ -195,7 +198,7 @@ void KOBAR_VariantDlg::showValues()
     if (arcMode() && angle > 0.0) {
         setValue(startEdit_, start / angle / 10.0);
         setValue(endEdit_, end / angle / 10.0);
-        stepEdit_.SetWindowText(intToString((value(endEdit_) * 10 - value(startEdit_) * 10) / n));
+        stepEdit_.SetWindowText(intToString((static_cast<long long>(value(endEdit_)) - value(startEdit_)) * 10 / n));
     } else {
         startEdit_.SetWindowText(intToString(start / 10));
         endEdit_.SetWindowText(intToString(end / 10));
@@ -224,10 +227,30 @@ void KOBAR_VariantDlg::setTexts()
 void KOBAR_VariantDlg::recompute()
 {
     live_ = false;
-    int first = value(startEdit_) * 10;
-    int last = value(endEdit_) * 10;
-    const int perBar = value(stepEdit_);
+    long long first = centimetresToMillimetres(value(startEdit_));
+    long long last = centimetresToMillimetres(value(endEdit_));
+    const long long perBar = value(stepEdit_);
     const int n = steps();
+    switch (lengthType) {
+    case 2:
+    case 5:
+        last = std::max<long long>(perBar == 0 ? first : first + n * perBar, kShortestLength);
+        break;
+    case 3:
+    case 6:
+        first = std::max<long long>(perBar == 0 ? last : last - n * perBar, kShortestLength);
+        break;
+    default:
+        break;
+    }
+    // Radii become the arc lengths the bars are cut to, in whole centimetres.
+    const double firstLength = arcMode() ? roundToCentimetres(first * angle) : static_cast<double>(first);
+    const double lastLength = arcMode() ? roundToCentimetres(last * angle) : static_cast<double>(last);
+    if (refusesBar(firstLength, lastLength)) {
+        showValues();
+        live_ = true;
+        return;
+    }
     switch (lengthType) {
     case 1:
     case 4:
@@ -235,29 +258,35 @@ void KOBAR_VariantDlg::recompute()
         break;
     case 2:
     case 5:
-        last = std::max(perBar == 0 ? first : first + n * perBar, kShortestLength);
         setValue(endEdit_, last / 10.0);
         break;
     case 3:
     case 6:
-        first = std::max(perBar == 0 ? last : last - n * perBar, kShortestLength);
         setValue(startEdit_, first / 10.0);
         break;
     default:
         break;
     }
-    if (arcMode()) {
-        // Radii become the arc lengths the bars are cut to, in whole centimetres.
-        start = 10 * textToInt(doubleToString(first * angle / 10.0, 0, 0));
-        end = 10 * textToInt(doubleToString(last * angle / 10.0, 0, 0));
-    } else {
-        start = first;
-        end = last;
-    }
+    start = clampedTo<int>(firstLength);
+    end = clampedTo<int>(lastLength);
     step = end - start;
     writeToLabel();
     showDrawingUpdate();
     live_ = true;
+}
+
+bool KOBAR_VariantDlg::refusesBar(double firstLength, double lastLength) const
+{
+    AcDbObjectId positionId;
+    if (AcDbObjectPointer<QZTRPosLaenge> label(labelId, AcDb::kForRead); label.openStatus() == Acad::eOk)
+        positionId = label->posHeraus();
+    AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForRead);
+    if (position.openStatus() != Acad::eOk)
+        return false;
+    // The label holds the lengths shown so far: the bar's other segments stay as they are.
+    const double longest =
+        std::max(position->getStartLength() + (firstLength - start), position->getEndLength() + (lastLength - end));
+    return refusesBarLength(longest, true);
 }
 
 void KOBAR_VariantDlg::showDrawingUpdate() const

@@ -64,6 +64,9 @@ private:
     void showValues();
     void setTexts();
     void recompute();
+    // True, and the user told, when the bar would be longer than any built with the segment's
+    // first and last lengths (mm) as given.
+    bool refusesBar(double firstLength, double lastLength) const;
     void showDrawingUpdate() const;
     void atLeastOne(CEdit& edit);
     int value(const CEdit& edit) const;

@@ -6,6 +6,8 @@
 #include "ShapeLabelPlacement.h"
 #include "PlacedBarLinks.h"
 
+#include "DrawingScale.h"
+#include "LongestBar.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosVerlegt.h"
@@ -18,6 +20,7 @@
 
 #include "db/AcDbExtents.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbPolyline.h"
 
 #include <memory>
 
@@ -36,6 +39,14 @@ constexpr Adesk::UInt16 kColourByLayer = 256;
 // Of a ring stirrup: the overlap's label and the label of the segment it enters by.
 constexpr int kRingOverlapSegment = 2;
 constexpr int kRingEntrySegment = 3;
+
+// Geometry longer than any bar built is no bar: nothing is made of it.
+bool refusesBar(KOBAR_ArxService& service, const ShapeVertices& vertices)
+{
+    AcDbPolyline bar;
+    vertices.addTo(bar, AcGeVector2d());
+    return refusesBarLength(barLengthAlong(bar, validDrawingUnit(service.getDrawingUnit())), true);
+}
 
 AcGePoint3d minimumPoint(const AcDbEntity& entity)
 {
@@ -174,7 +185,7 @@ bool createPositionFromGeometry(KOBAR_ArxService& service, AcDbObjectId sourceId
 {
     const std::optional<ShapeVertices> vertices =
         readShapeVertices(sourceId, kind, dialog.ringOverlap, service.getDrawingUnit());
-    if (!vertices)
+    if (!vertices || refusesBar(service, *vertices))
         return false;
     AcGeVector2d displacement;
     if (dialog.noPlacedBar == 0) {

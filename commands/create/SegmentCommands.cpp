@@ -9,6 +9,7 @@
 #include "PositionCreation.h"
 #include "ShapeChanges.h"
 
+#include "LongestBar.h"
 #include "PolylineSegments.h"
 #include "QZTRAusRand.h"
 #include "QZTRAusRaster.h"
@@ -27,6 +28,7 @@
 #include "db/AcDbObjectPointer.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -150,6 +152,33 @@ std::optional<AddedSegment> addedSegment(KOBAR_ArxService& service, const AcDbEn
     return added;
 }
 
+// Adds the segment's vertex to the bar's polyline (the position's, or a copy of it); the index of
+// the new segment.
+int addSegmentVertex(AcDbPolyline& bar, const AddedSegment& added)
+{
+    const AcGePoint2d vertex(added.vertex.x, added.vertex.y);
+    if (added.firstEnd) {
+        bar.addVertexAt(kFirstBarVertex, vertex, added.bulge);
+        return kFirstBarVertex;
+    }
+    const unsigned int n = bar.numVerts();
+    bar.addVertexAt(n - 2, vertex, 0.0);
+    const int segment = static_cast<int>(n) - 3;
+    bar.setBulgeAt(static_cast<unsigned int>(segment), added.bulge);
+    return segment;
+}
+
+// True, and the user told, when the bar with the segment added would be longer than any built.
+bool refusesAddedSegment(AcDbObjectId positionId, const AddedSegment& added)
+{
+    AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForRead);
+    if (position.openStatus() != Acad::eOk)
+        return false;
+    const std::unique_ptr<AcDbPolyline> bar = barGeometry(*position.object());
+    addSegmentVertex(*bar, added);
+    return refusesBarLength(barLengthAlong(*bar, position->shapeValues().unit), true);
+}
+
 void addSegment(KOBAR_ArxService& service)
 {
     AcGePoint3d point;
@@ -183,7 +212,7 @@ void addSegment(KOBAR_ArxService& service)
         if (element.openStatus() != Acad::eOk)
             return;
         added = addedSegment(service, *element.object(), first, last, hasBundle);
-        if (!added)
+        if (!added || refusesAddedSegment(positionId, *added))
             return;
     }
     AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForWrite);
@@ -192,21 +221,14 @@ void addSegment(KOBAR_ArxService& service)
         return;
     element->erase();
     element.close();
-    const AcGePoint2d vertex(added->vertex.x, added->vertex.y);
-    int segment = 0;
     if (added->firstEnd) {
         position->setFirstHook(kHookNone);
         position->setFirstLength(0);
-        position->addVertexAt(kFirstBarVertex, vertex, added->bulge);
-        segment = kFirstBarVertex;
     } else {
         position->setSecondHook(kHookNone);
         position->setSecondLength(0);
-        const unsigned int n = position->numVerts();
-        position->addVertexAt(n - 2, vertex, 0.0);
-        segment = static_cast<int>(n) - 3;
-        position->setBulgeAt(static_cast<unsigned int>(segment), added->bulge);
     }
+    const int segment = addSegmentVertex(*position.object(), *added);
     const AcGePoint3d otherEnd = added->firstEnd ? last : first;
     if (isEqualPoint(added->vertex, otherEnd)) {
         position->setClosed(false);

@@ -4,20 +4,17 @@
 #include "KOBAR_Special1Dlg.h"
 #include "KOBAR_SpecialDimensionsDlg.h"
 
+#include "CentimetreLengths.h"
 #include "QZTRDivHeraus.h"
 
 #include "KOBAR_ArxService.h"
 
 #include "ed/acedApplication.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
-
-Adesk::UInt32 millimetres(int centimetres)
-{
-    return static_cast<Adesk::UInt32>(centimetres < 0 ? 0 : centimetres) * 10;
-}
 
 bool runHelix(KOBAR_ArxService& service, KOBAR_SteelBars& barMarks, AcDbObjectId shapeId, SpecialSizes& sizes)
 {
@@ -55,6 +52,11 @@ std::unique_ptr<KOBAR_SpecialDimensionsDlg> dimensionsDialog(KOBAR_ArxService& s
 }
 
 } // namespace
+
+std::uint32_t sizeMillimetres(int centimetres)
+{
+    return static_cast<std::uint32_t>(centimetresToMillimetres(std::max(centimetres, 0)));
+}
 
 SpecialSizes newSpecialSizes(KOBAR_ArxService& service, int type)
 {
@@ -104,12 +106,12 @@ void applySpecialSizes(QZTRDivHeraus& shape, const SpecialSizes& sizes)
     const bool helix = shape.type() == kSpecialHelix;
     shape.setNumber(sizes.number);
     shape.setDiameter(static_cast<Adesk::UInt16>(sizes.diameter));
-    shape.setItem_a(millimetres(sizes.a));
-    shape.setItem_b(millimetres(sizes.b));
-    shape.setItem_c(helix ? static_cast<Adesk::UInt32>(sizes.c) : millimetres(sizes.c));
+    shape.setItem_a(sizeMillimetres(sizes.a));
+    shape.setItem_b(sizeMillimetres(sizes.b));
+    shape.setItem_c(helix ? static_cast<Adesk::UInt32>(sizes.c) : sizeMillimetres(sizes.c));
     if (helix) {
-        shape.setItem_d(millimetres(sizes.d));
-        shape.setItem_e(millimetres(sizes.e));
+        shape.setItem_d(sizeMillimetres(sizes.d));
+        shape.setItem_e(sizeMillimetres(sizes.e));
     } else if (shape.type() == kSpecialAngleLoop) {
         shape.setItem_d(sizes.d != 0 ? 1 : 0);
     }

@@ -5,6 +5,8 @@
 
 #include "db/AcDbObjectId.h"
 
+#include <cstdint>
+
 class KOBAR_ArxService;
 class KOBAR_SteelBars;
 class QZTRDivHeraus;
@@ -18,6 +20,9 @@ struct SpecialSizes {
     int d = 0;
     int e = 0;
 };
+
+// A size typed in centimetres as a shape keeps it, in millimetres; nothing below 0.
+std::uint32_t sizeMillimetres(int centimetres);
 
 // The starting sizes of a new shape of the type.
 SpecialSizes newSpecialSizes(KOBAR_ArxService& service, int type);

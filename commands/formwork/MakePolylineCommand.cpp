@@ -103,30 +103,28 @@ void closeWhereItEnds(AcDbObjectId polylineId)
     polyline->setClosed(true);
 }
 
-// One polyline of the segments that connect to the first; the segments left over. A segment that
-// connects to none stays as it is and is not left over; nothing is left over when no polyline
-// could be made.
-AcDbObjectIdArray joinOnce(const AcDbObjectIdArray& segments, double tolerance)
+// The polylines of one group of segments, one after another, each of the segments that connect to
+// the first of those left. A segment that connects to none stays as it is and is set aside; a
+// polyline that cannot be made ends the work.
+void joinGroup(const AcDbObjectIdArray& segments, double tolerance)
 {
     QZTRSegmentChain chain;
     chain.setInputIds(segments);
     chain.setTolerance(tolerance);
-    AcDbObjectId polylineId;
-    if (chain.createPolyline(polylineId) != Acad::eOk || polylineId.isNull())
-        return {};
-    const AcDbObjectIdArray& joined = chain.joinedIds();
-    if (joined.length() < 2) {
-        eraseObject(polylineId);
-    } else {
-        for (const AcDbObjectId& id : joined)
-            eraseObject(id);
-        closeWhereItEnds(polylineId);
+    for (int left = segments.length(); left > 1;) {
+        AcDbObjectId polylineId;
+        if (chain.createNextPolyline(polylineId) != Acad::eOk || polylineId.isNull())
+            return;
+        const AcDbObjectIdArray& joined = chain.joinedIds();
+        if (joined.length() < 2) {
+            eraseObject(polylineId);
+        } else {
+            for (const AcDbObjectId& id : joined)
+                eraseObject(id);
+            closeWhereItEnds(polylineId);
+        }
+        left -= joined.length();
     }
-    AcDbObjectIdArray left;
-    for (const AcDbObjectId& id : segments)
-        if (!joined.contains(id))
-            left.append(id);
-    return left;
 }
 
 } // namespace
@@ -138,14 +136,6 @@ void makePolylineCommand(KOBAR_ArxService& service)
     if (!selected)
         return;
     const double tolerance = service.getDblData(kFuzzValue);
-    for (AcDbObjectIdArray segments : connectedSegments(flatSegmentsOf(*selected), tolerance)) {
-        // Each pass makes one polyline or sets one lone segment aside; a pass that takes nothing
-        // ends the work.
-        while (segments.length() > 1) {
-            const int before = segments.length();
-            segments = joinOnce(segments, tolerance);
-            if (segments.length() >= before)
-                break;
-        }
-    }
+    for (const AcDbObjectIdArray& segments : connectedSegments(flatSegmentsOf(*selected), tolerance))
+        joinGroup(segments, tolerance);
 }

@@ -2,6 +2,7 @@
 // split curve's place in its space. A crossing at a curve's end splits nothing, so that pieces are
 // never split again. A curve on a locked layer may cut, but none is split while one of the
 // curves to split lies on a locked layer.
+#include "CuttingCurves.h"
 #include "FormworkCommands.h"
 #include "FormworkTexts.h"
 
@@ -131,22 +132,22 @@ void seperateCommand(KOBAR_ArxService& service)
     const std::optional<AcDbObjectIdArray> splitSelected = selectCurves(service, kSplitPrompt, false);
     if (!splitSelected)
         return;
-    AcDbObjectIdArray cutters = *cuttersSelected;
-    AcDbObjectIdArray work = splitSelected->isEmpty() ? cutters : *splitSelected;
+    AcDbObjectIdArray work = splitSelected->isEmpty() ? *cuttersSelected : *splitSelected;
     // A split curve is erased for its pieces: one that cannot be erased would be doubled.
     if (!canChangeEntities(service, work))
         return;
     const CString progress = service.getCommandText(kFormworkTextGroup, kProgressNote);
+    CuttingCurves cutters(*cuttersSelected);
     AcDbObjectIdArray replaced;
     int splits = 0;
     // Pieces join the end of the work list and meet every cutter again.
     for (int i = 0; i < work.length(); ++i) {
         const AcDbObjectId curveId = work[i];
-        for (int j = 0; j < cutters.length(); ++j) {
-            if (cutters[j] == curveId)
+        for (const AcDbObjectId& cutterId : cutters.near(curveId)) {
+            if (cutterId == curveId)
                 continue;
             AcDbVoidPtrArray pieces;
-            if (!splitAtCrossings(curveId, cutters[j], pieces))
+            if (!splitAtCrossings(curveId, cutterId, pieces))
                 continue;
             const AcDbObjectIdArray pieceIds = appendBeside(curveId, pieces);
             if (pieceIds.isEmpty())
@@ -155,10 +156,7 @@ void seperateCommand(KOBAR_ArxService& service)
             splits += pieceIds.length() - 1;
             acutPrintf(L"%s", (L"\n" + withArgument(progress, intToString(splits))).GetString());
             work.append(pieceIds);
-            if (cutters.contains(curveId)) {
-                cutters.remove(curveId);
-                cutters.append(pieceIds);
-            }
+            cutters.replace(curveId, pieceIds);
             break;
         }
     }

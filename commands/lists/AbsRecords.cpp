@@ -3,6 +3,8 @@
 #include "AbsFieldText.h"
 
 #include "KOBAR_Diameters.h"
+#include "NarrowValues.h"
+#include "PieceCounts.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
@@ -13,7 +15,6 @@
 
 #include "db/AcDbObjectPointer.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -51,20 +52,13 @@ struct BarGroup {
     CString geometry;
 };
 
-CString numberText(long long value)
-{
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return CString(std::wstring(digits, end));
-}
-
 // The value as the number texts write it with that many decimals; a whole number (most lengths and
 // angles of a bar are) reads the same without the conversion.
 CString decimalText(double value, int decimals, int mode)
 {
     const double whole = std::round(value);
     if (std::fabs(value - whole) < 1e-9 && std::fabs(whole) < 1e15 && (decimals == 0 || mode == kWithoutTrailingZeros))
-        return numberText(static_cast<long long>(whole));
+        return intToString(static_cast<long long>(whole));
     return doubleToString(value, decimals, mode);
 }
 
@@ -117,9 +111,9 @@ CString record(const wchar_t* type, const ShapeHeader& header, const BarGroup& g
     text += L"@p";
     text += group.position.str();
     text += L"@l";
-    text += numberText(group.length).str();
+    text += intToString(group.length).str();
     text += L"@n";
-    text += numberText(group.count).str();
+    text += intToString(group.count).str();
     text += L"@e";
     text += doubleToString(static_cast<double>(group.length) / 1000.0 * header.weightPerMetre, 3, 0).str();
     text += header.material;
@@ -162,13 +156,13 @@ CString barShapeRecords(KOBAR_ArxService& service, const QZTRPosHeraus& shape, c
     CString records;
     if (shape.isRunningMeter()) {
         // Full stock bars first, then the rest: each a straight bar.
-        const long long pieces = shape.getPieces();
+        const long long pieces = multipliedPieces(shape.getPieces(), header.multi);
         AcDbIntArray counts;
         AcDbIntArray lengths;
         shape.getAbsLfmData(counts, lengths);
         for (int k = 0; k < counts.length(); ++k)
             records += record(kFlatShape, header,
-                              {positionOf(header, k + 1), lengths[k], counts[k] * pieces * header.multi,
+                              {positionOf(header, k + 1), lengths[k], multipliedPieces(counts[k], pieces),
                                L"Gl" + intToString(lengths[k]) + L"@w0@"},
                               noGeometry);
         return records;
@@ -187,14 +181,14 @@ CString barShapeRecords(KOBAR_ArxService& service, const QZTRPosHeraus& shape, c
                 k < values.length() ? bendingGeometry(values[k], angles[k], arcFlags[k]) : CString(L"G");
             records += record(kFlatShape, header,
                               {positionOf(header, k + 1), std::llround(lengths[k]),
-                               static_cast<long long>(header.multi) * pieces[k], geometry},
+                               multipliedPieces(header.multi, pieces[k]), geometry},
                               noGeometry);
         }
         return records;
     }
     return record(kFlatShape, header,
-                  {intToString(header.number), shape.getLength(),
-                   static_cast<long long>(shape.getPieces()) * header.multi, getAbsPosGeometry(shape, -1)},
+                  {intToString(header.number), shape.getLength(), multipliedPieces(shape.getPieces(), header.multi),
+                   getAbsPosGeometry(shape, -1)},
                   noGeometry);
 }
 
@@ -202,7 +196,7 @@ CString specialShapeRecords(KOBAR_ArxService& service, const QZTRDivHeraus& shap
                             const KOBAR_Diameters& diameters, bool& noGeometry)
 {
     const ShapeHeader header = shapeHeader(service, data, diameters, shape.number(), shape.multi(), shape.diameter());
-    const long long pieces = static_cast<long long>(shape.getPieces()) * header.multi;
+    const long long pieces = multipliedPieces(shape.getPieces(), header.multi);
     const bool helix = shape.type() == kHelixType;
     // A helix longer than one stock bar is bent in coil sections; without a stock length it is
     // written whole, never left out.
@@ -219,7 +213,7 @@ CString specialShapeRecords(KOBAR_ArxService& service, const QZTRDivHeraus& shap
         for (int k = 0; k < sections; ++k)
             records += record(kHelix, header,
                               {sections >= 2 ? positionOf(header, k + 1) : intToString(header.number),
-                               static_cast<long long>(lengths[k]), counts[k] * pieces,
+                               clampedTo<int>(lengths[k]), multipliedPieces(counts[k], pieces),
                                helixGeometry(radius, angle, turns[k], pitches[k])},
                               noGeometry);
         return records;

@@ -2,6 +2,7 @@
 
 #include "ListPdfPen.h"
 
+#include "NarrowValues.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 #include "VariableLengthTexts.h"
@@ -242,10 +243,10 @@ AppendixTable bundleTable(const ListPdfPen& pen, const QZTRPosHeraus& shape)
                 continue;
             const double length = (*columns[c].lengths)[group];
             sum += length;
-            pen.rightAligned(right(c + 2), baseline, intToString(static_cast<int>(length / 10.0)));
+            pen.rightAligned(right(c + 2), baseline, intToString(clampedTo<int>(length / 10.0)));
         }
         pen.rightAligned(right(columns.size() + 2), baseline, intToString(rest / 10));
-        pen.rightAligned(right(columns.size() + 3), baseline, intToString(static_cast<int>(sum / 10.0)));
+        pen.rightAligned(right(columns.size() + 3), baseline, intToString(clampedTo<int>(sum / 10.0)));
     };
     return table;
 }

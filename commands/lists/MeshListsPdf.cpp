@@ -7,6 +7,7 @@
 #include "MeshListPages.h"
 #include "PdfPageFrame.h"
 
+#include "PieceCounts.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 
@@ -25,7 +26,7 @@ constexpr const wchar_t* kMeshListWord = L"Mattenliste";
 MeshPosition positionOf(const QZTRMatte& mesh)
 {
     return {static_cast<int>(mesh.number()),
-            static_cast<int>(mesh.pieces()),
+            heldPieces(mesh.pieces()),
             mesh.typeText(),
             mesh.weight(),
             mesh.getLength() / 10,
@@ -102,7 +103,7 @@ std::optional<std::vector<MeshPosition>> collectMeshPositions(KOBAR_ArxService& 
         if (mesh.openStatus() != Acad::eOk)
             continue;
         if (!positions.empty() && positions.back().number == static_cast<int>(mesh->number()))
-            positions.back().pieces += static_cast<int>(mesh->pieces());
+            positions.back().pieces = addPieces(positions.back().pieces, heldPieces(mesh->pieces()));
         else
             positions.push_back(positionOf(*mesh));
     }

@@ -117,6 +117,8 @@ bool BarRowPath::transformBy(const AcGeMatrix3d& matrix)
     start.transformBy(matrix);
     end.transformBy(matrix);
     centre_.transformBy(matrix);
+    // A scale carries the radius with the ends, as it does the arc the bars lie on.
+    radius_ = centre_.distanceTo(start);
     startAngle_ = angleOf(start - centre_);
     endAngle_ = angleOf(end - centre_);
     if (mirrored)

@@ -39,8 +39,8 @@ public:
     // Along the path: a straight path's length, an arc's (a circle's whole round).
     double length() const;
 
-    // Both ends, or an arc's centre and the angles of its ends, which change places when the matrix
-    // mirrors (the arc runs counter-clockwise still); true when it mirrored.
+    // Both ends, or an arc's centre, radius and the angles of its ends, which change places when the
+    // matrix mirrors (the arc runs counter-clockwise still); true when it mirrored.
     bool transformBy(const AcGeMatrix3d& matrix);
     // An end of a straight path dragged by a grip: onto its line, never onto or past the other end
     // (false when refused).

@@ -166,29 +166,28 @@ KOBAR_DRAWSPACE_FIELD(AcDbObjectId, styleText, setStyleText, styleText_)
 Acad::ErrorStatus QZTRDrawSpace::addEntity(AcDbObjectId id)
 {
     assertWriteEnabled();
-    if (listed_.insert(id).second)
-        entities_.append(id);
+    entities_.append(id);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus QZTRDrawSpace::removeEntity(AcDbObjectId id)
 {
     assertWriteEnabled();
-    if (listed_.erase(id) != 0)
-        entities_.removeAt(entities_.find(id));
+    entities_.remove(id);
     return Acad::eOk;
 }
 
 AcDbObjectIdArray QZTRDrawSpace::getEntities() const
 {
     assertReadEnabled();
-    return entities_;
+    return entities_.ids();
 }
 
 AcDbObjectId QZTRDrawSpace::getEntityAt(int index) const
 {
     assertReadEnabled();
-    return index >= 0 && index < entities_.length() ? entities_[index] : AcDbObjectId::kNull;
+    const AcDbObjectIdArray ids = entities_.ids();
+    return index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull;
 }
 
 void QZTRDrawSpace::addNewReactor() const
@@ -469,9 +468,10 @@ Acad::ErrorStatus QZTRDrawSpace::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeItem(scale_);
     filer->writeItem(viewport_);
     filer->writeItem(styleText_);
-    filer->writeItem(static_cast<Adesk::UInt32>(entities_.length()));
-    for (int i = 0; i < entities_.length(); ++i)
-        filer->writeItem(AcDbSoftPointerId(entities_[i]));
+    const AcDbObjectIdArray members = entities_.ids();
+    filer->writeItem(static_cast<Adesk::UInt32>(members.length()));
+    for (const AcDbObjectId& id : members)
+        filer->writeItem(AcDbSoftPointerId(id));
     return filer->filerStatus();
 }
 
@@ -505,12 +505,11 @@ Acad::ErrorStatus QZTRDrawSpace::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(&styleText_);
     Adesk::UInt32 count = 0;
     filer->readItem(&count);
-    entities_.setLogicalLength(0);
-    listed_.clear();
+    entities_.clear();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;
         filer->readItem(&id);
-        if (id.isValid() && listed_.insert(id).second)
+        if (id.isValid())
             entities_.append(id);
     }
     if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler)

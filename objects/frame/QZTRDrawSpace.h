@@ -4,11 +4,11 @@
 // object keeps its axes, scale and unit, the viewport it is shown in and its member entities, and
 // keeps the viewport in step when the region changes (and the region when the viewport's clip
 // outline is stretched).
+#include "UniqueIdList.h"
+
 #include "db/AcDbPolyline.h"
 #include "ge/AcGeMatrix3d.h"
 #include "mfc/CString.h"
-
-#include <unordered_set>
 
 class QZTRDrawSpace : public AcDbPolyline {
 public:
@@ -118,7 +118,7 @@ private:
     AcDbHardPointerId styleText_;
     AcGeVector3d viewportAxis_;
     AcGePoint3d viewportBase_;
-    AcDbObjectIdArray entities_;
-    // The same ids, so that asking whether an object is listed costs nothing however long the list.
-    std::unordered_set<AcDbObjectId> listed_;
+    // Whether an object is listed, and taking it out, cost nothing however long the list: ERASE of
+    // every member takes each out.
+    UniqueIdList entities_;
 };

@@ -138,7 +138,7 @@ int segmentRadius(const AcDbPolyline& polyline, int index, const BarShapeValues&
     if (!bends || !isSegment(polyline, index) || !isArcSegment(polyline, index))
         return 0;
     const double centimetres = segmentArc(polyline, index).radius() * shape.unit / 10.0;
-    return textToInt(doubleToString(centimetres, 2, 0)) * 10;
+    return centimetresToMillimetres(textToInt(doubleToString(centimetres, 2, 0)));
 }
 
 double segmentAngle(const AcDbPolyline& polyline, int index, const BarShapeValues& shape)

@@ -2,8 +2,11 @@
 
 #include "BarShapeValues.h"
 #include "CentimetreLengths.h"
+#include "NarrowValues.h"
 #include "SegmentLengthTypes.h"
 #include "VariableLengths.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,9 +27,9 @@ int barLengthAtEnd(const std::vector<SegmentLengthEntry>& entries, std::optional
         if (entry.lenType == kLenTypeFixed)
             sum += fixedSegmentLength(entry.segmentLength, runningMeter);
         else if (isVariableLenType(entry.lenType))
-            sum += static_cast<int>(end == VariableEnd::kStart ? entry.startLength : entry.endLength);
+            sum += std::trunc(end == VariableEnd::kStart ? entry.startLength : entry.endLength);
         else if (entry.lenType == kLenTypeCircleOverlap || entry.lenType == kLenTypeCircleEntry)
-            sum += static_cast<int>(entry.startLength);
+            sum += std::trunc(entry.startLength);
     }
     return truncateToCentimetres(sum);
 }
@@ -41,8 +44,8 @@ int barTotalLength(const std::vector<SegmentLengthEntry>& entries, const std::op
         if (entry.lenType == kLenTypeFixed)
             sum += fixedSegmentLength(entry.segmentLength, runningMeter);
         else if (isVariableLenType(entry.lenType))
-            sum += static_cast<int>(bundles ? bundleAverage(entry.startLength, entry.endLength, *bundles)
-                                            : (entry.startLength + entry.endLength) * 0.5);
+            sum += std::trunc(bundles ? bundleAverage(entry.startLength, entry.endLength, *bundles)
+                                      : (entry.startLength + entry.endLength) * 0.5);
         else if (entry.lenType == kLenTypeCircleOverlap)
             sum += entry.startLength;
         else if (entry.lenType == kLenTypeCircleEntry)
@@ -63,11 +66,11 @@ int barEndLength(const std::vector<SegmentLengthEntry>& entries, std::optional<i
 
 int barTotalDelta(const std::vector<SegmentLengthEntry>& entries)
 {
-    int delta = 0;
+    double delta = 0.0;
     for (const SegmentLengthEntry& entry : entries)
         if (isVariableLenType(entry.lenType))
-            delta += static_cast<int>(entry.endLength - entry.startLength);
-    return delta;
+            delta += std::trunc(entry.endLength - entry.startLength);
+    return clampedTo<int>(delta);
 }
 
 CString variableSegmentLetter(int variablesBefore)

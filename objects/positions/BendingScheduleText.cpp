@@ -1,6 +1,7 @@
 #include "BendingScheduleText.h"
 
 #include "BarShapeValues.h"
+#include "NarrowValues.h"
 #include "SegmentLengthTypes.h"
 
 #include "NumberText.h"
@@ -26,7 +27,7 @@ CString bendingScheduleText(const ScheduleSegment& segment, const ScheduleRunnin
     if (isVariableLenType(segment.lenType))
         return segment.letter;
     if (segment.lenType == kLenTypeCircleOverlap)
-        return CString(L"\u00FC ") + intToString(static_cast<int>(segment.startLength) / 10);
+        return CString(L"\u00FC ") + intToString(clampedTo<int>(segment.startLength) / 10);
     if (segment.lenType != kLenTypeFixed && segment.lenType != kLenTypeCircleEntry)
         return CString();
     if (segment.length == kRunningMeterLength)

@@ -7,6 +7,7 @@
 #include "DrawingScale.h"
 #include "HerausContainer.h"
 #include "LinkReactors.h"
+#include "LongestBar.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
@@ -405,7 +406,12 @@ AcGePoint3dArray QZTRPosHeraus::getCirclePoints() const
 void QZTRPosHeraus::calculateCircleBar(double radius)
 {
     assertWriteEnabled();
-    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
+    layCircle(*this, radius);
+}
+
+void QZTRPosHeraus::layCircle(AcDbPolyline& bar, double radius) const
+{
+    const std::array<AcGePoint3d, 5> points = circleBarPoints(bar);
     if (radius == 0.0)
         radius = points[0].distanceTo(points[1]);
     // The overlap (mm) is what its segment label holds.
@@ -416,7 +422,7 @@ void QZTRPosHeraus::calculateCircleBar(double radius)
             overlap = label->startLength() / validDrawingUnit(unit_);
     }
     if (radius > 0.0)
-        layCircleBar(*this, points[0], radius, overlap);
+        layCircleBar(bar, points[0], radius, overlap);
 }
 
 Adesk::Int32 QZTRPosHeraus::countPosLaenge() const
@@ -657,6 +663,9 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
 {
     if (lockedTransform())
         return Acad::eOk;
+    if (const std::unique_ptr<AcDbPolyline> moved = barGeometry(*this);
+        moved->transformBy(xform) == Acad::eOk && refusesBarOf(*moved))
+        return Acad::eInvalidInput;
     const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
     if (status != Acad::eOk)
         return status;
@@ -683,6 +692,11 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+bool QZTRPosHeraus::refusesBarOf(const AcDbPolyline& edited) const
+{
+    return refusesBarLength(barLengthAlong(edited, validDrawingUnit(unit_)), !objectId().isNull());
+}
+
 Acad::ErrorStatus QZTRPosHeraus::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const
 {
     assertReadEnabled();
@@ -695,21 +709,33 @@ Acad::ErrorStatus QZTRPosHeraus::subGetGripPoints(AcDbGripDataPtrArray&, double,
     return Acad::eNotImplementedYet;
 }
 
+bool QZTRPosHeraus::moveGripOn(AcDbPolyline& bar, int grip, const AcGeVector3d& offset) const
+{
+    const double unit = validDrawingUnit(unit_);
+    if (posType_ != kPosTypeCircleBar)
+        return moveBarVertex(bar, grip, offset, kClosestVertexMm / unit);
+    const AcGePoint3dArray points = shapeGripPoints(bar, true);
+    if (grip <= 0 || grip >= points.length())
+        return false;
+    const double radius = std::max(kSmallestCircleRadiusMm, (points[grip] + offset).distanceTo(points[0]) * unit);
+    layCircle(bar, radius / unit);
+    return true;
+}
+
 Acad::ErrorStatus QZTRPosHeraus::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
+    if (const std::unique_ptr<AcDbPolyline> moved = barGeometry(*this);
+        indices.length() > 0 && moveGripOn(*moved, indices[0], offset) && refusesBarOf(*moved))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     if (indices.length() == 0)
         return Acad::eOk;
     const int grip = indices[0];
-    const double unit = validDrawingUnit(unit_);
     if (posType_ != kPosTypeCircleBar) {
-        moveBarVertex(*this, grip, offset, kClosestVertexMm / unit);
+        moveGripOn(*this, grip, offset);
     } else if (grip > 0) {
-        const AcGePoint3dArray points = shapeGripPoints(*this, true);
-        if (grip >= points.length())
+        if (!moveGripOn(*this, grip, offset))
             return Acad::eOk;
-        const double radius = std::max(kSmallestCircleRadiusMm, (points[grip] + offset).distanceTo(points[0]) * unit);
-        calculateCircleBar(radius / unit);
     } else {
         moveAllVertices(*this, offset);
         basePoint_ += offset;

@@ -243,7 +243,8 @@ protected:
     // drawing asks for them; a drag copy draws the copies of its labels along.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
     // The shape, its coordinate system and hook directions move; nothing moves while COPY or a
-    // grip scale runs, and a pasted shape takes its rotation from where it lands.
+    // grip scale runs, and a pasted shape takes its rotation from where it lands. A transform after
+    // which the bar would be longer than any built is refused before anything changes.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
@@ -251,7 +252,8 @@ protected:
     Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                        const AcGeVector3d& curViewDir, int bitflags) const override;
     // Only the first grip moves: a bar vertex (kept at least 1 cm from its neighbours), the radius
-    // of a circle bar (at least 40 mm) or its centre. The hooks follow.
+    // of a circle bar (at least 40 mm) or its centre. The hooks follow. A move after which the bar
+    // would be longer than any built is refused before anything changes.
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     // A bar stretches only as a whole (status 2 otherwise); a circle bar always does.
@@ -281,6 +283,14 @@ private:
     // How far a 90-degree hook of a closed stirrup starts beyond the corner (drawing units).
     double closedHookSetback() const;
     static void flipTextSide(AcDbObjectId labelId);
+    // True, and the user told, when the shape's polyline as an edit would leave it (a copy) is
+    // longer than any bar built.
+    bool refusesBarOf(const AcDbPolyline& edited) const;
+    // Moves a bar vertex grip or a circle bar's radius grip on the shape's polyline or a copy of it;
+    // false when nothing moves.
+    bool moveGripOn(AcDbPolyline& bar, int grip, const AcGeVector3d& offset) const;
+    // Lays a circle bar's circle out on the shape's polyline or a copy of it, as calculateCircleBar.
+    void layCircle(AcDbPolyline& bar, double radius) const;
     void copyPosLaengenForPreview();
     void transformLabel(QZTRPosLaenge& label, const AcGeMatrix3d& xform) const;
     // What each segment label that can be opened contributes to the totals.

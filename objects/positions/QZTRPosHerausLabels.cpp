@@ -4,7 +4,9 @@
 
 #include "BendingData.h"
 #include "BendingScheduleText.h"
+#include "CentimetreLengths.h"
 #include "ObjectsService.h"
+#include "PieceCounts.h"
 #include "QZTRPosLaenge.h"
 #include "QZTRPosLaufmeter.h"
 #include "SegmentLengthTypes.h"
@@ -328,7 +330,7 @@ AcDbObjectIdArray QZTRPosHeraus::getDetaLengthIds(int& fixedSum) const
         if (label->isDelta())
             variableIds.append(ids[k]);
         else
-            fixedSum += getLengthOnIndex(k);
+            fixedSum = addLengths(fixedSum, getLengthOnIndex(k));
     }
     return variableIds;
 }
@@ -414,7 +416,7 @@ int QZTRPosHeraus::getPieces() const
     int pieces = 0;
     const AcArray<int> uses = getSinglePieces();
     for (int i = 0; i < uses.length(); ++i)
-        pieces += uses[i];
+        pieces = addPieces(pieces, uses[i]);
     return pieces;
 }
 

@@ -2,14 +2,12 @@
 #include "QZTRPosHeraus.h"
 
 #include "BezVerlegtTotals.h"
+#include "PieceCounts.h"
 #include "QZTRAusLinie.h"
 #include "QZTRPosHerausReact.h"
 #include "QZTRPosVerlegt.h"
 
 #include "db/AcDbObjectPointer.h"
-
-#include <algorithm>
-#include <limits>
 
 AcArray<int> QZTRPosHeraus::getSinglePieces() const
 {
@@ -23,7 +21,7 @@ AcArray<int> QZTRPosHeraus::getSinglePieces() const
     for (const AcDbObjectId& placedId : links->getPosVerlegt()) {
         AcDbObjectPointer<QZTRPosVerlegt> placed(placedId, AcDb::kForRead);
         if (placed.openStatus() == Acad::eOk && isLabelledMark(placed->mark()) && placed->total() > 0)
-            pieces.append(static_cast<int>(std::min<Adesk::UInt32>(placed->total(), std::numeric_limits<int>::max())));
+            pieces.append(heldPieces(placed->total()));
     }
     // Without the distribution classes (a host that registered only the positions) none counts.
     if (QZTRAus::desc() == nullptr)
@@ -34,10 +32,9 @@ AcArray<int> QZTRPosHeraus::getSinglePieces() const
             continue;
         const QZTRAusLinie* line = QZTRAusLinie::cast(distribution.object());
         const long long count = line != nullptr ? static_cast<long long>(line->total())
-                                                : static_cast<long long>(distribution->getPieces()) *
-                                                      distribution->multi();
+                                                : multipliedPieces(distribution->getPieces(), distribution->multi());
         if (count > 0)
-            pieces.append(static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max())));
+            pieces.append(heldPieces(count));
     }
     return pieces;
 }

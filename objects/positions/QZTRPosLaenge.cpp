@@ -3,6 +3,7 @@
 #include "DrawingScale.h"
 #include "HookTextPlacement.h"
 #include "ModuleHelpers.h"
+#include "NarrowValues.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "PolylineSegments.h"
@@ -224,7 +225,7 @@ template <class Result, class Read> Result QZTRPosLaenge::readShape(Result fallb
 int QZTRPosLaenge::getLength() const
 {
     if (lenType() > kLenTypeLastVariable)
-        return static_cast<int>(startLength_);
+        return clampedTo<int>(startLength_);
     return readShape(0, [this](const QZTRPosHeraus& shape) { return shape.getLengthOnIndex(index_); });
 }
 
@@ -280,21 +281,21 @@ int QZTRPosLaenge::chordForGrid(double length, double& angle) const
         return getLengthForGrid();
     const double bulge = getBulge();
     if (isEqualDouble(bulge, 0.0))
-        return static_cast<int>(length);
+        return clampedTo<int>(length);
     double included = std::fabs(4.0 * std::atan(bulge));
     double radius = 0.0;
     if (lenType_ <= kLenTypeLastRadiusKept) {
         radius = getRadius();
         // The arc's radius stays; its angle follows the length.
         if (radius == 0.0)
-            return static_cast<int>(length);
+            return clampedTo<int>(length);
         included = length / radius;
     } else {
         radius = length / included;
     }
     angle = included;
     const double chord = included <= kKobarPi ? 2.0 * radius * std::sin(included / 2.0) : 2.0 * radius;
-    return static_cast<int>(chord);
+    return clampedTo<int>(chord);
 }
 
 AcGeDoubleArray QZTRPosLaenge::getSingleLengths(int count) const

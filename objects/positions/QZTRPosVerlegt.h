@@ -115,9 +115,16 @@ private:
     std::unique_ptr<AcDbPolyline> shownRealPolyline() const;
     void calculateHook(bool first);
     bool isCircleBar() const;
-    // Moves the listed vertices unless one would come closer than 1 cm to a neighbour that stays.
-    bool moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset);
-    void resizeCircleBar(int grip, const AcGeVector3d& offset);
+    // Moves the listed vertices of the bar (this placed bar, or a copy of it) unless one would come
+    // closer than 1 cm to a neighbour that stays.
+    bool moveVerticesKeepingApart(AcDbPolyline& bar, const AcDbIntArray& vertices, const AcGeVector3d& offset) const;
+    void resizeCircleBar(AcDbPolyline& bar, int grip, const AcGeVector3d& offset) const;
+    // The vertices a stretch of part of the bar moves.
+    AcDbIntArray stretchedVertices(const AcDbIntArray& indices) const;
+    // True, and the user told, when the shape would take on a bar longer than any built from the
+    // placed bar as an edit would leave it (a copy); the same for a grip that reshapes the bar.
+    bool refusesBarOf(const AcDbPolyline& edited) const;
+    bool refusesGripMove(int grip, const AcGeVector3d& offset) const;
     // The smallest distance between two bar vertices, in drawing units.
     double minimumVertexDistance() const;
 

@@ -7,6 +7,7 @@
 #include "DistributionMarkers.h"
 #include "DrawingScale.h"
 #include "LinkReactors.h"
+#include "LongestBar.h"
 #include "ModuleHelpers.h"
 #include "PolylineSegments.h"
 #include "QZTRPosHeraus.h"
@@ -121,6 +122,8 @@ Acad::ErrorStatus QZTRPosVerlegt::subGetGripPoints(AcDbGripDataPtrArray&, double
 
 Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
+    if (!indices.isEmpty() && refusesGripMove(indices[0], offset))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     if (indices.isEmpty())
         return Acad::eOk;
@@ -134,7 +137,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
             AcDbPolyline::subTransformBy(AcGeMatrix3d::translation(offset));
             basePoint_ += offset;
         } else {
-            resizeCircleBar(grip, offset);
+            resizeCircleBar(*this, grip, offset);
             calculateFirstHook();
             calculateSecondHook();
         }
@@ -143,7 +146,7 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
             return Acad::eInvalidIndex;
         AcDbIntArray moved;
         moved.append(grip + 2);
-        moveVerticesKeepingApart(moved, offset);
+        moveVerticesKeepingApart(*this, moved, offset);
         calculateFirstHook();
         calculateSecondHook();
     }
@@ -153,29 +156,50 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveGripPointsAt(const AcDbIntArray& indice
 }
 
 // A quadrant point gives the new radius, at least 4 cm; the lap is the shape's.
-void QZTRPosVerlegt::resizeCircleBar(int grip, const AcGeVector3d& offset)
+void QZTRPosVerlegt::resizeCircleBar(AcDbPolyline& bar, int grip, const AcGeVector3d& offset) const
 {
-    const std::array<AcGePoint3d, 5> points = circleBarPoints(*this);
+    const std::array<AcGePoint3d, 5> points = circleBarPoints(bar);
     const AcGePoint3d& centre = points[0];
     const double unit = validDrawingUnit(unit_);
     const double radius = std::max(kMinimumCircleRadius, (points[grip] + offset).distanceTo(centre) * unit) / unit;
-    layCircleBar(*this, centre, radius, circleLapOf(posHeraus_) / unit);
+    layCircleBar(bar, centre, radius, circleLapOf(posHeraus_) / unit);
 }
 
-bool QZTRPosVerlegt::moveVerticesKeepingApart(const AcDbIntArray& vertices, const AcGeVector3d& offset)
+bool QZTRPosVerlegt::moveVerticesKeepingApart(AcDbPolyline& bar, const AcDbIntArray& vertices,
+                                              const AcGeVector3d& offset) const
 {
-    const int n = vertexCount(*this);
+    const int n = vertexCount(bar);
     const double minimum = minimumVertexDistance();
     for (const int v : vertices) {
-        const AcGePoint3d moved = vertexAt(*this, v) + offset;
+        const AcGePoint3d moved = vertexAt(bar, v) + offset;
         for (const int neighbour : {v - 1, v + 1})
             if (neighbour >= 0 && neighbour < n && !vertices.contains(neighbour) &&
-                isLessDouble(moved.distanceTo(vertexAt(*this, neighbour)), minimum))
+                isLessDouble(moved.distanceTo(vertexAt(bar, neighbour)), minimum))
                 return false;
     }
     for (const int v : vertices)
-        setPointAt(static_cast<unsigned int>(v), convertTo2d(vertexAt(*this, v) + offset));
+        bar.setPointAt(static_cast<unsigned int>(v), convertTo2d(vertexAt(bar, v) + offset));
     return true;
+}
+
+bool QZTRPosVerlegt::refusesBarOf(const AcDbPolyline& edited) const
+{
+    return refusesBarLength(barLengthAlong(edited, validDrawingUnit(unit_)), !objectId().isNull());
+}
+
+bool QZTRPosVerlegt::refusesGripMove(int grip, const AcGeVector3d& offset) const
+{
+    const std::unique_ptr<AcDbPolyline> edited = barGeometry(*this);
+    if (isCircleBar()) {
+        if (grip < 1 || grip >= 5)
+            return false;
+        resizeCircleBar(*edited, grip, offset);
+        return refusesBarOf(*edited);
+    }
+    AcDbIntArray moved;
+    moved.append(grip + 2);
+    return grip >= 0 && grip + 2 <= vertexCount(*this) - 3 && moveVerticesKeepingApart(*edited, moved, offset) &&
+           refusesBarOf(*edited);
 }
 
 Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const
@@ -186,23 +210,9 @@ Acad::ErrorStatus QZTRPosVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchP
     return Acad::eOk;
 }
 
-Acad::ErrorStatus QZTRPosVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+AcDbIntArray QZTRPosVerlegt::stretchedVertices(const AcDbIntArray& indices) const
 {
-    assertWriteEnabled();
-    const int mode = getStretchMode(indices);
-    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
-    if (mode == kStretchMarker) {
-        unhighlightOrigin();
-        transformMark(translation, kMarkBaseOnly);
-        return Acad::eOk;
-    }
-    if (mode == kStretchWhole || mode == kStretchWholeAndMarker) {
-        basePoint_.transformBy(translation);
-        const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(translation);
-        transformMark(translation, mode == kStretchWholeAndMarker ? kMarkMovesWhole : kMarkFollowsBar);
-        return status;
-    }
-    // Part of the bar: a bar end takes its hook along; the marker point is no bar point.
+    // A bar end takes its hook along; the marker point is no bar point.
     const int n = vertexCount(*this);
     const int barPoints = n - 4;
     AcDbIntArray vertices;
@@ -219,7 +229,31 @@ Acad::ErrorStatus QZTRPosVerlegt::subMoveStretchPointsAt(const AcDbIntArray& ind
             vertices.append(n - 1);
         }
     }
-    if (moveVerticesKeepingApart(vertices, offset))
+    return vertices;
+}
+
+Acad::ErrorStatus QZTRPosVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    const int mode = getStretchMode(indices);
+    const AcDbIntArray vertices = stretchedVertices(indices);
+    if (const std::unique_ptr<AcDbPolyline> edited = barGeometry(*this);
+        (mode == kStretchPart || mode == kStretchPartAndMarker) &&
+        moveVerticesKeepingApart(*edited, vertices, offset) && refusesBarOf(*edited))
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    const AcGeMatrix3d translation = AcGeMatrix3d::translation(offset);
+    if (mode == kStretchMarker) {
+        unhighlightOrigin();
+        transformMark(translation, kMarkBaseOnly);
+        return Acad::eOk;
+    }
+    if (mode == kStretchWhole || mode == kStretchWholeAndMarker) {
+        basePoint_.transformBy(translation);
+        const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(translation);
+        transformMark(translation, mode == kStretchWholeAndMarker ? kMarkMovesWhole : kMarkFollowsBar);
+        return status;
+    }
+    if (moveVerticesKeepingApart(*this, vertices, offset))
         transformPosHeraus();
     if (mode == kStretchPartAndMarker)
         transformMark(translation, kMarkMovesAndFinds);

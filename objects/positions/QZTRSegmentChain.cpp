@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,17 +37,27 @@ double arcBulge(const AcDbArc& arc, const AcGeMatrix3d& toUcs)
 } // namespace
 
 // The ends of the segments not yet taken, found by where they lie, so that each step of the chain
-// costs the ends near it rather than every segment.
+// costs the ends near it rather than every segment. The segments with an end that meets no other
+// are kept in the list's order, so that each chain finds where to start without a walk of them all.
 class QZTRSegmentChain::SegmentEnds {
 public:
-    SegmentEnds(const SegmentList& segments, double tolerance) : segments_(segments), tolerance_(tolerance)
+    SegmentEnds(SegmentList segments, double tolerance)
+        : segments_(std::move(segments)), tolerance_(tolerance), taken_(segments_.size(), false),
+          last_(static_cast<int>(segments_.size()) - 1)
     {
-        index_.reserve(2 * segments.size());
-        leaves_.reserve(segments.size());
-        for (std::size_t i = 0; i < segments.size(); ++i)
-            leaves_.push_back({index_.insert(around(segments[i].start), 2 * i),
-                               index_.insert(around(segments[i].end), 2 * i + 1)});
+        index_.reserve(2 * segments_.size());
+        leaves_.reserve(segments_.size());
+        for (std::size_t i = 0; i < segments_.size(); ++i)
+            leaves_.push_back(
+                {index_.insert(around(segments_[i].start), 2 * i), index_.insert(around(segments_[i].end), 2 * i + 1)});
+        for (int i = 0; i < static_cast<int>(segments_.size()); ++i)
+            if (hasFreeEnd(i))
+                freeEnded_.insert(i);
     }
+
+    const Segment& segment(int i) const { return segments_[static_cast<std::size_t>(i)]; }
+    std::size_t size() const { return segments_.size(); }
+    bool isTaken(int segment) const { return taken_[static_cast<std::size_t>(segment)]; }
 
     // The first segment, in the list's order, other than excluded with an end at the point; the
     // point moves to its other end and bulge is the one it is run with. -1 (point and bulge
@@ -73,34 +85,93 @@ public:
         return static_cast<int>(best);
     }
 
+    // No segment but this one has an end at the point.
+    bool isFreeEnd(const AcGePoint3d& point, int segment) const
+    {
+        AcGePoint3d probe = point;
+        double unused = 0.0;
+        return next(probe, unused, segment) < 0;
+    }
+
+    // The first segment, in the list's order, with a free end; -1 when every end meets another.
+    int firstWithFreeEnd() const { return freeEnded_.empty() ? -1 : *freeEnded_.begin(); }
+
+    // The last segment not taken; -1 when all are.
+    int lastNotTaken()
+    {
+        while (last_ >= 0 && isTaken(last_))
+            --last_;
+        return last_;
+    }
+
     void take(int segment)
     {
-        index_.remove(leaves_[static_cast<std::size_t>(segment)].first);
-        index_.remove(leaves_[static_cast<std::size_t>(segment)].second);
+        const std::size_t i = static_cast<std::size_t>(segment);
+        index_.remove(leaves_[i].first);
+        index_.remove(leaves_[i].second);
+        taken_[i] = true;
+        freeEnded_.erase(segment);
+        // An end that met only this segment's is free now.
+        std::vector<int> near;
+        for (const AcGePoint3d& end : {segments_[i].start, segments_[i].end})
+            index_.forEachMeeting(around(end),
+                                  [&](std::uintptr_t value) { near.push_back(static_cast<int>(value / 2)); });
+        for (const int other : near)
+            if (hasFreeEnd(other))
+                freeEnded_.insert(other);
     }
 
 private:
     BoxTree::Box around(const AcGePoint3d& point) const { return BoxTree::Box::around(point.x, point.y, tolerance_); }
+    bool hasFreeEnd(int i) const { return isFreeEnd(segment(i).start, i) || isFreeEnd(segment(i).end, i); }
 
-    const SegmentList& segments_;
+    SegmentList segments_;
     double tolerance_;
     BoxTree index_;
     std::vector<std::pair<BoxTree::Leaf, BoxTree::Leaf>> leaves_;
+    std::vector<bool> taken_;
+    std::set<int> freeEnded_;
+    int last_;
 };
 
 QZTRSegmentChain::QZTRSegmentChain() = default;
+QZTRSegmentChain::~QZTRSegmentChain() = default;
+
+void QZTRSegmentChain::setInputIds(const AcDbObjectIdArray& ids)
+{
+    inputIds_ = ids;
+    inputsRead_ = false;
+}
 
 Acad::ErrorStatus QZTRSegmentChain::createPolyline(AcDbObjectId& polylineId)
 {
+    inputsRead_ = false;
+    createNextPolyline(polylineId);
+    if (gathered_ != nullptr)
+        removeLeftoverIds();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus QZTRSegmentChain::createNextPolyline(AcDbObjectId& polylineId)
+{
     polylineId = AcDbObjectId::kNull;
     joinedIds_.removeAll();
-    SegmentList segments;
-    AcDbObjectId blockId;
-    collectSegments(segments, blockId);
-    if (segments.empty())
+    if (!inputsRead_)
+        readInputs();
+    while (firstNotTaken_ < inputs_.size() && (inputs_[firstNotTaken_].taken || !inputs_[firstNotTaken_].segment))
+        ++firstNotTaken_;
+    if (firstNotTaken_ == inputs_.size())
         return Acad::eOk;
-    buildPolyline(polylineId, segments, blockId);
-    removeLeftoverIds(segments);
+    // The first segment not taken fixes the block and the plane. Those gathered for another first
+    // segment serve it when it lies in the same block at the same elevation: the segments within the
+    // tolerance of its plane are then those still gathered.
+    const Input& first = inputs_[firstNotTaken_];
+    const Input* gatheredFor = gathered_ != nullptr ? &inputs_[gatheredInputs_.front()] : nullptr;
+    if (gatheredFor == nullptr || gatheredFor->blockId != first.blockId ||
+        gatheredFor->segment->start.z != first.segment->start.z)
+        gatherSegments(firstNotTaken_);
+    for (const int joined : buildPolyline(polylineId, *gathered_, first.blockId))
+        inputs_[gatheredInputs_[static_cast<std::size_t>(joined)]].taken = true;
     return Acad::eOk;
 }
 
@@ -112,126 +183,133 @@ Acad::ErrorStatus QZTRSegmentChain::createPolyline(const std::vector<const AcDbC
     const AcGeMatrix3d toUcs = getUcsMatrix().inverse();
     std::optional<double> elevation;
     SegmentList segments;
-    for (const AcDbCurve* curve : curves)
-        if (curve != nullptr)
-            addSegment(*curve, AcDbObjectId::kNull, toUcs, elevation, segments);
-    if (!segments.empty())
-        buildPolyline(polylineId, segments, blockId);
+    for (const AcDbCurve* curve : curves) {
+        std::optional<Segment> segment =
+            curve != nullptr ? segmentOf(*curve, AcDbObjectId::kNull, toUcs) : std::nullopt;
+        if (!segment || (elevation && !isEqualDouble(segment->start.z, *elevation)))
+            continue;
+        if (!elevation)
+            elevation = segment->start.z;
+        segments.push_back(*segment);
+    }
+    if (!segments.empty()) {
+        SegmentEnds ends(std::move(segments), tolerance_);
+        buildPolyline(polylineId, ends, blockId);
+    }
     joinedIds_.removeAll();
     return Acad::eOk;
 }
 
-bool QZTRSegmentChain::addSegment(const AcDbCurve& curve, AcDbObjectId id, const AcGeMatrix3d& toUcs,
-                                  std::optional<double>& elevation, SegmentList& segments)
+std::optional<QZTRSegmentChain::Segment> QZTRSegmentChain::segmentOf(const AcDbCurve& curve, AcDbObjectId id,
+                                                                     const AcGeMatrix3d& toUcs)
 {
     const AcDbArc* arc = AcDbArc::cast(&curve);
     if (arc == nullptr && !curve.isKindOf(AcDbLine::desc()))
-        return false;
+        return std::nullopt;
     Segment segment;
     segment.id = id;
     curve.getStartPoint(segment.start);
     curve.getEndPoint(segment.end);
     segment.start.transformBy(toUcs);
     segment.end.transformBy(toUcs);
-    if (!isEqualDouble(segment.start.z, segment.end.z) || (elevation && !isEqualDouble(segment.start.z, *elevation)))
-        return false;
-    if (!elevation)
-        elevation = segment.start.z;
+    if (!isEqualDouble(segment.start.z, segment.end.z))
+        return std::nullopt;
     if (arc != nullptr)
         segment.bulge = arcBulge(*arc, toUcs);
-    segments.push_back(segment);
-    return true;
+    return segment;
 }
 
-void QZTRSegmentChain::collectSegments(SegmentList& segments, AcDbObjectId& blockId) const
+void QZTRSegmentChain::readInputs()
 {
     const AcGeMatrix3d toUcs = getUcsMatrix().inverse();
-    // Fixed by the first segment taken: all must lie in its block, in one plane parallel to the user
-    // XY plane.
-    std::optional<double> elevation;
-    for (int i = 0; i < inputIds_.length(); ++i) {
-        AcDbObjectPointer<AcDbCurve> curve(inputIds_[i], AcDb::kForRead);
-        if (curve.openStatus() != Acad::eOk || (elevation && curve->ownerId() != blockId))
-            continue;
-        if (addSegment(*curve.object(), inputIds_[i], toUcs, elevation, segments))
-            blockId = curve->ownerId();
+    inputs_.clear();
+    inputs_.reserve(static_cast<std::size_t>(inputIds_.length()));
+    for (const AcDbObjectId& id : inputIds_) {
+        Input input;
+        AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
+        if (curve.openStatus() == Acad::eOk) {
+            input.segment = segmentOf(*curve.object(), id, toUcs);
+            input.blockId = curve->ownerId();
+        }
+        inputs_.push_back(input);
     }
+    inputsRead_ = true;
+    firstNotTaken_ = 0;
+    gathered_.reset();
+    gatheredInputs_.clear();
 }
 
-void QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentList& segments, AcDbObjectId blockId)
+void QZTRSegmentChain::gatherSegments(std::size_t first)
 {
-    SegmentEnds ends(segments, tolerance_);
-    // Start at a free end so that an open chain is walked whole; a closed loop starts at the start
-    // of its last segment.
-    int first = static_cast<int>(segments.size()) - 1;
-    bool backwards = false;
-    for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
-        const Segment& candidate = segments[static_cast<size_t>(i)];
-        AcGePoint3d probe = candidate.start;
-        double unused = 0.0;
-        if (ends.next(probe, unused, i) < 0) {
-            first = i;
-            break;
-        }
-        probe = candidate.end;
-        if (ends.next(probe, unused, i) < 0) {
-            first = i;
-            backwards = true;
-            break;
+    // All must lie in the block of the first, in one plane parallel to the user XY plane.
+    const AcDbObjectId blockId = inputs_[first].blockId;
+    const double elevation = inputs_[first].segment->start.z;
+    SegmentList segments;
+    gatheredInputs_.clear();
+    for (std::size_t i = first; i < inputs_.size(); ++i) {
+        const Input& input = inputs_[i];
+        if (!input.taken && input.segment && input.blockId == blockId &&
+            isEqualDouble(input.segment->start.z, elevation)) {
+            segments.push_back(*input.segment);
+            gatheredInputs_.push_back(i);
         }
     }
-    const Segment& start = segments[static_cast<size_t>(first)];
+    gathered_ = std::make_unique<SegmentEnds>(std::move(segments), tolerance_);
+}
+
+std::vector<int> QZTRSegmentChain::buildPolyline(AcDbObjectId& polylineId, SegmentEnds& ends, AcDbObjectId blockId)
+{
+    // Start at a free end so that an open chain is walked whole; a closed loop starts at the start
+    // of its last segment.
+    int first = ends.firstWithFreeEnd();
+    bool backwards = false;
+    if (first < 0)
+        first = ends.lastNotTaken();
+    else
+        backwards = !ends.isFreeEnd(ends.segment(first).start, first);
+    const Segment& start = ends.segment(first);
     double bulge = backwards ? -start.bulge : start.bulge;
 
     auto* polyline = new AcDbPolyline();
     unsigned int vertex = 0;
     polyline->addVertexAt(vertex++, convertTo2d(backwards ? start.end : start.start), bulge, -1.0, -1.0);
     AcGePoint3d point = backwards ? start.start : start.end;
-    std::vector<bool> taken(segments.size(), false);
+    std::vector<int> joined{first};
     joinedIds_.append(start.id);
     ends.take(first);
-    taken[static_cast<size_t>(first)] = true;
     for (;;) {
         const AcGePoint3d near = point;
         const int next = ends.next(point, bulge, -1);
         if (next < 0)
             break;
         polyline->addVertexAt(vertex++, convertTo2d(near), bulge, -1.0, -1.0);
-        joinedIds_.append(segments[static_cast<size_t>(next)].id);
+        joined.push_back(next);
+        joinedIds_.append(ends.segment(next).id);
         ends.take(next);
-        taken[static_cast<size_t>(next)] = true;
     }
-    // What is left over stays in the list.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < segments.size(); ++i)
-        if (!taken[i])
-            segments[kept++] = segments[i];
-    segments.resize(kept);
     polyline->addVertexAt(vertex, convertTo2d(point), 0.0, -1.0, -1.0);
     polyline->setElevation(point.z);
     if (!appendToBlock(blockId, polylineId, polyline, false)) {
         delete polyline;
         polylineId = AcDbObjectId::kNull;
         joinedIds_.removeAll();
-        return;
+        return joined;
     }
     polyline->transformBy(getUcsMatrix());
     polyline->setColorIndex(colour_);
     polyline->close();
+    return joined;
 }
 
-void QZTRSegmentChain::removeLeftoverIds(const SegmentList& segments)
+// What is left over of the segments gathered goes from the input ids to the left-over ids.
+void QZTRSegmentChain::removeLeftoverIds()
 {
-    for (int i = 0; i < inputIds_.length();) {
-        const AcDbObjectId id = inputIds_[i];
-        bool leftOver = false;
-        for (const Segment& segment : segments)
-            leftOver = leftOver || segment.id == id;
-        if (leftOver) {
-            inputIds_.removeAt(i);
-            leftoverIds_.append(id);
-        } else {
-            ++i;
-        }
-    }
+    std::unordered_set<AcDbObjectId> leftOver;
+    for (int i = 0; i < static_cast<int>(gathered_->size()); ++i)
+        if (!gathered_->isTaken(i))
+            leftOver.insert(gathered_->segment(i).id);
+    AcDbObjectIdArray kept(0, 8);
+    for (const AcDbObjectId& id : inputIds_)
+        (leftOver.contains(id) ? leftoverIds_ : kept).append(id);
+    inputIds_ = kept;
 }

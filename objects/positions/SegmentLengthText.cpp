@@ -1,6 +1,7 @@
 #include "SegmentLengthText.h"
 
 #include "BarShapeValues.h"
+#include "NarrowValues.h"
 #include "SegmentLengthTypes.h"
 
 #include "NumberText.h"
@@ -18,7 +19,7 @@ CString inUnit(int millimetres, bool centimetres)
 
 CString inUnit(double millimetres, bool centimetres)
 {
-    return inUnit(static_cast<int>(millimetres), centimetres);
+    return inUnit(clampedTo<int>(millimetres), centimetres);
 }
 
 // The difference from one bar to the next.
@@ -54,8 +55,8 @@ CString variableArcText(const SegmentLabelValues& values, const TermTranslation&
     const double start = radiusCentimetres(values.startLength, angle);
     const double end = radiusCentimetres(values.endLength, angle);
     const int shownFactor = values.centimetres ? 1 : 10;
-    return translate(L"Ra") + intToString(static_cast<int>(start) * shownFactor) + L"-" +
-           intToString(static_cast<int>(end) * shownFactor) + L" " + translate(L"dr") + L"=" +
+    return translate(L"Ra") + doubleToString(start * shownFactor, 0, 0) + L"-" +
+           doubleToString(end * shownFactor, 0, 0) + L" " + translate(L"dr") + L"=" +
            stepText((end - start) * 10.0, values.pieces);
 }
 

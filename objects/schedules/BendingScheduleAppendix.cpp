@@ -1,6 +1,7 @@
 // The appendix of the bending schedule: for every listed shape of variable lengths a sub-table of
 // the lengths production needs, by segment or by bundle group, in the halves of the column blocks.
 #include "BendingScheduleTable.h"
+#include "CentimetreLengths.h"
 
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
@@ -130,7 +131,7 @@ bool readSubTable(AcDbObjectId shapeId, SubTable& table)
         } else if (isVariableLenType(label->lenType())) {
             table.segments.push_back(readVariableSegment(*label));
         } else {
-            table.fixedLength += label->getLength();
+            table.fixedLength = addLengths(table.fixedLength, label->getLength());
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #include "QZTRDeltaListe.h"
 
+#include "CentimetreLengths.h"
 #include "DrawingLoadPass.h"
 #include "DrawingScale.h"
 #include "ListTablePen.h"
@@ -233,7 +234,7 @@ double QZTRDeltaListe::drawSegmentTable(ListTablePen& pen, const QZTRPosHeraus& 
         if (label.openStatus() != Acad::eOk)
             continue;
         if (!isVariableLenType(label->lenType())) {
-            fixedLength += label->getLength();
+            fixedLength = addLengths(fixedLength, label->getLength());
             continue;
         }
         const VariableSegment segment = readVariableSegment(*label);

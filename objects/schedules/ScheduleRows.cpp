@@ -1,5 +1,6 @@
 #include "ScheduleRows.h"
 
+#include "PieceCounts.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
@@ -45,7 +46,7 @@ ScheduleRowTexts scheduleRowTexts(const SchedulePosition& position, double weigh
     ScheduleRowTexts texts;
     const double barLength = position.length / 1000.0;
     const double metres = position.pieces * barLength * position.multi;
-    texts.pieces = intToString(position.multi * position.pieces);
+    texts.pieces = intToString(multipliedPieces(position.multi, position.pieces));
     texts.diameter = intToString(position.diameter);
     texts.length = twoDecimals(barLength);
     texts.metres = twoDecimals(metres);

@@ -154,7 +154,7 @@ void drawShapeSketch(AcDbObjectId shapeId, SketchCanvas& canvas)
 
 CString wholeCentimetres(long long millimetres)
 {
-    return intToString(static_cast<int>(millimetres / 10));
+    return intToString(millimetres / 10);
 }
 
 CString sketchLetter(CString translation)

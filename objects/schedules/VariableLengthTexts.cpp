@@ -1,5 +1,7 @@
 #include "VariableLengthTexts.h"
 
+#include "CentimetreLengths.h"
+#include "NarrowValues.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosLaenge.h"
 
@@ -19,13 +21,7 @@ constexpr int kTotalInCentimetres = 1;
 // Truncated toward zero, as the lists have always written lengths.
 CString truncated(double value)
 {
-    return intToString(static_cast<int>(value));
-}
-
-// A length rounded to whole centimetres by the host's rounding, in mm.
-int roundedToCentimetres(double millimetres)
-{
-    return textToInt(doubleToString(millimetres / 10.0, 0, 0)) * 10;
+    return intToString(clampedTo<int>(value));
 }
 
 } // namespace
@@ -138,17 +134,17 @@ VariableLengthRow VariableLengthTexts::lengthRow(const VariableSegment& segment)
     const double start = segment.startLength;
     const double end = segment.endLength;
     return {segment.designation + L" " + translate_(L"lg."), single(start), single(end),
-            truncated((end - start) / steps()), single(roundedToCentimetres((start + end) / 2.0))};
+            truncated((end - start) / steps()), single(roundToCentimetres((start + end) / 2.0))};
 }
 
 VariableLengthRow VariableLengthTexts::radiusRow(const VariableSegment& segment) const
 {
     const double angle = segment.angle;
-    const int startRadius = roundedToCentimetres(segment.startLength / angle);
-    const int endRadius = roundedToCentimetres(segment.endLength / angle);
+    const int startRadius = roundToCentimetres(segment.startLength / angle);
+    const int endRadius = roundToCentimetres(segment.endLength / angle);
     return {segment.designation + L" " + translate_(L"Ra."), single(startRadius), single(endRadius),
-            doubleToString(static_cast<double>(endRadius - startRadius) / steps(), 0, 0),
-            single(roundedToCentimetres((segment.startLength + segment.endLength) / 2.0 / angle))};
+            doubleToString((static_cast<double>(endRadius) - startRadius) / steps(), 0, 0),
+            single(roundToCentimetres((segment.startLength + segment.endLength) / 2.0 / angle))};
 }
 
 VariableLengthRow VariableLengthTexts::restRow(int fixedLength) const

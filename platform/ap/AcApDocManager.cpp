@@ -44,11 +44,12 @@ private:
 
 } // namespace
 
-// File names cross to the file system as UTF-8, whatever the process locale says.
+// The name goes through the mapping that the drawing's read and save go through, so that what is
+// decided about a name is decided about the file it reaches.
 std::wstring documentFilePath(const std::wstring& fileName)
 {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(pathFromText(fileName), error);
+    const std::filesystem::path absolute = std::filesystem::absolute(toLinuxPath(fileName), error);
     if (error)
         return fileName;
     return pathText(absolute.lexically_normal());
@@ -114,12 +115,17 @@ Acad::ErrorStatus AcApDocManager::appContextNewDocument(const ACHAR*)
     return Acad::eOk;
 }
 
+// A drawing never saved holds no file. A file is its own by its name (it may be gone, or replaced
+// by another program) or by device and inode, however a link or a second hard link spells it.
 AcApDocument* AcApDocManager::documentOfFile(const ACHAR* fileName) const
 {
-    const std::wstring path = documentFilePath(fileName);
-    for (const auto& open : documents_)
-        if (open->fileName() == path)
+    const std::filesystem::path file = pathFromText(documentFilePath(fileName));
+    for (const auto& open : documents_) {
+        const std::filesystem::path held = pathFromText(open->fileName());
+        std::error_code error;
+        if (held.is_absolute() && (held == file || std::filesystem::equivalent(held, file, error)))
             return open.get();
+    }
     return nullptr;
 }
 

@@ -28,8 +28,8 @@ public:
     int documentCount() const { return static_cast<int>(documents_.size()); }
     // A new iterator over the open documents in the order they were opened; the caller deletes it.
     AcApDocumentIterator* newAcApDocumentIterator() const;
-    // The open document whose drawing file that is (a relative name is taken from the current
-    // folder); nullptr when none is.
+    // The open document that holds the file the name reaches (documentFilePath), under whatever
+    // name it was opened or saved; nullptr when none does.
     AcApDocument* documentOfFile(const ACHAR* fileName) const;
 
     void addReactor(AcApDocManagerReactor* reactor);
@@ -89,8 +89,10 @@ private:
     std::wstring lastError_;
 };
 
-// The absolute path that a document keeps for a drawing file name: a relative name is taken from
-// the current folder.
+// The file a drawing file name reaches, as the absolute path that a document keeps for it: mapped
+// as Windows names are (win/WindowsPath.h: either slash separates, an existing name is found without
+// regard to case, a drive letter is a folder below the drive root), a relative name taken from the
+// current folder. Reads, saves, WBLOCK and their questions all decide on this file.
 std::wstring documentFilePath(const std::wstring& fileName);
 
 AcApDocManager* acDocManagerPtr();

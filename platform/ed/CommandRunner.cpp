@@ -345,6 +345,20 @@ void CommandRunner::setCurrentSelection(const AcDbObjectIdArray& ids)
     frame.selected = std::unordered_set<AcDbObjectId>(ids.begin(), ids.end());
 }
 
+void CommandRunner::addToCurrentSelection(AcDbObjectId id)
+{
+    if (frames_.empty())
+        return;
+    Frame& frame = frames_.back();
+    if (!frame.hasSelection) {
+        frame.hasSelection = true;
+        frame.selection.setLogicalLength(0);
+        frame.selected.clear();
+    }
+    frame.selection.append(id);
+    frame.selected.insert(id);
+}
+
 const CommandRunner::Frame* CommandRunner::selectingFrame() const
 {
     for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame)

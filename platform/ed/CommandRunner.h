@@ -53,6 +53,10 @@ public:
     // The selection set of the running host command (acedGetCurrentSelectionSet): the innermost
     // command that set one.
     void setCurrentSelection(const AcDbObjectIdArray& ids);
+    // Adds the entity to the running command's own selection set, which the first addition starts
+    // when the command set none: a command that makes what it took so far its selection as it goes
+    // pays for each entity once.
+    void addToCurrentSelection(AcDbObjectId id);
     AcDbObjectIdArray currentSelection() const;
     // The id is in that set; no copy of the set is made.
     bool isInCurrentSelection(AcDbObjectId id) const;

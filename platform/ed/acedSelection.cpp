@@ -83,8 +83,10 @@ SelectionKeywordCallback& keywordCallback()
     return callback;
 }
 
-// The entities a keyword callback answered (entity names, selection sets) join the selection.
-void addCallbackAnswer(resbuf* answer, const SelectionRules& rules, AcDbObjectIdArray& selected)
+// The entities a keyword callback answered (entity names, selection sets) join the selection,
+// whose members are the same ids.
+void addCallbackAnswer(resbuf* answer, const SelectionRules& rules, AcDbObjectIdArray& selected,
+                       std::unordered_set<AcDbObjectId>& members)
 {
     AcDbObjectIdArray answered;
     for (const resbuf* item = answer; item != nullptr; item = item->rbnext) {
@@ -96,7 +98,7 @@ void addCallbackAnswer(resbuf* answer, const SelectionRules& rules, AcDbObjectId
     }
     acutRelRb(answer);
     for (const AcDbObjectId& id : filtered(answered, rules))
-        if (!selected.contains(id))
+        if (members.insert(id).second)
             selected.append(id);
 }
 
@@ -129,7 +131,7 @@ int askSelection(const std::wstring& prompt, bool single, const SelectionRules& 
             return Verdict::accept(RTNORM);
         });
         if (status == RTKWORD && keywordCallback() != nullptr) {
-            addCallbackAnswer(keywordCallback()(Prompter::instance().lastInput().c_str()), rules, selected);
+            addCallbackAnswer(keywordCallback()(Prompter::instance().lastInput().c_str()), rules, selected, members);
             continue;
         }
         if (status == RTCAN || status == RTKWORD)

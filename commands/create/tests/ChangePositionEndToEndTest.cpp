@@ -36,6 +36,32 @@ TEST_F(ChangePositionEndToEndTest, OkKeepsTheChangesAndCancelTakesThemBack)
     EXPECT_EQ(shape().field("diameter"), "16");
 }
 
+// An overlap typed with too many digits would make the ring stirrup longer than any bar built: the
+// dialog refuses it, says why, and the stirrup keeps its overlap.
+TEST_F(ChangePositionEndToEndTest, AnOverlapThatMakesTheRingLongerThanAnyBarIsRefused)
+{
+    startCreate();
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n100\n_POSMAIN\npick 100,0\ndialog 110\nok\n500,0\n800,0\n\n"))
+        << session->error() << text();
+    ASSERT_EQ(objects("QZTRPosHeraus").size(), 1u) << text();
+    const std::string ring = objects("QZTRPosHeraus")[0].handle;
+    // The start length of the overlap's segment label.
+    const auto overlap = [this] {
+        const std::string label = shape().segmentLabels.at(2);
+        for (const FiledObject& each : objects("QZTRPosLaenge"))
+            if (each.handle == label)
+                return each.fromEnd(6);
+        return std::string();
+    };
+    const std::string before = overlap();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(
+        run(L"_CHANGEPOS\nhandle " + std::wstring(ring.begin(), ring.end()) + L"\ndialog 110\nset 301 300000000\nok\n"))
+        << session->error() << text();
+    EXPECT_EQ(count(L"A bar would be longer than 1000 m after this edit and stays as it was."), 1) << text();
+    EXPECT_EQ(overlap(), before);
+}
+
 // The queued undo of a cancelled live edit and the restoring of CMDECHO run after the command and
 // before the next line of the script: every line after it runs, whether one or four are left.
 TEST_F(ChangePositionEndToEndTest, EveryScriptLineAfterACancelledEditRuns)

@@ -100,6 +100,19 @@ TEST_F(PositionCommandEndToEndTest, CancelAtAnyStepLeavesTheDrawingAsItWas)
     }
 }
 
+// A line longer than any bar built, a kilometre and more, becomes no position: POSMAIN says why and
+// leaves the drawing as it was.
+TEST_F(PositionCommandEndToEndTest, ALineLongerThanAnyBarBuiltBecomesNoPosition)
+{
+    startCreate();
+    ASSERT_TRUE(run(L"LINE\n0,0\n200000000,0\n\n")) << session->error();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_POSMAIN\npick 500,0\ndialog 110\nok\n")) << session->error() << text();
+    EXPECT_EQ(count(L"A bar would be longer than 1000 m after this edit and stays as it was."), 1) << text();
+    EXPECT_EQ(objects("QZTRPosHeraus").size(), 0u) << text();
+    EXPECT_EQ(changedSince(before), "");
+}
+
 // A position's real outline is the position's own hidden polyline, not geometry the user drew:
 // named by its handle or gathered with everything else, no command takes it for a bar or an edge.
 TEST_F(PositionCommandEndToEndTest, APositionsOutlineIsNoGeometryToMakeABarOf)

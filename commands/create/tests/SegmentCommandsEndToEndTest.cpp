@@ -31,6 +31,21 @@ TEST_F(SegmentCommandsEndToEndTest, ALegJoinsTheBarsEndAndGoesAgain)
     EXPECT_EQ(objects("QZTRPosHeraus").size(), 1u);
 }
 
+// A leg that would make the bar longer than any built, a kilometre and more, joins no bar: SEGMADD
+// says why and leaves the drawing as it was.
+TEST_F(SegmentCommandsEndToEndTest, ALegThatMakesTheBarLongerThanAnyBuiltIsRefused)
+{
+    startCreate();
+    ASSERT_TRUE(run(L"LINE\n0,0\n1000,0\n\n_POSMAIN\npick 500,0\ndialog 110\nok\n0,500\n1200,600\n\n"
+                    L"LINE\n1000,500\n1000,200000000\n\n"))
+        << session->error() << text();
+    const std::string before = dump();
+    ASSERT_TRUE(run(L"_SEGMADD\npick 500,500\npick 1000,700\n")) << session->error() << text();
+    EXPECT_EQ(count(L"A bar would be longer than 1000 m after this edit and stays as it was."), 1) << text();
+    EXPECT_EQ(segmentLabels(), 5u);
+    EXPECT_EQ(changedSince(before), "");
+}
+
 // An edge distribution standing on the removed leg stands on the bar's last segment afterwards.
 TEST_F(SegmentCommandsEndToEndTest, AnEdgeDistributionMovesToTheNeighbourOfTheRemovedSegment)
 {

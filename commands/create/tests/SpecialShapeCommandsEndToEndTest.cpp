@@ -73,6 +73,39 @@ TEST_F(SpecialShapeCommandsEndToEndTest, CancelLeavesTheShapeAsItWas)
     }
 }
 
+// A size after which the shape would be a bar longer than any built, a kilometre and more, is
+// refused as it is typed: the dialog says why, and the shape keeps its sizes.
+TEST_F(SpecialShapeCommandsEndToEndTest, SizesOfABarLongerThanAnyBuiltAreRefused)
+{
+    startCreate();
+    ASSERT_TRUE(run(newShape(L"280", L"119"))) << session->error() << text();
+    ASSERT_TRUE(run(newShape(L"283", L"122"))) << session->error() << text();
+    ASSERT_EQ(objects("QZTRDivHeraus").size(), 2u) << text();
+    struct Case {
+        const char* name;
+        size_t shape;
+        const wchar_t* steps;
+    };
+    const Case cases[] = {
+        {"a helix of 2000 turns", 0, L"dialog 119\nset 302 2000\n"},
+        {"a helix 4000 km wide", 0, L"dialog 119\nset 300 400000000\n"},
+        {"a helix of the largest pitch", 0, L"dialog 119\nset 301 2147483647\n"},
+        {"an angle loop 3000 km long", 1, L"dialog 122\nset 302 300000000\n"},
+    };
+    int refusals = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FiledObject before = objects("QZTRDivHeraus").at(c.shape);
+        const std::wstring handle(before.handle.begin(), before.handle.end());
+        ASSERT_TRUE(run(L"_CHANGESPECIAL\nhandle " + handle + L"\n" + c.steps + L"ok\n")) << session->error() << text();
+        const FiledObject after = objects("QZTRDivHeraus").at(c.shape);
+        for (int field = 0; field <= 4; ++field)
+            EXPECT_EQ(after.fromEnd(field), before.fromEnd(field)) << field;
+        EXPECT_EQ(count(L"A bar would be longer than 1000 m after this edit and stays as it was."), ++refusals)
+            << text();
+    }
+}
+
 // In a new drawing too, where the shape's layers and linetypes are made for its drag: Escape at
 // every prompt leaves the drawing as it was.
 TEST_F(SpecialShapeCommandsEndToEndTest, EscapeAtEveryPromptOfANewShapeLeavesANewDrawingAsItWas)

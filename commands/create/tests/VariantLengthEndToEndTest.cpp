@@ -141,6 +141,34 @@ TEST_F(VariantLengthEndToEndTest, KopierenTakesAnotherSegmentsLengths)
     EXPECT_EQ(objects("QZTRDeltaListe").size(), 2u);
 }
 
+// A length typed with too many digits, or a step that carries the last bar kilometres beyond the
+// first, would make the bar longer than any built: the dialog refuses it, says why, and the segment
+// keeps the lengths it had.
+TEST_F(VariantLengthEndToEndTest, ALengthThatMakesTheBarLongerThanAnyBuiltIsRefused)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* steps;
+        // The mode chosen stays chosen.
+        const char* lenType;
+    };
+    const Case cases[] = {
+        {"an end of 3000 km", L"set 301 300000000\n", "UInt16 1"},
+        {"a start of 21 474 km", L"set 300 2147483647\n", "UInt16 1"},
+        {"a step of 2147 km", L"click 204\nset 302 2147483000\n", "UInt16 2"},
+    };
+    int refusals = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run(edit(std::wstring(L"0,-500\ndialog 111\nset 300 100\nset 301 200\n") + c.steps + L"ok\n")))
+            << session->error() << text();
+        EXPECT_EQ(barSegment(), (std::vector<std::string>{c.lenType, "Double 1000", "Double 2000"})) << text();
+        EXPECT_EQ(count(L"A bar would be longer than 1000 m after this edit and stays as it was."), ++refusals)
+            << text();
+        ASSERT_TRUE(run(L"_U\n")) << session->error();
+    }
+}
+
 TEST_F(VariantLengthEndToEndTest, AHookSegmentIsRefused)
 {
     const std::string before = dump();

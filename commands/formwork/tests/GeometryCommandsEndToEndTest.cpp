@@ -153,6 +153,19 @@ TEST_F(GeometryCommandsEndToEndTest, AnArcCrossingALineTwiceSplitsItIntoThree)
     EXPECT_EQ(objects("AcDbLine").size(), 3U);
 }
 
+// An arc whose top touches a line within the tolerance of a crossing splits it there, and is split,
+// though the line lies a hair above the arc's extents.
+TEST_F(GeometryCommandsEndToEndTest, CurvesThatTouchWithinTheToleranceSplitEachOther)
+{
+    startFormwork();
+    ASSERT_TRUE(run(L"ARC\n295,10\n305,20\n315,10\nLINE\n295,20.00000000005\n315,20.00000000005\n\n"))
+        << session->error();
+    ASSERT_TRUE(run(L"SEPERATE\nall\n\n\n")) << session->error() << text();
+    EXPECT_EQ(objects("AcDbLine").size(), 2U);
+    EXPECT_EQ(pieces(),
+              (std::vector<std::string>{"305,20,0 to 295,10,0 length 15.708", "315,10,0 to 305,20,0 length 15.708"}));
+}
+
 TEST_F(GeometryCommandsEndToEndTest, EnterAtBothSelectionsSplitsEveryCurveButNotAtItsEnds)
 {
     startFormwork();

@@ -16,6 +16,8 @@ const char* const kArcEdgeFields[] = {"mainAngle",   "normal",     "radius",    
                                       "offsetDiam",  "modeBorder", "modeSingle",  "endAngle",     "startAngle",
                                       "singleIndex", "showSingle", "buildLength", "side",         "mainDis",
                                       "sideDis2",    "sideDis1",   "posLaenge",   "countVisible", "plotLength"};
+const char* const kArcSectionFields[] = {"endAngle", "startAngle", "radius", "centerPoint", "radialVersion",
+                                         "typeEnd",  "typeStart",  "side",   "diameter"};
 const char* const kGridFields[] = {"distance",    "endPoint",     "startPoint",  "endAngle",   "startAngle",
                                    "freiVersion", "offsetDiam",   "modeBorder",  "modeSingle", "movement",
                                    "singleIndex", "showSingle",   "buildLength", "sideDis1",   "sideDis2",
@@ -42,6 +44,8 @@ BarRowRecord::BarRowRecord(const FiledObject& object)
         fromEnd(kLinearEdgeFields);
     else if (object.className == "QZTRAusRandRadial")
         fromEnd(kArcEdgeFields);
+    else if (object.className == "QZTRAusSchnittRadial")
+        fromEnd(kArcSectionFields);
     else
         fromEnd(kGridFields);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The filed fields of an edge or free grid distribution by name, as its dump shows them: the
-// multi-bar fields counted from the start of the record, the kind's own from its end.
+// The filed fields of an edge, arc section or free grid distribution by name, as its dump shows
+// them: the multi-bar fields counted from the start of the record, the kind's own from its end.
 #include "DrawingSessionTest.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
+#include "PieceCounts.h"
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
 #include "SpecialShapeDrawing.h"
@@ -22,9 +23,6 @@
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
-
-#include <algorithm>
-#include <limits>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRDivHeraus, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
                         QZTRDIVHERAUS, kObjectsDbAppText)
@@ -224,7 +222,7 @@ AcArray<int> QZTRDivHeraus::getSinglePieces() const
     for (const AcDbObjectId& placedId : links->getDivVerlegt()) {
         AcDbObjectPointer<QZTRDivVerlegt> placed(placedId, AcDb::kForRead);
         if (placed.openStatus() == Acad::eOk && isLabelledMark(placed->mark()) && placed->total() > 0)
-            pieces.append(static_cast<int>(std::min<Adesk::UInt32>(placed->total(), std::numeric_limits<int>::max())));
+            pieces.append(heldPieces(placed->total()));
     }
     appendLabelTotals(links->getBezVerlegt(), pieces);
     return pieces;
@@ -234,7 +232,7 @@ int QZTRDivHeraus::getPieces() const
 {
     int pieces = 0;
     for (const int count : getSinglePieces())
-        pieces += count;
+        pieces = addPieces(pieces, count);
     return pieces;
 }
 

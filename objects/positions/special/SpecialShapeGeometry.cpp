@@ -32,14 +32,6 @@ std::int32_t clampToInt32(std::int64_t value)
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// A damaged record can ask for more millimetres than a length holds.
-std::int64_t roundedCentimetres(double millimetres)
-{
-    if (!(millimetres < static_cast<double>(INT32_MAX)))
-        return INT32_MAX;
-    return roundToCentimetres(millimetres);
-}
-
 // The quotient rounded up when the remainder is positive; 0 for a zero divisor (a helix without
 // diameter and pitch has no turn length to divide by).
 int ceilQuotient(std::int64_t dividend, std::int64_t divisor)
@@ -149,12 +141,12 @@ double inclinedLegOffset(std::uint32_t height)
 
 std::int64_t inclinedLegCutLength(std::uint32_t height)
 {
-    return roundedCentimetres(inclinedLegLength(height));
+    return roundToCentimetres(inclinedLegLength(height));
 }
 
 std::int64_t roundEndCutLength(std::uint32_t width)
 {
-    return roundedCentimetres(kKobarPi * width / 2.0);
+    return roundToCentimetres(kKobarPi * width / 2.0);
 }
 
 double helixDevelopedLength(const SpecialShapeValues& shape)
@@ -187,7 +179,7 @@ std::int32_t specialShapeLength(const SpecialShapeValues& shape)
     const std::int64_t c = shape.c;
     switch (shape.type) {
     case kSpecialHelix: {
-        const std::int64_t length = roundedCentimetres(helixDevelopedLength(shape));
+        const std::int64_t length = roundToCentimetres(helixDevelopedLength(shape));
         return clampToInt32(length + helixLapCount(length, shape) * shape.e);
     }
     case kSpecialChairVertical:

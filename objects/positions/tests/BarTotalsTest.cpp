@@ -1,9 +1,13 @@
 #include "BarTotals.h"
 
 #include "BarShapeValues.h"
+#include "CentimetreLengths.h"
 #include "SegmentLengthTypes.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
 
 namespace {
 
@@ -59,6 +63,32 @@ TEST(BarTotals, CircleBarAndBundles)
     // Bundles 3 and 2 cut at 1000 and 1030: the mean bar 1012.
     EXPECT_EQ(barTotalLength(bundled, AcArray<int>{3, 2}, std::nullopt), 1510);
     EXPECT_EQ(barTotalLength(bundled, std::nullopt, std::nullopt), 1520);
+}
+
+// Labels of a damaged drawing can hold more than a bar: the totals take the longest an int holds.
+TEST(BarTotals, TotalsBeyondWhatAnIntHoldsTakeTheLongest)
+{
+    struct Case {
+        std::string name;
+        std::vector<SegmentLengthEntry> entries;
+        int total;
+        int start;
+        int end;
+        int delta;
+    };
+    const int longest = kLongestWholeCentimetres;
+    const Case cases[] = {
+        {"two segments at the limit", {fixed(longest), fixed(longest)}, longest, longest, longest, 0},
+        {"variable lengths beyond an int", {fixed(1000), variable(1e10, 3e10)}, longest, longest, longest, INT_MAX},
+        {"falling beyond an int", {variable(3e10, 1e10), variable(3e10, 1e10)}, longest, longest, longest, INT_MIN},
+        {"two growths of 2000 km", {variable(0, 2e9), variable(0, 2e9)}, 2'000'000'000, 0, longest, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(barTotalLength(c.entries, std::nullopt, std::nullopt), c.total) << c.name;
+        EXPECT_EQ(barStartLength(c.entries, std::nullopt), c.start) << c.name;
+        EXPECT_EQ(barEndLength(c.entries, std::nullopt), c.end) << c.name;
+        EXPECT_EQ(barTotalDelta(c.entries), c.delta) << c.name;
+    }
 }
 
 TEST(BarTotals, LettersAndBarLengthsOfVariablePositions)

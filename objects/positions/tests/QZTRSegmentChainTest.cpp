@@ -33,8 +33,13 @@ protected:
         chain_.setInputIds(ids);
         chain_.setTolerance(tolerance);
         EXPECT_EQ(chain_.createPolyline(polylineId_), Acad::eOk);
+        return verticesOf(polylineId_);
+    }
+
+    static std::vector<Vertex> verticesOf(AcDbObjectId polylineId)
+    {
         std::vector<Vertex> vertices;
-        AcDbObjectPointer<AcDbPolyline> polyline(polylineId_, AcDb::kForRead);
+        AcDbObjectPointer<AcDbPolyline> polyline(polylineId, AcDb::kForRead);
         if (polyline.openStatus() != Acad::eOk)
             return vertices;
         EXPECT_FALSE(polyline->isClosed());
@@ -140,6 +145,61 @@ TEST_F(SegmentChain, LiesAtTheElevationOfItsPieces)
     AcDbObjectPointer<AcDbPolyline> polyline(polylineId_, AcDb::kForRead);
     ASSERT_EQ(polyline.openStatus(), Acad::eOk);
     EXPECT_DOUBLE_EQ(polyline->elevation(), 4.0);
+}
+
+// MAKEPOLYLINE joins a selection into one polyline after another. Each next polyline is the one a
+// chain of its own makes of the segments the polylines before left, whatever plane the first of
+// them fixes: the segments are read once, and each polyline starts where a chain of its own would.
+TEST_F(SegmentChain, EachNextPolylineIsTheOneOfTheSegmentsLeft)
+{
+    AcDbObjectIdArray ids;
+    // Raised lines: the plane of the first holds the second (within the tolerance) and the third,
+    // not the fourth, which the plane of the second holds. Each polyline's first segment fixes its
+    // own plane.
+    ids.append(line(-10, 0, 0, 0, 2.0, 2.0));
+    ids.append(line(-30, 40, -40, 40, 2.0 + 0.9e-6, 2.0 + 0.9e-6));
+    // A grid of two by two cells: every line meets others at both ends.
+    for (int row = 0; row <= 2; ++row)
+        for (int cell = 0; cell < 2; ++cell)
+            ids.append(line(10.0 * cell, 10.0 * row, 10.0 * cell + 10, 10.0 * row));
+    ids.append(line(-10, 0, -10, 10, 2.0, 2.0));
+    ids.append(line(-40, 40, -50, 40, 2.0 + 1.8e-6, 2.0 + 1.8e-6));
+    for (int column = 2; column >= 0; --column)
+        for (int cell = 1; cell >= 0; --cell)
+            ids.append(line(10.0 * column, 10.0 * cell + 10, 10.0 * column, 10.0 * cell));
+    // An arc and a branch on the grid, a lone line, and a circle, which is no segment.
+    ids.append(append(new AcDbArc(AcGePoint3d(25, 10, 0), 5.0, kPi, 0.0)));
+    ids.append(line(30, 10, 30, 30));
+    ids.append(line(50, 50, 60, 50));
+    ids.append(append(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0)));
+
+    QZTRSegmentChain successive;
+    successive.setInputIds(ids);
+    successive.setTolerance(0.01);
+    AcDbObjectIdArray left = ids;
+    int made = 0;
+    for (;;) {
+        AcDbObjectId next;
+        ASSERT_EQ(successive.createNextPolyline(next), Acad::eOk);
+        QZTRSegmentChain alone;
+        alone.setInputIds(left);
+        alone.setTolerance(0.01);
+        AcDbObjectId expected;
+        ASSERT_EQ(alone.createPolyline(expected), Acad::eOk);
+        ASSERT_EQ(next.isNull(), expected.isNull()) << "polyline " << made;
+        if (next.isNull())
+            break;
+        expectVertices(verticesOf(next), verticesOf(expected));
+        ASSERT_EQ(successive.joinedIds(), alone.joinedIds()) << "polyline " << made;
+        AcDbObjectIdArray notJoined;
+        for (const AcDbObjectId& id : left)
+            if (!alone.joinedIds().contains(id))
+                notJoined.append(id);
+        left = notJoined;
+        ++made;
+    }
+    EXPECT_EQ(left, AcDbObjectIdArray({ids.last()}));
+    EXPECT_GT(made, 4);
 }
 
 } // namespace

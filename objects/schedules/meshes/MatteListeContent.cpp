@@ -1,6 +1,7 @@
 #include "MatteListeContent.h"
 
 #include "MatteListeLayout.h"
+#include "PieceCounts.h"
 #include "QZTRMatte.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -68,12 +69,12 @@ MatteListeContent collectMatteListe(const AcDbObjectIdArray& meshes)
             continue;
         const int number = static_cast<int>(mesh->number());
         if (pending && number == row.number) {
-            row.pieces += static_cast<int>(mesh->pieces());
+            row.pieces = addPieces(row.pieces, heldPieces(mesh->pieces()));
             continue;
         }
         if (pending)
             addRow(content, row);
-        row = {number, static_cast<int>(mesh->pieces()), mesh->typeText(), mesh->getLength(), mesh->getWidth(),
+        row = {number, heldPieces(mesh->pieces()), mesh->typeText(), mesh->getLength(), mesh->getWidth(),
                mesh->weight()};
         pending = true;
     }

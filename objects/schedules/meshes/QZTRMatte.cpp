@@ -1,5 +1,6 @@
 #include "QZTRMatte.h"
 
+#include "CentimetreLengths.h"
 #include "DrawSpaceData.h"
 #include "DrawingLoadPass.h"
 #include "ObjectsModuleClasses.h"
@@ -40,12 +41,6 @@ ACHAR* heapCopy(const CString& text)
     ACHAR* copy = nullptr;
     acutNewString(text, copy);
     return copy;
-}
-
-// A length or width in mm rounded to whole 10 mm, as the drawing prints it.
-int roundedToTen(double millimetres)
-{
-    return textToInt(doubleToString(millimetres / 10.0, 0, 0)) * 10;
 }
 
 double readSize(AcDbDwgFiler* filer, Adesk::UInt16 version)
@@ -391,13 +386,13 @@ CString QZTRMatte::getName() const
 int QZTRMatte::getLength() const
 {
     assertReadEnabled();
-    return roundedToTen(length_);
+    return roundToCentimetres(length_);
 }
 
 int QZTRMatte::getWidth() const
 {
     assertReadEnabled();
-    return roundedToTen(width_);
+    return roundToCentimetres(width_);
 }
 
 CString QZTRMatte::typeText() const

@@ -15,6 +15,7 @@
 #include "ed/SystemVariables.h"
 #include "win/Utf8.h"
 
+#include <climits>
 
 namespace {
 
@@ -145,6 +146,18 @@ TEST_F(BiegeListeTest, ARowWeighsItsRunningMetresAndTotalsAddThePrintedValues)
     }
     EXPECT_DOUBLE_EQ(diameters.getTotal(12), 3.58);
     EXPECT_DOUBLE_EQ(printedValue(L"3,58"), 3.58);
+}
+
+TEST_F(BiegeListeTest, ARowCountsMoreBarsThanAnIntHolds)
+{
+    SchedulePosition position;
+    position.pieces = INT_MAX;
+    position.multi = 65535;
+    position.diameter = 12;
+    position.length = 1000;
+    const ScheduleRowTexts row = scheduleRowTexts(position, 0.888);
+    EXPECT_EQ(row.pieces, L"140735340806145");
+    EXPECT_EQ(row.metres, L"140735340806145.00");
 }
 
 TEST_F(BiegeListeTest, WeightGroupsFollowTheDiameters)

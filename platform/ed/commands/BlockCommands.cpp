@@ -139,23 +139,19 @@ std::optional<std::filesystem::path> askOutputFile(AcDbDatabase* database)
     const std::optional<std::wstring> fileName = writableDrawingFileName(name.text);
     if (!fileName)
         return std::nullopt;
-    std::error_code error;
-    const std::filesystem::path file = std::filesystem::absolute(toLinuxPath(*fileName), error).lexically_normal();
-    if (error) {
+    const std::wstring file = documentFilePath(*fileName);
+    if (!pathFromText(file).is_absolute()) {
         fail(L"Invalid file name \"" + name.text + L"\".");
         return std::nullopt;
     }
-    if (const ACHAR* own = database->filename(); own != nullptr && *own != 0 && pathFromText(own) == file) {
-        fail(L"The drawing cannot be written over its own file.");
+    if (const AcApDocument* holder = acDocManager->documentOfFile(file.c_str())) {
+        fail(holder->database() == database ? L"The drawing cannot be written over its own file."
+                                            : file + L" is open in another window; it was not replaced.");
         return std::nullopt;
     }
-    if (acDocManager->documentOfFile(pathText(file).c_str()) != nullptr) {
-        fail(pathText(file) + L" is open in another window; it was not replaced.");
+    if (!mayWriteOverFile(file))
         return std::nullopt;
-    }
-    if (!mayWriteOverFile(pathText(file)))
-        return std::nullopt;
-    return file;
+    return pathFromText(file);
 }
 
 bool saveOutput(AcDbDatabase& output, const std::filesystem::path& file)

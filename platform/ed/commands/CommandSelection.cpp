@@ -89,4 +89,9 @@ void publish(const AcDbObjectIdArray& ids)
     CommandRunner::instance().setCurrentSelection(ids);
 }
 
+void publishAdded(AcDbObjectId id)
+{
+    CommandRunner::instance().addToCurrentSelection(id);
+}
+
 } // namespace CommandSelection

@@ -27,5 +27,8 @@ int askUntilEnter(const ACHAR* prompt, const SelectionHandler& handle);
 int pickOne(const ACHAR* prompt, AcDbObjectId& id, AcGePoint3d& point);
 // Makes the entities the running command's current selection.
 void publish(const AcDbObjectIdArray& ids);
+// Adds the entity to the running command's current selection, which the first addition starts
+// when the command published none.
+void publishAdded(AcDbObjectId id);
 
 } // namespace CommandSelection

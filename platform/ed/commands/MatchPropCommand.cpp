@@ -5,6 +5,8 @@
 #include "ed/commands/CommandSelection.h"
 #include "ed/commands/EditingCommands.h"
 
+#include <unordered_set>
+
 namespace {
 
 constexpr unsigned int kMatchedGroups = AcDbMatchProperties::kColorFlag | AcDbMatchProperties::kLayerFlag |
@@ -23,7 +25,8 @@ void match(AcDbEntity* source, AcDbObjectId targetId)
 
 } // namespace
 
-// Copies the source's properties to each destination as it is selected, until Enter.
+// Copies the source's properties to each destination as it is selected, until Enter. The
+// destinations taken so far are the command's selection while each is matched.
 void EditingCommands::matchProp()
 {
     AcDbObjectId sourceId;
@@ -34,14 +37,13 @@ void EditingCommands::matchProp()
     AcDbEntityPointer source(sourceId, AcDb::kForRead);
     if (source.openStatus() != Acad::eOk)
         return;
-    AcDbObjectIdArray targets;
+    std::unordered_set<AcDbObjectId> targets;
     CommandSelection::askUntilEnter(L"\nSelect destination object(s): ",
                                     [&](const std::wstring&, const AcDbObjectIdArray& taken) {
                                         for (const AcDbObjectId& id : taken) {
-                                            if (id == sourceId || targets.contains(id))
+                                            if (id == sourceId || !targets.insert(id).second)
                                                 continue;
-                                            targets.append(id);
-                                            CommandSelection::publish(targets);
+                                            CommandSelection::publishAdded(id);
                                             match(source.object(), id);
                                         }
                                     });

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -83,6 +84,7 @@ void planStretch(const AcDbObjectId& id, const std::vector<StretchWindow>& windo
 void EditingCommands::stretch()
 {
     AcDbObjectIdArray ids;
+    std::unordered_set<AcDbObjectId> members;
     std::vector<StretchWindow> windows;
     Transcript::instance().line(L"Select objects to stretch by crossing-window or crossing-polygon...");
     const int status = CommandSelection::askUntilEnter(L"\nSelect objects: ",
@@ -90,7 +92,7 @@ void EditingCommands::stretch()
                                                            if (std::optional<StretchWindow> window = windowOf(answer))
                                                                windows.push_back(*window);
                                                            for (const AcDbObjectId& id : taken)
-                                                               if (!ids.contains(id))
+                                                               if (members.insert(id).second)
                                                                    ids.append(id);
                                                        });
     if (status != RTNORM || ids.isEmpty())

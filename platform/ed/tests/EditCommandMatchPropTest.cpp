@@ -3,21 +3,29 @@
 #include "db/AcDbCircle.h"
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbLine.h"
+#include "ed/acedSelection.h"
 #include "ed/commands/AcDbMatchProperties.h"
 #include "rx/AcRxClass.h"
 
+#include <vector>
+
 namespace {
 
-// A class's own extension: copies the colour only, and says which flags it was given.
+// A class's own extension: copies the colour only, and says which flags it was given and what the
+// command's selection was at each destination.
 class ColourOnlyMatch : public AcDbMatchProperties {
 public:
     void copyProperties(AcDbEntity* source, AcDbEntity* target, unsigned int flags) const override
     {
         givenFlags = flags;
+        AcDbObjectIdArray selection;
+        acedGetCurrentSelectionSet(selection);
+        selections.push_back(selection);
         if (flags & kColorFlag)
             target->setColorIndex(source->colorIndex());
     }
     mutable unsigned int givenFlags = 0;
+    mutable std::vector<AcDbObjectIdArray> selections;
 };
 
 } // namespace
@@ -72,4 +80,23 @@ TEST_F(EditCommandMatchPropTest, AClassWithItsOwnExtensionDecidesWhatItTakes)
     EXPECT_NE(target->layerId(), wallsId_);
     EXPECT_TRUE(extension.givenFlags & AcDbMatchProperties::kLayerFlag);
     EXPECT_TRUE(extension.givenFlags & AcDbMatchProperties::kTextFlag);
+}
+
+// Each destination is matched with the destinations taken so far as the command's selection,
+// itself the last: what it does alongside may ask which others the command changes.
+TEST_F(EditCommandMatchPropTest, EachDestinationSeesTheDestinationsTakenSoFarAsTheSelection)
+{
+    ColourOnlyMatch extension;
+    EditCommandTestEntity::desc()->addX(AcDbMatchProperties::desc(), &extension);
+    AcDbObjectIdArray targets;
+    for (const double y : {5.0, 10.0, 15.0})
+        targets.append(append(new EditCommandTestEntity(AcGePoint3d(0, y, 0), AcGePoint3d(5, y, 0))));
+    // The first two in one window, the first again and the third after it.
+    script({L"MATCHPROP", L"pick 2,0", L"crossing -1,4 6,11", L"pick 2,5", L"pick 2,15", L""});
+    EditCommandTestEntity::desc()->delX(AcDbMatchProperties::desc());
+
+    ASSERT_EQ(extension.selections.size(), 3u);
+    EXPECT_EQ(extension.selections[0], (AcDbObjectIdArray{targets[0]}));
+    EXPECT_EQ(extension.selections[1], (AcDbObjectIdArray{targets[0], targets[1]}));
+    EXPECT_EQ(extension.selections[2], targets);
 }

@@ -122,12 +122,7 @@ TEST_F(BiegeListeTest, FourteenPositionsFillTwoColumnBlocksWithTotalsTablesAndAp
 
 TEST_F(BiegeListeTest, ARowWeighsItsRunningMetresAndTotalsAddThePrintedValues)
 {
-    SchedulePosition position;
-    position.pieces = 7;
-    position.multi = 2;
-    position.diameter = 12;
-    position.length = 2350;
-    const ScheduleRowTexts row = scheduleRowTexts(position, 0.888);
+    const ScheduleRowTexts row = scheduleRowTexts({.pieces = 7, .multi = 2, .diameter = 12, .length = 2350}, 0.888);
     EXPECT_EQ(row.pieces, L"14");
     EXPECT_EQ(row.length, L"2.35");
     // 7 x 2.35 m x 2 = 32.9 m of 0.888 kg/m.
@@ -136,26 +131,17 @@ TEST_F(BiegeListeTest, ARowWeighsItsRunningMetresAndTotalsAddThePrintedValues)
 
     // 1.234 m and 2.346 m of one diameter print as 1.23 and 2.35: the diameter's total is 3.58.
     KOBAR_Diameters diameters(AcArray<int>{12}, AcArray<double>{0.888});
-    for (int length : {1234, 2346}) {
-        SchedulePosition one;
-        one.pieces = 1;
-        one.multi = 1;
-        one.diameter = 12;
-        one.length = length;
-        diameters.addLength(12, scheduleRowTexts(one, 0.888).printedMetres);
-    }
+    for (int length : {1234, 2346})
+        diameters.addLength(
+            12, scheduleRowTexts({.pieces = 1, .multi = 1, .diameter = 12, .length = length}, 0.888).printedMetres);
     EXPECT_DOUBLE_EQ(diameters.getTotal(12), 3.58);
     EXPECT_DOUBLE_EQ(printedValue(L"3,58"), 3.58);
 }
 
 TEST_F(BiegeListeTest, ARowCountsMoreBarsThanAnIntHolds)
 {
-    SchedulePosition position;
-    position.pieces = INT_MAX;
-    position.multi = 65535;
-    position.diameter = 12;
-    position.length = 1000;
-    const ScheduleRowTexts row = scheduleRowTexts(position, 0.888);
+    const ScheduleRowTexts row =
+        scheduleRowTexts({.pieces = INT_MAX, .multi = 65535, .diameter = 12, .length = 1000}, 0.888);
     EXPECT_EQ(row.pieces, L"140735340806145");
     EXPECT_EQ(row.metres, L"140735340806145.00");
 }

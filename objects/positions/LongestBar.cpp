@@ -4,6 +4,7 @@
 
 #include "db/AcDbPolyline.h"
 #include "ed/acutPrint.h"
+#include "ge/AcGeMatrix3d.h"
 
 bool refusesBarLength(double millimetres, bool tell)
 {
@@ -21,6 +22,11 @@ double barLengthAlong(const AcDbPolyline& bar, int unit)
     if (bar.getEndParam(end) != Acad::eOk || bar.getDistAtParam(end, length) != Acad::eOk)
         return 0.0;
     return length * unit;
+}
+
+bool mayLengthen(const AcGeMatrix3d& xform)
+{
+    return !xform.isUniScaledOrtho() || xform.scale() > 1.0 + AcGeContext::gTol.equalVector();
 }
 
 std::unique_ptr<AcDbPolyline> barGeometry(const AcDbPolyline& bar)

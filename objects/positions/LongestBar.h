@@ -6,6 +6,7 @@
 #include <memory>
 
 class AcDbPolyline;
+class AcGeMatrix3d;
 
 // The longest bar (mm) a shape may describe: 1 km, far above any bar bent, coupled or coiled.
 inline constexpr int kLongestBar = 1'000'000;
@@ -17,6 +18,10 @@ bool refusesBarLength(double millimetres, bool tell);
 // The length (mm) along every segment of the bar's polyline, hooks included; unit: millimetres per
 // drawing unit.
 double barLengthAlong(const AcDbPolyline& bar, int unit);
+
+// Whether the transform can make a bar longer: any but a move, turn, mirror or uniform shrink. Only
+// those that can are tried on a copy first, so that MOVE of a whole floor copies no bar.
+bool mayLengthen(const AcGeMatrix3d& xform);
 
 // A copy of the bar's geometry (vertices, bulges and plane) to try an edit on.
 std::unique_ptr<AcDbPolyline> barGeometry(const AcDbPolyline& bar);

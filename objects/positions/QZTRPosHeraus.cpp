@@ -663,9 +663,11 @@ Acad::ErrorStatus QZTRPosHeraus::subTransformBy(const AcGeMatrix3d& xform)
 {
     if (lockedTransform())
         return Acad::eOk;
-    if (const std::unique_ptr<AcDbPolyline> moved = barGeometry(*this);
-        moved->transformBy(xform) == Acad::eOk && refusesBarOf(*moved))
-        return Acad::eInvalidInput;
+    if (mayLengthen(xform)) {
+        const std::unique_ptr<AcDbPolyline> moved = barGeometry(*this);
+        if (moved->transformBy(xform) == Acad::eOk && refusesBarOf(*moved))
+            return Acad::eInvalidInput;
+    }
     const Acad::ErrorStatus status = AcDbPolyline::subTransformBy(xform);
     if (status != Acad::eOk)
         return status;

@@ -70,6 +70,57 @@ ACHAR* copyString(const ACHAR* text)
     acutNewString(text, copy);
     return copy;
 }
+// The value of an item of the type, read from the arguments.
+void takeValue(resbuf& rb, int type, va_list* args)
+{
+    switch (resbufValueKind(type)) {
+    case Kind::kReal:
+        rb.resval.rreal = va_arg(*args, double);
+        break;
+    case Kind::kPoint: {
+        const double* point = va_arg(*args, const double*);
+        if (point != nullptr) {
+            rb.resval.rpoint[0] = point[0];
+            rb.resval.rpoint[1] = point[1];
+            rb.resval.rpoint[2] = type == RTPOINT ? 0.0 : point[2];
+        }
+        break;
+    }
+    case Kind::kShort:
+        rb.resval.rint = static_cast<short>(va_arg(*args, int));
+        break;
+    case Kind::kLong:
+        rb.resval.rlong = va_arg(*args, Adesk::Int32);
+        break;
+    case Kind::kInt64:
+        rb.resval.mnLongLong = va_arg(*args, Adesk::Int64);
+        break;
+    case Kind::kString:
+        rb.resval.rstring = copyString(va_arg(*args, const ACHAR*));
+        break;
+    case Kind::kName: {
+        const Adesk::IntPtr* name = va_arg(*args, const Adesk::IntPtr*);
+        if (name != nullptr) {
+            rb.resval.rlname[0] = name[0];
+            rb.resval.rlname[1] = name[1];
+        }
+        break;
+    }
+    case Kind::kBinary: {
+        const ads_binary* binary = va_arg(*args, const ads_binary*);
+        short length = binary != nullptr && binary->clen > 0 ? binary->clen : 0;
+        rb.resval.rbinary.clen = length;
+        rb.resval.rbinary.buf = new char[static_cast<size_t>(length)];
+        if (length > 0)
+            std::memcpy(rb.resval.rbinary.buf, binary->buf, static_cast<size_t>(length));
+        break;
+    }
+    case Kind::kNone:
+    case Kind::kInvalid:
+        break;
+    }
+}
+
 } // namespace
 
 ResbufValueKind resbufValueKind(int restype)
@@ -125,52 +176,7 @@ resbuf* acutBuildList(int restype, ...)
             // Chained at once, so that a value that runs out of memory leaves nothing unreleased.
             (head == nullptr ? head : tail->rbnext) = rb;
             tail = rb;
-            switch (resbufValueKind(type)) {
-            case Kind::kReal:
-                rb->resval.rreal = va_arg(args, double);
-                break;
-            case Kind::kPoint: {
-                const double* point = va_arg(args, const double*);
-                if (point != nullptr) {
-                    rb->resval.rpoint[0] = point[0];
-                    rb->resval.rpoint[1] = point[1];
-                    rb->resval.rpoint[2] = type == RTPOINT ? 0.0 : point[2];
-                }
-                break;
-            }
-            case Kind::kShort:
-                rb->resval.rint = static_cast<short>(va_arg(args, int));
-                break;
-            case Kind::kLong:
-                rb->resval.rlong = va_arg(args, Adesk::Int32);
-                break;
-            case Kind::kInt64:
-                rb->resval.mnLongLong = va_arg(args, Adesk::Int64);
-                break;
-            case Kind::kString:
-                rb->resval.rstring = copyString(va_arg(args, const ACHAR*));
-                break;
-            case Kind::kName: {
-                const Adesk::IntPtr* name = va_arg(args, const Adesk::IntPtr*);
-                if (name != nullptr) {
-                    rb->resval.rlname[0] = name[0];
-                    rb->resval.rlname[1] = name[1];
-                }
-                break;
-            }
-            case Kind::kBinary: {
-                const ads_binary* binary = va_arg(args, const ads_binary*);
-                short length = binary != nullptr && binary->clen > 0 ? binary->clen : 0;
-                rb->resval.rbinary.clen = length;
-                rb->resval.rbinary.buf = new char[static_cast<size_t>(length)];
-                if (length > 0)
-                    std::memcpy(rb->resval.rbinary.buf, binary->buf, static_cast<size_t>(length));
-                break;
-            }
-            case Kind::kNone:
-            case Kind::kInvalid:
-                break;
-            }
+            takeValue(*rb, type, &args);
         }
     } catch (const std::bad_alloc&) {
         acutRelRb(head);

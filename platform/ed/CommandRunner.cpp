@@ -197,12 +197,16 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         takeBackAfterRunningOutOfMemory(name);
     const Frame& last = frames_.back();
     Outcome outcome = last.failed ? Outcome::kFailed : last.cancelled ? Outcome::kCancelled : Outcome::kEnded;
-    if (!notifyEnd(name, outcome) && !outOfMemory) {
-        // What the modules do at a command's end is part of the command: it ran short inside.
+    // What the modules do at a command's end, and saying that it is over, are part of the command:
+    // a shortage there is one inside it.
+    const auto ranShortAtTheEnd = [&] {
         outcome = Outcome::kFailed;
         outOfMemory = true;
         if (outermost)
             takeBackAfterRunningOutOfMemory(name);
+    };
+    if (!notifyEnd(name, outcome) && !outOfMemory) {
+        ranShortAtTheEnd();
         notifyEnd(name, outcome);
     }
     const size_t sentFrom = last.pendingMark;
@@ -210,13 +214,8 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
     try {
         publishState();
     } catch (const std::bad_alloc&) {
-        // Saying that it is over is the command's last step.
-        if (!outOfMemory) {
-            outcome = Outcome::kFailed;
-            outOfMemory = true;
-            if (outermost)
-                takeBackAfterRunningOutOfMemory(name);
-        }
+        if (!outOfMemory)
+            ranShortAtTheEnd();
     }
     // The command that called this one cannot go on either: it ends, and the outermost walks back.
     if (outOfMemory && !outermost)
@@ -350,11 +349,7 @@ void CommandRunner::addToCurrentSelection(AcDbObjectId id)
     if (frames_.empty())
         return;
     Frame& frame = frames_.back();
-    if (!frame.hasSelection) {
-        frame.hasSelection = true;
-        frame.selection.setLogicalLength(0);
-        frame.selected.clear();
-    }
+    frame.hasSelection = true;
     frame.selection.append(id);
     frame.selected.insert(id);
 }

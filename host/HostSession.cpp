@@ -86,6 +86,7 @@ void resetEditorState()
 
 HostSession::HostSession(Options options) : options_(std::move(options))
 {
+    error_.reserve(kRoomOfTheError);
     Transcript& transcript = Transcript::instance();
     transcript.clear();
     if (options_.echo)
@@ -128,6 +129,7 @@ HostSession::HostSession(Options options) : options_(std::move(options))
             error_ = acDocManager->lastError();
         acDocManager->appContextNewDocument();
     }
+    started_ = error_.empty();
 }
 
 HostSession::~HostSession()
@@ -186,6 +188,9 @@ std::wstring HostSession::transcript() const { return Transcript::instance().tex
 
 bool HostSession::run()
 {
+    if (!started_)
+        return false;
+    error_.clear();
     while (error_.empty()) {
         std::optional<InputItem> item = InputQueue::instance().take();
         if (!item)
@@ -198,14 +203,16 @@ bool HostSession::run()
             runItem(*item);
         } catch (const std::bad_alloc&) {
             // A command that began ends by itself when memory runs short; a line that ran short
-            // before (or a host line) is not run, and the session goes on with its drawing.
-            Transcript::instance().shortOfMemoryLine(
-                [&] { return L"Out of memory: \"" + trimmed(item->text) + L"\" was not run."; },
-                "Out of memory: a line was not run.\n");
+            // before it began, or a host line, did not run, and what comes after it may build on it.
+            failShortOfMemory(*item);
         }
     }
     if (error_.empty())
         reportUnusedAnswers();
+    if (!error_.empty()) {
+        InputQueue::instance().clear();
+        DialogDriver::instance().dropUnused();
+    }
     Transcript::instance().endLine();
     return error_.empty();
 }
@@ -259,16 +266,16 @@ bool HostSession::runHostLine(const InputItem& item)
         return true;
     };
     if (is(verb, L".new")) {
-            acDocManager->appContextNewDocument();
+        acDocManager->appContextNewDocument();
         return true;
     }
     if (is(verb, L".open")) {
-            if (argument.empty() || acDocManager->appContextOpenDocument(argument.c_str()) != Acad::eOk)
+        if (argument.empty() || acDocManager->appContextOpenDocument(argument.c_str()) != Acad::eOk)
             return failedWith(argument.empty() ? L".open needs a file" : acDocManager->lastError());
         return true;
     }
     if (is(verb, L".save")) {
-            AcApDocument* document = acDocManager->curDocument();
+        AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr)
             return failedWith(L"no drawing is open to save");
         if (acDocManager->saveDocument(document, argument.empty() ? nullptr : argument.c_str()) != Acad::eOk)
@@ -372,6 +379,18 @@ void HostSession::fail(const std::wstring& origin, const std::wstring& message)
 {
     if (!error_.empty())
         return;
-    error_ = origin.empty() ? message : origin + L": " + message;
+    error_.assign(origin.empty() ? message : origin + L": " + message);
     Transcript::instance().line(L"** " + error_);
+}
+
+void HostSession::failShortOfMemory(const InputItem& item) noexcept
+{
+    try {
+        fail(item.origin, L"out of memory: \"" + trimmed(item.text) + L"\" was not run");
+    } catch (const std::bad_alloc&) {
+        // The error's room was taken at the start, so the short form takes none.
+        if (error_.empty())
+            error_.assign(kShortOfMemory);
+        std::fputs("** out of memory: a script line was not run\n", stderr);
+    }
 }

@@ -32,15 +32,17 @@ public:
 
     // False (and error() says why) when a module could not be loaded or the start drawing could not
     // be opened.
-    bool started() const { return error_.empty(); }
+    bool started() const { return started_; }
     bool loadModule(const std::wstring& module);
     bool queueScriptFile(const std::filesystem::path& script);
     bool queueScriptText(const std::wstring& script, const std::wstring& name = L"script");
     void queue(InputItem item);
 
     // Runs the queued input. False when a script error stopped it: an unknown command, a host
-    // line that failed, a script that ended while a command waited for input or with answers for
-    // dialogs or message boxes that never opened.
+    // line that failed, a line that memory was too short to run, a script that ended while a
+    // command waited for input or with answers for dialogs or message boxes that never opened.
+    // A stopped run drops the rest of its input; the session goes on with what is queued next,
+    // as a host goes on after a script that failed.
     bool run();
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;
@@ -50,7 +52,12 @@ private:
     void reportUnusedAnswers();
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
+    void failShortOfMemory(const InputItem& item) noexcept;
+
+    static constexpr const wchar_t* kShortOfMemory = L"out of memory: a script line was not run";
+    static constexpr size_t kRoomOfTheError = 1024;
 
     Options options_;
+    bool started_ = false;
     std::wstring error_;
 };

@@ -17,9 +17,11 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,16 @@ int usage(const std::string& problem)
               << "       cadhost dump FILE\n"
               << "       cadhost render FILE --svg OUT [--layout NAME]\n";
     return kUsage;
+}
+
+// Memory may be too short even to convert the error: then the run still ends with its status.
+void reportError(const std::wstring& error) noexcept
+{
+    try {
+        std::cerr << "cadhost: " << toUtf8(error) << "\n";
+    } catch (const std::bad_alloc&) {
+        std::fputs("cadhost: the script stopped, and memory is too short to say why\n", stderr);
+    }
 }
 
 fs::path programFolder()
@@ -89,7 +101,7 @@ int runSession(const std::vector<std::string>& args)
     }
     ok = ok && session.run();
     if (!ok) {
-        std::cerr << "cadhost: " << toUtf8(session.error()) << "\n";
+        reportError(session.error());
         return 1;
     }
     return 0;

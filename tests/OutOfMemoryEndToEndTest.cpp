@@ -16,6 +16,7 @@
 #include "win/Utf8.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ protected:
         FailingAllocations::failFrom(at, smallest, andAfter);
         const bool ran = session->run();
         FailingAllocations::stop();
-        EXPECT_TRUE(ran) << error();
+        // A line that ran short before its command began stops the script.
+        EXPECT_TRUE(ran || error().find(L"out of memory: \"") != std::wstring::npos) << error();
     }
 
     long allocationsOf(const std::wstring& line, std::size_t smallest = 0)
@@ -84,11 +86,11 @@ protected:
     }
 
     // How often the host said that the command ran short and the drawing is as it was: as the
-    // command ended, or before it began.
+    // command ended, or, stopping the script, before it began.
     int timesSaid(const std::wstring& command) const
     {
         return count(L"Out of memory: " + command + L" was ended, and the drawing is as it was before it.") +
-               count(L"Out of memory: \"" + command + L"\" was not run.");
+               count(L"out of memory: \"" + command + L"\" was not run");
     }
 
     std::string lastLines() const
@@ -184,6 +186,31 @@ TEST_F(OutOfMemoryEndToEndTest, MemoryShortFromThenOn)
         EXPECT_EQ(openObjects(), "");
         ASSERT_EQ(firstDifference(before, drawing()), "");
     }
+}
+
+// A line that memory was too short to run stops the script there, since what follows builds on
+// it: a LINE drawn into the drawing .open was to read, and a .save over that drawing's file.
+TEST_F(OutOfMemoryEndToEndTest, ALineThatCouldNotRunStopsTheScript)
+{
+    constexpr std::size_t kLarge = 64 * 1024;
+    const std::filesystem::path file = path("out/demo.kdw");
+    const std::wstring open = L".open " + wide(file);
+    const std::wstring save = L".save " + wide(file);
+    const std::wstring line = L"LINE\n0,0\n10,10\n\n";
+    const std::string saved = contentOf(file);
+    ASSERT_TRUE(run(L"CLOSE\n")) << error();
+
+    runShort(open + L"\n" + line + save + L"\n", 1, kLarge);
+    EXPECT_EQ(error(), L"script:1: out of memory: \"" + open + L"\" was not run");
+    EXPECT_EQ(count(L"Command: LINE"), 0);
+
+    ASSERT_TRUE(run(open + L"\n" + line)) << error();
+    runShort(save + L"\n" + line, 1, kLarge);
+    EXPECT_EQ(error(), L"script:1: out of memory: \"" + save + L"\" was not run");
+    EXPECT_EQ(count(L"Command: LINE"), 1);
+
+    EXPECT_EQ(contentOf(file), saved);
+    EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 std::wstring systemError(int error) { return fromUtf8(std::strerror(error)); }
 
@@ -107,6 +109,44 @@ bool keepBackup(const std::filesystem::path& target, const std::filesystem::path
     }
     return true;
 }
+// The new content's file while it is written. However the write is left, a failure or an exception
+// of the content (memory running short), its descriptor is closed and the file removed, unless it
+// took the target's place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::filesystem::path path)
+        : path_(std::move(path)), fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)),
+          created_(fd_ >= 0)
+    {
+    }
+    ~TemporaryFile()
+    {
+        close();
+        if (created_ && !tookPlace_)
+            ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    // The error of closing the descriptor, or 0.
+    int close()
+    {
+        if (fd_ < 0)
+            return 0;
+        const int result = ::close(fd_) == 0 ? 0 : errno;
+        fd_ = -1;
+        return result;
+    }
+    void tookTheTargetsPlace() { tookPlace_ = true; }
+
+private:
+    std::filesystem::path path_;
+    int fd_;
+    bool created_;
+    bool tookPlace_ = false;
+};
 } // namespace
 
 Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
@@ -123,46 +163,40 @@ Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const
     }
     if (!removeStrayTemporary(temporary, problem))
         return Acad::eFileAccessErr;
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    TemporaryFile written(temporary);
+    if (!written.isOpen()) {
         int error = errno;
         problem = L"cannot write in " + shown(folder) + L": " + systemError(error);
         return statusOf(error);
     }
     int writeError = 0;
-    bool written = content([&](const Adesk::UInt8* data, std::size_t size) {
-        if (writeAll(fd, data, size))
+    const bool complete = content([&](const Adesk::UInt8* data, std::size_t size) {
+        if (writeAll(written.descriptor(), data, size))
             return true;
         writeError = errno;
         return false;
     });
-    if (written && ::fsync(fd) != 0)
+    if (complete && ::fsync(written.descriptor()) != 0)
         writeError = errno;
-    if (!written || writeError != 0) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
+    if (!complete || writeError != 0) {
         // Content that gives up on its own has no system error to tell.
         problem = L"cannot write " + shown(temporary);
         if (writeError != 0)
             problem += L": " + systemError(writeError);
         return statusOf(writeError);
     }
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temporary.c_str());
+    if (const int error = written.close(); error != 0) {
         problem = L"cannot write " + shown(temporary) + L": " + systemError(error);
         return statusOf(error);
     }
-    if (!backup.empty() && !keepBackup(target, backup, problem)) {
-        ::unlink(temporary.c_str());
+    if (!backup.empty() && !keepBackup(target, backup, problem))
         return Acad::eFileAccessErr;
-    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
-        ::unlink(temporary.c_str());
         problem = L"cannot replace " + shown(target) + L": " + systemError(error);
         return statusOf(error);
     }
+    written.tookTheTargetsPlace();
     int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 
 namespace {
@@ -61,6 +62,32 @@ TEST(AtomicFileTest, ContentThatGivesUpOrAMissingFolderLeavesTheFileAsItWas)
     EXPECT_EQ(writeFileAtomically(folder.path() / "missing" / "notes.txt", textContent("x"), problem),
               Acad::eFileAccessErr);
     EXPECT_NE(problem.find(L"missing"), std::wstring::npos);
+}
+
+size_t openDescriptors()
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                             std::filesystem::directory_iterator()));
+}
+
+// Memory that runs short while the content is written: the exception goes on to the caller, and
+// neither the temporary file nor its descriptor is left behind.
+TEST(AtomicFileTest, ContentThatThrowsLeavesNoTemporaryFileOpenOrOnDisk)
+{
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "notes.txt";
+    std::wstring problem;
+    ASSERT_EQ(writeFileAtomically(target, textContent("kept"), problem), Acad::eOk);
+    const size_t descriptors = openDescriptors();
+
+    auto runsShort = [](const ByteSink& sink) -> bool {
+        sink(reinterpret_cast<const Adesk::UInt8*>("part"), 4);
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(writeFileAtomically(target, runsShort, problem), std::bad_alloc);
+    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(readText(target), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
 }
 
 // Root may write anywhere; a folder without its owner's write bit still takes no new file.

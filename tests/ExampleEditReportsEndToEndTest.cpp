@@ -1,13 +1,30 @@
 // What the edit commands report on the example's drawing, where bar shapes take their segment
 // lengths along and bars their labels: what went with its owner was edited with it and is not
-// reported as not edited; a line on a locked layer is left out of the selection, and said so.
+// reported as not edited; a line on a locked layer is left out of the selection, and said so;
+// meshes an edit makes of another size are numbered in the session as when the drawing is read.
+#include "DumpDifference.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The numbers of a dump's Q257A meshes by their length in millimetres, in the dump's order.
+std::map<std::string, std::vector<int>> q257aNumbersByLength(const std::string& dump)
+{
+    const std::regex mesh("OBJECT [0-9A-F]+ QZTRMatte owner [0-9A-F]+\\n(?:  [^\\n]*\\n)*?  Point3d [^\\n]*\\n"
+                          "  Vector3d [^\\n]*\\n  Double ([0-9.e]+)\\n  Double [0-9.e]+\\n  UInt32 ([0-9]+)\\n"
+                          "  UInt32 [0-9]+\\n  String \"Q\"\\n  String \"257A\"\\n");
+    std::map<std::string, std::vector<int>> numbers;
+    for (auto found = std::sregex_iterator(dump.begin(), dump.end(), mesh); found != std::sregex_iterator(); ++found)
+        numbers[(*found)[1]].push_back(std::stoi((*found)[2]));
+    return numbers;
+}
 
 class ExampleEditReportsEndToEndTest : public HostFixture {
 protected:
@@ -140,6 +157,29 @@ TEST_F(ExampleEditReportsEndToEndTest, AnEditThatWouldMakeABarLongerThanAnyBuilt
     const std::string taken = edited("taken", "STRETCH\ncrossing 15,90 105,100\n\n0,0\n0,500\n");
     EXPECT_EQ(occurrences(taken, "A bar would be longer"), 0) << taken;
     EXPECT_EQ(occurrences(taken, " not able to be stretched."), 0) << taken;
+}
+
+// Nine sheets of Q257A, 6.00 m long: the example's and those of eight copies. A stretch over the
+// left edge of five makes them 5.50 m, and they take a number of their own, in the session as the
+// saved drawing reads back.
+TEST_F(ExampleEditReportsEndToEndTest, MeshesAnEditResizesAreNumberedAsTheDrawingReadsBack)
+{
+    std::string script = "COPY\nall\n\n0,0\n";
+    for (int copy = 1; copy <= 8; ++copy)
+        script += std::to_string(10000 * copy) + ",0\n";
+    script += "\nSTRETCH\n";
+    for (int copy = 0; copy < 5; ++copy)
+        script += "crossing " + std::to_string(10000 * copy + 295) + ",-725 " + std::to_string(10000 * copy + 305) +
+                  ",-485\n";
+    edited("resized", script + "\n0,0\n50,0\n.dump session.dump\n.save out/resized.kdw\nCLOSE\n"
+                               ".open out/resized.kdw\n.dump read.dump\n");
+    const std::string session = contentOf(path("session.dump"));
+    ASSERT_FALSE(session.empty());
+    EXPECT_EQ(firstDifference(contentOf(path("read.dump")), session), "");
+
+    // Sorted by name, the longer sheet first: Q188A is 1.
+    const std::map<std::string, std::vector<int>> numbersByLength{{"5500", {3, 3, 3, 3, 3}}, {"6000", {2, 2, 2, 2}}};
+    EXPECT_EQ(q257aNumbersByLength(session), numbersByLength);
 }
 
 } // namespace

@@ -67,15 +67,17 @@ bool isInLayout(AcDbObjectId meshId)
     return owner.openStatus() == Acad::eOk && owner->isLayout();
 }
 
-// True when a number came or went.
+// True when a number came or went. All are taken out before any goes back: one put back beside
+// another changed mesh, still at its old place with its old number, would be sorted and numbered
+// by that stale neighbour.
 bool resort(const AcDbObjectIdArray& meshIds)
 {
     bool renumber = false;
-    for (const AcDbObjectId& meshId : meshIds) {
+    for (const AcDbObjectId& meshId : meshIds)
         renumber = removeMatteFromContainer(meshId, false) || renumber;
+    for (const AcDbObjectId& meshId : meshIds)
         if (isInLayout(meshId))
             renumber = appendMatteToContainer(meshId, false) || renumber;
-    }
     return renumber;
 }
 

@@ -1,7 +1,8 @@
 // What the edit commands report on the example's drawing, where bar shapes take their segment
 // lengths along and bars their labels: what went with its owner was edited with it and is not
 // reported as not edited; a line on a locked layer is left out of the selection, and said so;
-// meshes an edit makes of another size are numbered in the session as when the drawing is read.
+// meshes an edit makes of another size are numbered in the session as when the drawing is read, and
+// a dash stays with its bar when the bar refuses an edit.
 #include "DumpDifference.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
@@ -43,6 +44,17 @@ protected:
         std::string output;
         EXPECT_EQ(cadhostInWorkFolder({"--script", script.string()}, output), 0) << output;
         return output;
+    }
+
+    // The first point of the object's record in a dump: a marker's or label's base point.
+    static std::string firstPointOf(const std::string& dump, const std::string& handle)
+    {
+        const size_t object = dump.find("OBJECT " + handle + " ");
+        const size_t point = dump.find("  Point3d ", object);
+        if (object == std::string::npos || point == std::string::npos)
+            return "";
+        const size_t start = point + std::string("  Point3d ").size();
+        return dump.substr(start, dump.find('\n', start) - start);
     }
 };
 
@@ -180,6 +192,46 @@ TEST_F(ExampleEditReportsEndToEndTest, MeshesAnEditResizesAreNumberedAsTheDrawin
     // Sorted by name, the longer sheet first: Q188A is 1.
     const std::map<std::string, std::vector<int>> numbersByLength{{"5500", {3, 3, 3, 3, 3}}, {"6000", {2, 2, 2, 2}}};
     EXPECT_EQ(q257aNumbersByLength(session), numbersByLength);
+}
+
+// A stretch round the example's origin takes the frame's corner, the lower ends of the placed bars
+// of positions 1 and 3, the stirrup of position 2 and the level dash on position 1's bar (marker 9C
+// at 60,-25) with its label (9D) along. By 1 m the bars' ends rise and the dash with them; by 1 km
+// or 1 000 km the two bars would be longer than any built and stay, and the dash and its label stay
+// with theirs while the rest moves. Either way the drawing the session holds is the one its file
+// reads back as, and U gives back the drawing from before.
+TEST_F(ExampleEditReportsEndToEndTest, AStretchOfABarAndItsDashLeavesTheDrawingAsItReadsBack)
+{
+    struct Stretch {
+        const char* name;
+        const char* displacement;
+        // The bars that stay as they were.
+        int refused;
+        // Where the dash and its label stand after it.
+        const char* dashPoint;
+    };
+    const Stretch stretches[] = {
+        {"by-a-metre", "0,100", 0, "60 75 0"},
+        {"by-a-kilometre", "0,1e5", 2, "60 -25 0"},
+        {"by-a-thousand-kilometres", "0,1e9", 2, "60 -25 0"},
+    };
+    for (const Stretch& stretch : stretches) {
+        SCOPED_TRACE(stretch.name);
+        const std::string name = stretch.name;
+        const std::string output =
+            edited(name, ".dump " + name + "-before.dump\nSTRETCH\ncrossing -100,-100 100,100\n\n0,0\n" +
+                             stretch.displacement + "\n.dump " + name + "-edited.dump\nU\n.dump " + name +
+                             "-undone.dump\nREDO\n.save out/" + name + ".kdw\nCLOSE\n.open out/" + name +
+                             ".kdw\n.dump " + name + "-read.dump\n");
+        EXPECT_EQ(occurrences(output, "A bar would be longer than 1000 m"), stretch.refused) << output;
+        const std::string edited = contentOf(path(name + "-edited.dump"));
+        ASSERT_FALSE(edited.empty());
+        EXPECT_EQ(firstDifference(edited, contentOf(path(name + "-read.dump"))), "") << "read back";
+        EXPECT_EQ(firstDifference(contentOf(path(name + "-before.dump")), contentOf(path(name + "-undone.dump"))), "")
+            << "U";
+        EXPECT_EQ(firstPointOf(edited, "9C"), stretch.dashPoint);
+        EXPECT_EQ(firstPointOf(edited, "9D"), stretch.dashPoint);
+    }
 }
 
 } // namespace

@@ -220,6 +220,11 @@ public:
     int getTransformMode(int index) const;
     bool isPreviewAllowed() const;
     bool isTransformAllowed() const;
+    // A dash label selected with the object its marker marks (select mode 8 or 10) goes with the
+    // marker, which that object carries, instead of moving beside it: an object that refuses an
+    // edit keeps both where they were. Not while COPY runs, whose copies move alone, nor in a grip
+    // stretch, where the label's grip moves its markers.
+    static bool goesWithDashMark(int selectMode);
     bool isDeepCloneAllowed() const;
 
     // The marker that drives a label copy (set by the marker while it works on the label).
@@ -271,6 +276,8 @@ private:
     // marker opened for read (closed with the holder).
     class DrivingMark;
     bool isFreeOrLinked() const { return markType_ >= kFree; }
+    // goesWithDashMark for this label and its first marker, which carries it.
+    bool goesWithItsMark() const;
     // The text of a dash or single-spider label runs from the marked point through the circle.
     void turnTextFromMarkedPoint(const AcGePoint3d& marked, double rotation);
     // Only the label's own geometry moves.

@@ -308,7 +308,7 @@ Acad::ErrorStatus QZTRBezVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchP
 Acad::ErrorStatus QZTRBezVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    if (!indices.isEmpty())
+    if (!indices.isEmpty() && !goesWithItsMark())
         basePoint_ += offset;
     return Acad::eOk;
 }

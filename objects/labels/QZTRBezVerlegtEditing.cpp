@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kLabelAloneSelected = 7;
+constexpr int kLabelAndMarkedSelected = 8;
 constexpr int kLabelAndMarkSelected = 9;
 constexpr int kAllSelected = 10;
 constexpr int kLabelSelectedAtLeast = 6;
@@ -80,7 +81,7 @@ bool QZTRBezVerlegt::isPreviewAllowed() const
                     return true;
             return false;
         }
-        return getSelectMode(0) > kLabelSelectedAtLeast;
+        return getSelectMode(0) > kLabelSelectedAtLeast && !goesWithItsMark();
     case kComb:
     case kLine:
         return !isCommandCopy() && getSelectMode(0) == kLabelAloneSelected;
@@ -95,6 +96,17 @@ bool QZTRBezVerlegt::isPreviewAllowed() const
 bool QZTRBezVerlegt::isTransformAllowed() const
 {
     return isPreviewAllowed();
+}
+
+bool QZTRBezVerlegt::goesWithDashMark(int selectMode)
+{
+    return (selectMode == kLabelAndMarkedSelected || selectMode == kAllSelected) && !isCommandCopy() &&
+           !isCommandGripStretch();
+}
+
+bool QZTRBezVerlegt::goesWithItsMark() const
+{
+    return markType_ == kDash && goesWithDashMark(getSelectMode(0));
 }
 
 bool QZTRBezVerlegt::isDeepCloneAllowed() const

@@ -7,6 +7,7 @@
 #include "MarkedObject.h"
 #include "ObjectsModuleClasses.h"
 #include "QZTRAusLinie.h"
+#include "QZTRBezVerlegt.h"
 #include "QZTRDivVerlegt.h"
 #include "QZTRPosVerlegt.h"
 
@@ -253,7 +254,8 @@ void QZTRMarkStrich::transformKobar(const AcGeMatrix3d& matrix, int mode)
         mode = getTransformMode();
     if (mode < 0 || mode > 5)
         return;
-    if (mode != 1 && mode != 5) {
+    const bool baseMoves = mode != 1 && mode != 5;
+    if (baseMoves) {
         AcGePoint3d moved = basePoint();
         setBasePoint(moved.transformBy(matrix));
     }
@@ -273,6 +275,18 @@ void QZTRMarkStrich::transformKobar(const AcGeMatrix3d& matrix, int mode)
     default:
         break;
     }
+    if (baseMoves)
+        carryLabel(matrix);
+}
+
+void QZTRMarkStrich::carryLabel(const AcGeMatrix3d& matrix)
+{
+    if (!QZTRBezVerlegt::goesWithDashMark(getSelectMode()))
+        return;
+    // A label of several markers goes with its first, once.
+    const AcDbObjectIdArray marks = marksOfLabel(bezVerlegt());
+    if (!marks.isEmpty() && marks.first() == selfId())
+        transformBez(matrix, 0);
 }
 
 AcGePoint3d QZTRMarkStrich::getJigPoint(const AcGePoint3d& cursor) const

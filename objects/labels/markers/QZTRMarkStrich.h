@@ -69,6 +69,8 @@ protected:
 private:
     // After a drawing is read the base point is the label's.
     void takeLabelBasePoint();
+    // Takes the label along where the label goes with this marker (QZTRBezVerlegt::goesWithDashMark).
+    void carryLabel(const AcGeMatrix3d& matrix);
     bool hasObjectPointGrip() const;
 
     AcDbHardPointerId layerQuer_;

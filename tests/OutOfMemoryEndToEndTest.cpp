@@ -91,6 +91,15 @@ protected:
                count(L"Out of memory: \"" + command + L"\" was not run.");
     }
 
+    // The example's drawing with a dozen copies of everything beside it.
+    void copyTheExampleADozenTimes()
+    {
+        std::wstring copies = L"COPY\nall\n\n0,0\n";
+        for (int copy = 1; copy <= 12; ++copy)
+            copies += std::to_wstring(copy * 10000) + L",0\n";
+        ASSERT_TRUE(run(copies + L"\n")) << error();
+    }
+
     std::string lastLines() const
     {
         const std::wstring all = transcript();
@@ -165,10 +174,7 @@ TEST_F(OutOfMemoryEndToEndTest, UndoAndRedoOfAnEraseOfEverything)
 // with a true message, and the session goes on with its drawing.
 TEST_F(OutOfMemoryEndToEndTest, MemoryShortFromThenOn)
 {
-    std::wstring copies = L"COPY\nall\n\n0,0\n";
-    for (int copy = 1; copy <= 12; ++copy)
-        copies += std::to_wstring(copy * 10000) + L",0\n";
-    ASSERT_TRUE(run(copies + L"\n")) << error();
+    copyTheExampleADozenTimes();
     constexpr std::size_t kLarge = 64 * 1024;
     ASSERT_TRUE(run(L".select all\n")) << error();
     const std::string before = drawing();
@@ -184,6 +190,24 @@ TEST_F(OutOfMemoryEndToEndTest, MemoryShortFromThenOn)
         EXPECT_EQ(openObjects(), "");
         ASSERT_EQ(firstDifference(before, drawing()), "");
     }
+}
+
+// A command walked back whole leaves nothing of it to undo: the first U after it takes back the
+// command before it, and REDO brings that back.
+TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)
+{
+    copyTheExampleADozenTimes();
+    const std::string beforeLine = drawing();
+    ASSERT_TRUE(run(L"LINE\n0,0\n5000,5000\n\n")) << error();
+    const std::string withLine = drawing();
+    ASSERT_TRUE(run(L".select all\n")) << error();
+    runShort(L"ERASE\n", 1, 64 * 1024);
+    ASSERT_EQ(timesSaid(L"ERASE"), 1) << lastLines();
+    ASSERT_EQ(firstDifference(withLine, drawing()), "");
+    ASSERT_TRUE(run(L"U\n")) << error();
+    EXPECT_EQ(firstDifference(beforeLine, drawing()), "") << lastLines();
+    ASSERT_TRUE(run(L"REDO\n")) << error();
+    EXPECT_EQ(firstDifference(withLine, drawing()), "") << lastLines();
 }
 
 } // namespace

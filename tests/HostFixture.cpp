@@ -58,11 +58,13 @@ HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const 
     return *session_;
 }
 
-void HostFixture::stop()
+void HostFixture::stop(const std::function<void()>& atItsEnd)
 {
     if (!session_)
         return;
     lastTranscript_ = session_->transcript();
+    if (atItsEnd)
+        atItsEnd();
     session_.reset();
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ protected:
     // folder stays from one session of a test to the next, as a user's profile does.
     HostSession& start(const std::vector<std::wstring>& modules = {}, const std::filesystem::path& drawing = {},
                        const std::filesystem::path& appFolder = {});
-    void stop();
+    // Closes the session; `atItsEnd` runs right before, once its transcript is kept.
+    void stop(const std::function<void()>& atItsEnd = {});
     // Queues the script text and runs it; false on a script error (error() says which).
     bool run(const std::wstring& script);
     std::wstring error() const;

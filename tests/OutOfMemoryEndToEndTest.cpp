@@ -1,18 +1,21 @@
 // Running out of memory on the example's drawing: a command whose allocation fails at any point of
 // its run, of what the modules do at its end, or of its U or REDO ends with a true message, leaves
 // the drawing as it was before it and no object open, and the session goes on: U and REDO stay
-// exact afterwards.
+// exact afterwards. A session that ends short of memory still closes its drawings.
 #include "DumpDifference.h"
 #include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObject.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/dumpDatabase.h"
+#include "ed/Transcript.h"
+#include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
 
 #include <algorithm>
@@ -93,6 +96,15 @@ protected:
                count(L"out of memory: \"" + command + L"\" was not run");
     }
 
+    // The example's drawing with a dozen copies of everything beside it.
+    void copyTheExampleADozenTimes()
+    {
+        std::wstring copies = L"COPY\nall\n\n0,0\n";
+        for (int copy = 1; copy <= 12; ++copy)
+            copies += std::to_wstring(copy * 10000) + L",0\n";
+        ASSERT_TRUE(run(copies + L"\n")) << error();
+    }
+
     std::string lastLines() const
     {
         const std::wstring all = transcript();
@@ -167,10 +179,7 @@ TEST_F(OutOfMemoryEndToEndTest, UndoAndRedoOfAnEraseOfEverything)
 // with a true message, and the session goes on with its drawing.
 TEST_F(OutOfMemoryEndToEndTest, MemoryShortFromThenOn)
 {
-    std::wstring copies = L"COPY\nall\n\n0,0\n";
-    for (int copy = 1; copy <= 12; ++copy)
-        copies += std::to_wstring(copy * 10000) + L",0\n";
-    ASSERT_TRUE(run(copies + L"\n")) << error();
+    copyTheExampleADozenTimes();
     constexpr std::size_t kLarge = 64 * 1024;
     ASSERT_TRUE(run(L".select all\n")) << error();
     const std::string before = drawing();
@@ -211,6 +220,50 @@ TEST_F(OutOfMemoryEndToEndTest, ALineThatCouldNotRunStopsTheScript)
 
     EXPECT_EQ(contentOf(file), saved);
     EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
+}
+
+// A command walked back whole leaves nothing of it to undo: the first U after it takes back the
+// command before it, and REDO brings that back.
+TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)
+{
+    copyTheExampleADozenTimes();
+    const std::string beforeLine = drawing();
+    ASSERT_TRUE(run(L"LINE\n0,0\n5000,5000\n\n")) << error();
+    const std::string withLine = drawing();
+    ASSERT_TRUE(run(L".select all\n")) << error();
+    runShort(L"ERASE\n", 1, 64 * 1024);
+    ASSERT_EQ(timesSaid(L"ERASE"), 1) << lastLines();
+    ASSERT_EQ(firstDifference(withLine, drawing()), "");
+    ASSERT_TRUE(run(L"U\n")) << error();
+    EXPECT_EQ(firstDifference(beforeLine, drawing()), "") << lastLines();
+    ASSERT_TRUE(run(L"REDO\n")) << error();
+    EXPECT_EQ(firstDifference(withLine, drawing()), "") << lastLines();
+}
+
+// Memory that stays short from some point on as the session ends: every allocation of a page or
+// more fails from there. A document reactor that runs short while the drawings close (the data
+// module's, reading the settings of the drawing that becomes current) misses that notification,
+// and the host says so; every drawing closes all the same and the modules unload.
+TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
+{
+    constexpr std::size_t kPage = 4096;
+    stop([] { FailingAllocations::count(kPage); });
+    FailingAllocations::stop();
+    const long total = FailingAllocations::counted();
+    ASSERT_GT(total, 0);
+    int said = 0;
+    for (long at = 1; at <= total; ++at) {
+        SCOPED_TRACE("from allocation " + std::to_string(at) + " of " + std::to_string(total));
+        session = &start({}, {}, application());
+        ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) + L"\n")) << error();
+        stop([at] { FailingAllocations::failFrom(at, kPage, true); });
+        FailingAllocations::stop();
+        EXPECT_EQ(acDocManager->documentCount(), 0);
+        EXPECT_EQ(acrxDynamicLinker->loadedModules().size(), 0U);
+        if (Transcript::instance().text().find(L"Out of memory while a drawing closed") != std::wstring::npos)
+            ++said;
+    }
+    EXPECT_GT(said, 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ed/CommandRunner.h"
 #include "ed/EntityFinder.h"
 #include "ed/SelectionSets.h"
+#include "ed/Transcript.h"
 #include "mfc/Resources.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -41,6 +42,24 @@ private:
     AcApDocument*& current_;
     AcApDocument* previous_;
 };
+
+// Runs the delivery of a notification to a reactor. While a drawing closes, a reactor that runs
+// short of memory misses it, the command line says so, and the closing goes on: it cannot stop
+// halfway. Else the shortage goes on to the caller, and ends the command that met it.
+template <class Delivery> void deliver(bool closing, const Delivery& delivery)
+{
+    if (!closing) {
+        delivery();
+        return;
+    }
+    try {
+        delivery();
+    } catch (const std::bad_alloc&) {
+        Transcript::instance().shortOfMemoryLine(
+            [] { return std::wstring(L"Out of memory while a drawing closed: a module missed a notification of it."); },
+            "Out of memory while a drawing closed: a module missed a notification of it.\n");
+    }
+}
 
 } // namespace
 
@@ -101,10 +120,12 @@ void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor)
 
 void AcApDocManager::notify(const std::function<void(AcApDocManagerReactor&)>& event)
 {
-    const std::vector<AcApDocManagerReactor*> listeners = reactors_;
+    const bool closing = closing_ > 0;
+    std::vector<AcApDocManagerReactor*> listeners;
+    deliver(closing, [&] { listeners = reactors_; });
     for (AcApDocManagerReactor* reactor : listeners)
         if (std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end())
-            event(*reactor);
+            deliver(closing, [&] { event(*reactor); });
 }
 
 Acad::ErrorStatus AcApDocManager::appContextNewDocument(const ACHAR*)
@@ -216,12 +237,18 @@ Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* document)
     auto found = std::find_if(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
     if (found == documents_.end())
         return Acad::eInvalidInput;
+    ++closing_;
+    struct ClosingEnds {
+        int& closing;
+        ~ClosingEnds() { --closing; }
+    } closingEnds{closing_};
     notify([&](AcApDocManagerReactor& r) { r.documentToBeDestroyed(document); });
     {
         CurrentFor scope(current_, document);
         acrxDynamicLinker->sendToAllModules(AcRx::kUnloadDwgMsg);
     }
-    const std::wstring fileName = document->fileName();
+    // The document goes: its name is taken, not copied, which could run short.
+    const std::wstring fileName = std::move(document->fileName_);
     CommandRunner::instance().forgetDatabase(document->database());
     if (commandLock_ == document)
         commandLock_ = nullptr;

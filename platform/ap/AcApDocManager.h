@@ -41,6 +41,8 @@ public:
     // A file that cannot be read answers its error status and leaves everything as it was;
     // lastError() says what was wrong.
     Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
+    // Closes the document whatever its notifications meet: a reactor that runs short of memory
+    // while it closes misses that notification, and the command line says so.
     Acad::ErrorStatus closeDocument(AcApDocument* document);
     // Saves the document's drawing under the file name (its own when nullptr) and takes that name.
     // The file of a drawing open in another document is not replaced: eFileAccessErr.
@@ -85,6 +87,8 @@ private:
     // The resource handle that each push replaced, for its pop to put back.
     std::vector<HINSTANCE> resources_;
     AcApDocument* commandLock_ = nullptr;
+    // How many documents are closing now (a reactor may close another while it hears one close).
+    int closing_ = 0;
     int drawingNumber_ = 0;
     std::wstring lastError_;
 };

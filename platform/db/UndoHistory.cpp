@@ -76,7 +76,8 @@ void UndoHistory::endGroup()
         return;
     finishPartial();
     const bool dropEmpty = dropOpenWhenEmpty_ && open_.empty() && !openIsMark_;
-    if (!discardOpen_ && !dropEmpty) {
+    // A group walked back whole leaves nothing to undo, not even a mark: U goes past it.
+    if (!discardOpen_ && !dropEmpty && !takenBack_) {
         noteWhatTheGroupLeft(open_);
         groups_.push_back(Group{std::move(open_), openIsMark_});
     }
@@ -85,7 +86,7 @@ void UndoHistory::endGroup()
     dropOpenWhenEmpty_ = false;
     // As in a CAD host, REDO takes back only what the undo commands right before it took back; a
     // command walked back whole (it ran out of memory) is as if it never ran.
-    if (!historyCommand_ && !(takenBack_ && dropEmpty))
+    if (!historyCommand_ && !takenBack_)
         forgetRedo(groups_.empty() ? nullptr : &groups_.back());
     historyCommand_ = false;
     if (sequenceEndsWithOpen_) {
@@ -302,11 +303,10 @@ Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& fa
     finishPartial();
     const Group group{std::move(open_), openIsMark_};
     open_ = {};
-    dropOpenWhenEmpty_ = true;
     Acad::ErrorStatus result = walkBack(core, group, nullptr, failedObject);
+    takenBack_ = true;
     if (!historyCommand_) {
         releaseAppended(core, group);
-        takenBack_ = true;
         return result;
     }
     std::wstring failed;

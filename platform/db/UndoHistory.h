@@ -61,8 +61,8 @@ public:
     bool isGroupOpen() const { return depth_ > 0; }
     // The groups that undoing can reach: while a sequence is open, those since its start.
     int numGroups() const;
-    // Inside a group, switched on, not undoing.
-    bool isRecording() const { return depth_ > 0 && !disabled_ && !undoing_; }
+    // Inside a group that was not walked back, switched on, not undoing.
+    bool isRecording() const { return depth_ > 0 && !disabled_ && !undoing_ && !takenBack_; }
     // The switch of recording, as modules turn it (on until switched off).
     bool isSwitchedOn() const { return !disabled_; }
     void disable(bool disable) { disabled_ = disable; }
@@ -98,7 +98,8 @@ public:
     Acad::ErrorStatus redoLast(DatabaseCore& core, std::wstring& failedObject);
     // Walks back what the open group recorded so far and drops it, with no redo: a command that
     // could not finish leaves the drawing as it found it, and what is left to redo as it was.
-    // eNotApplicable when no group records.
+    // The group records nothing more: what the modules change as they hear that the command
+    // failed is no step of the user's to undo. eNotApplicable when no group records.
     // Of an undo or redo command, which walked forward again what it took back when it ran short,
     // it answers whether that came back whole; failedObject names what did not.
     Acad::ErrorStatus takeBackOpen(DatabaseCore& core, std::wstring& failedObject);

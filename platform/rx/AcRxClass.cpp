@@ -134,12 +134,13 @@ void deleteAcRxClass(AcRxClass* classObj)
     AcRxDictionary* classes = acrxClassDictionaryPtr();
     if (classes->at(classObj->name()) == classObj)
         classes->remove(classObj->name());
-    // Children keep their registration but lose the link to the removed parent.
-    for (const std::wstring& key : classes->keys()) {
-        auto* c = static_cast<AcRxClass*>(classes->at(key.c_str()));
+    // Children keep their registration but lose the link to the removed parent. Letting go of a
+    // class takes no memory, so that a module unloads however short of it the host is.
+    classes->forEachEntry([&](AcRxObject* entry) {
+        auto* c = static_cast<AcRxClass*>(entry);
         if (c->myParent() == classObj)
             c->setParent(nullptr);
-    }
+    });
     delete classObj;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "rx/AcRxObject.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,10 +25,18 @@ public:
     bool has(const ACHAR* key) const { return entries_.count(key) != 0; }
     int numEntries() const { return static_cast<int>(entries_.size()); }
     std::vector<std::wstring> keys() const;
+    // Calls visit(object) for each entry in key order, taking no memory; visit leaves the
+    // dictionary as it is.
+    template <class Visit> void forEachEntry(const Visit& visit) const
+    {
+        for (const auto& entry : entries_)
+            visit(entry.second);
+    }
 
 private:
     bool deleteEntries_;
-    std::map<std::wstring, AcRxObject*> entries_;
+    // Found by the key as given, so that looking up or removing an entry takes no memory.
+    std::map<std::wstring, AcRxObject*, std::less<>> entries_;
 };
 
 AcRxDictionary* acrxSysRegistry();

@@ -109,14 +109,15 @@ bool keepBackup(const std::filesystem::path& target, const std::filesystem::path
     }
     return true;
 }
+
 // The new content's file while it is written. However the write is left, a failure or an exception
 // of the content (memory running short), its descriptor is closed and the file removed, unless it
 // took the target's place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(std::filesystem::path path)
-        : path_(std::move(path)), fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)),
-          created_(fd_ >= 0)
+        : path_(std::move(path)),
+          fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)), created_(fd_ >= 0)
     {
     }
     ~TemporaryFile()

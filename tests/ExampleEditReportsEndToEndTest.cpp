@@ -2,7 +2,7 @@
 // lengths along and bars their labels: what went with its owner was edited with it and is not
 // reported as not edited; a line on a locked layer is left out of the selection, and said so;
 // meshes an edit makes of another size are numbered in the session as when the drawing is read, and
-// a dash stays with its bar when the bar refuses an edit.
+// a dash stays with its bar when the bar refuses an edit and with its label after every edit.
 #include "DumpDifference.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
@@ -55,6 +55,22 @@ protected:
             return "";
         const size_t start = point + std::string("  Point3d ").size();
         return dump.substr(start, dump.find('\n', start) - start);
+    }
+
+    // Every dash marker of a dump that stands apart from its label, one line each; empty when all
+    // stand where their labels stand.
+    static std::string dashesApartFromTheirLabels(const std::string& dump)
+    {
+        const std::regex dash("OBJECT ([0-9A-F]+) QZTRMarkStrich owner [0-9A-F]+\\n(?:  [^\\n]*\\n)*?"
+                              "  Point3d ([^\\n]*)\\n  SoftPointerId ([0-9A-F]+)\\n");
+        std::string apart;
+        for (auto found = std::sregex_iterator(dump.begin(), dump.end(), dash); found != std::sregex_iterator();
+             ++found) {
+            const std::string label = firstPointOf(dump, (*found)[3]);
+            if (label != (*found)[2])
+                apart += "dash " + (*found)[1].str() + " at " + (*found)[2].str() + ", its label at " + label + "\n";
+        }
+        return apart;
     }
 };
 
@@ -231,6 +247,71 @@ TEST_F(ExampleEditReportsEndToEndTest, AStretchOfABarAndItsDashLeavesTheDrawingA
             << "U";
         EXPECT_EQ(firstPointOf(edited, "9C"), stretch.dashPoint);
         EXPECT_EQ(firstPointOf(edited, "9D"), stretch.dashPoint);
+    }
+}
+
+// A dash marker stands where its label stands, in the session as the saved drawing reads back,
+// after every edit: whatever the edit selects of a label, its dashes and the bars they mark, with
+// the labels' or the placed bars' layer locked, when a bar refuses the edit, and for a label of
+// two or three dashes. Label 9D (at 60,-25) gets its second and third dash on copies of position
+// 1's placed bar (42, its first dash 9C) 60 and 120 below it; the labels AF and B5 at the right
+// keep one dash each.
+TEST_F(ExampleEditReportsEndToEndTest, ADashStandsWhereItsLabelStandsAfterEveryEdit)
+{
+    const auto joinedDash = [](int below) {
+        return "COPY\nhandle 42\n\n0,0\n0," + std::to_string(-below) + "\n\n_MARKDASH\npick 100," +
+               std::to_string(8 - below) + "\n_Join\nhandle 9D\n";
+    };
+    const std::string twoDashes = joinedDash(60);
+    const std::string labelsLocked = twoDashes + "-LAYER\nLOck\nKOBAR_Verlegt_Bezeichnung\n\n";
+    const std::string barsLocked = twoDashes + "-LAYER\nLOck\nKOBAR_Verlegt\n\n";
+    struct Selection {
+        const char* name;
+        std::string before;
+        const char* objects;
+    };
+    const Selection selections[] = {
+        {"first-bar-and-label", twoDashes, "handle 42\nhandle 9D\n"},
+        {"first-bar-dash-and-label", twoDashes, "handle 42\nhandle 9C\nhandle 9D\n"},
+        {"round-the-origin", twoDashes, "crossing -100,-100 100,100\n"},
+        {"label-window-labels-locked", labelsLocked, "crossing 40,-45 80,-5\n"},
+        {"round-the-origin-labels-locked", labelsLocked, "crossing -100,-100 100,100\n"},
+        {"right-labels-bars-locked", barsLocked, "crossing 190,45 310,165\n"},
+    };
+    struct Edit {
+        std::string name;
+        std::string script;
+    };
+    const Edit commands[] = {
+        {"MOVE", "0,0\n0,50\n"},         {"ROTATE", "0,0\n30\n"},     {"SCALE", "0,0\n2\n"},
+        {"MIRROR", "0,0\n0,100\nYes\n"}, {"STRETCH", "0,0\n0,100\n"}, {"COPY", "0,0\n300,0\n\n"},
+    };
+    std::vector<Edit> edits;
+    for (const Selection& selection : selections)
+        for (const Edit& command : commands)
+            edits.push_back({command.name + "-" + selection.name,
+                             selection.before + command.name + "\n" + selection.objects + "\n" + command.script});
+    // Bar 42 would be longer than any bar built and stays, and its dash and the label with it; the
+    // copy moves a kilometre.
+    edits.push_back(
+        {"stretch-refused", twoDashes + "STRETCH\ncrossing 5,5 15,10\ncrossing -100,-100 200,-20\n\n0,0\n0,1e5\n"});
+    edits.push_back({"moved-of-three", twoDashes + joinedDash(120) + "MOVE\nhandle 42\nhandle 9D\n\n0,0\n0,50\n"});
+    edits.push_back({"label-gripped", twoDashes + "GRIP_STRETCH\nhandle 9D\ngrip 0\n60,25\n"});
+    edits.push_back({"bar-gripped", twoDashes + "GRIP_STRETCH\nhandle 42\ngrip 1\n190,58\n"});
+
+    std::string script = kKobarModules;
+    for (const Edit& edit : edits)
+        script += ".open out/demo.kdw\n" + edit.script + ".dump " + edit.name + ".dump\n.save out/" + edit.name +
+                  ".kdw\nCLOSE\n.open out/" + edit.name + ".kdw\n.dump " + edit.name + "-read.dump\nCLOSE\n";
+    std::ofstream(path("edits.scr")) << script;
+    std::string output;
+    EXPECT_EQ(cadhostInWorkFolder({"--script", path("edits.scr").string()}, output), 0) << output;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::string session = contentOf(path(edit.name + ".dump"));
+        ASSERT_NE(occurrences(session, " QZTRMarkStrich "), 0);
+        EXPECT_EQ(dashesApartFromTheirLabels(session), "");
+        EXPECT_EQ(firstDifference(session, contentOf(path(edit.name + "-read.dump"))), "") << "read back";
     }
 }
 

@@ -282,6 +282,10 @@ private:
     void turnTextFromMarkedPoint(const AcGePoint3d& marked, double rotation);
     // Only the label's own geometry moves.
     void transformOwnGeometry(const AcGeMatrix3d& matrix);
+    // The markers follow a transformation of the label by their transform modes.
+    void transformMarks(const AcGeMatrix3d& matrix, int mode);
+    // The label holds its dashes' point: after the label moved, each of its dashes stands at it.
+    void placeDashesHere() const;
     // Work a file read leaves until the drawing is read: the reader touches no other object.
     void dropOldReactor();
     void takeInfoLayer();

@@ -308,8 +308,10 @@ Acad::ErrorStatus QZTRBezVerlegt::subGetStretchPoints(AcGePoint3dArray& stretchP
 Acad::ErrorStatus QZTRBezVerlegt::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
 {
     assertWriteEnabled();
-    if (!indices.isEmpty() && !goesWithItsMark())
+    if (!indices.isEmpty() && !goesWithItsMark()) {
         basePoint_ += offset;
+        placeDashesHere();
+    }
     return Acad::eOk;
 }
 

@@ -132,8 +132,29 @@ void QZTRBezVerlegt::transformOwnGeometry(const AcGeMatrix3d& matrix)
 void QZTRBezVerlegt::transformKobar(const AcGeMatrix3d& matrix, int mode)
 {
     transformOwnGeometry(matrix);
-    if (mode == 0)
+    if (mode != 0)
+        transformMarks(matrix, mode);
+    placeDashesHere();
+}
+
+void QZTRBezVerlegt::placeDashesHere() const
+{
+    // A copy in no drawing lists its source's markers, which stay where they are.
+    if (markType_ != kDash || objectId().isNull())
         return;
+    for (const AcDbObjectId& markId : markIds_) {
+        AcGePoint3d point;
+        // A dash open for write is the one that takes this label along, and stands here already.
+        if (!markBasePoint(markId, point) || point == basePoint_)
+            continue;
+        AcDbObjectPointer<QZTRMark> dash(markId, AcDb::kForWrite, false, kFollowOnLockedLayer);
+        if (dash.openStatus() == Acad::eOk)
+            dash->setBasePoint(basePoint_);
+    }
+}
+
+void QZTRBezVerlegt::transformMarks(const AcGeMatrix3d& matrix, int mode)
+{
     const auto markMode = [&](int index) { return mode == -1 ? getTransformMode(index) : mode; };
     switch (markType_) {
     case kDash:
@@ -216,7 +237,7 @@ Acad::ErrorStatus QZTRBezVerlegt::subTransformBy(const AcGeMatrix3d& xform)
         return Acad::eOk;
     assertWriteEnabled();
     if (isCommandCopyClip() || isCommandPaste()) {
-        transformOwnGeometry(xform);
+        transformKobar(xform, 0);
         if (isFreeOrLinked()) {
             // A pasted free label belongs to no drawing space; it keeps the turn it was pasted with.
             FreeBezVerlegtData data = getFreeBezVerlegt();
@@ -227,7 +248,7 @@ Acad::ErrorStatus QZTRBezVerlegt::subTransformBy(const AcGeMatrix3d& xform)
         return Acad::eOk;
     }
     if (!objectId().isNull() && !isInSelectionSet(objectId())) {
-        transformOwnGeometry(xform);
+        transformKobar(xform, 0);
         // A free label's text direction is fixed by its mode: horizontal and vertical text stay
         // so (a copy mirrored or turned with the rest), as the drawing reads them back.
         if (isFreeOrLinked())

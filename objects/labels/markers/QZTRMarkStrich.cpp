@@ -255,10 +255,9 @@ void QZTRMarkStrich::transformKobar(const AcGeMatrix3d& matrix, int mode)
     if (mode < 0 || mode > 5)
         return;
     const bool baseMoves = mode != 1 && mode != 5;
-    if (baseMoves) {
-        AcGePoint3d moved = basePoint();
-        setBasePoint(moved.transformBy(matrix));
-    }
+    const bool carries = baseMoves && mode != 4 && carriesLabel();
+    if (baseMoves)
+        moveBasePoint(matrix, carries || mode == 4);
     switch (mode) {
     case 1:
     case 3:
@@ -275,18 +274,29 @@ void QZTRMarkStrich::transformKobar(const AcGeMatrix3d& matrix, int mode)
     default:
         break;
     }
-    if (baseMoves)
-        carryLabel(matrix);
+    // The label then gives its point to its other dashes.
+    if (carries)
+        transformBez(matrix, 0);
 }
 
-void QZTRMarkStrich::carryLabel(const AcGeMatrix3d& matrix)
+bool QZTRMarkStrich::carriesLabel() const
 {
     if (!QZTRBezVerlegt::goesWithDashMark(getSelectMode()))
-        return;
+        return false;
     // A label of several markers goes with its first, once.
     const AcDbObjectIdArray marks = marksOfLabel(bezVerlegt());
-    if (!marks.isEmpty() && marks.first() == selfId())
-        transformBez(matrix, 0);
+    return !marks.isEmpty() && marks.first() == selfId();
+}
+
+void QZTRMarkStrich::moveBasePoint(const AcGeMatrix3d& matrix, bool ownPoint)
+{
+    // The label holds the point, as reading a drawing gives it: a dash moved without it stays at
+    // its label, wherever the label goes or stays. A label that cannot be read (open for write)
+    // is the one moving the dash, by the same matrix.
+    AcGePoint3d point = basePoint();
+    if (ownPoint || database() == nullptr || !labelBasePoint(bezVerlegt(), point))
+        point.transformBy(matrix);
+    setBasePoint(point);
 }
 
 AcGePoint3d QZTRMarkStrich::getJigPoint(const AcGePoint3d& cursor) const

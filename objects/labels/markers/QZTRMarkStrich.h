@@ -69,8 +69,12 @@ protected:
 private:
     // After a drawing is read the base point is the label's.
     void takeLabelBasePoint();
-    // Takes the label along where the label goes with this marker (QZTRBezVerlegt::goesWithDashMark).
-    void carryLabel(const AcGeMatrix3d& matrix);
+    // The first marker of a label that goes with its markers (QZTRBezVerlegt::goesWithDashMark)
+    // takes it along.
+    bool carriesLabel() const;
+    // The base point moves with the matrix where it is the marker's own (no label, taking the label
+    // along, or leaving it); otherwise it is the label's.
+    void moveBasePoint(const AcGeMatrix3d& matrix, bool ownPoint);
     bool hasObjectPointGrip() const;
 
     AcDbHardPointerId layerQuer_;

@@ -1,6 +1,7 @@
 // The command-end pass of the welded meshes at 2 000 and 4 000 meshes (the second shows whether
 // the cost grows linearly): one mesh resized so that every number after it changes, re-sorted in
-// the container, all meshes renumbered and the markers of the renumbered ones redrawn.
+// the container, all meshes renumbered and the markers of the renumbered ones redrawn; and half the
+// meshes resized at once, re-sorted among the others and renumbered.
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "ObjectsModuleClassTable.h"
@@ -24,11 +25,20 @@ namespace {
 
 // Every tenth mesh has a marker.
 constexpr int kMeshesPerMarker = 10;
+// Mesh i is of type 60 + i % kTypes and of length 6000 - 10 * (i / kTypes) mm: in rows of kTypes
+// sheets, each row 10 mm shorter than the one before.
+constexpr int kTypes = 20;
 
 struct MeshDrawing {
     std::unique_ptr<AcDbDatabase> database;
-    AcDbObjectId first;
+    // In the order made.
+    AcDbObjectIdArray meshes;
 };
+
+double lengthOf(int mesh)
+{
+    return 6000.0 - 10.0 * (mesh / kTypes);
+}
 
 AcDbObjectId append(AcDbBlockTableRecord& modelSpace, AcDbEntity* entity)
 {
@@ -50,8 +60,8 @@ MeshDrawing makeDrawing(int meshes)
         auto* mesh = new QZTRMatte();
         mesh->setNorm(L"OENORM");
         mesh->setGroup(L"AB");
-        mesh->setType(std::to_wstring(60 + i % 20).c_str());
-        mesh->setLength(6000.0 - 10.0 * (i / 20));
+        mesh->setType(std::to_wstring(60 + i % kTypes).c_str());
+        mesh->setLength(lengthOf(i));
         mesh->setWidth(2400);
         mesh->setMaxLength(100000);
         mesh->setBasePoint(AcGePoint3d(i * 700.0, 0, 0));
@@ -70,7 +80,7 @@ MeshDrawing makeDrawing(int meshes)
         container->appendMatte(id);
     container.close();
     updateMatteNumbers();
-    drawing.first = ids.first();
+    drawing.meshes = ids;
     return drawing;
 }
 
@@ -91,11 +101,34 @@ void BM_RenumberMeshes(benchmark::State& state)
     for (auto _ : state) {
         {
             // As long as the next sheet of its type, or back: every number after it changes.
-            AcDbObjectPointer<QZTRMatte> first(meshes.first, AcDb::kForWrite);
+            AcDbObjectPointer<QZTRMatte> first(meshes.meshes.first(), AcDb::kForWrite);
             first->setLength(shortened ? 6000.0 : 5990.0);
         }
         shortened = !shortened;
-        noteChangedMatte(meshes.first);
+        noteChangedMatte(meshes.meshes.first());
+        updateMatteContainer();
+    }
+}
+
+// The sheets of every second row made as short as those of the next row, or back: each goes after
+// the others of its old size and before the equal sheet of the next row, and takes its number.
+// The edit itself is not timed.
+void BM_ResortHalfTheMeshes(benchmark::State& state)
+{
+    MeshDrawing& meshes = drawing(static_cast<int>(state.range(0)));
+    bool shortened = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < meshes.meshes.length(); ++i) {
+            if ((i / kTypes) % 2 != 0)
+                continue;
+            AcDbObjectPointer<QZTRMatte> mesh(meshes.meshes[i], AcDb::kForWrite);
+            mesh->setLength(shortened ? lengthOf(i) : lengthOf(i) - 10.0);
+            mesh.close();
+            noteChangedMatte(meshes.meshes[i]);
+        }
+        shortened = !shortened;
+        state.ResumeTiming();
         updateMatteContainer();
     }
 }
@@ -103,6 +136,8 @@ void BM_RenumberMeshes(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_RenumberMeshes)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(20);
+// An even number of passes leaves the drawing as it was made.
+BENCHMARK(BM_ResortHalfTheMeshes)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,10 @@
 
 #include "ShownMessageBoxes.h"
 
+#include <initializer_list>
+#include <map>
+#include <string>
+
 namespace {
 
 class MeshCommandsEndToEndTest : public MeshSessionTest {
@@ -197,4 +201,70 @@ TEST_F(MeshCommandsEndToEndTest, UndoAndRedoKeepTheContainersOrder)
     EXPECT_EQ(changedSince(before), "");
     ASSERT_TRUE(saveAndReopen("undone")) << session->error();
     EXPECT_EQ(containerOrder(), listed);
+}
+
+// Several meshes one edit resizes or gives another type go back among each other and among the
+// others as if put back one after the other: each before the first sheet equal to it, the one the
+// edit reached last first; a sheet whose rounded size stays goes before its equals too. The
+// session numbers them as the saved drawing reads back.
+TEST_F(MeshCommandsEndToEndTest, MeshesAnEditChangesTakeTheirPlacesAndNumbersAsTheDrawingReadsBack)
+{
+    startMeshes();
+    // M1 to M8, Q188A of 6.00 x 2.30 m, their lower left corners 10 m apart.
+    for (int sheet = 0; sheet < 8; ++sheet)
+        ASSERT_TRUE(newMesh(L"EN", L"Q188A", 1, std::to_wstring(1000 * sheet) + L",0\n")) << session->error() << text();
+    std::map<std::string, std::string> names;
+    for (const std::wstring& handle : handles("QZTRMatte"))
+        names[std::string(handle.begin(), handle.end())] = "M" + std::to_string(names.size() + 1);
+    const auto shownByName = [&] {
+        std::string shown;
+        for (const std::string& entry : containerOrder())
+            shown +=
+                (shown.empty() ? "" : " ") + names[entry.substr(0, entry.find(':'))] + entry.substr(entry.find(':'));
+        return shown;
+    };
+    // Over both corners of a sheet's left edge, or of its bottom edge.
+    const auto leftEdge = [](int sheet) {
+        const int x = 1000 * (sheet - 1);
+        return L"crossing " + std::to_wstring(x - 5) + L",-5 " + std::to_wstring(x + 5) + L",235\n";
+    };
+    const auto bottomEdge = [](int sheet) {
+        const int x = 1000 * (sheet - 1);
+        return L"crossing " + std::to_wstring(x - 5) + L",-5 " + std::to_wstring(x + 605) + L",5\n";
+    };
+    const auto meshHandles = [&](std::initializer_list<int> sheets) {
+        std::wstring listed;
+        for (const int sheet : sheets)
+            listed += L" " + handles("QZTRMatte")[static_cast<size_t>(sheet - 1)];
+        return listed;
+    };
+    ASSERT_EQ(shownByName(), "M8:1 M7:1 M6:1 M5:1 M4:1 M3:1 M2:1 M1:1");
+
+    const struct {
+        const char* what;
+        std::wstring script;
+        const char* order;
+    } edits[] = {
+        {"5.50 m long and 1.80 m wide sheets after the others",
+         L"STRETCH\n" + leftEdge(2) + leftEdge(5) + leftEdge(7) + bottomEdge(3) + bottomEdge(6) + L"\n0,0\n50,50\n",
+         "M8:1 M4:1 M1:1 M6:2 M3:2 M7:3 M5:3 M2:3"},
+        {"before equal sheets the edit left, and among each other",
+         L"STRETCH\n" + leftEdge(1) + leftEdge(3) + bottomEdge(2) + L"\n0,0\n50,50\n",
+         "M8:1 M4:1 M6:2 M1:3 M7:3 M5:3 M2:4 M3:4"},
+        {"a size that rounds to the one it had", L"STRETCH\n" + leftEdge(8) + leftEdge(4) + L"\n0,0\n0.2,0\n",
+         "M4:1 M8:1 M6:2 M1:3 M7:3 M5:3 M2:4 M3:4"},
+        {"another type", L"_RFMESHEDIT\nhandles" + meshHandles({6, 1, 8}) + L"\n\ndialog 110\nchoose 241 Q257A\nok\n",
+         "M4:1 M7:2 M5:2 M2:3 M3:3 M8:4 M6:5 M1:6"},
+        {"the type it had, with one that keeps its type",
+         L"_RFMESHEDIT\nhandles" + meshHandles({6, 5}) + L"\n\ndialog 110\nchoose 241 Q188A\nok\n",
+         "M4:1 M6:2 M5:3 M7:3 M2:4 M3:4 M8:5 M1:6"},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        ASSERT_TRUE(run(edit.script)) << session->error() << text();
+        EXPECT_EQ(shownByName(), edit.order);
+        const std::string edited = dump();
+        ASSERT_TRUE(saveAndReopen("edited")) << session->error();
+        EXPECT_EQ(dump(), edited);
+    }
 }

@@ -24,12 +24,12 @@ AcDbDatabase* workingDatabase()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-template <class Change> bool changeContainer(AcDbObjectId meshId, bool update, Change change)
+template <class Change> bool changeContainer(bool update, Change change)
 {
     AcDbObjectPointer<QZTRMatteContainer> container(getMatteContainerId(), AcDb::kForWrite);
     if (container.openStatus() != Acad::eOk)
         return false;
-    const bool renumber = change(*container, meshId);
+    const bool renumber = change(*container);
     container.close();
     if (update) {
         if (renumber)
@@ -72,13 +72,16 @@ bool isInLayout(AcDbObjectId meshId)
 // by that stale neighbour.
 bool resort(const AcDbObjectIdArray& meshIds)
 {
-    bool renumber = false;
-    for (const AcDbObjectId& meshId : meshIds)
-        renumber = removeMatteFromContainer(meshId, false) || renumber;
+    if (meshIds.isEmpty())
+        return false;
+    AcDbObjectIdArray sheets;
     for (const AcDbObjectId& meshId : meshIds)
         if (isInLayout(meshId))
-            renumber = appendMatteToContainer(meshId, false) || renumber;
-    return renumber;
+            sheets.append(meshId);
+    return changeContainer(false, [&](QZTRMatteContainer& container) {
+        const bool numberWent = container.removeMatten(meshIds);
+        return container.appendMatten(sheets) || numberWent;
+    });
 }
 
 } // namespace
@@ -95,14 +98,12 @@ AcDbObjectId getMatteContainerId()
 
 bool appendMatteToContainer(AcDbObjectId meshId, bool update)
 {
-    return changeContainer(meshId, update,
-                           [](QZTRMatteContainer& container, AcDbObjectId id) { return container.appendMatte(id); });
+    return changeContainer(update, [meshId](QZTRMatteContainer& container) { return container.appendMatte(meshId); });
 }
 
 bool removeMatteFromContainer(AcDbObjectId meshId, bool update)
 {
-    return changeContainer(meshId, update,
-                           [](QZTRMatteContainer& container, AcDbObjectId id) { return container.removeMatte(id); });
+    return changeContainer(update, [meshId](QZTRMatteContainer& container) { return container.removeMatte(meshId); });
 }
 
 void updateMatteNumbers()
@@ -157,12 +158,15 @@ void updateMatteContainer()
     const AcDbObjectIdArray erased = erasedMatteIds();
     const AcDbObjectIdArray changed = changedMatteIds();
     clearMatteIds();
-    bool renumber = false;
     // A mesh whose erase was walked back (its command ran out of memory) stays listed.
+    AcDbObjectIdArray gone;
     for (const AcDbObjectId& meshId : erased)
         if (meshId.isErased())
-            renumber = removeMatteFromContainer(meshId, false) || renumber;
-    if (resort(changed) || renumber)
+            gone.append(meshId);
+    const bool numberWent = !gone.isEmpty() && changeContainer(false, [&gone](QZTRMatteContainer& container) {
+        return container.removeMatten(gone);
+    });
+    if (resort(changed) || numberWent)
         updateMatteNumbers();
     updateMatteListe();
 }

@@ -16,5 +16,8 @@ struct MatteKey {
     bool operator==(const MatteKey& other) const = default;
 };
 
+// The container's order: by name, then within one name the longer sheet first, then the wider.
+bool sortsBefore(const MatteKey& a, const MatteKey& b);
+
 MatteKey matteKeyOf(const QZTRMatte& mesh);
 MatteKey matteKeyOf(AcDbObjectId meshId);

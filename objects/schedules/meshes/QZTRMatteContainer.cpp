@@ -22,16 +22,6 @@ namespace {
 
 constexpr Adesk::UInt16 kContainerVersion = 2;
 
-// Within one name, the longer sheet first, then the wider.
-bool sortsBefore(const MatteKey& a, const MatteKey& b)
-{
-    if (const int byName = a.name.Compare(b.name); byName != 0)
-        return byName < 0;
-    if (a.length != b.length)
-        return a.length > b.length;
-    return a.width > b.width;
-}
-
 } // namespace
 
 QZTRMatteContainer::QZTRMatteContainer() = default;
@@ -55,75 +45,6 @@ MatteKey QZTRMatteContainer::keyAt(int index) const
     if (index < 0 || index >= meshes_.length())
         return {};
     return matteKeyOf(meshes_[index]);
-}
-
-void QZTRMatteContainer::insertAt(int index, AcDbObjectId meshId)
-{
-    meshes_.insertAt(index, meshId);
-    countMatte_ = static_cast<Adesk::UInt32>(meshes_.length());
-}
-
-bool QZTRMatteContainer::appendMatte(AcDbObjectId meshId)
-{
-    assertWriteEnabled();
-    if (meshes_.contains(meshId))
-        return false;
-    // A mesh that is gone (erased in the same command) is not listed, not even as the first.
-    AcDbObjectPointer<QZTRMatte> mesh(meshId, AcDb::kForRead);
-    if (mesh.openStatus() != Acad::eOk)
-        return false;
-    const MatteKey key = matteKeyOf(*mesh);
-    mesh.close();
-    if (meshes_.isEmpty()) {
-        insertAt(0, meshId);
-        return true;
-    }
-
-    const int count = meshes_.length();
-    int c = 0;
-    if (findName(key.name, c)) {
-        for (; c < count; ++c) {
-            const MatteKey listed = keyAt(c);
-            if (listed.name != key.name || key.length > listed.length ||
-                (key.length == listed.length && key.width >= listed.width))
-                break;
-        }
-    } else {
-        c = 0;
-        while (c < count && getNameAt(c).Compare(key.name) <= 0)
-            ++c;
-    }
-    insertAt(c, meshId);
-
-    bool startsNumber = true;
-    const CString fullName = key.fullName();
-    if (c > 0 && getFullNameAt(c - 1) == fullName) {
-        setNumber(c - 1, c);
-        startsNumber = false;
-    }
-    if (c < meshes_.length() - 1 && getFullNameAt(c + 1) == fullName) {
-        setNumber(c + 1, c);
-        startsNumber = false;
-    }
-    return startsNumber;
-}
-
-bool QZTRMatteContainer::removeMatte(AcDbObjectId meshId)
-{
-    assertWriteEnabled();
-    const int i = meshes_.find(meshId);
-    if (i < 0)
-        return false;
-    const CString fullName = getFullNameAt(i);
-    const int number = getNumberAt(i);
-    bool numberGoes = true;
-    if (i >= 1)
-        numberGoes = getFullNameAt(i - 1) != fullName || getNumberAt(i - 1) != number;
-    if (i < meshes_.length() - 1 && getFullNameAt(i + 1) == fullName)
-        numberGoes = numberGoes && getNumberAt(i + 1) != number;
-    meshes_.removeAt(i);
-    countMatte_ = static_cast<Adesk::UInt32>(meshes_.length());
-    return numberGoes;
 }
 
 AcDbObjectIdArray QZTRMatteContainer::getMatteArray() const

@@ -24,6 +24,10 @@ public:
     // True when a number disappears with it (no equal neighbour of its number stays); false when
     // it is not listed.
     bool removeMatte(AcDbObjectId meshId);
+    // The meshes put in or taken out as appendMatte or removeMatte would put or take them one
+    // after the other, in one walk of the list; true when any of those calls would answer true.
+    bool appendMatten(const AcDbObjectIdArray& meshIds);
+    bool removeMatten(const AcDbObjectIdArray& meshIds);
     // The listed ids that are valid object ids, in order.
     AcDbObjectIdArray getMatteArray() const;
     // The first mesh of that name; otherwise false and the index past the end.
@@ -47,7 +51,6 @@ public:
 
 private:
     MatteKey keyAt(int index) const;
-    void insertAt(int index, AcDbObjectId meshId);
 
     Adesk::UInt32 countMatte_ = 0;
     AcDbObjectIdArray meshes_;

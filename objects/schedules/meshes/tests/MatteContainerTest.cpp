@@ -1,8 +1,10 @@
-// The mesh container's order and numbers as meshes come and go, and as a drawing brings them back.
+// The mesh container's order and numbers as meshes come and go, and as a drawing brings them back;
+// what the command-end pass opens to put changed meshes back.
 #include "MeshFixture.h"
 
 #include "DrawingLoadPass.h"
 #include "MatteContainer.h"
+#include "MatteIdLists.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "QZTRMatteListe.h"
@@ -12,11 +14,29 @@
 
 #include "db/AcDbDatabaseReactor.h"
 #include "db/AcDbObjectPointer.h"
+#include "rx/AcRxClass.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// A sheet that counts how often anything opens it.
+class CountedMatte : public QZTRMatte {
+public:
+    ACRX_DECLARE_MEMBERS(CountedMatte);
+    static int opens;
+
+protected:
+    Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override
+    {
+        ++opens;
+        return QZTRMatte::subOpen(mode);
+    }
+};
+int CountedMatte::opens = 0;
+ACRX_DXF_DEFINE_MEMBERS(CountedMatte, QZTRMatte, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, COUNTEDMATTE, nullptr)
 
 class MatteContainerTest : public MeshFixture {
 protected:
@@ -185,6 +205,77 @@ TEST_F(MatteContainerTest, DrawingAndNumberingCreateNoContainer)
     EXPECT_TRUE(findMatteContainerId(db.get()).isNull());
     EXPECT_FALSE(appendMatteToContainer(AcDbObjectId::kNull, true));
     EXPECT_FALSE(findMatteContainerId(db.get()).isNull()) << "a command creates it";
+}
+
+// The command-end pass opens the sheets it moves and their neighbours, the sheets it needs to find
+// their places, and every sheet once more only when the numbers are redone: twice the sheets, at
+// most about twice the opens, and a sheet that keeps its number costs a few more, not the list.
+TEST_F(MatteContainerTest, PuttingChangedMeshesBackOpensWhatTheirPlacesNeedNotEveryListedSheet)
+{
+    CountedMatte::rxInit();
+    acrxBuildClassHierarchy();
+    // Sheets in pairs of one size, the pairs 10 mm apart: 6.00 m, 6.00 m, 5.99 m, 5.99 m, ...
+    const auto drawingOf = [this](int sheets) {
+        newDrawing();
+        AcDbObjectIdArray ids;
+        for (int i = 0; i < sheets; ++i) {
+            auto* mesh = new CountedMatte();
+            mesh->setNorm(L"OENORM");
+            mesh->setGroup(L"AB");
+            mesh->setType(L"60");
+            mesh->setLength(6000.0 - 10.0 * (i / 2));
+            mesh->setWidth(2400);
+            mesh->setMaxLength(100000);
+            AcDbObjectId id;
+            EXPECT_TRUE(appendToModelSpace(id, mesh, true));
+            appendMatteToContainer(id, false);
+            ids.append(id);
+        }
+        updateMatteNumbers();
+        return ids;
+    };
+    // The opens of the pass after some sheets, by their index, were given another length.
+    using Resized = std::vector<std::pair<int, double>>;
+    const auto opensOfPass = [](const AcDbObjectIdArray& meshes, const Resized& resized) {
+        // What earlier tests noted without a command end belongs to their drawings.
+        clearMatteIds();
+        for (const auto& [index, length] : resized) {
+            AcDbObjectPointer<QZTRMatte> mesh(meshes[index], AcDb::kForWrite);
+            mesh->setLength(length);
+            noteChangedMatte(meshes[index]);
+        }
+        CountedMatte::opens = 0;
+        updateMatteContainer();
+        return CountedMatte::opens;
+    };
+    struct Case {
+        const char* what;
+        Resized (*resized)(int sheets);
+        double mostTimesTheOpens;
+    };
+    const Case cases[] = {
+        // Put back before its equal: no number comes or goes, and the numbers are not redone.
+        {"a sheet of the shortest pair given its length again",
+         [](int sheets) {
+             return Resized{{sheets - 1, 6000.0 - 10.0 * ((sheets - 1) / 2)}};
+         },
+         1.25},
+        // Each joins the next pair; the last one makes a size of its own.
+        {"one of every pair made 10 mm shorter",
+         [](int sheets) {
+             Resized resized;
+             for (int i = 0; i < sheets; i += 2)
+                 resized.emplace_back(i, 5990.0 - 10.0 * (i / 2));
+             return resized;
+         },
+         2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int opensOfFewer = opensOfPass(drawingOf(200), c.resized(200));
+        const int opensOfMore = opensOfPass(drawingOf(400), c.resized(400));
+        EXPECT_LE(opensOfMore, c.mostTimesTheOpens * opensOfFewer) << opensOfFewer << " opens at 200 sheets";
+    }
 }
 
 } // namespace

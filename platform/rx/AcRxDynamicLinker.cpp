@@ -3,6 +3,7 @@
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxService.h"
+#include "rx/FolderEntryNames.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -47,14 +48,15 @@ fs::path findInFolder(const fs::path& folder, const std::wstring& fileName)
     const std::wstring wanted = lowered(fileName);
     const std::wstring wantedStem = lowered(stemOf(fileName));
     std::vector<fs::path> byStem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error))
+    for (const std::string& entry : folderEntryNames(folder)) {
+        const fs::path path = folder / entry;
+        const std::wstring name = lowered(wideOf(path.filename()));
+        const bool exact = name == wanted;
+        if ((!exact && stemOf(name) != wantedStem) || !fs::is_regular_file(path, error))
             continue;
-        const std::wstring name = lowered(wideOf(entry.path().filename()));
-        if (name == wanted)
-            return entry.path();
-        if (stemOf(name) == wantedStem)
-            byStem.push_back(entry.path());
+        if (exact)
+            return path;
+        byStem.push_back(path);
     }
     if (byStem.empty())
         return {};

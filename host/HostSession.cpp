@@ -192,19 +192,21 @@ bool HostSession::run()
         return false;
     error_.clear();
     while (error_.empty()) {
-        std::optional<InputItem> item = InputQueue::instance().take();
-        if (!item)
-            break;
-        if (item->driverAnswer) {
-            DialogDriver::instance().queue(*item->driverAnswer);
-            continue;
-        }
+        std::optional<InputItem> item;
         try {
+            item = InputQueue::instance().take();
+            if (!item)
+                break;
+            if (item->driverAnswer) {
+                DialogDriver::instance().queue(*item->driverAnswer);
+                continue;
+            }
             runItem(*item);
         } catch (const std::bad_alloc&) {
             // A command that began ends by itself when memory runs short; a line that ran short
             // before it began, or a host line, did not run, and what comes after it may build on it.
-            failShortOfMemory(*item);
+            // A line that ran short while it was taken is still first in the queue.
+            failShortOfMemory(item ? *item : *InputQueue::instance().peek());
         }
     }
     if (error_.empty())

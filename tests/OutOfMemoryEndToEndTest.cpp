@@ -222,6 +222,25 @@ TEST_F(OutOfMemoryEndToEndTest, ALineThatCouldNotRunStopsTheScript)
     EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
 }
 
+// A line that runs short of memory while it is taken, with the dialog answers after it, stops the
+// script as a line that could not run does, and so does a script that stops while memory stays
+// short: the error names the line, and nothing leaves the run.
+TEST_F(OutOfMemoryEndToEndTest, ALineShortOfMemoryWhileItIsTakenStopsTheScript)
+{
+    const std::wstring text = L"_ITEXT\ndialog 115\nset 242 Wand\nok\n-300,-1100\n\n";
+    for (long at = 1; at <= 8; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at));
+        runShort(text, at);
+        EXPECT_TRUE(error().empty() || error().starts_with(L"script:1: ")) << error();
+    }
+    // Too short even to name the line: the error says so in the words it keeps room for.
+    ASSERT_TRUE(session->queueScriptText(L".open nosuch.kdw\n" + text));
+    FailingAllocations::failFrom(1, 256, true);
+    EXPECT_FALSE(session->run());
+    FailingAllocations::stop();
+    EXPECT_FALSE(error().empty());
+}
+
 // A command walked back whole leaves nothing of it to undo: the first U after it takes back the
 // command before it, and REDO brings that back.
 TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)

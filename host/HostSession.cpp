@@ -29,6 +29,7 @@
 #include "mfc/DialogDriver.h"
 #include "plot/PlotCommand.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "win/AtomicFile.h"
 #include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
@@ -40,8 +41,8 @@
 #include "win/WindowsPath.h"
 
 #include <cstdio>
-#include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -289,11 +290,13 @@ bool HostSession::runHostLine(const InputItem& item)
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr || words.size() < 2 || words.size() > 3)
             return failedWith(document ? L".svg takes a file and maybe a layout" : L"no drawing is open to draw");
-        std::ofstream out(pathFromText(words[1]), std::ios::binary);
+        // Written as a save writes a drawing, whole or not at all: a line that runs short of memory
+        // or of disk leaves the file that was there.
         const std::wstring layout = words.size() == 3 ? words[2] : L"";
-        const Acad::ErrorStatus status = renderLayoutToSvg(document->database(), layout.c_str(), out);
-        out.close();
-        if (status != Acad::eOk || !out)
+        std::ostringstream svg;
+        std::wstring problem;
+        if (renderLayoutToSvg(document->database(), layout.c_str(), svg) != Acad::eOk ||
+            writeBytesAtomically(pathFromText(words[1]), svg.str(), problem) != Acad::eOk)
             return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " + words[1]);
         return true;
     }
@@ -302,10 +305,8 @@ bool HostSession::runHostLine(const InputItem& item)
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr || argument.empty())
             return failedWith(document ? L".dump takes a file" : L"no drawing is open to dump");
-        std::ofstream out(pathFromText(argument), std::ios::binary);
-        out << dumpDatabase(document->database());
-        out.close();
-        if (!out)
+        std::wstring problem;
+        if (writeBytesAtomically(pathFromText(argument), dumpDatabase(document->database()), problem) != Acad::eOk)
             return failedWith(L"cannot write the dump to " + argument);
         return true;
     }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,32 @@ TEST_F(OutOfMemoryEndToEndTest, ALineShortOfMemoryWhileItIsTakenStopsTheScript)
     EXPECT_FALSE(session->run());
     FailingAllocations::stop();
     EXPECT_FALSE(error().empty());
+}
+
+// A .dump or .svg line that runs short of memory stops the script and leaves the file it was to
+// write as it was, with no temporary file beside it (the file is replaced whole, as a drawing is),
+// and no object open.
+TEST_F(OutOfMemoryEndToEndTest, ADumpOrPictureShortOfMemoryKeepsTheEarlierFile)
+{
+    for (const std::string file : {"out/drawing.txt", "out/drawing.svg"}) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path written = path(file);
+        const std::wstring line = (written.extension() == ".svg" ? L".svg " : L".dump ") + wide(written) + L"\n";
+        ASSERT_TRUE(run(line)) << error();
+        const std::string earlier = contentOf(written);
+        ASSERT_TRUE(run(L"CIRCLE\n0,0\n5000\n")) << error();
+        const long total = allocationsOf(line);
+        const std::string later = contentOf(written);
+        ASSERT_TRUE(later != earlier);
+        for (long at : FailingAllocations::pointsToFail(total, 1, 16)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            std::ofstream(written, std::ios::binary) << earlier;
+            runShort(line, at);
+            EXPECT_EQ(contentOf(written), error().empty() ? later : earlier);
+            EXPECT_FALSE(std::filesystem::exists(path(file + ".tmp")));
+            EXPECT_EQ(openObjects(), "");
+        }
+    }
 }
 
 // A command walked back whole leaves nothing of it to undo: the first U after it takes back the

@@ -142,7 +142,11 @@ HostSession::~HostSession()
     acrxDynamicLinker->setReleaseListener(nullptr);
     removePropertyExtensions();
     acedGetApplicationStatusBar()->RemoveAll(FALSE);
-    resetEditorState();
+    try {
+        resetEditorState();
+    } catch (const std::bad_alloc&) {
+        // Its defaults take memory; a session resets the editor again as it starts.
+    }
     resetRegistry();
     setPrinterListFile({});
     acrxDynamicLinker->setMessageSink(nullptr);

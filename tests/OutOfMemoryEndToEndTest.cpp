@@ -32,13 +32,7 @@ std::vector<long> allocationsToFail(long total)
 {
     constexpr long kEveryOneOfTheFirst = 40;
     constexpr long kSpreadOverTheRest = 160;
-    std::vector<long> points;
-    for (long at = 1; at <= std::min(total, kEveryOneOfTheFirst); ++at)
-        points.push_back(at);
-    const long step = std::max(1L, (total - kEveryOneOfTheFirst) / kSpreadOverTheRest);
-    for (long at = kEveryOneOfTheFirst + step; at <= total; at += step)
-        points.push_back(at);
-    return points;
+    return FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest);
 }
 
 std::string drawing()

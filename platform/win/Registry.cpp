@@ -351,7 +351,7 @@ void resetRegistry()
 {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    r.tree = RegistryTree();
+    r.tree.clear();
     r.handles.clear();
     r.file.clear();
 }

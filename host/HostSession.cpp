@@ -29,6 +29,7 @@
 #include "mfc/DialogDriver.h"
 #include "plot/PlotCommand.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "win/AtomicFile.h"
 #include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
 #include "win/Printers.h"
@@ -40,8 +41,8 @@
 #include "win/WindowsPath.h"
 
 #include <cstdio>
-#include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -141,7 +142,11 @@ HostSession::~HostSession()
     acrxDynamicLinker->setReleaseListener(nullptr);
     removePropertyExtensions();
     acedGetApplicationStatusBar()->RemoveAll(FALSE);
-    resetEditorState();
+    try {
+        resetEditorState();
+    } catch (const std::bad_alloc&) {
+        // Its defaults take memory; a session resets the editor again as it starts.
+    }
     resetRegistry();
     setPrinterListFile({});
     acrxDynamicLinker->setMessageSink(nullptr);
@@ -192,19 +197,21 @@ bool HostSession::run()
         return false;
     error_.clear();
     while (error_.empty()) {
-        std::optional<InputItem> item = InputQueue::instance().take();
-        if (!item)
-            break;
-        if (item->driverAnswer) {
-            DialogDriver::instance().queue(*item->driverAnswer);
-            continue;
-        }
+        std::optional<InputItem> item;
         try {
+            item = InputQueue::instance().take();
+            if (!item)
+                break;
+            if (item->driverAnswer) {
+                DialogDriver::instance().queue(*item->driverAnswer);
+                continue;
+            }
             runItem(*item);
         } catch (const std::bad_alloc&) {
             // A command that began ends by itself when memory runs short; a line that ran short
             // before it began, or a host line, did not run, and what comes after it may build on it.
-            failShortOfMemory(*item);
+            // A line that ran short while it was taken is still first in the queue.
+            failShortOfMemory(item ? *item : *InputQueue::instance().peek());
         }
     }
     if (error_.empty())
@@ -287,11 +294,13 @@ bool HostSession::runHostLine(const InputItem& item)
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr || words.size() < 2 || words.size() > 3)
             return failedWith(document ? L".svg takes a file and maybe a layout" : L"no drawing is open to draw");
-        std::ofstream out(pathFromText(words[1]), std::ios::binary);
+        // Written as a save writes a drawing, whole or not at all: a line that runs short of memory
+        // or of disk leaves the file that was there.
         const std::wstring layout = words.size() == 3 ? words[2] : L"";
-        const Acad::ErrorStatus status = renderLayoutToSvg(document->database(), layout.c_str(), out);
-        out.close();
-        if (status != Acad::eOk || !out)
+        std::ostringstream svg;
+        std::wstring problem;
+        if (renderLayoutToSvg(document->database(), layout.c_str(), svg) != Acad::eOk ||
+            writeBytesAtomically(pathFromText(words[1]), svg.str(), problem) != Acad::eOk)
             return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " + words[1]);
         return true;
     }
@@ -300,10 +309,8 @@ bool HostSession::runHostLine(const InputItem& item)
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr || argument.empty())
             return failedWith(document ? L".dump takes a file" : L"no drawing is open to dump");
-        std::ofstream out(pathFromText(argument), std::ios::binary);
-        out << dumpDatabase(document->database());
-        out.close();
-        if (!out)
+        std::wstring problem;
+        if (writeBytesAtomically(pathFromText(argument), dumpDatabase(document->database()), problem) != Acad::eOk)
             return failedWith(L"cannot write the dump to " + argument);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -83,6 +84,17 @@ void stop()
 long counted()
 {
     return seen.load();
+}
+
+std::vector<long> pointsToFail(long total, long everyOneOfTheFirst, long spreadOverTheRest)
+{
+    std::vector<long> points;
+    for (long at = 1; at <= std::min(total, everyOneOfTheFirst); ++at)
+        points.push_back(at);
+    const long step = std::max(1L, (total - everyOneOfTheFirst) / spreadOverTheRest);
+    for (long at = everyOneOfTheFirst + step; at <= total; at += step)
+        points.push_back(at);
+    return points;
 }
 
 } // namespace FailingAllocations

@@ -4,6 +4,7 @@
 // new stands in for the library's and hands every other allocation on to it, so the modules the
 // host loads allocate through it too. Nothing fails until a test arms it.
 #include <cstddef>
+#include <vector>
 
 namespace FailingAllocations {
 
@@ -16,5 +17,9 @@ void count(std::size_t smallest = 0);
 void stop();
 // How many allocations were counted since the last failFrom or count.
 long counted();
+
+// Which of a run's `total` allocations to fail in turn: each of the first `everyOneOfTheFirst`,
+// where the run sets out, then `spreadOverTheRest` more spread evenly over the rest.
+std::vector<long> pointsToFail(long total, long everyOneOfTheFirst, long spreadOverTheRest);
 
 } // namespace FailingAllocations

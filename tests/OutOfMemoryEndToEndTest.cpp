@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,7 @@ std::vector<long> allocationsToFail(long total)
 {
     constexpr long kEveryOneOfTheFirst = 40;
     constexpr long kSpreadOverTheRest = 160;
-    std::vector<long> points;
-    for (long at = 1; at <= std::min(total, kEveryOneOfTheFirst); ++at)
-        points.push_back(at);
-    const long step = std::max(1L, (total - kEveryOneOfTheFirst) / kSpreadOverTheRest);
-    for (long at = kEveryOneOfTheFirst + step; at <= total; at += step)
-        points.push_back(at);
-    return points;
+    return FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest);
 }
 
 std::string drawing()
@@ -220,6 +215,51 @@ TEST_F(OutOfMemoryEndToEndTest, ALineThatCouldNotRunStopsTheScript)
 
     EXPECT_EQ(contentOf(file), saved);
     EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
+}
+
+// A line that runs short of memory while it is taken, with the dialog answers after it, stops the
+// script as a line that could not run does, and so does a script that stops while memory stays
+// short: the error names the line, and nothing leaves the run.
+TEST_F(OutOfMemoryEndToEndTest, ALineShortOfMemoryWhileItIsTakenStopsTheScript)
+{
+    const std::wstring text = L"_ITEXT\ndialog 115\nset 242 Wand\nok\n-300,-1100\n\n";
+    for (long at = 1; at <= 8; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at));
+        runShort(text, at);
+        EXPECT_TRUE(error().empty() || error().starts_with(L"script:1: ")) << error();
+    }
+    // Too short even to name the line: the error says so in the words it keeps room for.
+    ASSERT_TRUE(session->queueScriptText(L".open nosuch.kdw\n" + text));
+    FailingAllocations::failFrom(1, 256, true);
+    EXPECT_FALSE(session->run());
+    FailingAllocations::stop();
+    EXPECT_FALSE(error().empty());
+}
+
+// A .dump or .svg line that runs short of memory stops the script and leaves the file it was to
+// write as it was, with no temporary file beside it (the file is replaced whole, as a drawing is),
+// and no object open.
+TEST_F(OutOfMemoryEndToEndTest, ADumpOrPictureShortOfMemoryKeepsTheEarlierFile)
+{
+    for (const std::string file : {"out/drawing.txt", "out/drawing.svg"}) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path written = path(file);
+        const std::wstring line = (written.extension() == ".svg" ? L".svg " : L".dump ") + wide(written) + L"\n";
+        ASSERT_TRUE(run(line)) << error();
+        const std::string earlier = contentOf(written);
+        ASSERT_TRUE(run(L"CIRCLE\n0,0\n5000\n")) << error();
+        const long total = allocationsOf(line);
+        const std::string later = contentOf(written);
+        ASSERT_TRUE(later != earlier);
+        for (long at : FailingAllocations::pointsToFail(total, 1, 16)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            std::ofstream(written, std::ios::binary) << earlier;
+            runShort(line, at);
+            EXPECT_EQ(contentOf(written), error().empty() ? later : earlier);
+            EXPECT_FALSE(std::filesystem::exists(path(file + ".tmp")));
+            EXPECT_EQ(openObjects(), "");
+        }
+    }
 }
 
 // A command walked back whole leaves nothing of it to undo: the first U after it takes back the

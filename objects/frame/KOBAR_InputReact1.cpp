@@ -1,9 +1,6 @@
 #include "KOBAR_InputReact1.h"
 
 #include "ap/AcApDocManager.h"
-#include "ap/AcApDocumentIterator.h"
-
-#include <memory>
 
 KOBAR_InputReact1::KOBAR_InputReact1(AcApDocument* document)
 {
@@ -17,14 +14,11 @@ KOBAR_InputReact1::~KOBAR_InputReact1()
 
 AcApDocument* KOBAR_InputReact1::subject() const
 {
-    // A closed document took its input, and this reactor's place in it, with it.
-    if (document_ == nullptr)
+    // A closed document took its input, and this reactor's place in it, with it. Asked by the
+    // document's database, which takes no memory: the module unloads however short of it the host is.
+    if (document_ == nullptr || acDocManager->document(database_) != document_)
         return nullptr;
-    const std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
-    for (; !documents->done(); documents->step())
-        if (documents->document() == document_)
-            return document_;
-    return nullptr;
+    return document_;
 }
 
 void KOBAR_InputReact1::attach(AcApDocument* document)
@@ -33,6 +27,7 @@ void KOBAR_InputReact1::attach(AcApDocument* document)
     if (document == nullptr)
         return;
     document_ = document;
+    database_ = document->database();
     document_->inputPointManager()->addInputContextReactor(this);
 }
 

@@ -4,6 +4,7 @@
 #include "ed/AcEdInputContextReactor.h"
 
 class AcApDocument;
+class AcDbDatabase;
 
 class KOBAR_InputReact1 : public AcEdInputContextReactor {
 public:
@@ -19,4 +20,6 @@ public:
 
 private:
     AcApDocument* document_ = nullptr;
+    // Known by its address only: it may be gone with its document.
+    const AcDbDatabase* database_ = nullptr;
 };

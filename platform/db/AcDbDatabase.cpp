@@ -92,7 +92,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : core_(std::make_uni
 
 AcDbDatabase::~AcDbDatabase()
 {
-    core_->forEachReactor([&](AcDbDatabaseReactor* reactor) { reactor->goodbye(this); });
+    core_->sayGoodbye();
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     core_.reset();

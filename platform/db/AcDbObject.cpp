@@ -1022,9 +1022,15 @@ void AcDbObjectState::notifyModifyUndone(AcDbObject* object)
 
 void AcDbObjectState::notifyGoodbye(AcDbObject* object)
 {
-    // Only transient reactors hear goodbye: persistent ones go away with the same database.
-    AcDbVoidPtrArray snapshot = object->reactors_;
-    for (void* entry : snapshot)
-        if (!acdbIsPersistentReactor(entry) && object->reactors_.contains(entry))
+    // Each reactor leaves the object as it hears goodbye, so that one an earlier one took off hears
+    // nothing; the list is never copied, since goodbye is said while a drawing closes, however short
+    // of memory the host is. Only transient reactors hear it: persistent ones go away with the same
+    // database.
+    AcDbVoidPtrArray& reactors = object->reactors_;
+    while (!reactors.isEmpty()) {
+        void* entry = reactors.first();
+        reactors.removeFirst();
+        if (!acdbIsPersistentReactor(entry))
             static_cast<AcDbObjectReactor*>(entry)->goodbye(object);
+    }
 }

@@ -31,6 +31,17 @@ public:
     // Read access for filing without an opening (save, dump): the object counts as read-open.
     static void beginFiling(const AcDbObject* object);
     static void endFiling(const AcDbObject* object);
+    // That access for a scope, ended however the scope is left (a filer that runs short of memory).
+    class Filing {
+    public:
+        explicit Filing(const AcDbObject* object) : object_(object) { beginFiling(object); }
+        ~Filing() { endFiling(object_); }
+        Filing(const Filing&) = delete;
+        Filing& operator=(const Filing&) = delete;
+
+    private:
+        const AcDbObject* object_;
+    };
 
     static void setOwner(AcDbObject* object, AcDbObjectId ownerId) { object->ownerId_ = ownerId; }
     static void setErasedSilently(AcDbObject* object, bool erased) { object->erased_ = erased; }

@@ -138,6 +138,15 @@ void DatabaseCore::removeReactor(AcDbDatabaseReactor* reactor)
     reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
 }
 
+void DatabaseCore::sayGoodbye()
+{
+    while (!reactors_.empty()) {
+        AcDbDatabaseReactor* reactor = reactors_.front();
+        reactors_.erase(reactors_.begin());
+        reactor->goodbye(database_);
+    }
+}
+
 bool DatabaseCore::isAttached(AcDbDatabaseReactor* reactor) const
 {
     return std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end();

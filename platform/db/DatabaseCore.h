@@ -93,6 +93,9 @@ public:
 
     void addReactor(AcDbDatabaseReactor* reactor);
     void removeReactor(AcDbDatabaseReactor* reactor);
+    // The database's goodbye: each reactor leaves it as it hears it, in attach order. Takes no
+    // memory, since a drawing closes however short of memory the host is.
+    void sayGoodbye();
     // Calls each reactor attached now that is still attached when its turn comes, in attach order.
     template <class Call> void forEachReactor(Call call)
     {

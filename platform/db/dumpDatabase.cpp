@@ -34,9 +34,8 @@ std::string dumpDatabase(AcDbDatabase* database)
             continue;
         filer.line("OBJECT " + toUtf8(stub->handle.text()) + " " + className(object) + " owner " +
                    filer.idText(object->ownerId()));
-        AcDbObjectState::beginFiling(object);
+        const AcDbObjectState::Filing filing(object);
         object->dwgOut(&filer);
-        AcDbObjectState::endFiling(object);
     }
     return filer.text();
 }

@@ -25,16 +25,22 @@ void InputQueue::addFirst(std::vector<InputItem> items)
 
 std::optional<InputItem> InputQueue::take()
 {
-    if (top().empty())
+    std::deque<InputItem>& queue = top();
+    if (queue.empty())
         return std::nullopt;
-    InputItem item = std::move(top().front());
-    top().pop_front();
-    while (!top().empty() && top().front().driverAnswer) {
-        DialogDriver::instance().queue(*top().front().driverAnswer);
-        top().pop_front();
+    // What takes memory is done while the item is still first, so that memory running short leaves
+    // it there, for the message that names its line; each answer after it leaves the queue once the
+    // driver holds it.
+    const bool fromScript = !inFrame() && !queue.front().queued;
+    InputItem taken = fromScript ? queue.front() : InputItem{};
+    while (queue.size() > 1 && queue[1].driverAnswer) {
+        DialogDriver::instance().queue(*queue[1].driverAnswer);
+        queue.erase(queue.begin() + 1);
     }
-    if (!inFrame() && !item.queued)
-        lastTaken_ = item;
+    std::optional<InputItem> item(std::move(queue.front()));
+    queue.pop_front();
+    if (fromScript)
+        lastTaken_ = std::move(taken);
     return item;
 }
 
@@ -55,8 +61,10 @@ void InputQueue::popFrame()
         frames_.pop_back();
 }
 
+// Takes no memory: it runs when a script stops, memory running short among the reasons.
 void InputQueue::clear()
 {
-    frames_.assign(1, {});
+    frames_.erase(frames_.begin() + 1, frames_.end());
+    frames_.front().clear();
     lastTaken_ = {};
 }

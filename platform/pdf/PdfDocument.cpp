@@ -120,12 +120,7 @@ bool PdfDocument::finishDocument()
     if (!writePdf(pages_, {creator_, title_, (viewerFlags_ & kViewerShowsDocumentTitle) != 0}, pictures, bytes))
         return false;
     std::wstring problem;
-    return writeFileAtomically(
-               toLinuxPath(path_),
-               [&](const ByteSink& sink) {
-                   return sink(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
-               },
-               problem) == Acad::eOk;
+    return writeBytesAtomically(toLinuxPath(path_), bytes, problem) == Acad::eOk;
 }
 
 void PdfDocument::setPaperFormat(int format)

@@ -3,11 +3,13 @@
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxService.h"
+#include "rx/FolderEntryNames.h"
 
 #include <dlfcn.h>
 #include <link.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cwctype>
 #include <system_error>
@@ -47,14 +49,15 @@ fs::path findInFolder(const fs::path& folder, const std::wstring& fileName)
     const std::wstring wanted = lowered(fileName);
     const std::wstring wantedStem = lowered(stemOf(fileName));
     std::vector<fs::path> byStem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error))
+    for (const std::string& entry : folderEntryNames(folder)) {
+        const fs::path path = folder / entry;
+        const std::wstring name = lowered(wideOf(path.filename()));
+        const bool exact = name == wanted;
+        if ((!exact && stemOf(name) != wantedStem) || !fs::is_regular_file(path, error))
             continue;
-        const std::wstring name = lowered(wideOf(entry.path().filename()));
-        if (name == wanted)
-            return entry.path();
-        if (stemOf(name) == wantedStem)
-            byStem.push_back(entry.path());
+        if (exact)
+            return path;
+        byStem.push_back(path);
     }
     if (byStem.empty())
         return {};
@@ -104,6 +107,8 @@ struct AcRxDynamicLinker::Module {
     AcRxEntryPointFunction entryPoint = nullptr;
     bool locked = true;
     bool mdiAware = false;
+    // Counts the loads from 1: modules_ is in this order.
+    std::uint64_t loadNumber = 0;
 
     std::wstring fileName() const { return wideOf(path.filename()); }
 };
@@ -167,6 +172,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool)
     module->path = path;
     module->handle = handle;
     module->entryPoint = entry;
+    module->loadNumber = ++loads_;
     Module& added = *module;
     modules_.push_back(std::move(module));
     if (send(added, AcRx::kInitAppMsg) != AcRx::kRetOK) {
@@ -288,13 +294,19 @@ std::wstring AcRxDynamicLinker::runningModulePath() const
 
 void AcRxDynamicLinker::sendToAllModules(AcRx::AppMsgCode msg)
 {
-    // A module loaded by another module's handler gets its own messages when it loads.
-    std::vector<Module*> receivers;
-    for (const auto& module : modules_)
-        receivers.push_back(module.get());
-    for (Module* module : receivers)
-        if (std::any_of(modules_.begin(), modules_.end(), [&](const auto& m) { return m.get() == module; }))
-            send(*module, msg);
+    // Walked in load order without a copy of the list, since drawings close however short of memory
+    // the host is. A module loaded by another module's handler gets its own messages when it loads,
+    // and one unloaded by a handler hears no more.
+    const std::uint64_t loadedBefore = loads_;
+    std::uint64_t sentTo = 0;
+    for (;;) {
+        const auto next = std::partition_point(modules_.begin(), modules_.end(),
+                                               [&](const auto& module) { return module->loadNumber <= sentTo; });
+        if (next == modules_.end() || (*next)->loadNumber > loadedBefore)
+            return;
+        sentTo = (*next)->loadNumber;
+        send(**next, msg);
+    }
 }
 
 AcRxDynamicLinker::Module* AcRxDynamicLinker::moduleOf(void* appId) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "rx/AcRxObject.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -87,6 +88,7 @@ private:
 
     std::filesystem::path moduleFolder_;
     std::vector<std::unique_ptr<Module>> modules_;
+    std::uint64_t loads_ = 0;
     std::vector<Module*> running_;
     DrawingVisitor drawingVisitor_;
     FolderResolver folderResolver_;

@@ -205,3 +205,14 @@ Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const
     }
     return Acad::eOk;
 }
+
+Acad::ErrorStatus writeBytesAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                       std::wstring& problem)
+{
+    return writeFileAtomically(
+        target,
+        [bytes](const ByteSink& sink) {
+            return sink(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
+        },
+        problem);
+}

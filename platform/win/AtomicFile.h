@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Writes the content through the sink it is given; content that gives up (false) fails the write.
 using ContentWriter = std::function<bool(const ByteSink& sink)>;
@@ -17,3 +18,6 @@ using ContentWriter = std::function<bool(const ByteSink& sink)>;
 // no backup.
 Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
                                       std::wstring& problem, const std::filesystem::path& backup = {});
+// The same with content made beforehand.
+Acad::ErrorStatus writeBytesAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                       std::wstring& problem);

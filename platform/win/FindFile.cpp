@@ -1,5 +1,6 @@
 #include "win/FindFile.h"
 
+#include "rx/FolderEntryNames.h"
 #include "win/TextCase.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
@@ -101,12 +102,11 @@ HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data)
         return INVALID_HANDLE_VALUE;
     }
     auto state = std::make_unique<FindState>();
-    std::vector<std::wstring> names = {L".", L".."};
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(fromUtf8(it->path().filename().string()));
-    for (const std::wstring& name : names) {
-        FoundFile file{name, {}};
-        if (matchesFilePattern(name, namePattern) && ::stat((folder / toUtf8(name)).c_str(), &file.info) == 0)
+    std::vector<std::string> names = folderEntryNames(folder);
+    names.insert(names.begin(), {".", ".."});
+    for (const std::string& name : names) {
+        FoundFile file{fromUtf8(name), {}};
+        if (matchesFilePattern(file.name, namePattern) && ::stat((folder / name).c_str(), &file.info) == 0)
             state->files.push_back(std::move(file));
     }
     std::sort(state->files.begin(), state->files.end(), [](const FoundFile& a, const FoundFile& b) {

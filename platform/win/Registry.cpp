@@ -58,12 +58,8 @@ struct Registry {
     {
         if (file.empty())
             return;
-        const std::string text = registryToText(tree);
         std::wstring problem;
-        auto content = [&](const ByteSink& sink) {
-            return sink(reinterpret_cast<const Adesk::UInt8*>(text.data()), text.size());
-        };
-        if (writeFileAtomically(file, content, problem) != Acad::eOk)
+        if (writeBytesAtomically(file, registryToText(tree), problem) != Acad::eOk)
             platformMessage(L"The registry could not be saved (" + problem +
                             L"); the change is kept in memory and written with the next one.");
     }
@@ -355,7 +351,7 @@ void resetRegistry()
 {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    r.tree = RegistryTree();
+    r.tree.clear();
     r.handles.clear();
     r.file.clear();
 }

@@ -32,6 +32,13 @@ public:
     RegistryKey& addSubkey(std::wstring name, std::uint64_t serial);
     void removeSubkey(std::wstring_view name);
 
+    // Drops every subkey and value; takes no memory.
+    void clear()
+    {
+        subkeys_.clear();
+        values_.clear();
+    }
+
     const RegistryValue* value(std::wstring_view name) const;
     const std::vector<RegistryValue>& values() const { return values_; }
     void setValue(RegistryValue value);
@@ -75,6 +82,12 @@ public:
     // Creates the missing keys on the way; created tells whether the last one is new.
     RegistryKey& create(RegistryKey& start, const std::vector<std::wstring>& path, bool& created);
     std::uint64_t nextSerial() { return ++lastSerial_; }
+    // Empties both hives. Takes no memory, since a session ends however short of it the host is.
+    void clear()
+    {
+        currentUser_.clear();
+        localMachine_.clear();
+    }
 
 private:
     std::uint64_t lastSerial_ = 0;

@@ -1,5 +1,6 @@
 #include "win/WindowsPath.h"
 
+#include "rx/FolderEntryNames.h"
 #include "win/TextCase.h"
 #include "win/Utf8.h"
 
@@ -24,11 +25,9 @@ std::optional<std::string> findEntry(const std::filesystem::path& folder, const 
     if (std::filesystem::exists(folder / exact, error))
         return exact;
     std::optional<std::string> best;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string candidate = it->path().filename().string();
+    for (std::string& candidate : folderEntryNames(folder))
         if (compareNoCase(fromUtf8(candidate), name) == 0 && (!best || candidate < *best))
-            best = candidate;
-    }
+            best = std::move(candidate);
     return best;
 }
 

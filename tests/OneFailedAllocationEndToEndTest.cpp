@@ -1,0 +1,174 @@
+// One failed allocation at a time, at points spread over a short session with Kobar's modules: the
+// example's drawing opened under a name of another case, a command, a SAVEAS to a new name, a
+// module loaded, and the session's end. Each run goes on from there in a process of its own, as
+// cadhost would, so that an abort ends only that run: every run ends as cadhost ends, with exit 0,
+// or with 1 and a message, and the drawing files are as before it or as it saved them, whole.
+#include "FailingAllocations.h"
+#include "HostFixture.h"
+#include "KobarDrawing.h"
+
+#include "db/AcDbDatabase.h"
+#include "win/Utf8.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each of a step's first allocations, where it sets out, then as many spread evenly over the rest:
+// some thirty runs a step keep the test to a minute or two under the sanitizers.
+std::vector<long> allocationsToFail(long total)
+{
+    constexpr long kEveryOneOfTheFirst = 16;
+    constexpr long kSpreadOverTheRest = 16;
+    return FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest);
+}
+
+// A run in a child process of this test: what it reported as it ended, and how it ended (waitpid's
+// status).
+struct ChildRun {
+    int status = -1;
+    std::string report;
+};
+
+// Runs `body` in a child process of this test, which hands what it returns back through a pipe.
+ChildRun inChildProcess(const std::function<std::string()>& body)
+{
+    ChildRun run;
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        // What would leave cadhost's main ends the run as it would end cadhost.
+        const std::string report = [&]() noexcept { return body(); }();
+        for (size_t written = 0; written < report.size();) {
+            const ssize_t n = ::write(channel[1], report.data() + written, report.size() - written);
+            if (n <= 0)
+                break;
+            written += static_cast<size_t>(n);
+        }
+        // No exit handlers: this test's state and its output are the parent's.
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    char buffer[256];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        run.report.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    ::waitpid(child, &run.status, 0);
+    return run;
+}
+
+class OneFailedAllocationEndToEndTest : public HostFixture {
+protected:
+    struct Step {
+        const char* name;
+        std::wstring script;
+    };
+
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        std::string output;
+        ASSERT_TRUE(runDemo(output)) << output;
+        out = path("out");
+        steps = {
+            {".open", L".open " + wide(path("OUT/DEMO.KDW")) + L"\n"},
+            {"a command", L"LINE\n0,0\n100,100\n\n"},
+            {"SAVEAS", L"SAVEAS\n" + wide(out / "plan.kdw") + L"\n"},
+            {".load", L".load KOBAR_InfoUI\n"},
+        };
+        session = &start({}, {}, application());
+        ASSERT_TRUE(run(fromUtf8(kKobarModules))) << error();
+    }
+
+    // The session from the step on and its end, in this process (a child): with the allocation
+    // counted `at` from the step's start failing, or with `at` 0 none. A script error stops the
+    // steps, as it stops cadhost's script. Reports how cadhost would end ("exit 0", "exit 1", or
+    // "stopped without a message"), then how many allocations the step made, on a line of its own.
+    std::string runFrom(size_t first, long at)
+    {
+        auto arm = [at] { at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count(); };
+        bool ok = true;
+        for (size_t step = first; ok && step < steps.size(); ++step) {
+            // Queued before memory runs short, as cadhost reads its script before it runs it.
+            ok = session->queueScriptText(steps[step].script);
+            if (step == first)
+                arm();
+            ok = ok && session->run();
+            if (step == first)
+                FailingAllocations::stop();
+        }
+        const bool said = ok || !error().empty();
+        stop([&] {
+            if (first == steps.size())
+                arm();
+        });
+        FailingAllocations::stop();
+        const std::string how = !said ? "stopped without a message" : ok ? "exit 0" : "exit 1";
+        return how + "\n" + std::to_string(FailingAllocations::counted());
+    }
+
+    // How the run ended, as runFrom reports it, or as it was ended before.
+    static std::string ending(const ChildRun& child)
+    {
+        if (WIFSIGNALED(child.status))
+            return std::string("ended by signal ") + strsignal(WTERMSIG(child.status));
+        if (child.report.empty())
+            return "ended before its end, exit " + std::to_string(WEXITSTATUS(child.status));
+        return child.report.substr(0, child.report.find('\n'));
+    }
+
+    // The drawing files after a run: the example's drawing as it was, the new one missing or whole
+    // (it reads, its checksum and every record), and no temporary file. The new one is removed for
+    // the next run.
+    void expectTheDrawingsWhole(const std::string& example)
+    {
+        EXPECT_EQ(contentOf(out / "demo.kdw"), example);
+        const fs::path saved = out / "plan.kdw";
+        if (fs::exists(saved)) {
+            AcDbDatabase drawing(false, true);
+            EXPECT_EQ(drawing.readDwgFile(wide(saved).c_str()), Acad::eOk) << toUtf8(drawing.lastFileError());
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        }
+        fs::remove(saved);
+    }
+
+    HostSession* session = nullptr;
+    fs::path out;
+    std::vector<Step> steps;
+};
+
+TEST_F(OneFailedAllocationEndToEndTest, NoShortageEndsTheHost)
+{
+    const std::string example = contentOf(out / "demo.kdw");
+    for (size_t step = 0; step <= steps.size(); ++step) {
+        const std::string name = step < steps.size() ? steps[step].name : "the end";
+        const ChildRun whole = inChildProcess([&] { return runFrom(step, 0); });
+        ASSERT_EQ(ending(whole), "exit 0") << "the session from " << name << " on";
+        const long total = std::stol(whole.report.substr(whole.report.find('\n') + 1));
+        for (long at : allocationsToFail(total)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total) + " of " + name);
+            const std::string how = ending(inChildProcess([&] { return runFrom(step, at); }));
+            EXPECT_TRUE(how == "exit 0" || how == "exit 1") << how;
+            expectTheDrawingsWhole(example);
+        }
+        if (step < steps.size()) {
+            ASSERT_TRUE(run(steps[step].script)) << error();
+        }
+    }
+}
+
+} // namespace

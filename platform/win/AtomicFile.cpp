@@ -1,5 +1,6 @@
 #include "win/AtomicFile.h"
 
+#include "win/UnwrittenFiles.h"
 #include "win/Utf8.h"
 
 #include <cerrno>
@@ -150,8 +151,8 @@ private:
 };
 } // namespace
 
-Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
-                                      std::wstring& problem, const std::filesystem::path& backup)
+Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                          std::wstring& problem, const std::filesystem::path& backup)
 {
     std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary = target;
@@ -204,4 +205,16 @@ Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const
         ::close(folderFd);
     }
     return Acad::eOk;
+}
+
+Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                      std::wstring& problem, const std::filesystem::path& backup)
+{
+    const FileBeingWritten writing;
+    const Acad::ErrorStatus status = writeHostFileAtomically(target, content, problem, backup);
+    if (status == Acad::eOk)
+        noteFileWritten();
+    else
+        noteUnwrittenFile(problem);
+    return status;
 }

@@ -63,7 +63,7 @@ struct Registry {
         auto content = [&](const ByteSink& sink) {
             return sink(reinterpret_cast<const Adesk::UInt8*>(text.data()), text.size());
         };
-        if (writeFileAtomically(file, content, problem) != Acad::eOk)
+        if (writeHostFileAtomically(file, content, problem) != Acad::eOk)
             platformMessage(L"The registry could not be saved (" + problem +
                             L"); the change is kept in memory and written with the next one.");
     }

@@ -196,6 +196,7 @@ bool HostSession::run()
     commandsShortOfMemory_.clear();
     someShortOfMemoryUnnamed_ = false;
     CommandRunner::instance().forgetFailedCommands();
+    DialogDriver::instance().takeFailedStep();
     // The script line a string sent for execution came from: what it left is that line's.
     InputItem scriptLine;
     while (error_.empty()) {
@@ -218,21 +219,26 @@ bool HostSession::run()
         }
     }
     if (error_.empty())
-        reportUnusedAnswers();
+        reportUnusedAnswers(nullptr);
     if (!error_.empty()) {
         InputQueue::instance().clear();
         DialogDriver::instance().dropUnused();
     }
     CommandRunner::instance().forgetFailedCommands();
+    DialogDriver::instance().takeFailedStep();
     nameCommandsShortOfMemory();
     Transcript::instance().endLine();
     return error_.empty();
 }
 
-// What a line left that stops the run too, once it has run: a file a command did not write. A
-// command that memory ended goes on the list that the end of the run names.
+// What a line left that stops the run too, once it has run: a dialog step its dialog could not
+// take, a file a command did not write, and, once what the line sent for execution has run as
+// well, an answer for a dialog or message box that nothing took. A command that memory ended goes
+// on the list that the end of the run names.
 void HostSession::checkWhatTheLineLeft(const InputItem& line)
 {
+    if (std::optional<std::pair<std::wstring, int>> step = DialogDriver::instance().takeFailedStep())
+        fail(scriptLineNumbered(step->second), step->first);
     CommandRunner& runner = CommandRunner::instance();
     for (const CommandRunner::FailedCommand& failed : runner.failedCommands()) {
         if (!failed.unwrittenFile)
@@ -244,19 +250,29 @@ void HostSession::checkWhatTheLineLeft(const InputItem& line)
                                   L" was ended before it wrote its file");
     }
     runner.forgetFailedCommands();
+    const InputItem* next = InputQueue::instance().peek();
+    if (error_.empty() && (next == nullptr || !next->queued))
+        reportUnusedAnswers(&line);
 }
 
-// An answer for a dialog or message box that never opened: the script and the session went
-// different ways, which the run must not pass over in silence.
-void HostSession::reportUnusedAnswers()
+// An answer for a dialog or message box that nothing asked for, named by its own line: the script
+// and the session went different ways, and a later question must not take it.
+void HostSession::reportUnusedAnswers(const InputItem* line)
 {
     const std::optional<std::pair<std::wstring, int>> unused = DialogDriver::instance().dropUnused();
     if (!unused)
         return;
+    const std::wstring where = scriptLineNumbered(unused->second);
+    if (line == nullptr || InputQueue::instance().empty())
+        fail(where, L"the input ended with " + unused->first + L", for which nothing asked");
+    else
+        fail(where, L"\"" + trimmed(line->text) + L"\" ended without taking " + unused->first);
+}
+
+std::wstring HostSession::scriptLineNumbered(int number) const
+{
     const std::wstring& lastOrigin = InputQueue::instance().lastTaken().origin;
-    const std::wstring script = lastOrigin.substr(0, lastOrigin.rfind(L':'));
-    fail(script + L":" + std::to_wstring(unused->second),
-         L"the input ended with " + unused->first + L", for which nothing asked");
+    return lastOrigin.substr(0, lastOrigin.rfind(L':')) + L":" + std::to_wstring(number);
 }
 
 void HostSession::runItem(const InputItem& item)

@@ -40,11 +40,12 @@ public:
 
     // Runs the queued input. False when a script error stopped it: an unknown command, a host
     // line that failed, a line that memory was too short to run, a command that did not write
-    // the file it was to write, a script that ended while a command waited for input or with
-    // answers for dialogs or message boxes that never opened. A stopped run drops the rest of its
-    // input; the session goes on with what is queued next, as a host goes on after a script that
-    // failed. False too when memory ended a command that the run went on after: error() then names
-    // each such command with its line, on a line of its own after any script error.
+    // the file it was to write, a dialog step its dialog could not take, an answer for a dialog or
+    // message box that the line it follows did not take, a script that ended while a command
+    // waited for input. A stopped run drops the rest of its input; the session goes on with what
+    // is queued next, as a host goes on after a script that failed. False too when memory ended a
+    // command that the run went on after: error() then names each such command with its line, on
+    // a line of its own after any script error.
     bool run();
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;
@@ -52,7 +53,10 @@ public:
 private:
     void runItem(const InputItem& item);
     void checkWhatTheLineLeft(const InputItem& line);
-    void reportUnusedAnswers();
+    // The line the answers followed; none when the input ended.
+    void reportUnusedAnswers(const InputItem* line);
+    // The line of that number in the script being run ("demo.scr:12").
+    std::wstring scriptLineNumbered(int number) const;
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
     void failShortOfMemory(const InputItem& item) noexcept;

@@ -1,7 +1,8 @@
 // What a script does with each kind of failure, on the example's drawing saved as plan.kdw with an
-// older plan.bak beside it: a line whose command did not write its file stops the run there, naming
-// its line, before a later line writes over what the user has; a command that memory ended lets the
-// run go on, but not end well; an answer No is the script's choice.
+// older plan.bak beside it: a line whose command did not write its file, whose dialog could not
+// take a step, or whose answer nothing took stops the run there, naming its line, before a later
+// line writes over what the user has; a command that memory ended lets the run go on, but not end
+// well; an answer No is the script's choice.
 #include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
@@ -67,11 +68,14 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
 {
     std::string output;
     ASSERT_TRUE(runDemo(output)) << output;
+    const std::wstring plan = wide(path("plan.kdw"));
     const std::wstring other = wide(path("other.kdw"));
     const std::wstring nodir = wide(path("nodir"));
     const std::wstring line = L"LINE\n0,0\n10,10\n\n";
     struct FailingLine {
         const char* name;
+        // Run first, with memory enough.
+        std::wstring prepare{};
         // A folder made first where a file is to go.
         std::string inTheWay{};
         // Then a LINE, which runs only when the run goes on.
@@ -122,6 +126,21 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
          .script = L"_COORDEXPORT\npick 500,605\nanswer yes\n",
          .message = L"plan.scr:1: COORDEXPORT did not write its file: " + wide(path("plan_Koordliste_1.xlsx")) +
                     L" is a folder, not a file"},
+        {.name = "A dialog step the dialog cannot take, after an export",
+         .prepare = L"_ABSBENDINGLIST\ndialog 114\nset 220 Kobar demo\nok\n",
+         .script = L"_ABSBENDINGLIST\ndialog 114\nset 299 Kobar demo\nok\n",
+         .message =
+             L"plan.scr:3: dialog 114 could not take the step (dialog 114 has no control 299), and was cancelled",
+         .filesAsBefore = {"plan_Biegeliste.abs"}},
+        {.name = "A message-box answer an unchanged CLOSE did not take",
+         .script =
+             L".open " + other + L"\nQSAVE\nCLOSE\nanswer yes\n.open " + plan + L"\nERASE\nall\n\nCLOSE\nanswer no\n",
+         .message = L"plan.scr:4: \"CLOSE\" ended without taking the message-box answer \"yes\"",
+         .filesAsBefore = {"plan.kdw", "plan.bak"}},
+        {.name = "A dialog block the BVBS export did not take",
+         .script = L"_ABSBENDINGLIST\ndialog 111\nset 222 Stale block\nok\n_BENDINGEXPORT\ndialog 111\nok\n",
+         .message = L"plan.scr:2: \"_ABSBENDINGLIST\" ended without taking the answer for dialog 111",
+         .filesAsBefore = {"plan_Biegeliste.pdf"}},
         {.name = "CLOSE answered No",
          .script = L"ERASE\nall\n\nCLOSE\nanswer no\n.open " + other + L"\n",
          .goesOn = true,
@@ -136,6 +155,9 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
     for (const FailingLine& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(openPlan());
+        if (!c.prepare.empty()) {
+            ASSERT_TRUE(run(c.prepare)) << toUtf8(error());
+        }
         if (!c.inTheWay.empty())
             fs::create_directory(path(c.inTheWay));
         const auto before = snapshot(c.filesAsBefore);

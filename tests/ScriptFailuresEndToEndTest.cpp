@@ -2,13 +2,14 @@
 // older plan.bak beside it: a line whose command did not write its file, whose dialog could not
 // take a step, or whose answer nothing took stops the run there, naming its line, before a later
 // line writes over what the user has; a command that memory ended lets the run go on, but not end
-// well; an answer No is the script's choice.
+// well; an answer No is the script's choice. Several scripts run as one run.
 #include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
 #include "win/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,5 +170,51 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
         stop();
         for (const char* written : {"plan_Biegeliste.abs", "plan_Biegeliste.pdf", "plan_Koordliste_1.xlsx", "nodir"})
             fs::remove_all(path(written));
+    }
+}
+
+// Several --script options run one after the other as one run: a script error in any stops them
+// all, and a script that cannot be read keeps every one from running.
+TEST_F(ScriptFailuresEndToEndTest, SeveralScriptsRunInOrderAndTheFirstErrorStopsThemAll)
+{
+    const auto script = [&](const char* name, const std::wstring& text) {
+        std::ofstream(path(name), std::ios::binary) << toUtf8(text);
+        return path(name).string();
+    };
+    const std::string first = script("first.scr", L"CIRCLE\n0,0\n5\n.save " + wide(path("first.kdw")) + L"\n");
+    const std::string failing = script("failing.scr", L"SAVEAS\n" + wide(path("nodir/second")) + L"\n.save " +
+                                                          wide(path("second.kdw")) + L"\n");
+    const std::string last = script("last.scr", L".save " + wide(path("last.kdw")) + L"\n");
+    struct Run {
+        const char* name;
+        std::vector<std::string> scripts;
+        int exitStatus = 1;
+        std::string message{};
+        std::vector<std::string> written{};
+    };
+    const Run runs[] = {
+        {.name = "both run", .scripts = {first, last}, .exitStatus = 0, .written = {"first.kdw", "last.kdw"}},
+        {.name = "the second fails",
+         .scripts = {first, failing, last},
+         .message = "cadhost: " + failing + ":1: SAVEAS did not write its file",
+         .written = {"first.kdw"}},
+        {.name = "the second is missing",
+         .scripts = {first, path("missing.scr").string(), last},
+         .message = "cadhost: cannot read the script"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args{"--app", testAppFolder().string(), "--profile", profile().string()};
+        for (const std::string& file : r.scripts)
+            args.insert(args.end(), {"--script", file});
+        std::string output;
+        EXPECT_EQ(cadhost(args, output), r.exitStatus) << output;
+        EXPECT_NE(output.find(r.message), std::string::npos) << output;
+        for (const std::string drawing : {"first.kdw", "second.kdw", "last.kdw"}) {
+            EXPECT_EQ(fs::exists(path(drawing)),
+                      std::find(r.written.begin(), r.written.end(), drawing) != r.written.end())
+                << drawing;
+            fs::remove(path(drawing));
+        }
     }
 }

@@ -40,6 +40,7 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -88,6 +89,7 @@ void resetEditorState()
 HostSession::HostSession(Options options) : options_(std::move(options))
 {
     error_.reserve(kRoomOfTheError);
+    commandsShortOfMemory_.reserve(kRoomOfTheError);
     Transcript& transcript = Transcript::instance();
     transcript.clear();
     if (options_.echo)
@@ -196,6 +198,12 @@ bool HostSession::run()
     if (!started_)
         return false;
     error_.clear();
+    commandsShortOfMemory_.clear();
+    someShortOfMemoryUnnamed_ = false;
+    CommandRunner::instance().forgetFailedCommands();
+    DialogDriver::instance().takeFailedStep();
+    // The script line a string sent for execution came from: what it left is that line's.
+    InputItem scriptLine;
     while (error_.empty()) {
         std::optional<InputItem> item;
         try {
@@ -206,7 +214,10 @@ bool HostSession::run()
                 DialogDriver::instance().queue(*item->driverAnswer);
                 continue;
             }
+            if (!item->queued || scriptLine.origin.empty())
+                scriptLine = *item;
             runItem(*item);
+            checkWhatTheLineLeft(scriptLine);
         } catch (const std::bad_alloc&) {
             // A command that began ends by itself when memory runs short; a line that ran short
             // before it began, or a host line, did not run, and what comes after it may build on it.
@@ -215,26 +226,60 @@ bool HostSession::run()
         }
     }
     if (error_.empty())
-        reportUnusedAnswers();
+        reportUnusedAnswers(nullptr);
     if (!error_.empty()) {
         InputQueue::instance().clear();
         DialogDriver::instance().dropUnused();
     }
+    CommandRunner::instance().forgetFailedCommands();
+    DialogDriver::instance().takeFailedStep();
+    nameCommandsShortOfMemory();
     Transcript::instance().endLine();
     return error_.empty();
 }
 
-// An answer for a dialog or message box that never opened: the script and the session went
-// different ways, which the run must not pass over in silence.
-void HostSession::reportUnusedAnswers()
+// What a line left that stops the run too, once it has run: a dialog step its dialog could not
+// take, a file a command did not write, and, once what the line sent for execution has run as
+// well, an answer for a dialog or message box that nothing took. A command that memory ended goes
+// on the list that the end of the run names.
+void HostSession::checkWhatTheLineLeft(const InputItem& line)
+{
+    if (std::optional<std::pair<std::wstring, int>> step = DialogDriver::instance().takeFailedStep())
+        fail(scriptLineNumbered(step->second), step->first);
+    CommandRunner& runner = CommandRunner::instance();
+    for (const CommandRunner::FailedCommand& failed : runner.failedCommands()) {
+        if (!failed.unwrittenFile)
+            noteShortOfMemory(line.origin, failed.name);
+        else if (!failed.unwrittenFile->empty())
+            fail(line.origin, failed.name + L" did not write its file: " + *failed.unwrittenFile);
+        else
+            fail(line.origin, (failed.shortOfMemory ? L"out of memory: " : L"") + failed.name +
+                                  L" was ended before it wrote its file");
+    }
+    runner.forgetFailedCommands();
+    const InputItem* next = InputQueue::instance().peek();
+    if (error_.empty() && (next == nullptr || !next->queued))
+        reportUnusedAnswers(&line);
+}
+
+// An answer for a dialog or message box that nothing asked for, named by its own line: the script
+// and the session went different ways, and a later question must not take it.
+void HostSession::reportUnusedAnswers(const InputItem* line)
 {
     const std::optional<std::pair<std::wstring, int>> unused = DialogDriver::instance().dropUnused();
     if (!unused)
         return;
+    const std::wstring where = scriptLineNumbered(unused->second);
+    if (line == nullptr || InputQueue::instance().empty())
+        fail(where, L"the input ended with " + unused->first + L", for which nothing asked");
+    else
+        fail(where, L"\"" + trimmed(line->text) + L"\" ended without taking " + unused->first);
+}
+
+std::wstring HostSession::scriptLineNumbered(int number) const
+{
     const std::wstring& lastOrigin = InputQueue::instance().lastTaken().origin;
-    const std::wstring script = lastOrigin.substr(0, lastOrigin.rfind(L':'));
-    fail(script + L":" + std::to_wstring(unused->second),
-         L"the input ended with " + unused->first + L", for which nothing asked");
+    return lastOrigin.substr(0, lastOrigin.rfind(L':')) + L":" + std::to_wstring(number);
 }
 
 void HostSession::runItem(const InputItem& item)
@@ -388,6 +433,41 @@ void HostSession::fail(const std::wstring& origin, const std::wstring& message)
         return;
     error_.assign(origin.empty() ? message : origin + L": " + message);
     Transcript::instance().line(L"** " + error_);
+}
+
+void HostSession::noteShortOfMemory(const std::wstring& origin, const std::wstring& command) noexcept
+{
+    try {
+        const std::wstring line = origin + L": out of memory: " + command + L" was ended before it was done";
+        const size_t length = commandsShortOfMemory_.size() + 1 + line.size();
+        if (length > commandsShortOfMemory_.capacity())
+            commandsShortOfMemory_.reserve(2 * length);
+        commandsShortOfMemory_.append(commandsShortOfMemory_.empty() ? L"" : L"\n").append(line);
+    } catch (const std::bad_alloc&) {
+        someShortOfMemoryUnnamed_ = true;
+    }
+}
+
+// The commands that memory ended, each with its line, after whatever stopped the run: the run did
+// not do all its work.
+void HostSession::nameCommandsShortOfMemory() noexcept
+{
+    if (commandsShortOfMemory_.empty() && !someShortOfMemoryUnnamed_)
+        return;
+    try {
+        if (someShortOfMemoryUnnamed_)
+            commandsShortOfMemory_.append(commandsShortOfMemory_.empty() ? L"" : L"\n").append(kCommandsShortOfMemory);
+        for (size_t from = 0; from < commandsShortOfMemory_.size();) {
+            const size_t end = std::min(commandsShortOfMemory_.find(L'\n', from), commandsShortOfMemory_.size());
+            Transcript::instance().line(L"** " + commandsShortOfMemory_.substr(from, end - from));
+            from = end + 1;
+        }
+        error_ = error_.empty() ? commandsShortOfMemory_ : error_ + L"\n" + commandsShortOfMemory_;
+    } catch (const std::bad_alloc&) {
+        if (error_.empty())
+            error_.assign(kCommandsShortOfMemory);
+        std::fputs("** out of memory: commands were ended before they were done\n", stderr);
+    }
 }
 
 void HostSession::failShortOfMemory(const InputItem& item) noexcept

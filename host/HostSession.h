@@ -39,25 +39,39 @@ public:
     void queue(InputItem item);
 
     // Runs the queued input. False when a script error stopped it: an unknown command, a host
-    // line that failed, a line that memory was too short to run, a script that ended while a
-    // command waited for input or with answers for dialogs or message boxes that never opened.
-    // A stopped run drops the rest of its input; the session goes on with what is queued next,
-    // as a host goes on after a script that failed.
+    // line that failed, a line that memory was too short to run, a command that did not write
+    // the file it was to write, a dialog step its dialog could not take, an answer for a dialog or
+    // message box that the line it follows did not take, a script that ended while a command
+    // waited for input. A stopped run drops the rest of its input; the session goes on with what
+    // is queued next, as a host goes on after a script that failed. False too when memory ended a
+    // command that the run went on after: error() then names each such command with its line, on
+    // a line of its own after any script error.
     bool run();
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;
 
 private:
     void runItem(const InputItem& item);
-    void reportUnusedAnswers();
+    void checkWhatTheLineLeft(const InputItem& line);
+    // The line the answers followed; none when the input ended.
+    void reportUnusedAnswers(const InputItem* line);
+    // The line of that number in the script being run ("demo.scr:12").
+    std::wstring scriptLineNumbered(int number) const;
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
     void failShortOfMemory(const InputItem& item) noexcept;
+    void noteShortOfMemory(const std::wstring& origin, const std::wstring& command) noexcept;
+    void nameCommandsShortOfMemory() noexcept;
 
     static constexpr const wchar_t* kShortOfMemory = L"out of memory: a script line was not run";
+    static constexpr const wchar_t* kCommandsShortOfMemory =
+        L"out of memory: commands were ended before they were done";
     static constexpr size_t kRoomOfTheError = 1024;
 
     Options options_;
     bool started_ = false;
     std::wstring error_;
+    // The commands of this run that memory ended, one line each.
+    std::wstring commandsShortOfMemory_;
+    bool someShortOfMemoryUnnamed_ = false;
 };

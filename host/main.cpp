@@ -1,15 +1,16 @@
 // cadhost: the CAD host stand-in. Runs a script against drawings with the modules loaded, prints
 // a drawing's dump, or draws a drawing to SVG.
 //
-//   cadhost [--app DIR] [--profile DIR] [--script FILE] [--load MODULE]... [DRAWING]
+//   cadhost [--app DIR] [--profile DIR] [--script FILE]... [--load MODULE]... [DRAWING]
 //   cadhost dump FILE
 //   cadhost render FILE --svg OUT [--layout NAME]
 //
 // Options not given take their value from the environment (CADHOST_APP, CADHOST_PROFILE,
-// CADHOST_SCRIPT), as they are for a host that another program starts. Without a script the
-// script is read from standard input. The command line goes to standard output; a script error
-// ends the run with exit status 1 and its message on standard error. Each start registers the
-// installation (the folder of the program) in the profile's registry.
+// CADHOST_SCRIPT), as they are for a host that another program starts. Several scripts run one
+// after the other, as one run; without a script the script is read from standard input. The
+// command line goes to standard output; a script error ends the run with exit status 1 and its
+// message on standard error, and so does a run in which memory ended a command. Each start
+// registers the installation (the folder of the program) in the profile's registry.
 #include "host/DrawingTools.h"
 #include "host/HostInstallation.h"
 #include "host/HostSession.h"
@@ -22,6 +23,8 @@
 #include <iostream>
 #include <iterator>
 #include <new>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,17 +37,20 @@ constexpr int kUsage = 2;
 int usage(const std::string& problem)
 {
     std::cerr << "cadhost: " << problem << "\n"
-              << "usage: cadhost [--app DIR] [--profile DIR] [--script FILE] [--load MODULE]... [DRAWING]\n"
+              << "usage: cadhost [--app DIR] [--profile DIR] [--script FILE]... [--load MODULE]... [DRAWING]\n"
               << "       cadhost dump FILE\n"
               << "       cadhost render FILE --svg OUT [--layout NAME]\n";
     return kUsage;
 }
 
-// Memory may be too short even to convert the error: then the run still ends with its status.
+// Each line of the error on a line of its own. Memory may be too short even to convert it: then the
+// run still ends with its status.
 void reportError(const std::wstring& error) noexcept
 {
     try {
-        std::cerr << "cadhost: " << toUtf8(error) << "\n";
+        std::istringstream lines(toUtf8(error));
+        for (std::string line; std::getline(lines, line);)
+            std::cerr << "cadhost: " << line << "\n";
     } catch (const std::bad_alloc&) {
         std::fputs("cadhost: the script stopped, and memory is too short to say why\n", stderr);
     }
@@ -69,7 +75,7 @@ int runSession(const std::vector<std::string>& args)
     HostSession::Options options;
     options.appFolder = environmentPath(kAppFolderVariable).value_or(defaultAppFolder());
     options.profileFolder = environmentPath(kProfileVariable).value_or(fs::path());
-    std::string script = environmentPath(kScriptVariable).value_or(fs::path()).string();
+    std::vector<std::string> scripts;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -80,7 +86,7 @@ int runSession(const std::vector<std::string>& args)
         else if (const std::string* profile = value("--profile"))
             options.profileFolder = *profile;
         else if (const std::string* file = value("--script"))
-            script = *file;
+            scripts.push_back(*file);
         else if (const std::string* module = value("--load"))
             options.modules.push_back(fromUtf8(*module));
         else if (!arg.empty() && arg[0] == '-')
@@ -90,12 +96,15 @@ int runSession(const std::vector<std::string>& args)
         else
             return usage("more than one drawing: " + arg);
     }
+    if (const std::optional<fs::path> script = environmentPath(kScriptVariable); scripts.empty() && script)
+        scripts.push_back(script->string());
     HostSession session(options);
     registerHostInstallation(programFolder());
     bool ok = session.started();
-    if (ok && !script.empty()) {
-        ok = session.queueScriptFile(script);
-    } else if (ok) {
+    // Every script is read before any runs: one that cannot be read leaves the others unrun.
+    for (const std::string& script : scripts)
+        ok = ok && session.queueScriptFile(script);
+    if (ok && scripts.empty()) {
         const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
         ok = session.queueScriptText(fromUtf8(text), L"stdin");
     }

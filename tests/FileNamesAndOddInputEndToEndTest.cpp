@@ -71,7 +71,9 @@ TEST_F(FileNamesAndOddInputEndToEndTest, ASaveRefusesReadOnlyDrawingsAndNamesWha
     ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\n.save " + wide(plan) + L"\n")) << toUtf8(error());
     const std::string saved = contentOf(plan);
     fs::permissions(plan, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    ASSERT_TRUE(run(L"CIRCLE\n0,0\n8\nQSAVE\n")) << toUtf8(error());
+    // A save that cannot write stops the script.
+    EXPECT_FALSE(run(L"CIRCLE\n0,0\n8\nQSAVE\n"));
+    EXPECT_EQ(error(), L"test:4: QSAVE did not write its file: " + wide(plan) + L" is read-only");
     EXPECT_TRUE(has(transcript(), L"the drawing was not saved; " + wide(plan) + L" is read-only")) << toUtf8(transcript());
     EXPECT_FALSE(run(L".save\n"));
     EXPECT_TRUE(has(error(), wide(plan) + L" is read-only")) << toUtf8(error());
@@ -82,12 +84,13 @@ TEST_F(FileNamesAndOddInputEndToEndTest, ASaveRefusesReadOnlyDrawingsAndNamesWha
     fs::create_directories(path("folder.kdw"));
     fs::create_directories(path("kept.bak"));
     start();
-    ASSERT_TRUE(run(L"SAVEAS\n" + wide(path("folder.kdw")) + L"\nSAVEAS\n" + wide(path("kept.kdw")) + L"\nQSAVE\n"))
-        << toUtf8(error());
-    EXPECT_TRUE(has(transcript(), wide(path("folder.kdw")) + L" is a folder, not a file")) << toUtf8(transcript());
-    EXPECT_TRUE(has(transcript(), L"cannot keep the previous file as " + wide(path("kept.bak")) +
-                                      L": a folder of that name is in the way"))
-        << toUtf8(transcript());
+    EXPECT_FALSE(run(L"SAVEAS\n" + wide(path("folder.kdw")) + L"\n"));
+    EXPECT_EQ(error(),
+              L"test:1: SAVEAS did not write its file: " + wide(path("folder.kdw")) + L" is a folder, not a file");
+    ASSERT_TRUE(run(L"SAVEAS\n" + wide(path("kept.kdw")) + L"\n")) << toUtf8(error());
+    EXPECT_FALSE(run(L"QSAVE\n"));
+    EXPECT_EQ(error(), L"test:1: QSAVE did not write its file: cannot keep the previous file as " +
+                           wide(path("kept.bak")) + L": a folder of that name is in the way");
 }
 
 // Drawings are kept in this host's own format: a DWG or DXF name, which another CAD program would
@@ -95,15 +98,16 @@ TEST_F(FileNamesAndOddInputEndToEndTest, ASaveRefusesReadOnlyDrawingsAndNamesWha
 TEST_F(FileNamesAndOddInputEndToEndTest, NoDrawingIsWrittenUnderADwgOrDxfName)
 {
     start();
-    ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\nSAVEAS\n" + wide(path("x.dxf")) + L"\nSAVEAS\n" + wide(path("y.DWG")) +
-                    L"\n-WBLOCK\n" + wide(path("z.dwg")) + L"\n"))
-        << toUtf8(error());
-    for (const char* foreign : {"x.dxf", "y.DWG", "z.dwg"}) {
+    ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\n")) << toUtf8(error());
+    const std::pair<const wchar_t*, const char*> refused[] = {
+        {L"SAVEAS", "x.dxf"}, {L"SAVEAS", "y.DWG"}, {L"-WBLOCK", "z.dwg"}};
+    for (const auto& [command, foreign] : refused) {
+        const std::wstring refusal =
+            wide(path(foreign)) + L" was not written: it names a DWG or DXF file, and drawings are kept as .kdw files.";
+        EXPECT_FALSE(run(std::wstring(command) + L"\n" + wide(path(foreign)) + L"\n"));
+        EXPECT_EQ(error(), L"test:1: " + std::wstring(command) + L" did not write its file: " + refusal);
         EXPECT_FALSE(fs::exists(path(foreign))) << foreign;
-        EXPECT_TRUE(has(transcript(), wide(path(foreign)) + L" was not written: it names a DWG or DXF file, and "
-                                                            L"drawings are kept as .kdw files."))
-            << foreign << "\n"
-            << toUtf8(transcript());
+        EXPECT_TRUE(has(transcript(), refusal)) << foreign << "\n" << toUtf8(transcript());
     }
     EXPECT_FALSE(has(transcript(), L"Saved")) << toUtf8(transcript());
 
@@ -159,8 +163,13 @@ TEST_F(FileNamesAndOddInputEndToEndTest, SaveAsAsksBeforeItReplacesAFile)
     // Open in another window, the drawing is neither saved over nor written over.
     start({}, other);
     const std::string saved = contentOf(other);
-    ASSERT_TRUE(run(L"NEW\nSAVEAS\n" + wide(other) + L"\n-WBLOCK\n" + wide(other) + L"\n")) << toUtf8(error());
-    EXPECT_EQ(count(wide(other) + L" is open in another window; it was not replaced."), 2) << toUtf8(transcript());
+    const std::wstring refusal = wide(other) + L" is open in another window; it was not replaced.";
+    EXPECT_FALSE(run(L"NEW\nSAVEAS\n" + wide(other) + L"\n"));
+    EXPECT_EQ(error(), L"test:2: SAVEAS did not write its file: " + refusal);
+    EXPECT_FALSE(run(L"-WBLOCK\n" + wide(other) + L"\n"));
+    EXPECT_EQ(error(), L"test:1: -WBLOCK did not write its file: " + refusal);
+    // Each command says it, and each script error repeats it.
+    EXPECT_EQ(count(refusal), 4) << toUtf8(transcript());
     EXPECT_EQ(count(question), 0) << toUtf8(transcript());
     EXPECT_EQ(contentOf(other), saved);
 }
@@ -229,9 +238,11 @@ TEST_F(OtherSpellingsEndToEndTest, ADrawingOpenInAnotherWindowIsNotReplacedUnder
             ASSERT_TRUE(run(L".new\nLINE\n0,0\n10,0\n\n")) << toUtf8(error());
             AcApDocument* drawing = acDocManager->curDocument();
             const std::wstring name = drawing->fileName();
-            EXPECT_TRUE(run(script(command, spelling, L""))) << toUtf8(error());
-            EXPECT_EQ(count(wide(path(spelling.shown)) + L" is open in another window; it was not replaced."), 1)
-                << toUtf8(transcript());
+            const std::wstring refusal =
+                wide(path(spelling.shown)) + L" is open in another window; it was not replaced.";
+            EXPECT_FALSE(run(script(command, spelling, L"")));
+            EXPECT_NE(error().find(L"did not write its file: " + refusal), std::wstring::npos) << toUtf8(error());
+            EXPECT_EQ(count(L"\n" + refusal), 1) << toUtf8(transcript());
             EXPECT_EQ(count(L"already exists. Replace it?"), 0) << toUtf8(transcript());
             EXPECT_TRUE(contentOf(other()) == circle()) << "sub/other.kdw was written over";
             EXPECT_FALSE(fs::exists(path("sub/other.bak")));
@@ -248,8 +259,9 @@ TEST_F(OtherSpellingsEndToEndTest, WblockDoesNotWriteOverItsOwnFileUnderAnySpell
         const std::string trace = toUtf8(script(L"-WBLOCK\n", spelling, L""));
         SCOPED_TRACE(trace);
         start({}, other());
-        EXPECT_TRUE(run(script(L"-WBLOCK\n", spelling, L""))) << toUtf8(error());
-        EXPECT_EQ(count(L"The drawing cannot be written over its own file."), 1) << toUtf8(transcript());
+        EXPECT_FALSE(run(script(L"-WBLOCK\n", spelling, L"")));
+        EXPECT_EQ(error(), L"test:1: -WBLOCK did not write its file: The drawing cannot be written over its own file.");
+        EXPECT_EQ(count(L"\nThe drawing cannot be written over its own file."), 1) << toUtf8(transcript());
         EXPECT_EQ(count(L"already exists. Replace it?"), 0) << toUtf8(transcript());
         EXPECT_TRUE(contentOf(other()) == circle()) << "sub/other.kdw was written over";
     }

@@ -70,8 +70,11 @@ protected:
         FailingAllocations::failFrom(at, smallest, andAfter);
         const bool ran = session->run();
         FailingAllocations::stop();
-        // A line that ran short before its command began stops the script.
-        EXPECT_TRUE(ran || error().find(L"out of memory: \"") != std::wstring::npos) << error();
+        // A line that ran short before its command began stops the script; a command that memory
+        // ended lets it go on, and the run then says so at its end.
+        EXPECT_TRUE(ran || error().find(L"out of memory: \"") != std::wstring::npos ||
+                    error().find(L"was ended before it was done") != std::wstring::npos)
+            << error();
     }
 
     long allocationsOf(const std::wstring& line, std::size_t smallest = 0)

@@ -13,6 +13,7 @@
 #include "rx/AcRxDynamicLinker.h"
 #include "win/PlatformMessages.h"
 #include "win/TextCase.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <algorithm>
@@ -271,9 +272,11 @@ Acad::ErrorStatus AcApDocManager::saveDocument(AcApDocument* document, const ACH
     lastError_.clear();
     if (document == nullptr)
         return Acad::eNullObjectPointer;
+    const FileBeingWritten writing;
     const std::wstring path = documentFilePath(fileName && *fileName ? fileName : document->fileName());
     if (AcApDocument* holder = documentOfFile(path.c_str()); holder != nullptr && holder != document) {
         lastError_ = path + L" is open in another window; it was not replaced.";
+        noteUnwrittenFile(lastError_);
         return Acad::eFileAccessErr;
     }
     const Acad::ErrorStatus status = document->database()->saveAs(path.c_str());

@@ -18,6 +18,7 @@
 #include "db/AcDbSymbolTable.h"
 #include "db/AcDbTextStyleTableRecord.h"
 #include "win/AtomicFile.h"
+#include "win/UnwrittenFiles.h"
 #include "db/DatabaseCore.h"
 #include "db/CloneRound.h"
 #include "db/DatabaseDeepClone.h"
@@ -398,14 +399,21 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName)
     problem.clear();
     if (fileName == nullptr || *fileName == L'\0') {
         problem = L"no file name";
+        noteUnwrittenFile(problem);
         return Acad::eInvalidInput;
     }
     std::filesystem::path target = pathOf(fileName);
     std::wstring reason;
     std::wstring objectProblem;
-    Acad::ErrorStatus status = writeFileAtomically(
-        target, [&](const ByteSink& sink) { return writeDrawing(this, sink, objectProblem); }, reason,
-        backupOf(target));
+    // An object that cannot be written is the reason, before the write's own.
+    const auto content = [&](const ByteSink& sink) {
+        if (writeDrawing(this, sink, objectProblem))
+            return true;
+        if (!objectProblem.empty())
+            noteUnwrittenFile(L"the drawing was not saved; " + objectProblem);
+        return false;
+    };
+    Acad::ErrorStatus status = writeFileAtomically(target, content, reason, backupOf(target));
     if (status != Acad::eOk) {
         problem = L"the drawing was not saved; " + (objectProblem.empty() ? reason : objectProblem);
         return status;

@@ -13,6 +13,7 @@
 #include "ed/Transcript.h"
 #include "win/HostIdle.h"
 #include "win/TextCase.h"
+#include "win/UnwrittenFiles.h"
 
 #include <exception>
 #include <new>
@@ -163,18 +164,21 @@ bool CommandRunner::refusedInPaperSpace(const Resolved& command) const
 CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transparent)
 {
     const bool outermost = frames_.empty();
-    const std::wstring name = command.globalName;
+    std::wstring name = command.globalName;
     Frame frame;
     frame.globalName = name;
     frame.transparent = transparent;
     frame.pendingMark = pending_.size();
     // From the frame on, a shortage ends the command as one inside it.
     makeRoom(frames_);
+    if (outermost)
+        makeRoom(failed_);
     frames_.push_back(std::move(frame));
     bool outOfMemory = false;
     try {
         if (outermost) {
             takeSwallowedShortage();
+            takeUnwrittenFile();
             beginOutermost(command);
         }
         publishState();
@@ -242,10 +246,14 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
                 InputQueue::instance().addFirst(std::move(sent));
             runHostIdleWork();
         } catch (const std::bad_alloc&) {
+            outOfMemory = true;
             Transcript::instance().shortOfMemoryLine(
                 [&] { return L"Out of memory after " + name + L": what it sent for execution was not run."; },
                 "Out of memory after a command.\n");
         }
+        std::optional<std::wstring> unwrittenFile = takeUnwrittenFile();
+        if (outOfMemory || unwrittenFile)
+            failed_.push_back(FailedCommand{std::move(name), outOfMemory, std::move(unwrittenFile)});
     }
     return outcome;
 }
@@ -426,6 +434,7 @@ void CommandRunner::reset()
 {
     frames_.clear();
     pending_.clear();
+    failed_.clear();
     groupDatabase_ = nullptr;
     publishState();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -49,6 +50,19 @@ public:
     // The running command's outcome, as its code learns it.
     void noteCancelled();
     void noteFailed();
+
+    // An outermost command that did not do its work, as the host running the input learns of it
+    // through one channel, whoever's the command: it did not write a file it was to write
+    // (win/UnwrittenFiles.h: why, empty when memory ran short), or memory ran short in it.
+    struct FailedCommand {
+        std::wstring name;
+        bool shortOfMemory = false;
+        std::optional<std::wstring> unwrittenFile;
+    };
+    // Those since forgetFailedCommands, in the order they ended; the room for them is made before
+    // each command, so that recording one takes no memory.
+    const std::vector<FailedCommand>& failedCommands() const { return failed_; }
+    void forgetFailedCommands() { failed_.clear(); }
 
     // The selection set of the running host command (acedGetCurrentSelectionSet): the innermost
     // command that set one.
@@ -114,6 +128,7 @@ private:
     std::map<std::wstring, Resolved> hostCommands_;
     std::vector<Frame> frames_;
     std::vector<InputItem> pending_;
+    std::vector<FailedCommand> failed_;
     // The database whose undo group the outermost command opened.
     AcDbDatabase* groupDatabase_ = nullptr;
     ScopeHook enterHook_;

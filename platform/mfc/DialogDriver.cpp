@@ -249,9 +249,23 @@ std::optional<std::pair<std::wstring, int>> DialogDriver::dropUnused()
     return unused;
 }
 
+std::optional<std::pair<std::wstring, int>> DialogDriver::takeFailedStep()
+{
+    std::optional<std::pair<std::wstring, int>> failed;
+    failed.swap(failedStep_);
+    return failed;
+}
+
+void DialogDriver::noteFailedStep(std::wstring problem, int scriptLine)
+{
+    if (!failedStep_)
+        failedStep_.emplace(std::move(problem), scriptLine);
+}
+
 void DialogDriver::clear()
 {
     queue_.clear();
+    failedStep_.reset();
     log_.clear();
 }
 
@@ -300,6 +314,8 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
         for (const DialogAction& action : answer->actions) {
             if (window->ended) {
                 entry.note = L"the dialog closed before all steps were taken";
+                noteFailedStep(L"dialog " + std::to_wstring(window->id) + L" had closed before this step",
+                               action.scriptLine);
                 break;
             }
             if (action.kind == DialogAction::Kind::Answer && action.answer) {
@@ -313,6 +329,9 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
             }
             if (const std::optional<std::wstring> failure = applyDialogAction(window, action)) {
                 entry.note = L"step failed: " + *failure + lineSuffix(action.scriptLine);
+                noteFailedStep(L"dialog " + std::to_wstring(window->id) + L" could not take the step (" + *failure +
+                                   L"), and was cancelled",
+                               action.scriptLine);
                 wantOk = false;
                 break;
             }

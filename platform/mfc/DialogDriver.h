@@ -126,6 +126,9 @@ public:
     const std::deque<DriverAnswer>& queued() const { return queue_; }
     // Drops the answers that nothing asked for; what the first one was and its script line.
     std::optional<std::pair<std::wstring, int>> dropUnused();
+    // The first step since the last call that its dialog could not take (what went wrong, and the
+    // step's script line); forgets it. A script stops there: the dialog was cancelled.
+    std::optional<std::pair<std::wstring, int>> takeFailedStep();
 
     // The latest entries (at least kKeptLogEntries), the oldest first.
     const std::vector<DriverLogEntry>& log() const { return log_; }
@@ -147,7 +150,11 @@ private:
     // The answer at the head when it is of type T and fits; else nothing, and why in note.
     template <typename T, typename Fits> std::optional<T> takeHead(Fits fits, std::wstring& note);
 
+    // Notes the step unless one is noted already.
+    void noteFailedStep(std::wstring problem, int scriptLine);
+
     std::deque<DriverAnswer> queue_;
+    std::optional<std::pair<std::wstring, int>> failedStep_;
     std::vector<DriverLogEntry> log_;
     std::function<void(const std::wstring&)> sink_;
 };

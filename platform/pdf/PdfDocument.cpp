@@ -5,9 +5,12 @@
 #include "win/AtomicFile.h"
 #include "win/CodePages.h"
 #include "win/PictureFiles.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <cmath>
+#include <exception>
+#include <new>
 #include <sstream>
 #include <unistd.h>
 
@@ -32,7 +35,23 @@ TextMetrics::FontWeight weightOf(const PdfFont& font)
 } // namespace
 
 PdfDocument::PdfDocument() = default;
-PdfDocument::~PdfDocument() = default;
+
+PdfDocument::~PdfDocument()
+{
+    // A document started and never finished leaves its file unwritten, whatever ended it; while an
+    // exception unwinds, saying so takes no memory.
+    if (!unfinished_)
+        return;
+    if (std::uncaught_exceptions() > 0) {
+        noteFileUnwrittenForMemory();
+        return;
+    }
+    try {
+        noteUnwrittenFile(path_ + L" was left unfinished");
+    } catch (const std::bad_alloc&) {
+        noteFileUnwrittenForMemory();
+    }
+}
 
 std::unique_ptr<PdfDocument> newPdfDocument()
 {
@@ -44,10 +63,17 @@ int PdfDocument::startDocumentFile(const std::wstring& path)
     const std::filesystem::path target = toLinuxPath(path);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::error_code error;
-    if (target.filename().empty() || !std::filesystem::is_directory(folder, error) ||
-        std::filesystem::is_directory(target, error) || ::access(folder.c_str(), W_OK) != 0)
+    const wchar_t* refusal = target.filename().empty()                       ? L"it names no file"
+                             : !std::filesystem::is_directory(folder, error) ? L"its folder does not exist"
+                             : std::filesystem::is_directory(target, error)  ? L"a folder of that name is in the way"
+                             : ::access(folder.c_str(), W_OK) != 0           ? L"its folder is read-only"
+                                                                             : nullptr;
+    if (refusal != nullptr) {
+        noteUnwrittenFile(L"cannot write " + path + L": " + refusal);
         return 1;
+    }
     path_ = path;
+    unfinished_ = true;
     return 0;
 }
 
@@ -117,8 +143,14 @@ bool PdfDocument::finishDocument()
     std::map<std::wstring, const PictureFile*> pictures;
     for (const auto& [path, picture] : pictures_)
         pictures[path] = picture ? &*picture : nullptr;
-    if (!writePdf(pages_, {creator_, title_, (viewerFlags_ & kViewerShowsDocumentTitle) != 0}, pictures, bytes))
+    const bool made =
+        writePdf(pages_, {creator_, title_, (viewerFlags_ & kViewerShowsDocumentTitle) != 0}, pictures, bytes);
+    // From here the write notes its own failure.
+    unfinished_ = false;
+    if (!made) {
+        noteUnwrittenFile(L"the pages of " + path_ + L" could not be made into a PDF");
         return false;
+    }
     std::wstring problem;
     return writeBytesAtomically(toLinuxPath(path_), bytes, problem) == Acad::eOk;
 }

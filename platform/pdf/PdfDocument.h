@@ -52,7 +52,8 @@ public:
 
     // 0 when the file can be written there (a Windows or Linux path, not converted to any code
     // page); 1 when its folder does not exist or the name is taken by a folder. Nothing is written
-    // before finishDocument.
+    // before finishDocument. A refused file, and one started and never finished, is noted as one the
+    // running command did not write (win/UnwrittenFiles.h).
     int startDocumentFile(const std::wstring& path);
     void setDocumentEntry(int entry, const std::string& text);
     void setViewerFlags(unsigned flags, unsigned moreFlags);
@@ -135,6 +136,8 @@ private:
     std::vector<PdfPage> pages_;
     int current_ = -1;
     std::wstring path_;
+    // Started and not yet finished.
+    bool unfinished_ = false;
     std::string creator_;
     std::string title_;
     unsigned viewerFlags_ = 0;

@@ -6,6 +6,7 @@
 #include "win/Printers.h"
 #include "win/ScopedRegistryKey.h"
 #include "win/TextCase.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <atomic>
@@ -70,10 +71,8 @@ bool spool(AcDbDatabase* database, const std::wstring& printer, const std::wstri
     return true;
 }
 
-} // namespace
-
-bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
-                             const std::wstring& device, const std::wstring& path)
+bool plotThroughDriver(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
+                       const std::wstring& device, const std::wstring& path)
 {
     const PlotDriver driver = plotDeviceDriver(device);
     if (compareNoCase(driver.device, kHostPdfDriver) == 0)
@@ -85,6 +84,18 @@ bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawing
     if (compareNoCase(driver.device, kXchg6Printer) == 0)
         return spool(database, driver.device, layoutName,
                      std::wstring(kXchg6OutputFolder) + L"\\" + drawingName + L" " + layoutName + L".pdf", true);
+    return false;
+}
+
+} // namespace
+
+bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
+                             const std::wstring& device, const std::wstring& path)
+{
+    const FileBeingWritten writing;
+    if (plotThroughDriver(database, drawingName, layoutName, device, path))
+        return true;
+    noteUnwrittenFile(L"layout " + layoutName + L" could not be plotted with " + device);
     return false;
 }
 

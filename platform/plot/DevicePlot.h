@@ -22,8 +22,9 @@ inline constexpr const wchar_t* kXchg5ProfilesKey =
 inline constexpr const wchar_t* kXchg6OutputFolder = L"C:\\Kobar_Temp";
 
 // The layout of the drawing (named drawingName, without folder and extension) plotted with its own
-// plot settings on the device; false when the device cannot take the job or the host's PDF
-// output cannot write the file.
+// plot settings on the device; false, noted as a file the running command did not write
+// (win/UnwrittenFiles.h), when the device cannot take the job or the host's PDF output cannot write
+// the file.
 bool plotLayoutThroughDevice(AcDbDatabase* database, const std::wstring& drawingName, const std::wstring& layoutName,
                              const std::wstring& device, const std::wstring& path);
 

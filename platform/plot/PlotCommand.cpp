@@ -19,6 +19,7 @@
 #include "ed/builtin/CommandSupport.h"
 #include "plot/DevicePlot.h"
 #include "win/TextCase.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -31,6 +32,7 @@ constexpr const wchar_t* kPdfExtension = L".pdf";
 void refuse(const std::wstring& why)
 {
     Transcript::instance().line(L"Nothing was plotted: " + why);
+    noteUnwrittenFile(why);
     CommandRunner::instance().noteFailed();
 }
 
@@ -57,6 +59,7 @@ std::wstring proposedPlotFile(const AcApDocument& document, const std::wstring& 
 
 void plotCurrentLayout()
 {
+    const FileBeingWritten writing;
     AcApDocument* document = acDocManager->curDocument();
     const std::wstring layout = SystemVariables::instance().stringValue(L"CTAB");
     if (document == nullptr || compareNoCase(layout, kModelLayout) == 0)

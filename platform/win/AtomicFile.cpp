@@ -1,5 +1,6 @@
 #include "win/AtomicFile.h"
 
+#include "win/UnwrittenFiles.h"
 #include "win/Utf8.h"
 
 #include <cerrno>
@@ -150,8 +151,8 @@ private:
 };
 } // namespace
 
-Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
-                                      std::wstring& problem, const std::filesystem::path& backup)
+Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                          std::wstring& problem, const std::filesystem::path& backup)
 {
     std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary = target;
@@ -206,13 +207,27 @@ Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const
     return Acad::eOk;
 }
 
+Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                      std::wstring& problem, const std::filesystem::path& backup)
+{
+    const FileBeingWritten writing;
+    const Acad::ErrorStatus status = writeHostFileAtomically(target, content, problem, backup);
+    if (status == Acad::eOk)
+        noteFileWritten();
+    else
+        noteUnwrittenFile(problem);
+    return status;
+}
+
+ContentWriter bytesContent(std::string_view bytes)
+{
+    return [bytes](const ByteSink& sink) {
+        return sink(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
+    };
+}
+
 Acad::ErrorStatus writeBytesAtomically(const std::filesystem::path& target, std::string_view bytes,
                                        std::wstring& problem)
 {
-    return writeFileAtomically(
-        target,
-        [bytes](const ByteSink& sink) {
-            return sink(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
-        },
-        problem);
+    return writeFileAtomically(target, bytesContent(bytes), problem);
 }

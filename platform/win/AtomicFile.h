@@ -14,10 +14,17 @@
 // Writes the content through the sink it is given; content that gives up (false) fails the write.
 using ContentWriter = std::function<bool(const ByteSink& sink)>;
 
-// On failure leaves the target as it was and describes the problem. An empty backup path keeps
-// no backup.
+// On failure leaves the target as it was, describes the problem and notes the file as one the
+// running command did not write (win/UnwrittenFiles.h), also when the content runs out of memory.
+// An empty backup path keeps no backup.
 Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
                                       std::wstring& problem, const std::filesystem::path& backup = {});
-// The same with content made beforehand.
+// The same for a file of the host's own that no command asks for (the registry): its failure is the
+// caller's to handle, and noted nowhere.
+Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
+                                          std::wstring& problem, const std::filesystem::path& backup = {});
+// Content made beforehand, for either of them.
+ContentWriter bytesContent(std::string_view bytes);
+// writeFileAtomically with content made beforehand.
 Acad::ErrorStatus writeBytesAtomically(const std::filesystem::path& target, std::string_view bytes,
                                        std::wstring& problem);

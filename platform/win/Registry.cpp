@@ -58,8 +58,9 @@ struct Registry {
     {
         if (file.empty())
             return;
+        const std::string text = registryToText(tree);
         std::wstring problem;
-        if (writeBytesAtomically(file, registryToText(tree), problem) != Acad::eOk)
+        if (writeHostFileAtomically(file, bytesContent(text), problem) != Acad::eOk)
             platformMessage(L"The registry could not be saved (" + problem +
                             L"); the change is kept in memory and written with the next one.");
     }

@@ -1,6 +1,7 @@
 #include "xlsx/XlsxBook.h"
 
 #include "win/AtomicFile.h"
+#include "win/UnwrittenFiles.h"
 #include "win/Utf8.h"
 
 #include <xlsxwriter.h>
@@ -169,13 +170,32 @@ XlsxFormat* XlsxBook::addFormat()
 
 Acad::ErrorStatus XlsxBook::save(const std::filesystem::path& target, std::wstring& problem) const
 {
+    const FileBeingWritten writing;
     const ScratchFile scratch;
-    if (scratch.path().empty()) {
+    Acad::ErrorStatus status = Acad::eFileAccessErr;
+    if (scratch.path().empty())
         problem = L"no temporary file for the workbook";
-        return Acad::eFileAccessErr;
+    else
+        status = writeWorkbook(scratch.path(), problem);
+    if (status != Acad::eOk) {
+        noteUnwrittenFile(problem);
+        return status;
     }
+    const ContentWriter copy = [&scratch](const ByteSink& sink) {
+        std::ifstream in(scratch.path(), std::ios::binary);
+        char buffer[1 << 16];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+            if (!sink(reinterpret_cast<const Adesk::UInt8*>(buffer), static_cast<std::size_t>(in.gcount())))
+                return false;
+        return !in.bad();
+    };
+    return writeFileAtomically(target, copy, problem);
+}
+
+Acad::ErrorStatus XlsxBook::writeWorkbook(const std::filesystem::path& file, std::wstring& problem) const
+{
     lxw_workbook_options options{};
-    lxw_workbook* workbook = workbook_new_opt(scratch.path().c_str(), &options);
+    lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
     if (workbook == nullptr) {
         problem = L"the workbook could not be created";
         return Acad::eOutOfMemory;
@@ -195,13 +215,5 @@ Acad::ErrorStatus XlsxBook::save(const std::filesystem::path& target, std::wstri
         problem = wide(lxw_strerror(error));
         return Acad::eFileAccessErr;
     }
-    const ContentWriter copy = [&scratch](const ByteSink& sink) {
-        std::ifstream in(scratch.path(), std::ios::binary);
-        char buffer[1 << 16];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-            if (!sink(reinterpret_cast<const Adesk::UInt8*>(buffer), static_cast<std::size_t>(in.gcount())))
-                return false;
-        return !in.bad();
-    };
-    return writeFileAtomically(target, copy, problem);
+    return Acad::eOk;
 }

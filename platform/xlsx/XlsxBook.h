@@ -69,10 +69,14 @@ public:
     XlsxFont* addFont();
     XlsxFormat* addFormat();
 
-    // Writes the workbook. On failure the target stays as it was and the problem is described.
+    // Writes the workbook. On failure the target stays as it was, the problem is described and the
+    // file noted as one the running command did not write (win/UnwrittenFiles.h).
     Acad::ErrorStatus save(const std::filesystem::path& target, std::wstring& problem) const;
 
 private:
+    // The workbook written by libxlsxwriter into the file.
+    Acad::ErrorStatus writeWorkbook(const std::filesystem::path& file, std::wstring& problem) const;
+
     std::deque<XlsxSheet> sheets_;
     std::deque<XlsxFont> fonts_;
     std::deque<XlsxFormat> formats_;

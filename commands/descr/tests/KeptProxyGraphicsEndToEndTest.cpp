@@ -167,11 +167,13 @@ TEST_F(KeptProxyGraphicsEndToEndTest, ASessionSavesItsOwnDrawingWhateverBecomesO
         ASSERT_TRUE(run(L".open " + file.wstring() + L"\n")) << session->error() << text();
         ASSERT_NO_FATAL_FAILURE(change.change(file, smaller, larger));
 
-        ASSERT_TRUE(run(L"QSAVE\n")) << session->error() << text();
+        // A save that cannot write stops the script.
+        ASSERT_EQ(run(L"QSAVE\n"), change.saves) << session->error() << text();
         if (change.saves)
             EXPECT_EQ(bytesOf(file), read) << "the unchanged drawing is saved as it was read";
         else
-            EXPECT_TRUE(shows(file.wstring() + L" is a folder, not a file")) << text();
+            EXPECT_NE(session->error().find(file.wstring() + L" is a folder, not a file"), std::wstring::npos)
+                << session->error();
         EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
 
         ASSERT_TRUE(run(changeOfAPosition())) << session->error() << text();

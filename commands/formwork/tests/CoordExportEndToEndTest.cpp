@@ -151,7 +151,8 @@ TEST_F(CoordExportEndToEndTest, AWorkbookThatCannotBeWrittenIsReportedAsSuch)
     slabWithList();
     // A folder in the workbook's place: the file cannot be written.
     std::filesystem::create_directories(folder.root() / "Slab_Koordliste_3.xlsx" / "inside");
-    ASSERT_TRUE(exportList(L"answer yes\nanswer ok\n")) << session->error() << text();
+    EXPECT_FALSE(exportList(L"answer yes\nanswer ok\n"));
+    EXPECT_NE(session->error().find(L"COORDEXPORT did not write its file: "), std::wstring::npos) << session->error();
     EXPECT_TRUE(shows(L"Die Koordinatenliste konnte nicht in die Datei ")) << text();
     EXPECT_FALSE(shows(L"Die Koordinatenliste wurde in die Datei ")) << text();
     EXPECT_TRUE(std::filesystem::exists(folder.root() / "Slab_Koordliste_3.xlsx" / "inside"));

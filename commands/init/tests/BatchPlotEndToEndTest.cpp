@@ -314,7 +314,11 @@ TEST_F(BatchPlotEndToEndTest, AFailedLayoutIsSkippedAndTheBatchGoesOn)
     ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG", L"UG"}, kHostPdf));
     // A folder in the way of the second layout's file.
     std::filesystem::create_directories(plotFolder() / "Haus_OG.pdf");
-    ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n")) << session->error();
+    // The batch goes on; the script stops at its end, as a file was not written.
+    EXPECT_FALSE(run(L"BATCHPLOTLAYOUT\ndialog 107\nok\n"));
+    EXPECT_NE(session->error().find(L"script:1: BATCHPLOTLAYOUT did not write its file: cannot write "),
+              std::wstring::npos)
+        << session->error();
     EXPECT_EQ(count(L"(008/015)"), 1) << text();
     expectSheet(plotFolder() / "Haus_EG.pdf", "EG-Text");
     expectSheet(plotFolder() / "Haus_UG.pdf", "UG-Text");
@@ -440,8 +444,12 @@ TEST_F(BatchPlotEndToEndTest, PlotWritesTheCurrentLayoutAsTheBatchPlotDoes)
     EXPECT_EQ(fileText(project() / "Haus-EG.pdf"), batch);
     // No without plotting; the model has no page set-up to plot by.
     std::filesystem::remove(plotted);
-    ASSERT_TRUE(run(L"PLOT\n" + plotted.wstring() + L"\nNo\nLAYOUT\nSet\nModel\nPLOT\n")) << session->error();
+    ASSERT_TRUE(run(L"PLOT\n" + plotted.wstring() + L"\nNo\nLAYOUT\nSet\nModel\n")) << session->error();
     EXPECT_FALSE(std::filesystem::exists(plotted));
+    EXPECT_FALSE(run(L"PLOT\n"));
+    EXPECT_EQ(
+        session->error(),
+        L"script:1: PLOT did not write its file: the model has no page set-up to plot by; make a layout current.");
     EXPECT_TRUE(shows(L"Nothing was plotted: the model has no page set-up")) << text();
 }
 

@@ -238,7 +238,9 @@ TEST_F(AbsExportEndToEndTest, AFailedExportLeavesTheEarlierFile)
     fs::permissions(folder.root(), fs::perms::owner_read | fs::perms::owner_exec);
     const bool ran = exportList(list, L"P2");
     fs::permissions(folder.root(), writable);
-    ASSERT_TRUE(ran) << session->error() << text();
+    // The script stops at the export that did not write its file.
+    EXPECT_FALSE(ran);
+    EXPECT_NE(session->error().find(L"ABSBENDINGLIST did not write its file"), std::wstring::npos) << session->error();
     const std::wstring path = (folder.root() / "Slab_Biegeliste.abs").wstring();
     EXPECT_EQ(lastMessage(), L"Die BVBS-Datei konnte nicht geschrieben werden:\n" + path +
                                  L"\nEine frühere Datei dieses Namens ist unverändert. (007/010)");

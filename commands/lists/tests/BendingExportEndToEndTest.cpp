@@ -139,7 +139,9 @@ TEST_F(BendingExportEndToEndTest, AFailedExportLeavesTheEarlierFile)
     fs::permissions(folder.root(), fs::perms::owner_read | fs::perms::owner_exec);
     const bool ran = exportSchedule(list, L"set 220 Anders\n");
     fs::permissions(folder.root(), writable);
-    ASSERT_TRUE(ran) << session->error() << text();
+    // The script stops at the export that did not write its file.
+    EXPECT_FALSE(ran);
+    EXPECT_NE(session->error().find(L"BENDINGEXPORT did not write its file"), std::wstring::npos) << session->error();
     const std::wstring path = (folder.root() / "Slab_Biegeliste_1_25.pdf").wstring();
     EXPECT_EQ(lastMessage(), L"Die Biegeliste konnte nicht exportiert werden:\n" + path +
                                  L"\nEine frühere Datei dieses Namens ist unverändert. (007/007)");
@@ -157,7 +159,11 @@ TEST_F(BendingExportEndToEndTest, AnExportThatCannotStartNamesTheFile)
     ASSERT_TRUE(run(L"SAVEAS\n" + (plans / "Slab").wstring() + L"\n")) << session->error() << text();
     fs::remove_all(plans);
     std::ofstream(plans) << "no folder";
-    ASSERT_TRUE(exportSchedule(list)) << session->error() << text();
+    EXPECT_FALSE(exportSchedule(list));
+    EXPECT_NE(session->error().find(L"BENDINGEXPORT did not write its file: cannot write " +
+                                    (plans / "Slab_Biegeliste_1_25.pdf").wstring() + L": its folder does not exist"),
+              std::wstring::npos)
+        << session->error();
     EXPECT_EQ(lastMessage(), L"Die Biegeliste konnte nicht exportiert werden:\n" +
                                  (plans / "Slab_Biegeliste_1_25.pdf").wstring() +
                                  L"\nEine frühere Datei dieses Namens ist unverändert. (007/007)");

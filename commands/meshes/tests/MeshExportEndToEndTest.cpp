@@ -71,7 +71,11 @@ TEST_F(MeshExportEndToEndTest, AFailedExportNamesTheFile)
     ASSERT_TRUE(run(L"SAVEAS\n" + (plans / "Slab").wstring() + L"\n")) << session->error() << text();
     fs::remove_all(plans);
     std::ofstream(plans) << "no folder";
-    ASSERT_TRUE(run(L"_MESHEXPORT\ndialog 111\nok\n")) << session->error() << text();
+    EXPECT_FALSE(run(L"_MESHEXPORT\ndialog 111\nok\n"));
+    EXPECT_NE(session->error().find(L"MESHEXPORT did not write its file: cannot write " +
+                                    (plans / "Slab_Mattenliste.pdf").wstring() + L": its folder does not exist"),
+              std::wstring::npos)
+        << session->error();
     EXPECT_EQ(lastMessage(), L"Die Mattenliste konnte nicht exportiert werden:\n" + (plans / "Slab_Mattenliste.pdf").wstring() +
                                  L"\nEine frühere Datei dieses Namens ist unverändert. (007/005)");
     EXPECT_NE(shownMessageBoxes().back().type & MB_ICONWARNING, 0u);

@@ -98,7 +98,7 @@ TEST_F(BorderCommandsEndToEndTest, CancelLeavesEveryObjectAsItWas)
     ASSERT_TRUE(run(posBorderOnLine() + L"dialog 110\nok\n")) << session->error();
     const std::wstring edit = L"_EDITBORDER\nhandle " + edgeHandle() + L"\n";
     const std::wstring cancelled[] = {
-        L"dialog 110\nset 222 -20\nuncheck 251\nclick 233\nset 225 3\nset 227 250\nclick 235\ncancel\n",
+        L"dialog 110\nset 222 -20\nuncheck 251\nclick 233\nset 225 3\nclick 235\ncancel\n",
         L"dialog 110\nset 223 120\nset 229 1\nclick 253\nclick 236\nset 228 40\ncancel\n",
         L"dialog 110\nclick 245\nok\n30\ndialog 110\nclick 246\nok\n-20\ndialog 110\ncancel\n",
     };
@@ -156,9 +156,10 @@ TEST_F(BorderCommandsEndToEndTest, ACircleGivesAClosedArcEdgeWhoseCoverStaysWith
     const int cover = std::stoi(circle.field("mainDis"));
     EXPECT_GT(cover, 0);
     EXPECT_LT(cover, 1000) << "inside a circle of 1000 mm radius";
-    // A circle has no ends and no direction to choose.
-    ASSERT_TRUE(run(L"_EDITBORDER\nhandle " + edgeHandle("QZTRAusRandRadial") + L"\ndialog 110\nclick 250\nok\n"))
-        << session->error();
+    // A circle has no ends and no direction to choose: the script that tries stops there.
+    EXPECT_FALSE(run(L"_EDITBORDER\nhandle " + edgeHandle("QZTRAusRandRadial") + L"\ndialog 110\nclick 250\nok\n"));
+    EXPECT_EQ(session->error(),
+              L"script:4: dialog 110 could not take the step (control 250 is disabled), and was cancelled");
     EXPECT_EQ(count(L"step failed"), 1) << text();
 }
 

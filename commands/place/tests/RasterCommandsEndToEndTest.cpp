@@ -93,7 +93,7 @@ TEST_F(RasterCommandsEndToEndTest, CancelLeavesEveryObjectAsItWas)
     const std::string before = dump();
     ASSERT_TRUE(run(L"_EDITRASTER\nhandle " + gridHandle() +
                     L"\ndialog 117\nset 223 120\nclick 233\nclick 254\nclick 245\nok\n120\ndialog 117\n"
-                    L"click 253\nclick 237\ncancel\n"))
+                    L"click 253\ncancel\n"))
         << session->error() << text();
     EXPECT_EQ(changedSince(before), "");
 }

@@ -11,6 +11,7 @@
 #include "ed/TextInput.h"
 #include "ed/Transcript.h"
 #include "ed/acedInput.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -149,8 +150,10 @@ std::optional<std::wstring> writableDrawingFileName(const std::wstring& name)
     std::wstring fileName = drawingFileName(name);
     if (!isForeignDrawingFileName(fileName))
         return fileName;
-    Transcript::instance().line(fileName + L" was not written: it names a DWG or DXF file, and drawings are kept as " +
-                                kDrawingFileExtension + L" files.");
+    const std::wstring refusal = fileName + L" was not written: it names a DWG or DXF file, and drawings are kept as " +
+                                 kDrawingFileExtension + L" files.";
+    Transcript::instance().line(refusal);
+    noteUnwrittenFile(refusal);
     CommandRunner::instance().noteFailed();
     return std::nullopt;
 }

@@ -41,7 +41,7 @@ void eraseEntity(const AcDbObjectId& id);
 std::wstring drawingFileName(const std::wstring& name);
 // The file name a command writes a drawing under, as drawingFileName gives it; none for a DWG or
 // DXF name, under which another CAD program would take our drawing for its own: the user is told
-// and the command has failed.
+// and the command has failed, its file unwritten (win/UnwrittenFiles.h).
 std::optional<std::wstring> writableDrawingFileName(const std::wstring& name);
 
 // A number for prompts and messages: four places, as LUPREC gives by default.

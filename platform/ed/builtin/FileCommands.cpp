@@ -8,6 +8,7 @@
 #include "ed/builtin/CommandSupport.h"
 #include "ed/builtin/HostCommands.h"
 #include "mfc/MessageBox.h"
+#include "win/UnwrittenFiles.h"
 
 #include <optional>
 
@@ -39,6 +40,7 @@ bool mayTakeFileName(const std::wstring& fileName)
 // SAVEAS: the name asked, the drawing's own name on Enter. False when not saved.
 bool saveUnderAskedName(AcApDocument* document)
 {
+    const FileBeingWritten writing;
     CommandAnswer name = askText(L"\nEnter file name <" + std::wstring(document->fileName()) + L">: ", true);
     if (name.status != RTNORM)
         return false;
@@ -56,6 +58,7 @@ bool saveUnderAskedName(AcApDocument* document)
 // SAVEAS does.
 bool saveUnderOwnName(AcApDocument* document)
 {
+    const FileBeingWritten writing;
     if (!hasFolder(document->fileName()))
         return saveUnderAskedName(document);
     return save(document, document->fileName());

@@ -24,6 +24,7 @@
 #include "ed/commands/DraggedEdits.h"
 #include "ed/commands/EditingCommands.h"
 #include "ed/commands/EntityCopies.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -45,6 +46,13 @@ void fail(const std::wstring& message)
 {
     Transcript::instance().line(message);
     CommandRunner::instance().noteFailed();
+}
+
+// WBLOCK did not write the file it was asked for.
+void failToWrite(const std::wstring& message)
+{
+    noteUnwrittenFile(message);
+    fail(message);
 }
 
 std::optional<Keep> askKeep()
@@ -141,12 +149,12 @@ std::optional<std::filesystem::path> askOutputFile(AcDbDatabase* database)
         return std::nullopt;
     const std::wstring file = documentFilePath(*fileName);
     if (!pathFromText(file).is_absolute()) {
-        fail(L"Invalid file name \"" + name.text + L"\".");
+        failToWrite(L"Invalid file name \"" + name.text + L"\".");
         return std::nullopt;
     }
     if (const AcApDocument* holder = acDocManager->documentOfFile(file.c_str())) {
-        fail(holder->database() == database ? L"The drawing cannot be written over its own file."
-                                            : file + L" is open in another window; it was not replaced.");
+        failToWrite(holder->database() == database ? L"The drawing cannot be written over its own file."
+                                                   : file + L" is open in another window; it was not replaced.");
         return std::nullopt;
     }
     if (!mayWriteOverFile(file))
@@ -211,7 +219,7 @@ void writeSelection(AcDbDatabase* database, const std::filesystem::path& file)
     const Acad::ErrorStatus status = database->wblock(written, ids, base, idMap);
     const std::unique_ptr<AcDbDatabase> output(written);
     if (status != Acad::eOk) {
-        fail(L"The objects could not be written (error " + std::to_wstring(static_cast<int>(status)) + L").");
+        failToWrite(L"The objects could not be written (error " + std::to_wstring(static_cast<int>(status)) + L").");
         return;
     }
     const CloneOutcome outcome = cloneOutcome(ids, idMap);
@@ -277,6 +285,7 @@ void EditingCommands::block()
 
 void EditingCommands::wblock()
 {
+    const FileBeingWritten writing;
     AcDbDatabase* database = working();
     if (database == nullptr)
         return;
@@ -302,7 +311,7 @@ void EditingCommands::wblock()
         const std::wstring name = what.text == L"=" ? pathText(file->stem()) : what.text;
         const AcDbObjectId blockId = blockNamed(database, name);
         if (blockId.isNull() || isLayoutBlockName(name)) {
-            fail(L"Block \"" + name + L"\" not found.");
+            failToWrite(L"Block \"" + name + L"\" not found.");
             return;
         }
         sources = entitiesOfBlock(blockId);
@@ -310,7 +319,7 @@ void EditingCommands::wblock()
     }
     const std::unique_ptr<AcDbDatabase> output(written);
     if (status != Acad::eOk) {
-        fail(L"The drawing could not be written (error " + std::to_wstring(static_cast<int>(status)) + L").");
+        failToWrite(L"The drawing could not be written (error " + std::to_wstring(static_cast<int>(status)) + L").");
         return;
     }
     reportDeclined(cloneOutcome(sources, idMap).declined, L"written to the file");

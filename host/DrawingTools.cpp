@@ -8,7 +8,6 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
-#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -49,18 +48,14 @@ int renderDrawing(const std::filesystem::path& file, const std::filesystem::path
     OpenDrawing drawing;
     if (!readDrawing(drawing, file, err))
         return 1;
-    std::ofstream out(svg, std::ios::binary);
-    if (!out) {
-        err << "cannot write " << svg.string() << "\n";
-        return 1;
-    }
-    if (renderLayoutToSvg(drawing.database.get(), layout.c_str(), out) != Acad::eOk) {
+    std::wstring problem;
+    const Acad::ErrorStatus status = writeLayoutSvgFile(drawing.database.get(), layout.c_str(), svg, problem);
+    if (status == Acad::eKeyNotFound) {
         err << "the drawing has no layout " << toUtf8(layout) << "\n";
         return 1;
     }
-    out.close();
-    if (!out) {
-        err << "cannot write " << svg.string() << "\n";
+    if (status != Acad::eOk) {
+        err << "cannot write " << svg.string() << ": " << toUtf8(problem) << "\n";
         return 1;
     }
     return 0;

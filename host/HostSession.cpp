@@ -43,7 +43,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -225,17 +224,32 @@ bool HostSession::run()
             failShortOfMemory(item ? *item : *InputQueue::instance().peek());
         }
     }
-    if (error_.empty())
-        reportUnusedAnswers(nullptr);
+    finishRun();
+    return error_.empty();
+}
+
+// Answers that nothing took, what a stop leaves unrun, and the commands memory ended. Memory may be
+// short here as anywhere, and the run still ends with what it found.
+void HostSession::finishRun() noexcept
+{
+    try {
+        if (error_.empty())
+            reportUnusedAnswers(nullptr);
+    } catch (const std::bad_alloc&) {
+        failWithoutRoom(kLeftOverShortOfMemory);
+    }
     if (!error_.empty()) {
         InputQueue::instance().clear();
-        DialogDriver::instance().dropUnused();
+        DialogDriver::instance().dropQueued();
     }
     CommandRunner::instance().forgetFailedCommands();
     DialogDriver::instance().takeFailedStep();
     nameCommandsShortOfMemory();
-    Transcript::instance().endLine();
-    return error_.empty();
+    try {
+        Transcript::instance().endLine();
+    } catch (const std::bad_alloc&) {
+        // The command line goes on from where it stands; the next line starts a line of its own.
+    }
 }
 
 // What a line left that stops the run too, once it has run: a dialog step its dialog could not
@@ -339,14 +353,15 @@ bool HostSession::runHostLine(const InputItem& item)
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr || words.size() < 2 || words.size() > 3)
             return failedWith(document ? L".svg takes a file and maybe a layout" : L"no drawing is open to draw");
-        // Written as a save writes a drawing, whole or not at all: a line that runs short of memory
-        // or of disk leaves the file that was there.
         const std::wstring layout = words.size() == 3 ? words[2] : L"";
-        std::ostringstream svg;
         std::wstring problem;
-        if (renderLayoutToSvg(document->database(), layout.c_str(), svg) != Acad::eOk ||
-            writeBytesAtomically(pathFromText(words[1]), svg.str(), problem) != Acad::eOk)
-            return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " + words[1]);
+        const Acad::ErrorStatus status =
+            writeLayoutSvgFile(document->database(), layout.c_str(), pathFromText(words[1]), problem);
+        if (status == Acad::eKeyNotFound)
+            return failedWith(L"the drawing has no layout " + layout);
+        if (status != Acad::eOk)
+            return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " +
+                              words[1] + (problem.empty() ? L"" : L": " + problem));
         return true;
     }
     if (is(verb, L".dump")) {
@@ -356,7 +371,7 @@ bool HostSession::runHostLine(const InputItem& item)
             return failedWith(document ? L".dump takes a file" : L"no drawing is open to dump");
         std::wstring problem;
         if (writeBytesAtomically(pathFromText(argument), dumpDatabase(document->database()), problem) != Acad::eOk)
-            return failedWith(L"cannot write the dump to " + argument);
+            return failedWith(L"cannot write the dump to " + argument + L": " + problem);
         return true;
     }
     if (is(verb, L".load")) {
@@ -455,8 +470,11 @@ void HostSession::nameCommandsShortOfMemory() noexcept
     if (commandsShortOfMemory_.empty() && !someShortOfMemoryUnnamed_)
         return;
     try {
-        if (someShortOfMemoryUnnamed_)
-            commandsShortOfMemory_.append(commandsShortOfMemory_.empty() ? L"" : L"\n").append(kCommandsShortOfMemory);
+        if (someShortOfMemoryUnnamed_) {
+            const std::string_view unnamed = kCommandsShortOfMemory;
+            commandsShortOfMemory_.append(commandsShortOfMemory_.empty() ? L"" : L"\n")
+                .append(unnamed.begin(), unnamed.end());
+        }
         for (size_t from = 0; from < commandsShortOfMemory_.size();) {
             const size_t end = std::min(commandsShortOfMemory_.find(L'\n', from), commandsShortOfMemory_.size());
             Transcript::instance().line(L"** " + commandsShortOfMemory_.substr(from, end - from));
@@ -464,9 +482,7 @@ void HostSession::nameCommandsShortOfMemory() noexcept
         }
         error_ = error_.empty() ? commandsShortOfMemory_ : error_ + L"\n" + commandsShortOfMemory_;
     } catch (const std::bad_alloc&) {
-        if (error_.empty())
-            error_.assign(kCommandsShortOfMemory);
-        std::fputs("** out of memory: commands were ended before they were done\n", stderr);
+        failWithoutRoom(kCommandsShortOfMemory);
     }
 }
 
@@ -475,9 +491,18 @@ void HostSession::failShortOfMemory(const InputItem& item) noexcept
     try {
         fail(item.origin, L"out of memory: \"" + trimmed(item.text) + L"\" was not run");
     } catch (const std::bad_alloc&) {
-        // The error's room was taken at the start, so the short form takes none.
-        if (error_.empty())
-            error_.assign(kShortOfMemory);
-        std::fputs("** out of memory: a script line was not run\n", stderr);
+        failWithoutRoom(kShortOfMemory);
     }
+}
+
+void HostSession::failWithoutRoom(const char* message) noexcept
+{
+    // The error's room was taken at the start, so the short form takes none (a character at a
+    // time: assigning a range of another character type makes a copy first).
+    if (error_.empty())
+        for (const char* character = message; *character != '\0'; ++character)
+            error_.push_back(static_cast<wchar_t>(*character));
+    std::fputs("** ", stderr);
+    std::fputs(message, stderr);
+    std::fputs("\n", stderr);
 }

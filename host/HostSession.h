@@ -60,12 +60,16 @@ private:
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
     void failShortOfMemory(const InputItem& item) noexcept;
+    // The error in the room taken at the start, for when memory is too short to say more.
+    void failWithoutRoom(const char* message) noexcept;
+    void finishRun() noexcept;
     void noteShortOfMemory(const std::wstring& origin, const std::wstring& command) noexcept;
     void nameCommandsShortOfMemory() noexcept;
 
-    static constexpr const wchar_t* kShortOfMemory = L"out of memory: a script line was not run";
-    static constexpr const wchar_t* kCommandsShortOfMemory =
-        L"out of memory: commands were ended before they were done";
+    static constexpr const char* kShortOfMemory = "out of memory: a script line was not run";
+    static constexpr const char* kCommandsShortOfMemory = "out of memory: commands were ended before they were done";
+    static constexpr const char* kLeftOverShortOfMemory =
+        "out of memory: the input ended with answers for which nothing asked";
     static constexpr size_t kRoomOfTheError = 1024;
 
     Options options_;

@@ -148,5 +148,12 @@ int main(int argc, char** argv)
     }
     if (!args.empty() && args[0] == "render")
         return renderCommand(std::vector<std::string>(args.begin() + 1, args.end()));
-    return runSession(args);
+    try {
+        return runSession(args);
+    } catch (const std::bad_alloc&) {
+        // Short of memory before the script could run (starting the session, reading the scripts):
+        // nothing ran, and the session has closed what it opened.
+        std::fputs("cadhost: out of memory before the script could run\n", stderr);
+        return 1;
+    }
 }

@@ -38,6 +38,11 @@ TEST_F(DrawingFilesEndToEndTest, SaveOpenDumpAndRenderMatchTheGoldenFiles)
     std::string output;
     ASSERT_EQ(cadhost({"render", drawing.string(), "--svg", path("drawing.svg").string()}, output), 0) << output;
     expectMatchesGolden("drawing.svg", contentOf(path("drawing.svg")));
+    // A picture that cannot be drawn leaves the file that was there.
+    EXPECT_EQ(cadhost({"render", drawing.string(), "--svg", path("drawing.svg").string(), "--layout", "Nope"}, output),
+              1);
+    EXPECT_NE(output.find("the drawing has no layout Nope"), std::string::npos) << output;
+    expectMatchesGolden("drawing.svg", contentOf(path("drawing.svg")));
 
     // Opened and saved again without a change, the drawing keeps its bytes.
     start({}, drawing);

@@ -239,6 +239,28 @@ TEST_F(OutOfMemoryEndToEndTest, ALineShortOfMemoryWhileItIsTakenStopsTheScript)
     EXPECT_FALSE(error().empty());
 }
 
+// An answer that nothing took is an error however short of memory the run is while it says so,
+// from any point on: the run ends, and the answer is not kept for a later question.
+TEST_F(OutOfMemoryEndToEndTest, AnAnswerLeftOverWhileMemoryRunsOut)
+{
+    const std::wstring text = L"answer yes\n";
+    ASSERT_TRUE(session->queueScriptText(text));
+    FailingAllocations::count();
+    EXPECT_FALSE(session->run());
+    FailingAllocations::stop();
+    const long total = FailingAllocations::counted();
+    for (long at = 1; at <= total; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        ASSERT_TRUE(session->queueScriptText(text));
+        FailingAllocations::failFrom(at, 0, true);
+        const bool ran = session->run();
+        FailingAllocations::stop();
+        EXPECT_FALSE(ran);
+        EXPECT_NE(error(), L"");
+        EXPECT_TRUE(run(L"LINE\n0,0\n10,10\n\n")) << error();
+    }
+}
+
 // A .dump or .svg line that runs short of memory stops the script and leaves the file it was to
 // write as it was, with no temporary file beside it (the file is replaced whole, as a drawing is),
 // and no object open.

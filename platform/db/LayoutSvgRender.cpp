@@ -3,6 +3,9 @@
 #include "db/AcDbDatabase.h"
 #include "db/LayoutDrawing.h"
 #include "gi/SvgWriter.h"
+#include "win/AtomicFile.h"
+
+#include <sstream>
 
 std::vector<RecordedPrimitive> recordBlockPrimitives(AcDbDatabase* database, AcDbObjectId blockId,
                                                      const AcGeMatrix3d& transform)
@@ -31,4 +34,12 @@ Acad::ErrorStatus renderLayoutToSvg(AcDbDatabase* database, const ACHAR* layoutN
                        [&writer](const RecordedPrimitive& primitive) { writer.add(primitive); }});
     out << writer.document();
     return out.good() ? Acad::eOk : Acad::eFileAccessErr;
+}
+
+Acad::ErrorStatus writeLayoutSvgFile(AcDbDatabase* database, const ACHAR* layoutName, const std::filesystem::path& file,
+                                     std::wstring& problem)
+{
+    std::ostringstream svg;
+    const Acad::ErrorStatus drawn = renderLayoutToSvg(database, layoutName, svg);
+    return drawn != Acad::eOk ? drawn : writeBytesAtomically(file, svg.str(), problem);
 }

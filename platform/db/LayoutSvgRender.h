@@ -3,7 +3,9 @@
 #include "ge/AcGeMatrix3d.h"
 #include "gi/RecordedPrimitive.h"
 
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class AcDbDatabase;
@@ -19,3 +21,7 @@ std::vector<RecordedPrimitive> recordBlockPrimitives(AcDbDatabase* database, AcD
 // (clipped to the viewport, or to its clip polyline) under its paper entities. By-layer colours
 // and lineweights come from the layers. eKeyNotFound for a layout the drawing does not have.
 Acad::ErrorStatus renderLayoutToSvg(AcDbDatabase* database, const ACHAR* layoutName, std::ostream& out);
+// The same picture as a file, written as a save writes a drawing: whole or not at all. A write that
+// failed describes its problem.
+Acad::ErrorStatus writeLayoutSvgFile(AcDbDatabase* database, const ACHAR* layoutName, const std::filesystem::path& file,
+                                     std::wstring& problem);

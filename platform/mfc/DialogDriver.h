@@ -126,6 +126,8 @@ public:
     const std::deque<DriverAnswer>& queued() const { return queue_; }
     // Drops the answers that nothing asked for; what the first one was and its script line.
     std::optional<std::pair<std::wstring, int>> dropUnused();
+    // The same, saying nothing: what a stopped run leaves, with memory short or not.
+    void dropQueued() noexcept { queue_.clear(); }
     // The first step since the last call that its dialog could not take (what went wrong, and the
     // step's script line); forgets it. A script stops there: the dialog was cancelled.
     std::optional<std::pair<std::wstring, int>> takeFailedStep();

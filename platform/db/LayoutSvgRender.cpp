@@ -40,6 +40,8 @@ Acad::ErrorStatus writeLayoutSvgFile(AcDbDatabase* database, const ACHAR* layout
                                      std::wstring& problem)
 {
     std::ostringstream svg;
+    // A stream keeps a shortage to itself as a bad state; memory running short is no failed write.
+    svg.exceptions(std::ios::badbit);
     const Acad::ErrorStatus drawn = renderLayoutToSvg(database, layoutName, svg);
     return drawn != Acad::eOk ? drawn : writeBytesAtomically(file, svg.str(), problem);
 }

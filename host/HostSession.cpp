@@ -199,6 +199,7 @@ bool HostSession::run()
     error_.clear();
     commandsShortOfMemory_.clear();
     someShortOfMemoryUnnamed_ = false;
+    // What failed before this run (or in one that stopped) is not this run's.
     CommandRunner::instance().forgetFailedCommands();
     DialogDriver::instance().takeFailedStep();
     // The script line a string sent for execution came from: what it left is that line's.
@@ -242,8 +243,6 @@ void HostSession::finishRun() noexcept
         InputQueue::instance().clear();
         DialogDriver::instance().dropQueued();
     }
-    CommandRunner::instance().forgetFailedCommands();
-    DialogDriver::instance().takeFailedStep();
     nameCommandsShortOfMemory();
     try {
         Transcript::instance().endLine();
@@ -454,9 +453,6 @@ void HostSession::noteShortOfMemory(const std::wstring& origin, const std::wstri
 {
     try {
         const std::wstring line = origin + L": out of memory: " + command + L" was ended before it was done";
-        const size_t length = commandsShortOfMemory_.size() + 1 + line.size();
-        if (length > commandsShortOfMemory_.capacity())
-            commandsShortOfMemory_.reserve(2 * length);
         commandsShortOfMemory_.append(commandsShortOfMemory_.empty() ? L"" : L"\n").append(line);
     } catch (const std::bad_alloc&) {
         someShortOfMemoryUnnamed_ = true;

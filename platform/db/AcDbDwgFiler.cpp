@@ -4,6 +4,8 @@
 #include "mfc/CString.h"
 #include "rx/AcRxClass.h"
 
+#include <memory>
+
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDwgFiler, AcRxObject, nullptr, nullptr)
 
 void AcDbDwgFiler::setFilerStatus(Acad::ErrorStatus status)
@@ -18,8 +20,9 @@ Acad::ErrorStatus AcDbDwgFiler::readString(CString& value)
 {
     ACHAR* text = nullptr;
     readString(&text);
+    // Given back also when memory runs short while the value takes it.
+    const std::unique_ptr<ACHAR, void (*)(ACHAR*)> taken(text, [](ACHAR* given) { acutDelString(given); });
     value = text ? text : L"";
-    acutDelString(text);
     return filerStatus();
 }
 

@@ -18,7 +18,11 @@ std::wstring systemError(int error) { return fromUtf8(std::strerror(error)); }
 // Paths hold UTF-8 bytes; the message shows them as text.
 std::wstring shown(const std::filesystem::path& path) { return fromUtf8(path.string()); }
 
-Acad::ErrorStatus statusOf(int error) { return error == ENOSPC || error == EDQUOT ? Acad::eOutOfDisk : Acad::eFileAccessErr; }
+// A file grown past the process's file-size limit is short of room as a full disk is.
+Acad::ErrorStatus statusOf(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? Acad::eOutOfDisk : Acad::eFileAccessErr;
+}
 
 bool writeAll(int fd, const Adesk::UInt8* bytes, std::size_t size)
 {

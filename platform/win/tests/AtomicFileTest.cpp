@@ -1,9 +1,11 @@
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "win/AtomicFile.h"
 #include "win/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -163,6 +165,27 @@ TEST(AtomicFileTest, ALinkIsWrittenThroughToItsRegularFileOrRefused)
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove_all(entry.path());
     }
+}
+
+// A write past the process's file-size limit is short of room as on a full disk, once the signal
+// that would end the process is ignored, as the host ignores it.
+TEST(AtomicFileTest, AWritePastTheFileSizeLimitFailsAsOnAFullDisk)
+{
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "notes.txt";
+    std::wstring problem;
+    ASSERT_EQ(writeFileAtomically(target, textContent("kept"), problem), Acad::eOk);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    Acad::ErrorStatus status = Acad::eOk;
+    {
+        const FileSizeLimit limit(1024);
+        status = writeFileAtomically(target, textContent(std::string(4096, 'x')), problem);
+    }
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(status, Acad::eOutOfDisk);
+    EXPECT_NE(problem.find(L"File too large"), std::wstring::npos) << toUtf8(problem);
+    EXPECT_EQ(readText(target), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
 }
 
 } // namespace

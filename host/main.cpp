@@ -18,6 +18,7 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -140,6 +141,9 @@ int renderCommand(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    // A file grown past the process's file-size limit then fails to write as on a full disk, and its
+    // writer says so, instead of the signal ending the host with the session's unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "dump") {
         if (args.size() != 2)

@@ -5,6 +5,7 @@
 // ended lets the run go on, but not end well; an answer No or Cancel is the script's choice.
 // Several scripts run as one run.
 #include "FailingAllocations.h"
+#include "FileSizeLimit.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
@@ -269,6 +270,31 @@ TEST_F(ScriptFailuresEndToEndTest, ALineThatMemoryKeptFromItsWorkStopsTheRun)
             fs::remove(exported);
         }
     }
+}
+
+// A save that would grow the drawing's file past the host's file-size limit fails as on a full disk:
+// the line stops the run with the writer's message, the drawing on disk stays whole and no
+// temporary file is left. The limit is the size of the drawing saved before, which a line more
+// outgrows.
+TEST_F(ScriptFailuresEndToEndTest, ASavePastTheFileSizeLimitStopsTheRunAsAFullDiskDoes)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    fs::copy_file(path("out/demo.kdw"), path("plan.kdw"));
+    const std::string saved = contentOf(path("plan.kdw"));
+    std::ofstream(path("plan.scr"), std::ios::binary) << kKobarModules << "LINE\n0,0\n10,10\n\nQSAVE\nCIRCLE\n0,0\n5\n";
+    int status = 0;
+    {
+        const FileSizeLimit limit(saved.size());
+        status = cadhostInWorkFolder({"--script", "plan.scr", "plan.kdw"}, output);
+    }
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_TRUE(output.find("plan.scr:15: QSAVE did not write its file: cannot write " + path("plan.kdw.tmp").string() +
+                            ": File too large") != std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("CIRCLE"), std::string::npos) << output;
+    EXPECT_TRUE(contentOf(path("plan.kdw")) == saved) << "plan.kdw was written over";
+    EXPECT_FALSE(fs::exists(path("plan.kdw.tmp")));
 }
 
 // Several --script options run one after the other as one run: a script error in any stops them

@@ -3,6 +3,7 @@
 // module loaded, and the session's end. Each run goes on from there in a process of its own, as
 // cadhost would, so that an abort ends only that run: every run ends as cadhost ends, with exit 0,
 // or with 1 and a message, and the drawing files are as before it or as it saved them, whole.
+#include "ChildProcess.h"
 #include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
@@ -11,11 +12,9 @@
 #include "win/Utf8.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,43 +29,6 @@ std::vector<long> allocationsToFail(long total)
     constexpr long kEveryOneOfTheFirst = 16;
     constexpr long kSpreadOverTheRest = 16;
     return FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest);
-}
-
-// A run in a child process of this test: what it reported as it ended, and how it ended (waitpid's
-// status).
-struct ChildRun {
-    int status = -1;
-    std::string report;
-};
-
-// Runs `body` in a child process of this test, which hands what it returns back through a pipe.
-ChildRun inChildProcess(const std::function<std::string()>& body)
-{
-    ChildRun run;
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return run;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        // What would leave cadhost's main ends the run as it would end cadhost.
-        const std::string report = [&]() noexcept { return body(); }();
-        for (size_t written = 0; written < report.size();) {
-            const ssize_t n = ::write(channel[1], report.data() + written, report.size() - written);
-            if (n <= 0)
-                break;
-            written += static_cast<size_t>(n);
-        }
-        // No exit handlers: this test's state and its output are the parent's.
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    char buffer[256];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        run.report.append(buffer, static_cast<size_t>(n));
-    ::close(channel[0]);
-    ::waitpid(child, &run.status, 0);
-    return run;
 }
 
 class OneFailedAllocationEndToEndTest : public HostFixture {

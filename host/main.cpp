@@ -12,6 +12,7 @@
 // message on standard error, and so does a run in which memory ended a command. Each start
 // registers the installation (the folder of the program) in the profile's registry.
 #include "host/DrawingTools.h"
+#include "host/ErrorReport.h"
 #include "host/HostInstallation.h"
 #include "host/HostSession.h"
 #include "win/ProfileFolder.h"
@@ -25,7 +26,6 @@
 #include <iterator>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,19 +42,6 @@ int usage(const std::string& problem)
               << "       cadhost dump FILE\n"
               << "       cadhost render FILE --svg OUT [--layout NAME]\n";
     return kUsage;
-}
-
-// Each line of the error on a line of its own. Memory may be too short even to convert it: then the
-// run still ends with its status.
-void reportError(const std::wstring& error) noexcept
-{
-    try {
-        std::istringstream lines(toUtf8(error));
-        for (std::string line; std::getline(lines, line);)
-            std::cerr << "cadhost: " << line << "\n";
-    } catch (const std::bad_alloc&) {
-        std::fputs("cadhost: the script stopped, and memory is too short to say why\n", stderr);
-    }
 }
 
 fs::path programFolder()

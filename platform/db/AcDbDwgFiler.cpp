@@ -1,10 +1,8 @@
 #include "db/AcDbDwgFiler.h"
 
-#include "db/resbuf.h"
+#include "db/FiledFields.h"
 #include "mfc/CString.h"
 #include "rx/AcRxClass.h"
-
-#include <memory>
 
 ACRX_BUILTIN_DEFINE_MEMBERS(AcDbDwgFiler, AcRxObject, nullptr, nullptr)
 
@@ -18,11 +16,9 @@ Acad::ErrorStatus AcDbDwgFiler::seek(Adesk::Int64, int) { return Acad::eNotAppli
 
 Acad::ErrorStatus AcDbDwgFiler::readString(CString& value)
 {
-    ACHAR* text = nullptr;
-    readString(&text);
-    // Given back also when memory runs short while the value takes it.
-    const std::unique_ptr<ACHAR, void (*)(ACHAR*)> taken(text, [](ACHAR* given) { acutDelString(given); });
-    value = text ? text : L"";
+    std::wstring text;
+    readFiledText(this, text);
+    value = text.c_str();
     return filerStatus();
 }
 

@@ -1,7 +1,8 @@
 // The command-end pass of the welded meshes at 2 000 and 4 000 meshes (the second shows whether
 // the cost grows linearly): one mesh resized so that every number after it changes, re-sorted in
 // the container, all meshes renumbered and the markers of the renumbered ones redrawn; and half the
-// meshes resized at once, re-sorted among the others and renumbered.
+// meshes resized at once, re-sorted among the others and renumbered. The repair pass at 4 000 and
+// 8 000 meshes: every mesh listed again, in a sound drawing and in one whose container lost them.
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "ObjectsModuleClassTable.h"
@@ -133,11 +134,34 @@ void BM_ResortHalfTheMeshes(benchmark::State& state)
     }
 }
 
+// The repair pass (KOBARRECOVER's listing of the meshes); with a second argument of 1 the container
+// first loses every mesh, which is not timed.
+void BM_RelistMeshes(benchmark::State& state)
+{
+    MeshDrawing& meshes = drawing(static_cast<int>(state.range(0)));
+    const bool lost = state.range(1) != 0;
+    for (auto _ : state) {
+        if (lost) {
+            state.PauseTiming();
+            AcDbObjectPointer<QZTRMatteContainer>(getMatteContainerId(), AcDb::kForWrite)->removeMatten(meshes.meshes);
+            state.ResumeTiming();
+        }
+        relistMatten();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RenumberMeshes)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(20);
 // An even number of passes leaves the drawing as it was made.
 BENCHMARK(BM_ResortHalfTheMeshes)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RelistMeshes)
+    ->Args({4000, 0})
+    ->Args({8000, 0})
+    ->Args({4000, 1})
+    ->Args({8000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 int main(int argc, char** argv)
 {

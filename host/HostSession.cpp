@@ -83,6 +83,19 @@ void resetEditorState()
     unloadMenuGroups();
 }
 
+// "SAVEAS did not write its file: why", as the failure was noted.
+std::wstring whatKeptTheFile(const CommandRunner::FailedCommand& failed)
+{
+    const UnfinishedFile& file = *failed.unfinishedFile;
+    const bool opening = file.task == FileTask::kOpen;
+    if (!file.problem.empty())
+        return failed.name + (opening ? L" did not open its drawing: " : L" did not write its file: ") + file.problem;
+    const wchar_t* const what = opening ? L"opened its drawing" : L"wrote its file";
+    if (file.ended || failed.shortOfMemory)
+        return (failed.shortOfMemory ? L"out of memory: " : L"") + failed.name + L" was ended before it " + what;
+    return failed.name + L" ended without " + (opening ? L"opening its drawing" : L"writing its file");
+}
+
 } // namespace
 
 HostSession::HostSession(Options options) : options_(std::move(options))
@@ -261,13 +274,12 @@ void HostSession::checkWhatTheLineLeft(const InputItem& line)
         fail(scriptLineNumbered(step->second), step->first);
     CommandRunner& runner = CommandRunner::instance();
     for (const CommandRunner::FailedCommand& failed : runner.failedCommands()) {
-        if (!failed.unwrittenFile)
+        if (!failed.began)
+            failShortOfMemory(line);
+        else if (!failed.unfinishedFile)
             noteShortOfMemory(line.origin, failed.name);
-        else if (!failed.unwrittenFile->empty())
-            fail(line.origin, failed.name + L" did not write its file: " + *failed.unwrittenFile);
         else
-            fail(line.origin, (failed.shortOfMemory ? L"out of memory: " : L"") + failed.name +
-                                  L" was ended before it wrote its file");
+            fail(line.origin, whatKeptTheFile(failed));
     }
     runner.forgetFailedCommands();
     const InputItem* next = InputQueue::instance().peek();

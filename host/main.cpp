@@ -12,19 +12,20 @@
 // message on standard error, and so does a run in which memory ended a command. Each start
 // registers the installation (the folder of the program) in the profile's registry.
 #include "host/DrawingTools.h"
+#include "host/ErrorReport.h"
 #include "host/HostInstallation.h"
 #include "host/HostSession.h"
 #include "win/ProfileFolder.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,19 +42,6 @@ int usage(const std::string& problem)
               << "       cadhost dump FILE\n"
               << "       cadhost render FILE --svg OUT [--layout NAME]\n";
     return kUsage;
-}
-
-// Each line of the error on a line of its own. Memory may be too short even to convert it: then the
-// run still ends with its status.
-void reportError(const std::wstring& error) noexcept
-{
-    try {
-        std::istringstream lines(toUtf8(error));
-        for (std::string line; std::getline(lines, line);)
-            std::cerr << "cadhost: " << line << "\n";
-    } catch (const std::bad_alloc&) {
-        std::fputs("cadhost: the script stopped, and memory is too short to say why\n", stderr);
-    }
 }
 
 fs::path programFolder()
@@ -140,6 +128,9 @@ int renderCommand(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    // A file grown past the process's file-size limit then fails to write as on a full disk, and its
+    // writer says so, instead of the signal ending the host with the session's unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "dump") {
         if (args.size() != 2)

@@ -1,9 +1,13 @@
 #include "HostFixture.h"
+#include "KobarDrawing.h"
 
 #include "ap/AcApDocManager.h"
 #include "win/Utf8.h"
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -13,6 +17,14 @@ namespace {
 
 bool has(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// What a link leads to; empty for what is no link.
+std::string linkTarget(const fs::path& link)
+{
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    return error ? std::string() : target.string();
+}
 
 } // namespace
 
@@ -353,4 +365,116 @@ TEST_F(FileNamesAndOddInputEndToEndTest, PointsStayFiniteAndFarDrawingsDraw)
     const std::string svg = contentOf(path("far.svg"));
     EXPECT_TRUE(has(svg, "<polyline")) << svg;
     EXPECT_FALSE(has(svg, "nan") || has(svg, "inf")) << svg;
+}
+
+// A name that is a link, or a link to a link, leads each writer to the regular file at the end of
+// its links, t/NAME: that file gets the new content, a drawing's backup lies beside it, and the
+// links stay. A link that leads nowhere or to a folder stops the line, naming the link, and nothing
+// is written.
+TEST_F(FileNamesAndOddInputEndToEndTest, WritersWriteThroughLinksToARegularFileOnly)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    fs::copy_file(path("out/demo.kdw"), path("plan.kdw"));
+    struct Writer {
+        const char* name;
+        std::string file;
+        std::wstring script;
+        // Run first, while the name is a link straight to t/NAME.
+        std::wstring opening{};
+        bool keepsBackup = false;
+    };
+    const Writer writers[] = {
+        {.name = ".dump", .file = "link.dump", .script = L".dump " + wide(path("link.dump")) + L"\n"},
+        {.name = ".svg", .file = "link.svg", .script = L".svg " + wide(path("link.svg")) + L"\n"},
+        {.name = ".save",
+         .file = "link.kdw",
+         .script = L".save " + wide(path("link.kdw")) + L"\n",
+         .keepsBackup = true},
+        {.name = "SAVEAS answered yes",
+         .file = "link.kdw",
+         .script = L"SAVEAS\n" + wide(path("link.kdw")) + L"\nYes\n",
+         .keepsBackup = true},
+        {.name = "QSAVE of a drawing opened through the link",
+         .file = "link.kdw",
+         .script = L"LINE\n0,0\n10,10\n\nQSAVE\n",
+         .opening = L".open " + wide(path("link.kdw")) + L"\n",
+         .keepsBackup = true},
+        {.name = "BVBS export", .file = "plan_Biegeliste.abs", .script = L"_ABSBENDINGLIST\ndialog 114\nok\n"},
+    };
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    struct NameKind {
+        const char* name;
+        // Each link, from the work folder, and what it leads to, for the writer's file name.
+        Links (*links)(const std::string& file);
+        bool refused = false;
+    };
+    const NameKind kinds[] = {
+        {"a link",
+         [](const std::string& file) {
+             return Links{{file, "t/" + file}};
+         }},
+        {"a link to a link",
+         [](const std::string& file) {
+             return Links{{file, "u/" + file}, {"u/" + file, "../t/" + file}};
+         }},
+        {"a link that leads nowhere",
+         [](const std::string& file) {
+             return Links{{file, "t/missing"}};
+         },
+         true},
+        {"a link to a folder",
+         [](const std::string& file) {
+             return Links{{file, "t"}};
+         },
+         true},
+    };
+    for (const Writer& writer : writers)
+        for (const NameKind& kind : kinds) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + kind.name);
+            const fs::path real = path("t/" + writer.file);
+            const std::string backup = fs::path(writer.file).replace_extension(".bak").string();
+            fs::create_directories(path("u"));
+            fs::create_directories(path("t"));
+            // A drawing where the writer opens it first, text elsewhere, which no write repeats.
+            if (writer.opening.empty())
+                std::ofstream(real, std::ios::binary) << "an older file";
+            else
+                fs::copy_file(path("plan.kdw"), real);
+            const std::string old = contentOf(real);
+            start({}, {}, application());
+            ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("plan.kdw")) + L"\n")) << toUtf8(error());
+            if (!writer.opening.empty()) {
+                fs::create_symlink("t/" + writer.file, path(writer.file));
+                ASSERT_TRUE(run(writer.opening)) << toUtf8(error());
+                fs::remove(path(writer.file));
+            }
+            const auto links = kind.links(writer.file);
+            for (const auto& [link, leadsTo] : links)
+                fs::create_symlink(leadsTo, path(link));
+
+            EXPECT_EQ(run(writer.script), !kind.refused) << toUtf8(error());
+            for (const auto& [link, leadsTo] : links)
+                EXPECT_EQ(linkTarget(path(link)), leadsTo) << link;
+            if (kind.refused) {
+                EXPECT_TRUE(has(error(), wide(path(writer.file)) + L" leads to ")) << toUtf8(error());
+                EXPECT_TRUE(contentOf(real) == old) << "t/" << writer.file << " was written over";
+            } else {
+                EXPECT_FALSE(contentOf(real).empty() || contentOf(real) == old)
+                    << "t/" << writer.file << " was not written";
+            }
+            const bool backedUp = writer.keepsBackup && !kind.refused;
+            EXPECT_EQ(fs::exists(path("t/" + backup)), backedUp);
+            if (backedUp) {
+                EXPECT_TRUE(contentOf(path("t/" + backup)) == old) << "t/" << backup << " is not the previous file";
+            }
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path(backup))));
+            EXPECT_FALSE(fs::exists(path("t/missing")));
+            for (const char* folder : {"", "t", "u"})
+                for (const fs::directory_entry& entry : fs::directory_iterator(path(folder)))
+                    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+            stop();
+            for (const std::string& made : {writer.file, backup, std::string("t"), std::string("u")})
+                fs::remove_all(path(made));
+        }
 }

@@ -2,7 +2,9 @@
 // example's drawing opened under a name of another case, a command, a SAVEAS to a new name, a
 // module loaded, and the session's end. Each run goes on from there in a process of its own, as
 // cadhost would, so that an abort ends only that run: every run ends as cadhost ends, with exit 0,
-// or with 1 and a message, and the drawing files are as before it or as it saved them, whole.
+// or with 1 and a message, and the drawing files are as before it or as it saved them, whole. A
+// module's load is run with each of its allocations failing in turn.
+#include "ChildProcess.h"
 #include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
@@ -11,11 +13,9 @@
 #include "win/Utf8.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,42 +32,7 @@ std::vector<long> allocationsToFail(long total)
     return FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest);
 }
 
-// A run in a child process of this test: what it reported as it ended, and how it ended (waitpid's
-// status).
-struct ChildRun {
-    int status = -1;
-    std::string report;
-};
-
-// Runs `body` in a child process of this test, which hands what it returns back through a pipe.
-ChildRun inChildProcess(const std::function<std::string()>& body)
-{
-    ChildRun run;
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return run;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        // What would leave cadhost's main ends the run as it would end cadhost.
-        const std::string report = [&]() noexcept { return body(); }();
-        for (size_t written = 0; written < report.size();) {
-            const ssize_t n = ::write(channel[1], report.data() + written, report.size() - written);
-            if (n <= 0)
-                break;
-            written += static_cast<size_t>(n);
-        }
-        // No exit handlers: this test's state and its output are the parent's.
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    char buffer[256];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        run.report.append(buffer, static_cast<size_t>(n));
-    ::close(channel[0]);
-    ::waitpid(child, &run.status, 0);
-    return run;
-}
+constexpr const wchar_t* kLoadOfAModule = L".load KOBAR_InfoUI\n";
 
 class OneFailedAllocationEndToEndTest : public HostFixture {
 protected:
@@ -86,7 +51,7 @@ protected:
             {".open", L".open " + wide(path("OUT/DEMO.KDW")) + L"\n"},
             {"a command", L"LINE\n0,0\n100,100\n\n"},
             {"SAVEAS", L"SAVEAS\n" + wide(out / "plan.kdw") + L"\n"},
-            {".load", L".load KOBAR_InfoUI\n"},
+            {".load", kLoadOfAModule},
         };
         session = &start({}, {}, application());
         ASSERT_TRUE(run(fromUtf8(kKobarModules))) << error();
@@ -109,14 +74,31 @@ protected:
             if (step == first)
                 FailingAllocations::stop();
         }
-        const bool said = ok || !error().empty();
+        const std::string how = howItEnds(ok);
         stop([&] {
             if (first == steps.size())
                 arm();
         });
         FailingAllocations::stop();
-        const std::string how = !said ? "stopped without a message" : ok ? "exit 0" : "exit 1";
         return how + "\n" + std::to_string(FailingAllocations::counted());
+    }
+
+    // The line alone, in this process (a child), reported as runFrom reports a step.
+    std::string runAlone(const std::wstring& line, long at)
+    {
+        const bool queued = session->queueScriptText(line);
+        at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count();
+        const bool ok = queued && session->run();
+        FailingAllocations::stop();
+        return howItEnds(ok) + "\n" + std::to_string(FailingAllocations::counted());
+    }
+
+    // How cadhost would end after the run: "exit 0", "exit 1", or "stopped without a message".
+    std::string howItEnds(bool ok) const
+    {
+        if (!ok && error().empty())
+            return "stopped without a message";
+        return ok ? "exit 0" : "exit 1";
     }
 
     // How the run ended, as runFrom reports it, or as it was ended before.
@@ -168,6 +150,20 @@ TEST_F(OneFailedAllocationEndToEndTest, NoShortageEndsTheHost)
         if (step < steps.size()) {
             ASSERT_TRUE(run(steps[step].script)) << error();
         }
+    }
+}
+
+// Each allocation of a module's load in turn, its library's own start among them (no exception may
+// leave the initialisation of its globals): the line ends as a line that ran short does.
+TEST_F(OneFailedAllocationEndToEndTest, NoShortageInAModulesLoadEndsTheHost)
+{
+    const ChildRun whole = inChildProcess([&] { return runAlone(kLoadOfAModule, 0); });
+    ASSERT_EQ(ending(whole), "exit 0");
+    const long total = std::stol(whole.report.substr(whole.report.find('\n') + 1));
+    for (long at = 1; at <= total; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        const std::string how = ending(inChildProcess([&] { return runAlone(kLoadOfAModule, at); }));
+        EXPECT_TRUE(how == "exit 0" || how == "exit 1") << how;
     }
 }
 

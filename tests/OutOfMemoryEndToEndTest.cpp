@@ -287,6 +287,40 @@ TEST_F(OutOfMemoryEndToEndTest, ADumpOrPictureShortOfMemoryKeepsTheEarlierFile)
     }
 }
 
+// A .open that memory runs short in, at points spread over it (some in the readers of Kobar's
+// records), reads the whole drawing or fails with a message: a shortage is no damage of a record,
+// which would be kept as it is. The session keeps the drawing it had, and nothing is left open.
+TEST_F(OutOfMemoryEndToEndTest, AnOpenShortOfMemoryReadsTheWholeDrawingOrFails)
+{
+    constexpr long kSpreadOverTheOpen = 150;
+    const std::filesystem::path copy = path("out/copy.kdw");
+    std::filesystem::copy_file(path("out/demo.kdw"), copy);
+    const std::wstring open = L".open " + wide(copy) + L"\n";
+    ASSERT_TRUE(run(L"LINE\n0,0\n5000,5000\n\n")) << error();
+    const std::string had = drawing();
+    const long total = allocationsOf(open);
+    const std::string whole = drawing();
+    ASSERT_TRUE(run(L"CLOSE\n")) << error();
+    ASSERT_EQ(firstDifference(had, drawing()), "");
+    const int documents = acDocManager->documentCount();
+    for (long at : FailingAllocations::pointsToFail(total, 0, kSpreadOverTheOpen)) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        ASSERT_TRUE(session->queueScriptText(open));
+        FailingAllocations::failFrom(at);
+        const bool opened = session->run();
+        FailingAllocations::stop();
+        EXPECT_EQ(openObjects(), "");
+        if (opened) {
+            EXPECT_EQ(firstDifference(whole, drawing()), "") << lastLines();
+            ASSERT_TRUE(run(L"CLOSE\n")) << error();
+        } else {
+            EXPECT_NE(error(), L"");
+            EXPECT_EQ(acDocManager->documentCount(), documents);
+        }
+        ASSERT_EQ(firstDifference(had, drawing()), "") << lastLines();
+    }
+}
+
 // A command walked back whole leaves nothing of it to undo: the first U after it takes back the
 // command before it, and REDO brings that back.
 TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)

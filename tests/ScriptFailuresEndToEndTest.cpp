@@ -1,17 +1,22 @@
 // What a script does with each kind of failure, on the example's drawing saved as plan.kdw with an
-// older plan.bak beside it: a line whose command did not write its file, whose dialog could not
-// take a step, or whose answer nothing took stops the run there, naming its line, before a later
-// line writes over what the user has; a command that memory ended lets the run go on, but not end
-// well; an answer No is the script's choice. Several scripts run as one run.
+// older plan.bak beside it: a line whose command did not write its file or open its drawing,
+// whatever kept it, whose dialog could not take a step, or whose answer nothing took stops the run
+// there, naming its line, before a later line writes over what the user has; a command that memory
+// ended lets the run go on, but not end well; an answer No or Cancel is the script's choice.
+// Several scripts run as one run.
 #include "FailingAllocations.h"
+#include "FileSizeLimit.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
+#include "ap/AcApDocManager.h"
+#include "ap/AcApDocument.h"
 #include "win/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,16 +45,26 @@ protected:
         ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("plan.kdw")) + L"\n")) << toUtf8(error());
     }
 
-    // The script run as plan.scr, with the first allocation of at least the size failing (none for
-    // 0), as cadhost runs it: its exit status.
-    int runPlanScript(const std::wstring& script, std::size_t failingAllocationSize)
+    // The script run as plan.scr, with the allocation counted `failing` of those of at least
+    // `smallest` bytes failing (none for 0), as cadhost runs it: its exit status.
+    int runPlanScript(const std::wstring& script, long failing = 0, std::size_t smallest = 0)
     {
         EXPECT_TRUE(session_->queueScriptText(script, L"plan.scr")) << toUtf8(error());
-        if (failingAllocationSize > 0)
-            FailingAllocations::failFrom(1, failingAllocationSize);
+        if (failing > 0)
+            FailingAllocations::failFrom(failing, smallest);
         const bool ran = session_->run();
         FailingAllocations::stop();
         return ran ? 0 : 1;
+    }
+
+    // The allocations the script makes as plan.scr.
+    long allocationsOf(const std::wstring& script)
+    {
+        EXPECT_TRUE(session_->queueScriptText(script, L"plan.scr")) << toUtf8(error());
+        FailingAllocations::count();
+        EXPECT_TRUE(session_->run()) << toUtf8(error());
+        FailingAllocations::stop();
+        return FailingAllocations::counted();
     }
 
     // The bytes of each file of the work folder, nothing for one that is not there.
@@ -79,6 +94,8 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
         std::wstring prepare{};
         // A folder made first where a file is to go.
         std::string inTheWay{};
+        // A file of a few words made first, where a folder is to go or a drawing to be read.
+        std::string textFile{};
         // Then a LINE, which runs only when the run goes on.
         std::wstring script;
         // The first allocation of at least this size fails; none for 0.
@@ -140,8 +157,43 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
          .filesAsBefore = {"plan.kdw", "plan.bak"}},
         {.name = "A dialog block the BVBS export did not take",
          .script = L"_ABSBENDINGLIST\ndialog 111\nset 222 Stale block\nok\n_BENDINGEXPORT\ndialog 111\nok\n",
-         .message = L"plan.scr:2: \"_ABSBENDINGLIST\" ended without taking the answer for dialog 111",
+         .message = L"plan.scr:1: ABSBENDINGLIST ended without writing its file",
          .filesAsBefore = {"plan_Biegeliste.pdf"}},
+        {.name = "A BVBS export whose dialog the script did not answer",
+         .script = L"_ABSBENDINGLIST\n",
+         .message = L"plan.scr:1: ABSBENDINGLIST ended without writing its file"},
+        {.name = "A BVBS export of a drawing never saved",
+         .script = L".select all\nCOPYCLIP\n.new\nPASTEORIG\n_ABSBENDINGLIST\ndialog 114\nok\n",
+         .message = L"plan.scr:5: ABSBENDINGLIST did not write its file: Die Zeichnung ist noch nicht gespeichert. Die "
+                    L"Liste wird neben der Zeichnung abgelegt: bitte speichern Sie die Zeichnung zuerst. (007/012)"},
+        {.name = "A PDF export of a drawing without positions",
+         .script = L".new\n_BENDINGEXPORT\n",
+         .message = L"plan.scr:2: BENDINGEXPORT ended without writing its file"},
+        {.name = "A batch plot whose plot folder cannot be made",
+         .textFile = "plan_Plotdateien",
+         .script = L"LAYOUT\nSet\nPlan\n_BATCHPLOTLAYOUT\ndialog 107\nok\n",
+         .message = L"plan.scr:4: BATCHPLOTLAYOUT did not write its file: Der Unterordner für die Plotdateien kann "
+                    L"nicht angelegt werden. (008/011)",
+         .filesAsBefore = {"plan_Plotdateien"}},
+        {.name = "OPEN of a misspelt name",
+         .script = L".open " + other + L"\nOPEN\n" + wide(path("othr.kdw")) + L"\nERASE\nall\n\nQSAVE\n",
+         .message = L"plan.scr:2: OPEN did not open its drawing: ",
+         .filesAsBefore = {"other.kdw", "plan.kdw"}},
+        {.name = "OPEN of a file that is no drawing",
+         .textFile = "notes.kdw",
+         .script = L".open " + other + L"\nOPEN\n" + wide(path("notes.kdw")) + L"\nERASE\nall\n\nQSAVE\n",
+         .message = L"plan.scr:2: OPEN did not open its drawing: ",
+         .filesAsBefore = {"other.kdw", "notes.kdw"}},
+        {.name = "A BVBS export cancelled",
+         .script = L"_ABSBENDINGLIST\ndialog 114\ncancel\n",
+         .goesOn = true,
+         .exitStatus = 0},
+        {.name = "A workbook export not let replace its file",
+         .prepare = L"_COORDEXPORT\npick 500,605\nanswer ok\n",
+         .script = L"_COORDEXPORT\npick 500,605\nanswer no\n",
+         .goesOn = true,
+         .exitStatus = 0,
+         .filesAsBefore = {"plan_Koordliste_1.xlsx"}},
         {.name = "CLOSE answered No",
          .script = L"ERASE\nall\n\nCLOSE\nanswer no\n.open " + other + L"\n",
          .goesOn = true,
@@ -161,16 +213,88 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
         }
         if (!c.inTheWay.empty())
             fs::create_directory(path(c.inTheWay));
+        if (!c.textFile.empty())
+            std::ofstream(path(c.textFile), std::ios::binary) << "a few words";
         const auto before = snapshot(c.filesAsBefore);
-        EXPECT_EQ(runPlanScript(c.script + line, c.failingAllocation), c.exitStatus) << toUtf8(error());
+        EXPECT_EQ(runPlanScript(c.script + line, c.failingAllocation > 0 ? 1 : 0, c.failingAllocation), c.exitStatus)
+            << toUtf8(error());
         EXPECT_EQ(error().substr(0, c.message.size()), c.message);
         EXPECT_EQ(c.message.empty(), error().empty()) << toUtf8(error());
         EXPECT_EQ(count(L"Command: LINE") > 0, c.goesOn) << toUtf8(transcript());
         EXPECT_TRUE(snapshot(c.filesAsBefore) == before) << "a file was written over";
         stop();
-        for (const char* written : {"plan_Biegeliste.abs", "plan_Biegeliste.pdf", "plan_Koordliste_1.xlsx", "nodir"})
+        for (const char* written : {"plan_Biegeliste.abs", "plan_Biegeliste.pdf", "plan_Koordliste_1.xlsx", "nodir",
+                                    "plan_Plotdateien", "notes.kdw"})
             fs::remove_all(path(written));
     }
+}
+
+// One allocation failing at points spread over a line whose work is a file or a drawing, each of the
+// first where it sets out, then through the rest: wherever it fails, the line either did its work
+// or stops the run there, before the next line builds on what it did not do.
+TEST_F(ScriptFailuresEndToEndTest, ALineThatMemoryKeptFromItsWorkStopsTheRun)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    const std::wstring line = L"LINE\n0,0\n10,10\n\n";
+    const fs::path exported = path("plan_Biegeliste.abs");
+    const fs::path other = path("other.kdw");
+    struct Work {
+        const char* name;
+        std::wstring script;
+        std::function<bool()> done;
+    };
+    const Work works[] = {
+        {"a BVBS export", L"_ABSBENDINGLIST\ndialog 114\nok\n", [&] { return fs::exists(exported); }},
+        {"OPEN", L"OPEN\n" + wide(other) + L"\n",
+         [&] { return fs::path(acDocManager->curDocument()->fileName()) == other; }},
+    };
+    constexpr long kEveryOneOfTheFirst = 16;
+    constexpr long kSpreadOverTheRest = 32;
+    for (const Work& work : works) {
+        SCOPED_TRACE(work.name);
+        ASSERT_NO_FATAL_FAILURE(openPlan());
+        const long total = allocationsOf(work.script);
+        ASSERT_TRUE(work.done());
+        stop();
+        fs::remove(exported);
+        for (long at : FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            ASSERT_NO_FATAL_FAILURE(openPlan());
+            const int exitStatus = runPlanScript(work.script + line, at);
+            if (!work.done()) {
+                EXPECT_EQ(exitStatus, 1);
+                EXPECT_EQ(count(L"Command: LINE"), 0) << toUtf8(error());
+            }
+            stop();
+            fs::remove(exported);
+        }
+    }
+}
+
+// A save that would grow the drawing's file past the host's file-size limit fails as on a full disk:
+// the line stops the run with the writer's message, the drawing on disk stays whole and no
+// temporary file is left. The limit is the size of the drawing saved before, which a line more
+// outgrows.
+TEST_F(ScriptFailuresEndToEndTest, ASavePastTheFileSizeLimitStopsTheRunAsAFullDiskDoes)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    fs::copy_file(path("out/demo.kdw"), path("plan.kdw"));
+    const std::string saved = contentOf(path("plan.kdw"));
+    std::ofstream(path("plan.scr"), std::ios::binary) << kKobarModules << "LINE\n0,0\n10,10\n\nQSAVE\nCIRCLE\n0,0\n5\n";
+    int status = 0;
+    {
+        const FileSizeLimit limit(saved.size());
+        status = cadhostInWorkFolder({"--script", "plan.scr", "plan.kdw"}, output);
+    }
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_TRUE(output.find("plan.scr:15: QSAVE did not write its file: cannot write " + path("plan.kdw.tmp").string() +
+                            ": File too large") != std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("CIRCLE"), std::string::npos) << output;
+    EXPECT_TRUE(contentOf(path("plan.kdw")) == saved) << "plan.kdw was written over";
+    EXPECT_FALSE(fs::exists(path("plan.kdw.tmp")));
 }
 
 // Several --script options run one after the other as one run: a script error in any stops them

@@ -145,7 +145,7 @@ void coordExportCommand(KOBAR_ArxService& service)
 {
     // The workbook lies beside the drawing: a drawing without a file has no place for it.
     if (!isDrawingSaved()) {
-        showModuleMessage(service, kFormworkTextGroup, kSaveDrawingFirstMessage, MB_OK | MB_ICONINFORMATION);
+        showFileRefusal(service, kFormworkTextGroup, kSaveDrawingFirstMessage, MB_OK | MB_ICONINFORMATION);
         return;
     }
     const AcDbObjectId listId =

@@ -46,7 +46,7 @@ const ModuleCommand kCommands[] = {
     {L"COORDPOINTORIENT", kUsesPickfirst, withFormworkService<coordPointOrientCommand>},
     {L"COORDPOINTTEXT", kUsesPickfirst, withFormworkService<coordPointTextCommand>},
     {L"COORDLISTTEXT", kUsesPickfirst, withFormworkService<coordListTextCommand>},
-    {L"COORDEXPORT", kModal, withFormworkService<coordExportCommand>},
+    {L"COORDEXPORT", kModal, writingAFile<withFormworkService<coordExportCommand>>},
     {L"MAKEPOLYLINE", kModal, withFormworkService<makePolylineCommand>},
     {L"BLOCKMARK", kModal, withFormworkService<blockMarkCommand>},
     {L"BLOCKMARKEDIT", kUsesPickfirst, withFormworkService<blockMarkEditCommand>},

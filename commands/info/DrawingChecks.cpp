@@ -25,7 +25,9 @@ namespace {
 // A straight bar without hooks: two hook vertices at each end and one bar segment between them.
 constexpr int kStraightBarVertices = 6;
 constexpr int kBarSegment = 2;
-const CString kDashLine(L"---------------------------------");
+// Not a CString: a global is made as the library is mapped, where running short of memory can only
+// end the program.
+constexpr const wchar_t* kDashLine = L"---------------------------------";
 
 class Report {
 public:

@@ -33,6 +33,7 @@
 #include "mfc/MessageBox.h"
 #include "win/FileApi.h"
 #include "win/HostIdle.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <cmath>
@@ -179,15 +180,16 @@ private:
     // False ends the batch.
     bool plotLayout(const CString& layout)
     {
+        const FileBeingWritten writing;
         if (!isPlainFileNamePart(layout, false) || !makeLayoutCurrent(layouts_, layout)) {
-            showInitMessage(service_, kLayoutNotPlottedMessage, MB_OK | MB_ICONERROR);
+            showFileRefusal(service_, kInitTextGroup, kLayoutNotPlottedMessage, MB_OK | MB_ICONERROR);
             return true;
         }
         CString file = lead_ + layout;
         // Without its name the printer would write the file of the layout before.
         if (way_ == PrinterWay::kXchg5 && !setXchgProfile(folder_, file)) {
             printCommandText(service_, kInitTextGroup, kProfileNotSetText);
-            showInitMessage(service_, kLayoutNotPlottedMessage, MB_OK | MB_ICONERROR);
+            showFileRefusal(service_, kInitTextGroup, kLayoutNotPlottedMessage, MB_OK | MB_ICONERROR);
             return true;
         }
         const CString printerFile = CString(kPrinterOutputFolder) + L"\\" + drawingName_ + L" " + layout + kPdfExtension;
@@ -201,7 +203,7 @@ private:
             const std::optional<int> failure = setPaper(settings.object(), layout);
             if (failure) {
                 settings.close();
-                showInitMessage(service_, *failure, MB_OK | MB_ICONERROR);
+                showFileRefusal(service_, kInitTextGroup, *failure, MB_OK | MB_ICONERROR);
                 return false;
             }
         }
@@ -226,7 +228,7 @@ private:
             plotted = false;
         }
         if (!plotted)
-            showInitMessage(service_, kLayoutNotPlottedMessage, MB_OK | MB_ICONERROR);
+            showFileRefusal(service_, kInitTextGroup, kLayoutNotPlottedMessage, MB_OK | MB_ICONERROR);
         return true;
     }
 
@@ -309,12 +311,12 @@ void batchPlotLayoutCommand(KOBAR_ArxService& service)
 {
     const AcArray<CString> configurations = service.getPc3Printers();
     if (configurations.isEmpty()) {
-        showInitMessage(service, kNoPlotConfigurationMessage, MB_OK | MB_ICONINFORMATION);
+        showFileRefusal(service, kInitTextGroup, kNoPlotConfigurationMessage, MB_OK | MB_ICONINFORMATION);
         return;
     }
     AcDbPlotSettingsValidator* validator = acdbHostApplicationServices()->plotSettingsValidator();
     if (validator == nullptr) {
-        showInitMessage(service, kNoPlotValidatorMessage, MB_OK | MB_ICONERROR);
+        showFileRefusal(service, kInitTextGroup, kNoPlotValidatorMessage, MB_OK | MB_ICONERROR);
         return;
     }
     {
@@ -327,7 +329,7 @@ void batchPlotLayoutCommand(KOBAR_ArxService& service)
     AcArray<CString> devices;
     validator->plotDeviceList(devices);
     if (!showsApplicationDevice(configurations, devices)) {
-        showInitMessage(service, kNoApplicationDeviceMessage, MB_OK | MB_ICONERROR);
+        showFileRefusal(service, kInitTextGroup, kNoApplicationDeviceMessage, MB_OK | MB_ICONERROR);
         return;
     }
 
@@ -349,17 +351,17 @@ void batchPlotLayoutCommand(KOBAR_ArxService& service)
     CString drawingName;
     splitDrawingPath(drawingFolder, drawingName);
     if (service.getIntData(L"plotInSubfolder") == 1 && !createPlotSubfolder(drawingFolder, drawingName)) {
-        showInitMessage(service, kNoSubfolderMessage, MB_OK | MB_ICONERROR);
+        showFileRefusal(service, kInitTextGroup, kNoSubfolderMessage, MB_OK | MB_ICONERROR);
         return;
     }
     AutomationSession automation;
     if (automation.document() == nullptr) {
-        showInitMessage(service, kNoAutomationMessage, MB_OK | MB_ICONERROR);
+        showFileRefusal(service, kInitTextGroup, kNoAutomationMessage, MB_OK | MB_ICONERROR);
         return;
     }
     AcDbLayoutManager* layouts = acdbHostApplicationServices()->layoutManager();
     if (layouts == nullptr) {
-        showInitMessage(service, kNoLayoutManagerMessage, MB_OK | MB_ICONERROR);
+        showFileRefusal(service, kInitTextGroup, kNoLayoutManagerMessage, MB_OK | MB_ICONERROR);
         return;
     }
     BatchPlot(service, *validator, *layouts, automation.document(), dialog).run(dialog.chosenLayouts);

@@ -17,7 +17,7 @@ const ModuleCommand kCommands[] = {
     {L"USERSET", ACRX_CMD_MODAL, withInitService<userSetCommand>, false},
     {L"LAYOUTPAPER", ACRX_CMD_MODAL, withInitService<layoutPaperCommand>, false},
     {L"PLOTCONFIGLAYOUT", ACRX_CMD_MODAL, withInitService<plotConfigLayoutCommand>, false},
-    {L"BATCHPLOTLAYOUT", ACRX_CMD_MODAL, withInitService<batchPlotLayoutCommand>, false},
+    {L"BATCHPLOTLAYOUT", ACRX_CMD_MODAL, writingAFile<withInitService<batchPlotLayoutCommand>>, false},
     {L"COORDLISTCOL1", ACRX_CMD_MODAL, withInitService<coordListCol1Command>, false},
     {L"COORDLISTCOL2", ACRX_CMD_MODAL, withInitService<coordListCol2Command>, false},
     {L"COORDLISTCOL3", ACRX_CMD_MODAL, withInitService<coordListCol3Command>, false},

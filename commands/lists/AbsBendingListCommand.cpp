@@ -19,7 +19,7 @@ void absBendingListCommand(KOBAR_ArxService& service)
         return;
     // The file goes beside the drawing: a drawing without a file of its own has no place for it.
     if (!isDrawingSaved()) {
-        showListMessage(service, kSaveDrawingFirstMessage, MB_OK | MB_ICONINFORMATION);
+        showFileRefusal(service, kListTextGroup, kSaveDrawingFirstMessage, MB_OK | MB_ICONINFORMATION);
         return;
     }
     AcDbObjectId barListId;

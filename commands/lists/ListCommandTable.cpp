@@ -17,11 +17,11 @@ const ModuleCommand kCommands[] = {
     {L"STEELBARLIST", ACRX_CMD_MODAL, withListService<steelBarListCommand>},
     {L"BENDINGLIST", ACRX_CMD_MODAL, withListService<bendingListCommand>},
     {L"BENDINGHEIGHT", ACRX_CMD_MODAL, withListService<bendingHeightCommand>},
-    {L"BENDINGEXPORT", ACRX_CMD_MODAL, withListService<bendingExportCommand>},
+    {L"BENDINGEXPORT", ACRX_CMD_MODAL, writingAFile<withListService<bendingExportCommand>>},
     {L"MESHLIST", ACRX_CMD_MODAL, withListService<meshListCommand>},
-    {L"MESHEXPORT", ACRX_CMD_MODAL, withListService<meshExportCommand>},
+    {L"MESHEXPORT", ACRX_CMD_MODAL, writingAFile<withListService<meshExportCommand>>},
     {L"STEELBARRANGE", kUsesPickfirst, withListService<steelBarRangeCommand>},
-    {L"ABSBENDINGLIST", ACRX_CMD_MODAL, withListService<absBendingListCommand>},
+    {L"ABSBENDINGLIST", ACRX_CMD_MODAL, writingAFile<withListService<absBendingListCommand>>},
 };
 
 } // namespace

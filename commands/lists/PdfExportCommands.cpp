@@ -27,7 +27,7 @@ std::optional<AcDbObjectId> runProjectDialog(KOBAR_ArxService& service, KOBAR_Pr
 {
     // The file goes beside the drawing: a drawing without a file of its own has no place for it.
     if (!isDrawingSaved()) {
-        showListMessage(service, kSaveDrawingFirstMessage, MB_OK | MB_ICONINFORMATION);
+        showFileRefusal(service, kListTextGroup, kSaveDrawingFirstMessage, MB_OK | MB_ICONINFORMATION);
         return std::nullopt;
     }
     CompanyRecord company(service);

@@ -167,25 +167,44 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName)
         lastError_ = database->lastFileError().empty() ? L"Cannot open " + path : database->lastFileError();
         return status;
     }
-    add(std::make_unique<AcApDocument>(std::move(database), path));
-    EntityFinder::measureCurrentSpace();
+    AcApDocument* before = current_;
+    AcApDocument* document = add(std::make_unique<AcApDocument>(std::move(database), path));
+    try {
+        EntityFinder::measureCurrentSpace();
+    } catch (const std::bad_alloc&) {
+        withdraw(document, before);
+        throw;
+    }
     return Acad::eOk;
 }
 
 AcApDocument* AcApDocManager::add(std::unique_ptr<AcApDocument> created)
 {
+    AcApDocument* before = current_;
     AcApDocument* document = documents_.emplace_back(std::move(created)).get();
-    notify([&](AcApDocManagerReactor& r) { r.documentCreateStarted(document); });
-    notify([&](AcApDocManagerReactor& r) { r.documentCreated(document); });
-    if (current_ != nullptr)
-        notify([&](AcApDocManagerReactor& r) { r.documentToBeDeactivated(current_); });
-    notify([&](AcApDocManagerReactor& r) { r.documentToBeActivated(document); });
-    makeCurrent(document);
-    acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
-    // What the modules set up in a drawing as it comes is no change of the user's.
-    document->changes_->forget();
-    notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
+    try {
+        notify([&](AcApDocManagerReactor& r) { r.documentCreateStarted(document); });
+        notify([&](AcApDocManagerReactor& r) { r.documentCreated(document); });
+        if (current_ != nullptr)
+            notify([&](AcApDocManagerReactor& r) { r.documentToBeDeactivated(current_); });
+        notify([&](AcApDocManagerReactor& r) { r.documentToBeActivated(document); });
+        makeCurrent(document);
+        acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
+        // What the modules set up in a drawing as it comes is no change of the user's.
+        document->changes_->forget();
+        notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
+    } catch (const std::bad_alloc&) {
+        withdraw(document, before);
+        throw;
+    }
     return document;
+}
+
+void AcApDocManager::withdraw(AcApDocument* document, AcApDocument* before)
+{
+    closeDocument(document);
+    if (before != nullptr && current_ != before)
+        switchTo(before);
 }
 
 void AcApDocManager::makeCurrent(AcApDocument* document)

@@ -39,7 +39,9 @@ public:
     Acad::ErrorStatus appContextNewDocument(const ACHAR* templateName = nullptr);
     // Opens a drawing file and makes it current; a drawing that is open already is activated.
     // A file that cannot be read answers its error status and leaves everything as it was;
-    // lastError() says what was wrong.
+    // lastError() says what was wrong. Memory that runs short while the drawing is read or taken
+    // up leaves everything as it was too, and goes on to the caller as std::bad_alloc; so does
+    // memory that runs short while a new drawing is taken up.
     Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
     // Closes the document whatever its notifications meet: a reactor that runs short of memory
     // while it closes misses that notification, and the command line says so.
@@ -75,6 +77,9 @@ public:
 private:
     void notify(const std::function<void(AcApDocManagerReactor&)>& event);
     AcApDocument* add(std::unique_ptr<AcApDocument> document);
+    // A drawing that memory kept from being taken up whole goes again, and the one current before
+    // it is current again: what was to bring the drawing did not happen.
+    void withdraw(AcApDocument* document, AcApDocument* before);
     void makeCurrent(AcApDocument* document);
     void switchTo(AcApDocument* document);
     void lockForCommand(const std::wstring& globalName);

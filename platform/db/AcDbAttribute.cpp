@@ -2,6 +2,7 @@
 
 #include "db/AcDbAttributeDefinition.h"
 #include "db/EntityFiling.h"
+#include "db/FiledFields.h"
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 
@@ -100,10 +101,7 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* filer)
         status = readRecordVersion(filer, kAttributeVersion, version);
     if (status != Acad::eOk)
         return status;
-    ACHAR* tag = nullptr;
-    filer->readString(&tag);
-    tag_ = tag ? tag : L"";
-    acutDelString(tag);
+    readFiledText(filer, tag_);
     filer->readUInt16(&fieldLength_);
     Adesk::Boolean constant = false;
     Adesk::Boolean invisible = false;

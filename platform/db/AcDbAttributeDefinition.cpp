@@ -1,6 +1,7 @@
 #include "db/AcDbAttributeDefinition.h"
 
 #include "db/EntityFiling.h"
+#include "db/FiledFields.h"
 #include "db/resbuf.h"
 #include "gi/AcGiWorldDraw.h"
 #include "rx/AcRxClass.h"
@@ -126,14 +127,8 @@ Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* filer)
         status = readRecordVersion(filer, kAttributeDefinitionVersion, version);
     if (status != Acad::eOk)
         return status;
-    ACHAR* tag = nullptr;
-    ACHAR* prompt = nullptr;
-    filer->readString(&tag);
-    filer->readString(&prompt);
-    tag_ = tag ? tag : L"";
-    prompt_ = prompt ? prompt : L"";
-    acutDelString(tag);
-    acutDelString(prompt);
+    readFiledText(filer, tag_);
+    readFiledText(filer, prompt_);
     filer->readUInt16(&fieldLength_);
     Adesk::Boolean constant = false;
     Adesk::Boolean invisible = false;

@@ -65,11 +65,7 @@ const IdVariable* idVariable(Variable variable)
 std::filesystem::path pathOf(const ACHAR* fileName) { return toLinuxPath(fileName); }
 
 // "plan.kdw" keeps its previous version as "plan.bak", as a CAD host does.
-std::filesystem::path backupOf(const std::filesystem::path& target)
-{
-    std::filesystem::path backup = target;
-    return backup.replace_extension(".bak");
-}
+constexpr std::string_view kBackupExtension = ".bak";
 
 std::wstring recordName(AcDbObjectId id)
 {
@@ -413,7 +409,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName)
             noteUnwrittenFile(L"the drawing was not saved; " + objectProblem);
         return false;
     };
-    Acad::ErrorStatus status = writeFileAtomically(target, content, reason, backupOf(target));
+    Acad::ErrorStatus status = writeFileAtomically(target, content, reason, kBackupExtension);
     if (status != Acad::eOk) {
         problem = L"the drawing was not saved; " + (objectProblem.empty() ? reason : objectProblem);
         return status;

@@ -3,6 +3,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbDwgFiler.h"
 #include "db/EntityFiling.h"
+#include "db/FiledFields.h"
 #include "db/FiledValues.h"
 #include "db/RoomToGrow.h"
 #include "db/resbuf.h"
@@ -24,11 +25,9 @@ enum class Change : Adesk::UInt8 { kAdd = 1, kRemove = 2, kRename = 3 };
 
 std::wstring readKey(AcDbDwgFiler* filer)
 {
-    ACHAR* key = nullptr;
-    filer->readString(&key);
-    std::wstring text = key != nullptr ? key : L"";
-    acutDelString(key);
-    return text;
+    std::wstring key;
+    readFiledText(filer, key);
+    return key;
 }
 
 bool sameKey(const std::wstring& a, const ACHAR* b)
@@ -419,10 +418,7 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
     entries_.clear();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Entry entry;
-        ACHAR* key = nullptr;
-        filer->readString(&key);
-        entry.key = key ? key : L"";
-        acutDelString(key);
+        readFiledText(filer, entry.key);
         AcDbHardOwnershipId id;
         filer->readHardOwnershipId(&id);
         entry.id = id;

@@ -16,6 +16,7 @@
 #include "db/DimensionText.h"
 #include "db/EntityFiling.h"
 #include "db/EntityPlane.h"
+#include "db/FiledFields.h"
 #include "db/MTextLayout.h"
 #include "db/SymbolName.h"
 #include "db/resbuf.h"
@@ -326,10 +327,7 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer)
         return status;
     AcDbHardPointerId style;
     filer->readHardPointerId(&style);
-    ACHAR* text = nullptr;
-    filer->readString(&text);
-    text_ = text ? text : L"";
-    acutDelString(text);
+    readFiledText(filer, text_);
     filer->readPoint3d(&textPosition_);
     Adesk::Boolean userTextPosition = false;
     filer->readBool(&userTextPosition);

@@ -1,6 +1,6 @@
 #include "db/AcDbDwgFiler.h"
 
-#include "db/resbuf.h"
+#include "db/FiledFields.h"
 #include "mfc/CString.h"
 #include "rx/AcRxClass.h"
 
@@ -16,10 +16,9 @@ Acad::ErrorStatus AcDbDwgFiler::seek(Adesk::Int64, int) { return Acad::eNotAppli
 
 Acad::ErrorStatus AcDbDwgFiler::readString(CString& value)
 {
-    ACHAR* text = nullptr;
-    readString(&text);
-    value = text ? text : L"";
-    acutDelString(text);
+    std::wstring text;
+    readFiledText(this, text);
+    value = text.c_str();
     return filerStatus();
 }
 

@@ -3,6 +3,7 @@
 #include "db/AcDbExtents.h"
 #include "db/EntityFiling.h"
 #include "db/EntityPlane.h"
+#include "db/FiledFields.h"
 #include "db/MTextLayout.h"
 #include "db/resbuf.h"
 #include "gi/AcGiTextStyle.h"
@@ -182,10 +183,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer)
         status = readRecordVersion(filer, kMTextVersion, version);
     if (status != Acad::eOk)
         return status;
-    ACHAR* contents = nullptr;
-    filer->readString(&contents);
-    contents_ = contents ? contents : L"";
-    acutDelString(contents);
+    readFiledText(filer, contents_);
     filer->readPoint3d(&location_);
     filer->readDouble(&textHeight_);
     filer->readDouble(&width_);

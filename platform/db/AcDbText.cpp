@@ -4,6 +4,7 @@
 #include "db/EntityEdges.h"
 #include "db/EntityFiling.h"
 #include "db/EntityPlane.h"
+#include "db/FiledFields.h"
 #include "db/resbuf.h"
 #include "gi/AcGiTextStyle.h"
 #include "gi/AcGiWorldDraw.h"
@@ -386,10 +387,7 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer)
     Adesk::Boolean mirroredInY = false;
     filer->readBool(&mirroredInX);
     filer->readBool(&mirroredInY);
-    ACHAR* text = nullptr;
-    filer->readString(&text);
-    text_ = text ? text : L"";
-    acutDelString(text);
+    readFiledText(filer, text_);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
     if (horizontal < AcDb::kTextLeft || horizontal > AcDb::kTextFit || vertical < AcDb::kTextBase ||

@@ -105,8 +105,15 @@ void* DrawingArena::allocate(std::size_t size)
         PieceRegistry& pieces = registry();
         {
             std::lock_guard lock(pieces.mutex);
-            pieces.numbers.insert(pieceNumber(piece));
-            pieces_.push_back(piece);
+            try {
+                pieces.numbers.insert(pieceNumber(piece));
+                pieces_.push_back(piece);
+            } catch (const std::bad_alloc&) {
+                // A piece listed nowhere would never be given back.
+                pieces.numbers.erase(pieceNumber(piece));
+                givePieceBack(piece);
+                throw;
+            }
         }
         pieces.bytes += kPieceSize;
         next_ = piece;

@@ -9,15 +9,16 @@
 #include "db/DatabaseCore.h"
 #include "db/DrawingFileFiler.h"
 #include "db/DrawingMemory.h"
+#include "db/FiledFields.h"
 #include "db/HeaderVariables.h"
 #include "db/ProxyGraphics.h"
-#include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 #include "win/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <new>
 
 namespace {
 constexpr std::size_t kMagicSize = sizeof kDrawingMagic;
@@ -53,11 +54,9 @@ Acad::ErrorStatus checkPreamble(const Adesk::UInt8* bytes, std::size_t size, std
 
 std::wstring readText(DrawingFileFiler& filer)
 {
-    ACHAR* text = nullptr;
-    filer.readString(&text);
-    std::wstring result = text ? text : L"";
-    acutDelString(text);
-    return result;
+    std::wstring text;
+    readFiledText(&filer, text);
+    return text;
 }
 } // namespace
 
@@ -303,9 +302,12 @@ Acad::ErrorStatus DrawingReader::readFields(AcDbObject* object, const Record& re
     DrawingFileFiler filer(database_);
     filer.startReading(bytes_ + record.dataOffset, record.dataLength);
     Acad::ErrorStatus status = Acad::eOk;
-    // A module's reader must not end the program: what it cannot read is kept as a proxy.
+    // A module's reader must not end the program: what it cannot read is kept as a proxy. A
+    // shortage of memory is no damage of the record: it ends the read.
     try {
         status = object->dwgIn(&filer);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         thrown = L"its reader threw \"" + fromUtf8(error.what()) + L"\"";
         return Acad::eMakeMeProxy;

@@ -26,8 +26,12 @@ Acad::ErrorStatus readFiledText(AcDbDwgFiler* filer, std::wstring& text)
 {
     ACHAR* read = nullptr;
     filer->readString(&read);
+    // The filer's copy goes however the text's own copy ends: that may run short of memory.
+    struct Release {
+        ACHAR*& read;
+        ~Release() { acutDelString(read); }
+    } release{read};
     text = read != nullptr ? read : L"";
-    acutDelString(read);
     return filer->filerStatus();
 }
 

@@ -11,6 +11,7 @@
 // eDwgObjectImproperlyRead for a version below 1.
 Acad::ErrorStatus readFiledVersion(AcDbDwgFiler* filer, Adesk::Int16 classVersion, Adesk::Int16& version);
 
+// A filed string, read into the text without leaving the filer's copy behind when memory runs short.
 Acad::ErrorStatus readFiledText(AcDbDwgFiler* filer, std::wstring& text);
 
 // The objects an owner owns, as a count and hard ownership ids. A drawing file leaves out the

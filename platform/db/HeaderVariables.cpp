@@ -3,10 +3,10 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/BinaryFiler.h"
 #include "db/DumpFiler.h"
+#include "db/FiledFields.h"
 #include "db/FiledValues.h"
-#include "win/Utf8.h"
-#include "db/resbuf.h"
 #include "rx/AcArray.h"
+#include "win/Utf8.h"
 
 #include <cwctype>
 
@@ -197,10 +197,8 @@ bool HeaderVariables::readFrom(BinaryFiler* filer, std::wstring& problem)
     filer->readUInt32(&count);
     unknown_.clear();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        ACHAR* rawName = nullptr;
-        filer->readString(&rawName);
-        std::wstring name(rawName ? rawName : L"");
-        acutDelString(rawName);
+        std::wstring name;
+        readFiledText(filer, name);
         Adesk::UInt8 typeTag = 0;
         Adesk::UInt32 length = 0;
         filer->readUInt8(&typeTag);

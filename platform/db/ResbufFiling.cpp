@@ -5,6 +5,7 @@
 #include "ge/AcGePoint3d.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 void writeName(AcDbDwgFiler* filer, int restype, AcDbObjectId id)
@@ -91,6 +92,11 @@ resbuf* readResbufChain(AcDbDwgFiler* filer)
     filer->readUInt32(&count);
     resbuf* head = nullptr;
     resbuf* tail = nullptr;
+    // What was read goes unless the whole chain is handed out: a later item may run short of memory.
+    struct Unfinished {
+        resbuf*& head;
+        ~Unfinished() { acutRelRb(head); }
+    } unfinished{head};
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::Int16 restype = 0;
         filer->readInt16(&restype);
@@ -147,9 +153,7 @@ resbuf* readResbufChain(AcDbDwgFiler* filer)
             break;
         }
     }
-    if (filer->filerStatus() != Acad::eOk) {
-        acutRelRb(head);
+    if (filer->filerStatus() != Acad::eOk)
         return nullptr;
-    }
-    return head;
+    return std::exchange(head, nullptr);
 }

@@ -175,14 +175,16 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         makeRoom(failed_);
     frames_.push_back(std::move(frame));
     bool outOfMemory = false;
+    bool began = false;
     try {
         if (outermost) {
             takeSwallowedShortage();
-            takeUnwrittenFile();
+            takeUnfinishedFile();
             beginOutermost(command);
         }
         publishState();
         acedEditor->notify([&](AcEditorReactor& r) { r.commandWillStart(name.c_str()); });
+        began = true;
         command.run();
         if (takeSwallowedShortage())
             throw std::bad_alloc();
@@ -198,7 +200,7 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
     }
     // The modules hear of a failure once the drawing is as it was before the command.
     if (outOfMemory && outermost)
-        takeBackAfterRunningOutOfMemory(name);
+        takeBackAfterRunningOutOfMemory(name, began);
     const Frame& last = frames_.back();
     Outcome outcome = last.failed ? Outcome::kFailed : last.cancelled ? Outcome::kCancelled : Outcome::kEnded;
     // What the modules do at a command's end, and saying that it is over, are part of the command:
@@ -207,7 +209,7 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         outcome = Outcome::kFailed;
         outOfMemory = true;
         if (outermost)
-            takeBackAfterRunningOutOfMemory(name);
+            takeBackAfterRunningOutOfMemory(name, true);
     };
     if (!notifyEnd(name, outcome) && !outOfMemory) {
         ranShortAtTheEnd();
@@ -251,9 +253,9 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
                 [&] { return L"Out of memory after " + name + L": what it sent for execution was not run."; },
                 "Out of memory after a command.\n");
         }
-        std::optional<std::wstring> unwrittenFile = takeUnwrittenFile();
-        if (outOfMemory || unwrittenFile)
-            failed_.push_back(FailedCommand{std::move(name), outOfMemory, std::move(unwrittenFile)});
+        std::optional<UnfinishedFile> unfinishedFile = takeUnfinishedFile();
+        if (outOfMemory || unfinishedFile)
+            failed_.push_back(FailedCommand{std::move(name), outOfMemory, began, std::move(unfinishedFile)});
     }
     return outcome;
 }
@@ -289,12 +291,14 @@ bool CommandRunner::notifyEnd(const std::wstring& name, Outcome outcome) const
     return !takeSwallowedShortage();
 }
 
-void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name) const
+void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name, bool began) const
 {
     // Without an undo group the command ran short before it began to change a drawing.
     std::wstring failedObject;
     const Acad::ErrorStatus status =
         groupDatabase_ != nullptr ? groupDatabase_->takeBackOpenUndoGroup(&failedObject) : Acad::eOk;
+    if (!began && status == Acad::eOk)
+        return;
     Transcript::instance().shortOfMemoryLine(
         [&] {
             const std::wstring ended = L"Out of memory: " + name + L" was ended";

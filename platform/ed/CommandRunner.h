@@ -2,6 +2,7 @@
 #include "db/AcDbObjectId.h"
 #include "ed/InputQueue.h"
 #include "rx/Adesk.h"
+#include "win/UnwrittenFiles.h"
 
 #include <functional>
 #include <map>
@@ -52,12 +53,14 @@ public:
     void noteFailed();
 
     // An outermost command that did not do its work, as the host running the input learns of it
-    // through one channel, whoever's the command: it did not write a file it was to write
-    // (win/UnwrittenFiles.h: why, empty when memory ran short), or memory ran short in it.
+    // through one channel, whoever's the command: it did not write a file it was to write, or open
+    // the drawing it was to open (win/UnwrittenFiles.h), or memory ran short in it, perhaps before
+    // it began.
     struct FailedCommand {
         std::wstring name;
         bool shortOfMemory = false;
-        std::optional<std::wstring> unwrittenFile;
+        bool began = true;
+        std::optional<UnfinishedFile> unfinishedFile;
     };
     // Those since forgetFailedCommands, in the order they ended; the room for them is made before
     // each command, so that recording one takes no memory.
@@ -119,8 +122,9 @@ private:
     void beginOutermost(const Resolved& command);
     // Tells the editor reactors how the command ended; false when one of them ran out of memory.
     bool notifyEnd(const std::wstring& name, Outcome outcome) const;
-    // Walks back what the outermost command changed before it ran out of memory, and says so.
-    void takeBackAfterRunningOutOfMemory(const std::wstring& name) const;
+    // Walks back what the outermost command changed before it ran out of memory, and says so once
+    // the command had begun: one that had not is the host's to name, as a line that did not run.
+    void takeBackAfterRunningOutOfMemory(const std::wstring& name, bool began) const;
     void publishState() const;
     bool refusedInPaperSpace(const Resolved& command) const;
     void reportUnknown(const std::wstring& typed) const;

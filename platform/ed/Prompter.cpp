@@ -7,6 +7,7 @@
 #include "ed/Transcript.h"
 #include "ed/adsTypes.h"
 #include "win/TextCase.h"
+#include "win/UnwrittenFiles.h"
 
 Prompter& Prompter::instance()
 {
@@ -56,6 +57,7 @@ int Prompter::ask(const std::wstring& prompt, const Request& request, const Inte
         const std::wstring answer = trimmed(item->text);
         if (compareNoCase(answer, L"*CANCEL*") == 0) {
             transcript.line(L"*Cancel*");
+            noteUserDeclined();
             CommandRunner::instance().noteCancelled();
             return RTCAN;
         }

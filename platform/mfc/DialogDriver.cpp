@@ -6,6 +6,7 @@
 #include "mfc/PictureBitmaps.h"
 #include "mfc/WindowState.h"
 #include "win/TextCase.h"
+#include "win/UnwrittenFiles.h"
 
 #include <algorithm>
 #include <map>
@@ -310,6 +311,8 @@ INT_PTR DialogDriver::runModal(CDialog& dialog)
     entry.caption = window->text.str(); // the dialog may set its caption while it starts
     entry.shown = shownControls(*window);
     bool wantOk = answer && answer->ok;
+    if (answer && !answer->ok)
+        noteUserDeclined();
     if (answer) {
         for (const DialogAction& action : answer->actions) {
             if (window->ended) {
@@ -364,6 +367,8 @@ int DialogDriver::messageBox(HWND, const std::wstring& text, const std::wstring&
     if (answer) {
         entry.answered = true;
         entry.result = answer->answer;
+        if (entry.result == IDNO || entry.result == IDCANCEL)
+            noteUserDeclined();
     }
     const int result = entry.result;
     record(std::move(entry));

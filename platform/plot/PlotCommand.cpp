@@ -78,8 +78,10 @@ void plotCurrentLayout()
         path = file.text.empty() ? proposed : file.text;
     }
     const CommandAnswer proceed = askKeyword(L"\nProceed with plot [Yes/No] <Y>: ", L"Yes No");
-    if (proceed.status == RTCAN || (proceed.status == RTKWORD && proceed.text == L"No"))
+    if (proceed.status == RTCAN || (proceed.status == RTKWORD && proceed.text == L"No")) {
+        noteUserDeclined();
         return;
+    }
     if (!plotLayoutThroughDevice(document->database(), drawingName, layout, device, path))
         return refuse(L"layout " + layout + L" could not be plotted with " + device + L".");
     Transcript::instance().line(path.empty() ? L"Layout " + layout + L" was sent to " + device + L"."

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwctype>
+#include <exception>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -75,17 +76,24 @@ const void* libraryBase(const void* address)
 struct MappedSearch {
     std::wstring fileName;
     std::string found;
+    // What the comparison threw (memory running short): no exception may pass through the C
+    // library that calls it, so the search stops and the caller throws it again.
+    std::exception_ptr failure;
 };
 
-int matchMapped(struct dl_phdr_info* info, size_t, void* data)
+int matchMapped(struct dl_phdr_info* info, size_t, void* data) noexcept
 {
     auto* search = static_cast<MappedSearch*>(data);
     if (info->dlpi_name == nullptr || *info->dlpi_name == '\0')
         return 0;
-    const fs::path mapped(info->dlpi_name);
-    if (lowered(wideOf(mapped.filename())) != search->fileName)
-        return 0;
-    search->found = info->dlpi_name;
+    try {
+        const fs::path mapped(info->dlpi_name);
+        if (lowered(wideOf(mapped.filename())) != search->fileName)
+            return 0;
+        search->found = info->dlpi_name;
+    } catch (...) {
+        search->failure = std::current_exception();
+    }
     return 1;
 }
 
@@ -94,8 +102,10 @@ int matchMapped(struct dl_phdr_info* info, size_t, void* data)
 // defines unique symbols is never unmapped). Null when there is none.
 void* mappedLibrary(const fs::path& file)
 {
-    MappedSearch search{lowered(wideOf(file.filename())), {}};
+    MappedSearch search{lowered(wideOf(file.filename())), {}, {}};
     ::dl_iterate_phdr(matchMapped, &search);
+    if (search.failure)
+        std::rethrow_exception(search.failure);
     return search.found.empty() ? nullptr : ::dlopen(search.found.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
 }
 

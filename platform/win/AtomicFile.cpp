@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -17,7 +18,11 @@ std::wstring systemError(int error) { return fromUtf8(std::strerror(error)); }
 // Paths hold UTF-8 bytes; the message shows them as text.
 std::wstring shown(const std::filesystem::path& path) { return fromUtf8(path.string()); }
 
-Acad::ErrorStatus statusOf(int error) { return error == ENOSPC || error == EDQUOT ? Acad::eOutOfDisk : Acad::eFileAccessErr; }
+// A file grown past the process's file-size limit is short of room as a full disk is.
+Acad::ErrorStatus statusOf(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? Acad::eOutOfDisk : Acad::eFileAccessErr;
+}
 
 bool writeAll(int fd, const Adesk::UInt8* bytes, std::size_t size)
 {
@@ -31,6 +36,43 @@ bool writeAll(int fd, const Adesk::UInt8* bytes, std::size_t size)
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// As the system follows links in a name, and no further.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a name leads to through its links, link after link (a relative link from the link's own
+// folder), so that the file is replaced where it lies and the links stay links; the name itself
+// when it is no link. Nothing for a loop of links, with the problem.
+std::optional<std::filesystem::path> linkedFile(const std::filesystem::path& name, std::wstring& problem)
+{
+    std::filesystem::path file = name;
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return file;
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+        if (error) {
+            problem = L"cannot read the link " + shown(file) + L": " + systemError(error.value());
+            return std::nullopt;
+        }
+        file = file.parent_path() / next;
+    }
+    problem = shown(name) + L" leads through a loop of links";
+    return std::nullopt;
+}
+
+// A link is written through only to a regular file: one that leads nowhere would make a file where
+// the user never named one.
+std::wstring linkProblem(const std::filesystem::path& link, const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return shown(link) + L" leads to " + shown(file) + L", which cannot be reached: " + systemError(errno);
+    if (!S_ISREG(status.st_mode))
+        return shown(link) + L" leads to " + shown(file) + L", which is not a regular file";
+    return {};
 }
 
 // What keeps a file from being replaced, as a CAD host refuses it: the name is taken by something
@@ -151,13 +193,18 @@ private:
 };
 } // namespace
 
-Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
-                                          std::wstring& problem, const std::filesystem::path& backup)
+Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& name, const ContentWriter& content,
+                                          std::wstring& problem, std::string_view backupExtension)
 {
+    const std::optional<std::filesystem::path> linked = linkedFile(name, problem);
+    if (!linked)
+        return Acad::eFileAccessErr;
+    const std::filesystem::path& target = *linked;
     std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary = target;
     temporary += ".tmp";
-    for (std::wstring refusal : {replaceProblem(target), folderProblem(folder)}) {
+    const std::wstring refusalOfTheLink = target == name ? std::wstring() : linkProblem(name, target);
+    for (std::wstring refusal : {refusalOfTheLink, replaceProblem(target), folderProblem(folder)}) {
         if (!refusal.empty()) {
             problem = std::move(refusal);
             return Acad::eFileAccessErr;
@@ -191,7 +238,8 @@ Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& target, c
         problem = L"cannot write " + shown(temporary) + L": " + systemError(error);
         return statusOf(error);
     }
-    if (!backup.empty() && !keepBackup(target, backup, problem))
+    if (!backupExtension.empty() &&
+        !keepBackup(target, std::filesystem::path(target).replace_extension(backupExtension), problem))
         return Acad::eFileAccessErr;
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
@@ -207,11 +255,11 @@ Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& target, c
     return Acad::eOk;
 }
 
-Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& target, const ContentWriter& content,
-                                      std::wstring& problem, const std::filesystem::path& backup)
+Acad::ErrorStatus writeFileAtomically(const std::filesystem::path& name, const ContentWriter& content,
+                                      std::wstring& problem, std::string_view backupExtension)
 {
     const FileBeingWritten writing;
-    const Acad::ErrorStatus status = writeHostFileAtomically(target, content, problem, backup);
+    const Acad::ErrorStatus status = writeHostFileAtomically(name, content, problem, backupExtension);
     if (status == Acad::eOk)
         noteFileWritten();
     else

@@ -4,43 +4,93 @@
 
 namespace {
 bool noted = false;
-std::wstring notedProblem;
-unsigned long written = 0;
-} // namespace
+UnfinishedFile notedFile;
+unsigned long done = 0;
+unsigned long declines = 0;
 
-void noteUnwrittenFile(const std::wstring& problem) noexcept
+void note(FileTask task, const std::wstring& problem) noexcept
 {
     if (noted)
         return;
     noted = true;
+    notedFile.task = task;
+    notedFile.ended = false;
     try {
-        notedProblem = problem;
+        notedFile.problem = problem;
     } catch (const std::bad_alloc&) {
-        notedProblem.clear();
+        notedFile.problem.clear();
+        notedFile.ended = true;
     }
+}
+
+// Takes no memory: the problem stays empty.
+void noteWithoutWord(FileTask task, bool ended) noexcept
+{
+    if (noted)
+        return;
+    noted = true;
+    notedFile.task = task;
+    notedFile.problem.clear();
+    notedFile.ended = ended;
+}
+} // namespace
+
+void noteUnwrittenFile(const std::wstring& problem) noexcept
+{
+    note(FileTask::kWrite, problem);
+}
+
+void noteUnopenedDrawing(const std::wstring& problem) noexcept
+{
+    note(FileTask::kOpen, problem);
 }
 
 void noteFileUnwrittenForMemory() noexcept
 {
-    noted = true;
+    noteWithoutWord(FileTask::kWrite, true);
 }
 
-std::optional<std::wstring> takeUnwrittenFile() noexcept
+std::optional<UnfinishedFile> takeUnfinishedFile() noexcept
 {
     if (!noted)
         return std::nullopt;
     noted = false;
-    std::optional<std::wstring> problem(std::move(notedProblem));
-    notedProblem.clear();
-    return problem;
+    std::optional<UnfinishedFile> file(std::move(notedFile));
+    notedFile.problem.clear();
+    return file;
 }
 
 void noteFileWritten() noexcept
 {
-    ++written;
+    ++done;
 }
 
-unsigned long filesWritten() noexcept
+void noteDrawingOpened() noexcept
 {
-    return written;
+    ++done;
+}
+
+unsigned long filesDone() noexcept
+{
+    return done;
+}
+
+void noteUserDeclined() noexcept
+{
+    ++declines;
+}
+
+unsigned long userDeclines() noexcept
+{
+    return declines;
+}
+
+FileTaskScope::~FileTaskScope()
+{
+    if (filesDone() != doneBefore_)
+        return;
+    if (std::uncaught_exceptions() > exceptionsBefore_)
+        noteWithoutWord(task_, true);
+    else if (userDeclines() == declinesBefore_)
+        noteWithoutWord(task_, false);
 }

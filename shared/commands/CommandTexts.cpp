@@ -5,6 +5,7 @@
 #include "ed/acutPrint.h"
 #include "mfc/CWnd.h"
 #include "mfc/MessageBox.h"
+#include "win/UnwrittenFiles.h"
 
 #include <string>
 
@@ -40,6 +41,12 @@ int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT typ
     if (owner != nullptr && owner->GetSafeHwnd() != nullptr)
         return owner->MessageBox(text, service.getMessageTitle(), type);
     return MessageBoxW(nullptr, text, service.getMessageTitle(), type);
+}
+
+void showFileRefusal(KOBAR_ArxService& service, int group, int number, UINT type)
+{
+    showModuleMessage(service, group, number, type);
+    noteUnwrittenFile(service.getMessageText(group, number).str());
 }
 
 void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::span<const UINT> controls)

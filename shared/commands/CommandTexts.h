@@ -37,6 +37,9 @@ void printCommandText(KOBAR_ArxService& service, int group, int number);
 // The message (group, number) in a box with the product title; the owner is the dialog that asks,
 // or none. Answers the button chosen.
 int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT type, CWnd* owner = nullptr);
+// The message that ends a command before the file it was to write: shown as above, and noted as
+// what kept the file (win/UnwrittenFiles.h), so that a script stops there.
+void showFileRefusal(KOBAR_ArxService& service, int group, int number, UINT type);
 // The dialog's caption (element 0 of its text set) and its controls' texts (elements 1, 2, ... in
 // the order of the controls); the resource texts stay when the set cannot be loaded.
 void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::span<const UINT> controls);

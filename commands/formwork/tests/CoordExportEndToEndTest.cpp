@@ -139,7 +139,10 @@ TEST_F(CoordExportEndToEndTest, AnUnsavedDrawingIsAskedToBeSavedFirst)
     startFormwork();
     ASSERT_FALSE(placeCoordPoint(L"A", L"0,0", 1).empty()) << text();
     const std::string before = dump();
-    ASSERT_TRUE(run(L"_COORDEXPORT\nanswer ok\n")) << session->error() << text();
+    EXPECT_FALSE(run(L"_COORDEXPORT\nanswer ok\n"));
+    EXPECT_EQ(session->error(),
+              L"script:1: COORDEXPORT did not write its file: Bitte speichern Sie die Zeichnung zuerst: "
+              L"die Koordinatenliste wird neben ihr abgelegt. (013/080)");
     EXPECT_TRUE(shows(L"Bitte speichern Sie die Zeichnung zuerst")) << text();
     EXPECT_EQ(changedSince(before), "");
     for (const auto& entry : std::filesystem::directory_iterator(folder.root()))

@@ -275,8 +275,9 @@ TEST_F(BatchPlotEndToEndTest, APrefixThatLeadsElsewhereIsRefused)
     for (const wchar_t* prefix : {L"..\\out", L"a/b", L"C:x"}) {
         SCOPED_TRACE(std::wstring(prefix).size());
         const int refusals = count(L"(008/028)");
-        ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nset 310 " + std::wstring(prefix) + L"\nanswer ok\nok\n"))
-            << session->error();
+        // The dialog stays open over the refused prefix, and is cancelled: the batch plotted nothing.
+        EXPECT_FALSE(run(L"BATCHPLOTLAYOUT\ndialog 107\nset 310 " + std::wstring(prefix) + L"\nanswer ok\nok\n"));
+        EXPECT_EQ(session->error(), L"script:1: BATCHPLOTLAYOUT ended without writing its file");
         EXPECT_EQ(count(L"(008/028)"), refusals + 1) << text();
     }
     EXPECT_FALSE(std::filesystem::exists(plotFolder()));
@@ -410,10 +411,12 @@ TEST_F(BatchPlotEndToEndTest, ALayoutWhosePdfDoesNotAppearIsReportedAtOnce)
         ASSERT_NO_FATAL_FAILURE(drawLayouts({L"EG", L"OG"}, configuration));
         setPrintersWriteNothing(true);
         const unsigned long long sleptBefore = sleptMilliseconds();
-        ASSERT_TRUE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(configuration) + L"\nok\n"))
-            << session->error();
+        EXPECT_FALSE(run(L"BATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(configuration) + L"\nok\n"));
         setPrintersWriteNothing(false);
-        EXPECT_EQ(count(L"(008/015)"), 2) << text();
+        EXPECT_EQ(
+            session->error(),
+            L"script:1: BATCHPLOTLAYOUT did not write its file: Das Layout konnte nicht geplottet werden. (008/015)");
+        EXPECT_EQ(count(L"(008/015)\" -> ok"), 2) << text();
         EXPECT_TRUE(shows(L"das Layout EG ist nicht erschienen")) << text();
         EXPECT_TRUE(shows(L"das Layout OG ist nicht erschienen")) << text();
         // A user would have watched the host wait a moment per layout, not the printer's bound.
@@ -462,8 +465,11 @@ TEST_F(BatchPlotEndToEndTest, WithoutAPaperListTheBatchEndsAtTheFirstLayout)
     stop();
     folder.exec("databases/Appldata.db3", "DELETE FROM tbl_Appl_Papersizes");
     startInit();
-    ASSERT_TRUE(run(L".open " + (project() / "Haus.kdw").wstring() + L"\nBATCHPLOTLAYOUT\ndialog 107\nchoose 158 " + std::wstring(kXchg5) + L"\nok\n")) << session->error();
-    EXPECT_EQ(count(L"(008/004)"), 1) << text();
+    EXPECT_FALSE(run(L".open " + (project() / "Haus.kdw").wstring() + L"\nBATCHPLOTLAYOUT\ndialog 107\nchoose 158 " +
+                     std::wstring(kXchg5) + L"\nok\n"));
+    EXPECT_TRUE(session->error().starts_with(L"script:2: BATCHPLOTLAYOUT did not write its file: "))
+        << session->error();
+    EXPECT_EQ(count(L"(008/004)\" -> ok"), 1) << text();
     EXPECT_FALSE(std::filesystem::exists(plotFolder() / "Haus_EG.pdf"));
     EXPECT_EQ(saveKeyLines(), profileBefore);
 }

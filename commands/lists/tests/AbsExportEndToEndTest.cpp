@@ -257,7 +257,10 @@ TEST_F(AbsExportEndToEndTest, AnUnsavedDrawingIsToBeSavedFirst)
     ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
     const fs::path current = fs::current_path();
     DialogDriver::instance().clear();
-    ASSERT_TRUE(run(L"_ABSBENDINGLIST\n")) << session->error() << text();
+    EXPECT_FALSE(run(L"_ABSBENDINGLIST\n"));
+    EXPECT_TRUE(session->error().starts_with(L"script:1: ABSBENDINGLIST did not write its file: Die Zeichnung ist noch "
+                                             L"nicht gespeichert."))
+        << session->error();
     const std::vector<DriverLogEntry> log = DialogDriver::instance().log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].kind, DriverLogEntry::Kind::MessageBox);

@@ -192,7 +192,10 @@ TEST_F(BendingExportEndToEndTest, AnUnsavedDrawingIsToBeSavedFirst)
     startLists();
     ASSERT_TRUE(addBarPosition(0, 2500, 10)) << session->error() << text();
     DialogDriver::instance().clear();
-    ASSERT_TRUE(run(L"_BENDINGEXPORT\n")) << session->error() << text();
+    EXPECT_FALSE(run(L"_BENDINGEXPORT\n"));
+    EXPECT_TRUE(session->error().starts_with(L"script:1: BENDINGEXPORT did not write its file: Die Zeichnung ist noch "
+                                             L"nicht gespeichert."))
+        << session->error();
     ASSERT_EQ(shownMessageBoxes().size(), 1u);
     EXPECT_NE(lastMessage().find(L"(007/012)"), std::wstring::npos);
     for (const auto& entry : DialogDriver::instance().log())

@@ -35,7 +35,9 @@ TEST_F(ListModuleEndToEndTest, UnloadingTakesTheCommandGroupAway)
 TEST_F(ListModuleEndToEndTest, WithoutTheDataModuleEachCommandSaysWhyItCannotRun)
 {
     start({L"KOBAR_ObjectsDB", L"KOBAR_ListUI"});
-    ASSERT_TRUE(run(L"_STEELBARLIST\n_STEELBARRANGE\n_ABSBENDINGLIST\n")) << session->error();
+    // The export, last, did not write its file: the script stops there.
+    EXPECT_FALSE(run(L"_STEELBARLIST\n_STEELBARRANGE\n_ABSBENDINGLIST\n"));
+    EXPECT_EQ(session->error(), L"script:3: ABSBENDINGLIST ended without writing its file");
     EXPECT_EQ(count(L"KOBAR_DataDB is not running"), 3) << text();
 }
 

@@ -66,7 +66,9 @@ TEST_F(ListPlacingEndToEndTest, WithoutPositionsTheListCommandsSaySoAndOpenNothi
     startLists();
     for (const wchar_t* command : {L"_STEELBARLIST\n", L"_BENDINGLIST\n", L"_ABSBENDINGLIST\n"}) {
         DialogDriver::instance().clear();
-        ASSERT_TRUE(run(command)) << session->error();
+        // The export, unlike the lists placed in the drawing, did not do its work: the script stops.
+        const bool exports = std::wstring(command) == L"_ABSBENDINGLIST\n";
+        EXPECT_EQ(run(command), !exports) << session->error();
         const std::vector<DriverLogEntry> log = DialogDriver::instance().log();
         ASSERT_EQ(log.size(), 1u) << CString(command);
         EXPECT_EQ(log[0].text, L"Die Zeichnung enthält keine Positionen. (007/003)");

@@ -184,8 +184,7 @@ void relistMatten()
     AcDbObjectPointer<QZTRMatteContainer> container(getMatteContainerId(), AcDb::kForWrite);
     if (container.openStatus() != Acad::eOk)
         return;
-    for (const AcDbObjectId& meshId : meshes)
-        container->appendMatte(meshId);
+    container->appendMatten(meshes);
     container.close();
     updateMatteNumbers();
     updateMatteListe();

@@ -1,4 +1,5 @@
 #include "CoreTestObjects.h"
+#include "FailingAllocations.h"
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDictionary.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -208,6 +210,42 @@ TEST_F(DrawingFileTest, ARecordWhoseReaderThrowsIsKeptAsAProxyAndReported)
     EXPECT_EQ(proxy.openStatus(), Acad::eOk);
     proxy.close();
     EXPECT_EQ(saveBytes(reopened.get(), "again.kdw"), saved) << "the proxy keeps the record's bytes";
+}
+
+// A read that memory runs short in, at each of its allocations in turn, reads the whole drawing or
+// fails: a shortage in a record's reader, with its object half read and a later record read from
+// inside it, keeps no record as a proxy, and the sanitizer build's leak checker finds nothing the
+// read took left behind.
+TEST_F(DrawingFileTest, AReadShortOfMemoryReadsTheWholeDrawingOrFails)
+{
+    fill();
+    const std::wstring path = file("plan.kdw").wstring();
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    CoreThing::onFileRead = [](CoreThing* thing) {
+        AcDbObjectPointer<CoreLine> line(thing->hardLink(), AcDb::kForRead);
+    };
+    const std::string whole = dumpDatabase(open(file("plan.kdw")).get());
+    auto readFailing = [&](long at, std::unique_ptr<AcDbDatabase>& database) {
+        database = std::make_unique<AcDbDatabase>(false);
+        at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count();
+        Acad::ErrorStatus status = Acad::eOutOfMemory;
+        try {
+            status = database->readDwgFile(path.c_str());
+        } catch (const std::bad_alloc&) {
+        }
+        FailingAllocations::stop();
+        return status;
+    };
+    std::unique_ptr<AcDbDatabase> database;
+    ASSERT_EQ(readFailing(0, database), Acad::eOk);
+    const long total = FailingAllocations::counted();
+    for (long at = 1; at <= total; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        if (readFailing(at, database) == Acad::eOk) {
+            ASSERT_EQ(dumpDatabase(database.get()), whole);
+        }
+    }
+    CoreThing::onFileRead = nullptr;
 }
 
 TEST_F(DrawingFileTest, RecordOfANewerVersionBecomesAProxyThatKeepsItsBytes)

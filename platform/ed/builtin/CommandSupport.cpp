@@ -102,7 +102,10 @@ bool askYes(const std::wstring& question)
     const CommandAnswer answer = askKeyword(question + L" [Yes/No] <No>: ", L"Yes No");
     if (answer.status == RTCAN)
         CommandRunner::instance().noteCancelled();
-    return answer.status == RTKWORD && answer.text == L"Yes";
+    const bool yes = answer.status == RTKWORD && answer.text == L"Yes";
+    if (!yes)
+        noteUserDeclined();
+    return yes;
 }
 
 bool mayWriteOverFile(const std::wstring& path)

@@ -73,13 +73,17 @@ void newCommand()
 
 void openCommand()
 {
+    const DrawingBeingOpened opening;
     CommandAnswer name = askText(L"\nEnter name of drawing to open: ", true);
     if (name.status != RTNORM || name.text.empty())
         return;
     if (acDocManager->appContextOpenDocument(drawingFileName(name.text).c_str()) != Acad::eOk) {
         Transcript::instance().line(acDocManager->lastError());
+        noteUnopenedDrawing(acDocManager->lastError());
         CommandRunner::instance().noteFailed();
+        return;
     }
+    noteDrawingOpened();
 }
 
 void saveasCommand()

@@ -1,12 +1,17 @@
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "win/AtomicFile.h"
+#include "win/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,11 +35,11 @@ TEST(AtomicFileTest, ReplacesTheFileAndKeepsTheBackupOnlyWhenAsked)
     const std::filesystem::path backup = folder.path() / "notes.bak";
     std::wstring problem;
 
-    ASSERT_EQ(writeFileAtomically(target, textContent("first"), problem, backup), Acad::eOk);
+    ASSERT_EQ(writeFileAtomically(target, textContent("first"), problem, ".bak"), Acad::eOk);
     EXPECT_FALSE(std::filesystem::exists(backup)); // nothing to keep yet
     ASSERT_EQ(writeFileAtomically(target, textContent("second"), problem), Acad::eOk);
     EXPECT_FALSE(std::filesystem::exists(backup));
-    ASSERT_EQ(writeFileAtomically(target, textContent("third"), problem, backup), Acad::eOk);
+    ASSERT_EQ(writeFileAtomically(target, textContent("third"), problem, ".bak"), Acad::eOk);
     EXPECT_EQ(readText(target), "third");
     EXPECT_EQ(readText(backup), "second");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
@@ -52,7 +57,7 @@ TEST(AtomicFileTest, ContentThatGivesUpOrAMissingFolderLeavesTheFileAsItWas)
         sink(reinterpret_cast<const Adesk::UInt8*>("part"), 4);
         return false;
     };
-    EXPECT_NE(writeFileAtomically(target, givesUp, problem, backup), Acad::eOk);
+    EXPECT_NE(writeFileAtomically(target, givesUp, problem, ".bak"), Acad::eOk);
     EXPECT_FALSE(problem.empty());
     EXPECT_EQ(readText(target), "kept");
     EXPECT_FALSE(std::filesystem::exists(backup));
@@ -102,6 +107,83 @@ TEST(AtomicFileTest, AReadOnlyFolderKeepsItsFile)
     EXPECT_EQ(writeFileAtomically(target, textContent("new"), problem), Acad::eFileAccessErr);
     std::filesystem::permissions(folder.path(), writable);
     EXPECT_NE(problem.find(L"read-only"), std::wstring::npos);
+    EXPECT_EQ(readText(target), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
+}
+
+// A name that is a link stands for the regular file it leads to, link after link: that file gets
+// the content and the backup, in its own folder, and the link stays. A link that leads nowhere, to
+// no regular file or round in a loop is refused with its name, and nothing is made.
+TEST(AtomicFileTest, ALinkIsWrittenThroughToItsRegularFileOrRefused)
+{
+    TempFolder folder;
+    const std::filesystem::path name = folder.path() / "notes.txt";
+    const auto shown = [&](const char* file) { return fromUtf8((folder.path() / file).string()); };
+    struct NameKind {
+        const char* name;
+        // Each link, from the folder, with what it leads to.
+        std::vector<std::pair<const char*, std::string>> links;
+        // How the refusal begins; empty when t/real.txt is written.
+        std::wstring refusal{};
+    };
+    const NameKind kinds[] = {
+        {.name = "a link", .links = {{"notes.txt", "t/real.txt"}}},
+        {.name = "a link to a link", .links = {{"notes.txt", "t/hop.txt"}, {"t/hop.txt", "real.txt"}}},
+        {.name = "a link by its full name", .links = {{"notes.txt", (folder.path() / "t/real.txt").string()}}},
+        {.name = "a link that leads nowhere",
+         .links = {{"notes.txt", "t/missing.txt"}},
+         .refusal = shown("notes.txt") + L" leads to " + shown("t/missing.txt") + L", which cannot be reached"},
+        {.name = "a link to a folder",
+         .links = {{"notes.txt", "t"}},
+         .refusal = shown("notes.txt") + L" leads to " + shown("t") + L", which is not a regular file"},
+        {.name = "a loop of links",
+         .links = {{"notes.txt", "loop.txt"}, {"loop.txt", "notes.txt"}},
+         .refusal = shown("notes.txt") + L" leads through a loop of links"},
+    };
+    for (const NameKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::filesystem::create_directory(folder.path() / "t");
+        std::ofstream(folder.path() / "t/real.txt") << "old";
+        for (const auto& [link, leadsTo] : kind.links)
+            std::filesystem::create_symlink(leadsTo, folder.path() / link);
+        std::wstring problem;
+        const Acad::ErrorStatus status = writeFileAtomically(name, textContent("new"), problem, ".bak");
+        if (kind.refusal.empty()) {
+            EXPECT_EQ(status, Acad::eOk) << toUtf8(problem);
+            EXPECT_EQ(readText(folder.path() / "t/real.txt"), "new");
+            EXPECT_EQ(readText(folder.path() / "t/real.bak"), "old");
+        } else {
+            EXPECT_EQ(status, Acad::eFileAccessErr);
+            EXPECT_EQ(problem.substr(0, kind.refusal.size()), kind.refusal);
+            EXPECT_EQ(readText(folder.path() / "t/real.txt"), "old");
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / "t/missing.txt"));
+        }
+        for (const auto& [link, leadsTo] : kind.links)
+            EXPECT_EQ(std::filesystem::read_symlink(folder.path() / link), leadsTo) << link;
+        for (const char* stray : {"notes.bak", "notes.txt.tmp", "t/real.txt.tmp"})
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() / stray))) << stray;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+    }
+}
+
+// A write past the process's file-size limit is short of room as on a full disk, once the signal
+// that would end the process is ignored, as the host ignores it.
+TEST(AtomicFileTest, AWritePastTheFileSizeLimitFailsAsOnAFullDisk)
+{
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "notes.txt";
+    std::wstring problem;
+    ASSERT_EQ(writeFileAtomically(target, textContent("kept"), problem), Acad::eOk);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    Acad::ErrorStatus status = Acad::eOk;
+    {
+        const FileSizeLimit limit(1024);
+        status = writeFileAtomically(target, textContent(std::string(4096, 'x')), problem);
+    }
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(status, Acad::eOutOfDisk);
+    EXPECT_NE(problem.find(L"File too large"), std::wstring::npos) << toUtf8(problem);
     EXPECT_EQ(readText(target), "kept");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "notes.txt.tmp"));
 }

@@ -1,5 +1,7 @@
 // The mesh container's order and numbers as meshes come and go, and as a drawing brings them back;
-// what the command-end pass opens to put changed meshes back.
+// what the command-end pass opens to put changed meshes back, and what the repair pass copies to
+// list lost ones.
+#include "FailingAllocations.h"
 #include "MeshFixture.h"
 
 #include "DrawingLoadPass.h"
@@ -205,6 +207,36 @@ TEST_F(MatteContainerTest, DrawingAndNumberingCreateNoContainer)
     EXPECT_TRUE(findMatteContainerId(db.get()).isNull());
     EXPECT_FALSE(appendMatteToContainer(AcDbObjectId::kNull, true));
     EXPECT_FALSE(findMatteContainerId(db.get()).isNull()) << "a command creates it";
+}
+
+// The repair pass puts every sheet the container lost in its place, in one pass over the list: a
+// sheet put in takes no copy of the whole list, which would make the pass grow with the square of
+// the sheets.
+TEST_F(MatteContainerTest, RelistingPutsTheLostSheetsInPlaceInOnePassOverTheList)
+{
+    constexpr int kSheets = 400;
+    constexpr int kStillListed = 10;
+    // Sheets of thirteen lengths in no order; the container lost all but the first few.
+    for (int i = 0; i < kSheets; ++i)
+        addMesh({L"AB", L"60", 4000.0 + 10.0 * ((i * 7) % 13), 2400}, {}, i < kStillListed);
+    ASSERT_EQ(listed().length(), kStillListed);
+
+    FailingAllocations::count(kSheets / 2 * sizeof(AcDbObjectId));
+    relistMatten();
+    FailingAllocations::stop();
+    // A few copies of the list are the pass's own, whatever its length.
+    EXPECT_LT(FailingAllocations::counted(), kSheets / 10) << "allocations as large as half the list";
+
+    const AcDbObjectIdArray sheets = listed();
+    ASSERT_EQ(sheets.length(), kSheets);
+    int lengthBefore = 0;
+    for (int i = 0; i < kSheets; ++i) {
+        AcDbObjectPointer<QZTRMatte> sheet(sheets[i], AcDb::kForRead);
+        const bool sameAsBefore = i > 0 && sheet->getLength() == lengthBefore;
+        EXPECT_TRUE(i == 0 || sheet->getLength() <= lengthBefore) << "longer first, at " << i;
+        EXPECT_EQ(numberOf(sheets[i]), i == 0 ? 1 : numberOf(sheets[i - 1]) + (sameAsBefore ? 0 : 1)) << i;
+        lengthBefore = sheet->getLength();
+    }
 }
 
 // The command-end pass opens the sheets it moves and their neighbours, the sheets it needs to find

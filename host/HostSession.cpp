@@ -37,6 +37,7 @@
 #include "win/Registry.h"
 #include "win/HostClock.h"
 #include "win/TextCase.h"
+#include "win/TypedFileName.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
@@ -338,6 +339,8 @@ bool HostSession::runHostLine(const InputItem& item)
     const std::vector<std::wstring> words = splitWords(text);
     const std::wstring& verb = words.front();
     const std::wstring argument = argumentOf(text);
+    // What the lines that take a file name, or a module's, name.
+    const std::wstring file = typedFileName(argument);
     auto failedWith = [&](const std::wstring& problem) {
         fail(item.origin, problem);
         return true;
@@ -347,51 +350,51 @@ bool HostSession::runHostLine(const InputItem& item)
         return true;
     }
     if (is(verb, L".open")) {
-        if (argument.empty() || acDocManager->appContextOpenDocument(argument.c_str()) != Acad::eOk)
-            return failedWith(argument.empty() ? L".open needs a file" : acDocManager->lastError());
+        if (file.empty() || acDocManager->appContextOpenDocument(file.c_str()) != Acad::eOk)
+            return failedWith(file.empty() ? L".open needs a file" : acDocManager->lastError());
         return true;
     }
     if (is(verb, L".save")) {
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr)
             return failedWith(L"no drawing is open to save");
-        if (acDocManager->saveDocument(document, argument.empty() ? nullptr : argument.c_str()) != Acad::eOk)
+        if (acDocManager->saveDocument(document, file.empty() ? nullptr : file.c_str()) != Acad::eOk)
             return failedWith(acDocManager->lastError());
         Transcript::instance().line(L"Saved " + std::wstring(document->fileName()) + L".");
         return true;
     }
     if (is(verb, L".svg")) {
         AcApDocument* document = acDocManager->curDocument();
-        if (document == nullptr || words.size() < 2 || words.size() > 3)
+        const auto [picture, layout] = leadingFileName(argument);
+        if (document == nullptr || picture.empty() || layout.find_first_of(L" \t") != std::wstring::npos)
             return failedWith(document ? L".svg takes a file and maybe a layout" : L"no drawing is open to draw");
-        const std::wstring layout = words.size() == 3 ? words[2] : L"";
         std::wstring problem;
         const Acad::ErrorStatus status =
-            writeLayoutSvgFile(document->database(), layout.c_str(), pathFromText(words[1]), problem);
+            writeLayoutSvgFile(document->database(), layout.c_str(), pathFromText(picture), problem);
         if (status == Acad::eKeyNotFound)
             return failedWith(L"the drawing has no layout " + layout);
         if (status != Acad::eOk)
-            return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " +
-                              words[1] + (problem.empty() ? L"" : L": " + problem));
+            return failedWith(L"cannot draw " + (layout.empty() ? std::wstring(L"Model") : layout) + L" to " + picture +
+                              (problem.empty() ? L"" : L": " + problem));
         return true;
     }
     if (is(verb, L".dump")) {
         // Inside a session the loaded modules' classes are known, so their records dump as fields.
         AcApDocument* document = acDocManager->curDocument();
-        if (document == nullptr || argument.empty())
+        if (document == nullptr || file.empty())
             return failedWith(document ? L".dump takes a file" : L"no drawing is open to dump");
         std::wstring problem;
-        if (writeBytesAtomically(pathFromText(argument), dumpDatabase(document->database()), problem) != Acad::eOk)
-            return failedWith(L"cannot write the dump to " + argument + L": " + problem);
+        if (writeBytesAtomically(pathFromText(file), dumpDatabase(document->database()), problem) != Acad::eOk)
+            return failedWith(L"cannot write the dump to " + file + L": " + problem);
         return true;
     }
     if (is(verb, L".load")) {
-        if (!acrxDynamicLinker->loadModule(argument.c_str(), true))
+        if (!acrxDynamicLinker->loadModule(file.c_str(), true))
             return failedWith(acrxDynamicLinker->lastError());
         return true;
     }
     if (is(verb, L".unload")) {
-        if (!acrxDynamicLinker->unloadModule(argument.c_str(), true))
+        if (!acrxDynamicLinker->unloadModule(file.c_str(), true))
             return failedWith(acrxDynamicLinker->lastError());
         return true;
     }

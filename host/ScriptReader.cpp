@@ -1,8 +1,9 @@
 #include "host/ScriptReader.h"
 
 #include "ed/InputParsing.h"
-#include "win/TextCase.h"
 #include "win/RegularFile.h"
+#include "win/TextCase.h"
+#include "win/TypedFileName.h"
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
@@ -127,7 +128,8 @@ std::shared_ptr<const DriverAnswer> ScriptReader::readDriverAnswer(const std::ve
     // The file chosen in a file dialog; without one the dialog is cancelled.
     if (is(words[0], L"answer") && words.size() >= 2 && is(words[1], L"file")) {
         ++i;
-        return std::make_shared<DriverAnswer>(OtherAnswer{L"file", restAfterWords(first.text, 2), first.number});
+        return std::make_shared<DriverAnswer>(
+            OtherAnswer{L"file", typedFileName(restAfterWords(first.text, 2)), first.number});
     }
     if (is(words[0], L"answer")) {
         std::optional<int> answer = words.size() == 2 ? messageBoxAnswerFromText(words[1]) : std::nullopt;

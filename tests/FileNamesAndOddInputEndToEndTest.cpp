@@ -2,14 +2,17 @@
 #include "KobarDrawing.h"
 
 #include "ap/AcApDocManager.h"
+#include "ed/acedApplication.h"
 #include "win/Utf8.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,7 +31,16 @@ std::string linkTarget(const fs::path& link)
 
 } // namespace
 
-class FileNamesAndOddInputEndToEndTest : public HostFixture {};
+class FileNamesAndOddInputEndToEndTest : public HostFixture {
+protected:
+    // The example's drawing, as the example script makes it, copied to plan.kdw.
+    void copyTheExampleToPlan()
+    {
+        std::string output;
+        ASSERT_TRUE(runDemo(output)) << output;
+        fs::copy_file(path("out/demo.kdw"), path("plan.kdw"));
+    }
+};
 
 // German file and folder names are common: every road a file name takes into the host works.
 TEST_F(FileNamesAndOddInputEndToEndTest, DrawingsAndScriptsWithGermanNamesSaveAndOpen)
@@ -373,9 +385,7 @@ TEST_F(FileNamesAndOddInputEndToEndTest, PointsStayFiniteAndFarDrawingsDraw)
 // is written.
 TEST_F(FileNamesAndOddInputEndToEndTest, WritersWriteThroughLinksToARegularFileOnly)
 {
-    std::string output;
-    ASSERT_TRUE(runDemo(output)) << output;
-    fs::copy_file(path("out/demo.kdw"), path("plan.kdw"));
+    ASSERT_NO_FATAL_FAILURE(copyTheExampleToPlan());
     struct Writer {
         const char* name;
         std::string file;
@@ -477,4 +487,99 @@ TEST_F(FileNamesAndOddInputEndToEndTest, WritersWriteThroughLinksToARegularFileO
             for (const std::string& made : {writer.file, backup, std::string("t"), std::string("u")})
                 fs::remove_all(path(made));
         }
+}
+
+// Each writer that replaces a file keeps who may read it: the permission bits the user gave the
+// file and, as root may give any, its group.
+TEST_F(FileNamesAndOddInputEndToEndTest, WritersKeepThePermissionsOfTheFileTheyReplace)
+{
+    ASSERT_NO_FATAL_FAILURE(copyTheExampleToPlan());
+    struct Writer {
+        const char* name;
+        std::string file;
+        std::wstring script;
+        // The writer's file is the drawing, opened first.
+        bool opened = false;
+    };
+    const Writer writers[] = {
+        {.name = ".dump", .file = "kept.dump", .script = L".dump " + wide(path("kept.dump")) + L"\n"},
+        {.name = ".svg", .file = "kept.svg", .script = L".svg " + wide(path("kept.svg")) + L"\n"},
+        {.name = ".save", .file = "kept.kdw", .script = L".save " + wide(path("kept.kdw")) + L"\n"},
+        {.name = "SAVEAS answered yes",
+         .file = "kept.kdw",
+         .script = L"SAVEAS\n" + wide(path("kept.kdw")) + L"\nYes\n"},
+        {.name = "QSAVE", .file = "kept.kdw", .script = L"LINE\n0,0\n10,10\n\nQSAVE\n", .opened = true},
+        {.name = "BVBS export", .file = "plan_Biegeliste.abs", .script = L"_ABSBENDINGLIST\ndialog 114\nok\n"},
+        {.name = "PDF export", .file = "plan_Biegeliste.pdf", .script = L"_BENDINGEXPORT\ndialog 111\nok\n"},
+    };
+    const gid_t otherGroup = ::geteuid() == 0 ? 4242 : ::getegid();
+    for (const Writer& writer : writers)
+        for (const mode_t mode : {mode_t{0600}, mode_t{0640}}) {
+            SCOPED_TRACE(std::string(writer.name) + ", mode " + std::to_string(mode));
+            const fs::path file = path(writer.file);
+            if (writer.opened)
+                fs::copy_file(path("plan.kdw"), file);
+            else
+                std::ofstream(file, std::ios::binary) << "an older file";
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), otherGroup), 0);
+            start({}, {}, application());
+            const std::wstring drawing = wide(writer.opened ? file : path("plan.kdw"));
+            ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + drawing + L"\n" + writer.script)) << toUtf8(error());
+            struct stat status {};
+            ASSERT_EQ(::stat(file.c_str(), &status), 0);
+            EXPECT_NE(contentOf(file), "an older file");
+            EXPECT_EQ(status.st_mode & 07777, mode);
+            EXPECT_EQ(status.st_gid, otherGroup);
+            stop();
+            for (const fs::path& written : {file, fs::path(file).replace_extension(".bak")})
+                fs::remove(written);
+        }
+}
+
+// A name in double quotes keeps its blanks together, at every prompt and host line that takes a
+// file name: the quotes are no part of it.
+TEST_F(FileNamesAndOddInputEndToEndTest, AFileNameInDoubleQuotesIsTakenWithoutThem)
+{
+    const fs::path folder = path("Plans with blanks");
+    fs::create_directories(folder);
+    const auto quoted = [&](const std::string& name) { return L"\"" + wide(folder / name) + L"\""; };
+    const auto exists = [&](const std::string& name) { return fs::is_regular_file(folder / name); };
+    const auto isCurrent = [&](const std::string& name) {
+        return fs::path(acDocManager->curDocument()->fileName()) == folder / name;
+    };
+    std::ofstream(folder / "my menu.cui") << "MenuGroup=QUOTED\n[Kobar]\nA line=_LINE\n";
+    const std::wstring saved = L".save " + wide(folder / "saved plan.kdw") + L"\n.new\n";
+    struct Prompt {
+        const char* name;
+        std::wstring script;
+        std::function<bool()> done;
+    };
+    const Prompt prompts[] = {
+        {".save", L".save " + quoted("new plan.kdw") + L"\n", [&] { return exists("new plan.kdw"); }},
+        {"SAVEAS", L"SAVEAS\n" + quoted("new plan") + L"\n", [&] { return exists("new plan.kdw"); }},
+        {".dump", L".dump " + quoted("new plan.dump") + L"\n", [&] { return exists("new plan.dump"); }},
+        {".svg", L".svg " + quoted("new plan.svg") + L"\n", [&] { return exists("new plan.svg"); }},
+        {".svg with a layout", L".svg " + quoted("new sheet.svg") + L" Layout1\n",
+         [&] { return exists("new sheet.svg"); }},
+        {"-WBLOCK", L"-WBLOCK\n" + quoted("new part") + L"\n*\n", [&] { return exists("new part.kdw"); }},
+        {"OPEN", saved + L"OPEN\n" + quoted("saved plan.kdw") + L"\n", [&] { return isCurrent("saved plan.kdw"); }},
+        {".open", saved + L".open " + quoted("saved plan.kdw") + L"\n", [&] { return isCurrent("saved plan.kdw"); }},
+        {"-INSERT", saved + L"-INSERT\n" + quoted("saved plan") + L"\n0,0\n\n\n\n",
+         [&] { return count(L"Cannot find a block") == 0 && count(L"Cannot read") == 0; }},
+        {"CUILOAD", L"CUILOAD\n" + quoted("my menu.cui") + L"\n", [&] { return acedIsMenuGroupLoaded(L"QUOTED"); }},
+        {".load", L".load \"KOBAR_HostTest\"\n", [&] { return count(L"KOBAR_HostTest.arx loaded.") == 1; }},
+    };
+    for (const Prompt& prompt : prompts) {
+        SCOPED_TRACE(prompt.name);
+        start();
+        ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\n" + prompt.script)) << toUtf8(error());
+        EXPECT_TRUE(prompt.done()) << toUtf8(transcript());
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find('"'), std::string::npos) << entry.path();
+        stop();
+        for (const char* made : {"new plan.kdw", "new plan.dump", "new plan.svg", "new sheet.svg", "new part.kdw",
+                                 "saved plan.kdw", "new plan.bak", "saved plan.bak"})
+            fs::remove(folder / made);
+    }
 }

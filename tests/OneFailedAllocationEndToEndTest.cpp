@@ -10,10 +10,13 @@
 #include "KobarDrawing.h"
 
 #include "db/AcDbDatabase.h"
+#include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -153,17 +156,61 @@ TEST_F(OneFailedAllocationEndToEndTest, NoShortageEndsTheHost)
     }
 }
 
-// Each allocation of a module's load in turn, its library's own start among them (no exception may
-// leave the initialisation of its globals): the line ends as a line that ran short does.
+// Each allocation of a module's load in turn: its library's own start (no exception may leave the
+// initialisation of its globals) and its set-up of the open drawing. The line ends as a line that
+// ran short does, and a module whose load ran short is not loaded.
 TEST_F(OneFailedAllocationEndToEndTest, NoShortageInAModulesLoadEndsTheHost)
 {
-    const ChildRun whole = inChildProcess([&] { return runAlone(kLoadOfAModule, 0); });
-    ASSERT_EQ(ending(whole), "exit 0");
-    const long total = std::stol(whole.report.substr(whole.report.find('\n') + 1));
-    for (long at = 1; at <= total; ++at) {
-        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
-        const std::string how = ending(inChildProcess([&] { return runAlone(kLoadOfAModule, at); }));
-        EXPECT_TRUE(how == "exit 0" || how == "exit 1") << how;
+    for (const std::wstring module : {L"KOBAR_InfoUI", L"KOBAR_ScaleUI"}) {
+        SCOPED_TRACE(toUtf8(module));
+        const auto isLoaded = [&] {
+            const std::vector<std::wstring> loaded = acrxDynamicLinker->loadedModules();
+            return std::find(loaded.begin(), loaded.end(), module + L".arx") != loaded.end();
+        };
+        if (isLoaded()) {
+            ASSERT_TRUE(run(L".unload " + module + L"\n")) << error();
+        }
+        const std::wstring load = L".load " + module + L"\n";
+        const auto loadAlone = [&](long at) { return runAlone(load, at) + (isLoaded() ? "\nloaded" : "\nnot loaded"); };
+        const ChildRun whole = inChildProcess([&] { return loadAlone(0); });
+        ASSERT_EQ(ending(whole), "exit 0");
+        const long total = std::stol(whole.report.substr(whole.report.find('\n') + 1));
+        // A module's globals take none (see below): the points go to its start and its set-up.
+        constexpr long kEveryOneOfTheFirst = 16;
+        constexpr long kSpreadOverTheRest = 64;
+        for (long at : FailingAllocations::pointsToFail(total, kEveryOneOfTheFirst, kSpreadOverTheRest)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            const ChildRun child = inChildProcess([&] { return loadAlone(at); });
+            const std::string how = ending(child);
+            EXPECT_TRUE(how == "exit 0" || how == "exit 1") << how;
+            if (how == "exit 1") {
+                EXPECT_TRUE(child.report.ends_with("\nnot loaded")) << "a module whose load ran short stayed";
+            }
+        }
+    }
+}
+
+// A module's globals are made as its library is mapped, where an exception can only end the
+// program: no module library, nor a library it brings along, takes memory then. Each is mapped in a
+// child process, the first time there.
+TEST(ModuleMappingTest, NoModuleTakesMemoryAsItsLibraryIsMapped)
+{
+    std::vector<fs::path> modules;
+    for (const fs::directory_entry& entry : fs::directory_iterator(HostFixture::buildDir() / "app" / "system"))
+        if (entry.path().extension() == ".arx" || entry.path().extension() == ".dbx")
+            modules.push_back(entry.path());
+    ASSERT_FALSE(modules.empty());
+    for (const fs::path& module : modules) {
+        SCOPED_TRACE(module.filename().string());
+        if (::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD) != nullptr)
+            GTEST_SKIP() << "mapped already by an earlier test of this process";
+        const ChildRun mapped = inChildProcess([&] {
+            FailingAllocations::count();
+            void* library = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+            FailingAllocations::stop();
+            return library == nullptr ? std::string(::dlerror()) : std::to_string(FailingAllocations::counted());
+        });
+        EXPECT_EQ(mapped.report, "0") << "status " << mapped.status;
     }
 }
 

@@ -2,12 +2,15 @@
 // its run, of what the modules do at its end, or of its U or REDO ends with a true message, leaves
 // the drawing as it was before it and no object open, and the session goes on: U and REDO stay
 // exact afterwards. A session that ends short of memory still closes its drawings.
+#include "ChildProcess.h"
 #include "DumpDifference.h"
 #include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
 #include "ap/AcApDocManager.h"
+#include "ap/AcApDocManagerReactor.h"
+#include "ap/AcApDocument.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObject.h"
@@ -17,6 +20,8 @@
 #include "ed/Transcript.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
+
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -318,6 +323,158 @@ TEST_F(OutOfMemoryEndToEndTest, AnOpenShortOfMemoryReadsTheWholeDrawingOrFails)
             EXPECT_EQ(acDocManager->documentCount(), documents);
         }
         ASSERT_EQ(firstDifference(had, drawing()), "") << lastLines();
+    }
+}
+
+// Where the allocations of an open stand as the drawing becomes current, just before the modules
+// set it up, and once it is activated, with their set-up done.
+class OpenStages : public AcApDocManagerReactor {
+public:
+    explicit OpenStages(std::filesystem::path file) : file_(std::move(file)) { acDocManager->addReactor(this); }
+    ~OpenStages() override { acDocManager->removeReactor(this); }
+    OpenStages(const OpenStages&) = delete;
+    OpenStages& operator=(const OpenStages&) = delete;
+
+    void documentBecameCurrent(AcApDocument* document) override
+    {
+        if (std::filesystem::path(document->fileName()) == file_)
+            current = FailingAllocations::counted();
+    }
+    void documentActivated(AcApDocument* document) override
+    {
+        if (std::filesystem::path(document->fileName()) == file_)
+            activated = FailingAllocations::counted();
+    }
+
+    long current = 0;
+    long activated = 0;
+
+private:
+    std::filesystem::path file_;
+};
+
+// A shortage anywhere in the modules' set-up of a drawing being opened ends the open, as any
+// shortage in it does: the drawing goes, the one before stays current, and nothing of the modules'
+// stays behind (a module that gets by without what it could not have, a log of changes, lets the
+// open go on). Opened afterwards, the drawing is copied, saved and exported exactly as in a session
+// that never ran short.
+TEST_F(OutOfMemoryEndToEndTest, AShortageInTheModulesSetUpOfADrawingEndsItsOpen)
+{
+    const std::filesystem::path other = path("out/other.kdw");
+    const std::filesystem::path exported = path("out/other_Biegeliste.abs");
+    const std::wstring open = L".open " + wide(other) + L"\n";
+    const std::wstring work = L".clock 2024-03-05 14:30:00\nCOPY\nall\n\n0,0\n10000,0\n\n.save\n"
+                              L"_ABSBENDINGLIST\ndialog 114\nok\nCLOSE\nanswer no\n";
+    std::filesystem::copy_file(path("out/demo.kdw"), other);
+    const std::string source = contentOf(other);
+    const std::string had = drawing();
+    const int documents = acDocManager->documentCount();
+    const std::wstring linkerCaught = L"an exception escaped its message handler";
+    long current = 0;
+    long activated = 0;
+    {
+        const OpenStages stages(other);
+        allocationsOf(open);
+        current = stages.current;
+        activated = stages.activated;
+    }
+    ASSERT_LT(current, activated);
+    ASSERT_TRUE(run(work)) << error();
+    const std::string saved = contentOf(other);
+    const std::string bvbs = contentOf(exported);
+    ASSERT_FALSE(bvbs.empty());
+
+    for (long point : FailingAllocations::pointsToFail(activated - current, 16, 40)) {
+        const long at = current + point;
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of the set-up's " + std::to_string(current + 1) + " to " +
+                     std::to_string(activated));
+        std::ofstream(other, std::ios::binary) << source;
+        std::filesystem::remove(exported);
+        const int escaped = count(linkerCaught);
+        ASSERT_TRUE(session->queueScriptText(open));
+        FailingAllocations::failFrom(at);
+        const bool opened = session->run();
+        FailingAllocations::stop();
+        EXPECT_EQ(count(linkerCaught), escaped) << "the open went on without a module's set-up";
+        if (!opened) {
+            EXPECT_NE(error().find(L"out of memory"), std::wstring::npos) << error();
+            EXPECT_EQ(acDocManager->documentCount(), documents);
+            EXPECT_EQ(firstDifference(had, drawing()), "") << lastLines();
+            ASSERT_TRUE(run(open)) << error();
+        }
+        ASSERT_TRUE(run(work)) << error();
+        EXPECT_TRUE(contentOf(other) == saved) << "the saved drawing differs";
+        EXPECT_TRUE(contentOf(exported) == bvbs) << "the BVBS file differs";
+        ASSERT_EQ(firstDifference(had, drawing()), "") << lastLines();
+    }
+}
+
+// An OPEN that ran short at its end, once its drawing was current, says that the drawing stays:
+// it is no longer the drawing the command began in.
+TEST_F(OutOfMemoryEndToEndTest, AnOpenThatRanShortAfterItsDrawingCameSaysThatItStays)
+{
+    const std::filesystem::path other = path("out/other.kdw");
+    std::filesystem::copy_file(path("out/demo.kdw"), other);
+    const std::wstring open = L"OPEN\n" + wide(other) + L"\n";
+    long activated = 0;
+    long total = 0;
+    {
+        const OpenStages stages(other);
+        total = allocationsOf(open);
+        activated = stages.activated;
+    }
+    ASSERT_LT(activated, total);
+    // What the modules do at OPEN's end may change the drawing.
+    const auto close = [this] {
+        return run(acDocManager->curDocument()->isModified() ? L"CLOSE\nanswer no\n" : L"CLOSE\n");
+    };
+    ASSERT_TRUE(close()) << error();
+    const std::wstring asBefore = L"Out of memory: OPEN was ended, and the drawing is as it was before it.";
+    const std::wstring stays =
+        L"Out of memory: OPEN was ended after it made " + wide(other) + L" the current drawing, which stays open.";
+    int endedAfter = 0;
+    for (long point : FailingAllocations::pointsToFail(total - activated, 16, 16)) {
+        const long at = activated + point;
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        const int saidAsBefore = count(asBefore);
+        const int saidStays = count(stays);
+        ASSERT_TRUE(session->queueScriptText(open));
+        FailingAllocations::failFrom(at);
+        session->run();
+        FailingAllocations::stop();
+        const bool opened = std::filesystem::path(acDocManager->curDocument()->fileName()) == other;
+        // What was said fits where the run left the session.
+        EXPECT_FALSE(opened && count(asBefore) > saidAsBefore) << lastLines();
+        EXPECT_FALSE(!opened && count(stays) > saidStays) << lastLines();
+        endedAfter += count(stays) - saidStays;
+        if (opened) {
+            ASSERT_TRUE(close()) << error();
+        }
+    }
+    EXPECT_GT(endedAfter, 0);
+}
+
+// Memory that stays short from a point of a dialog's command on: the command ends, and its dialog's
+// window, taken down on the way out, takes no memory, which would end the host. Each run is a
+// child process of its own.
+TEST_F(OutOfMemoryEndToEndTest, ADialogIsTakenDownWhileMemoryStaysShort)
+{
+    const std::wstring commands[] = {L"_BENDINGEXPORT\ndialog 111\nok\n",
+                                     L"_STEELBARLIST\ndialog 110\nclick 240\nok\n0,-500\n"};
+    for (const std::wstring& command : commands) {
+        SCOPED_TRACE(toUtf8(command));
+        const long total = allocationsOf(command);
+        for (long at : FailingAllocations::pointsToFail(total, 8, 40)) {
+            SCOPED_TRACE("from allocation " + std::to_string(at) + " of " + std::to_string(total));
+            const ChildRun child = inChildProcess([&] {
+                EXPECT_TRUE(session->queueScriptText(command));
+                FailingAllocations::failFrom(at, 0, true);
+                session->run();
+                FailingAllocations::stop();
+                return std::string("ended");
+            });
+            EXPECT_TRUE(WIFEXITED(child.status) && child.report == "ended") << "status " << child.status;
+        }
     }
 }
 

@@ -14,12 +14,14 @@
 #include "win/Utf8.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -96,6 +98,8 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
         std::string inTheWay{};
         // A file of a few words made first, where a folder is to go or a drawing to be read.
         std::string textFile{};
+        // Links made first: each name and what it leads to.
+        std::vector<std::pair<std::string, std::string>> links{};
         // Then a LINE, which runs only when the run goes on.
         std::wstring script;
         // The first allocation of at least this size fails; none for 0.
@@ -144,6 +148,11 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
          .script = L"_COORDEXPORT\npick 500,605\nanswer yes\n",
          .message = L"plan.scr:1: COORDEXPORT did not write its file: " + wide(path("plan_Koordliste_1.xlsx")) +
                     L" is a folder, not a file"},
+        {.name = "Workbook export onto a loop of links",
+         .links = {{"plan_Koordliste_1.xlsx", "loop.xlsx"}, {"loop.xlsx", "plan_Koordliste_1.xlsx"}},
+         .script = L"_COORDEXPORT\npick 500,605\n",
+         .message = L"plan.scr:1: COORDEXPORT did not write its file: " + wide(path("plan_Koordliste_1.xlsx")) +
+                    L" leads through a loop of links"},
         {.name = "A dialog step the dialog cannot take, after an export",
          .prepare = L"_ABSBENDINGLIST\ndialog 114\nset 220 Kobar demo\nok\n",
          .script = L"_ABSBENDINGLIST\ndialog 114\nset 299 Kobar demo\nok\n",
@@ -174,6 +183,11 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
          .script = L"LAYOUT\nSet\nPlan\n_BATCHPLOTLAYOUT\ndialog 107\nok\n",
          .message = L"plan.scr:4: BATCHPLOTLAYOUT did not write its file: Der Unterordner für die Plotdateien kann "
                     L"nicht angelegt werden. (008/011)",
+         .filesAsBefore = {"plan_Plotdateien"}},
+        {.name = "A batch plot with no layout chosen",
+         .script = L"LAYOUT\nSet\nPlan\n_BATCHPLOTLAYOUT\ndialog 107\nclick 342\nok\n",
+         .message = L"plan.scr:4: BATCHPLOTLAYOUT did not write its file: Es ist kein Layout zum Plotten gewählt. "
+                    L"(008/029)",
          .filesAsBefore = {"plan_Plotdateien"}},
         {.name = "OPEN of a misspelt name",
          .script = L".open " + other + L"\nOPEN\n" + wide(path("othr.kdw")) + L"\nERASE\nall\n\nQSAVE\n",
@@ -215,6 +229,8 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
             fs::create_directory(path(c.inTheWay));
         if (!c.textFile.empty())
             std::ofstream(path(c.textFile), std::ios::binary) << "a few words";
+        for (const auto& [link, leadsTo] : c.links)
+            fs::create_symlink(leadsTo, path(link));
         const auto before = snapshot(c.filesAsBefore);
         EXPECT_EQ(runPlanScript(c.script + line, c.failingAllocation > 0 ? 1 : 0, c.failingAllocation), c.exitStatus)
             << toUtf8(error());
@@ -224,7 +240,7 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
         EXPECT_TRUE(snapshot(c.filesAsBefore) == before) << "a file was written over";
         stop();
         for (const char* written : {"plan_Biegeliste.abs", "plan_Biegeliste.pdf", "plan_Koordliste_1.xlsx", "nodir",
-                                    "plan_Plotdateien", "notes.kdw"})
+                                    "plan_Plotdateien", "notes.kdw", "loop.xlsx"})
             fs::remove_all(path(written));
     }
 }
@@ -295,6 +311,26 @@ TEST_F(ScriptFailuresEndToEndTest, ASavePastTheFileSizeLimitStopsTheRunAsAFullDi
     EXPECT_EQ(output.find("CIRCLE"), std::string::npos) << output;
     EXPECT_TRUE(contentOf(path("plan.kdw")) == saved) << "plan.kdw was written over";
     EXPECT_FALSE(fs::exists(path("plan.kdw.tmp")));
+}
+
+// A workbook that would grow past the file-size limit fails as on a full disk, with the system's
+// own reason, whichever file the spreadsheet library was writing when it met the limit.
+TEST_F(ScriptFailuresEndToEndTest, AWorkbookPastTheFileSizeLimitSaysTheSystemsReason)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    ASSERT_NO_FATAL_FAILURE(openPlan());
+    constexpr std::size_t kSmallerThanAWorkbook = 1024;
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    int status = 0;
+    {
+        const FileSizeLimit limit(kSmallerThanAWorkbook);
+        status = runPlanScript(L"_COORDEXPORT\npick 500,605\n");
+    }
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(error(), L"plan.scr:1: COORDEXPORT did not write its file: cannot write the workbook: File too large");
+    EXPECT_FALSE(fs::exists(path("plan_Koordliste_1.xlsx")));
 }
 
 // Several --script options run one after the other as one run: a script error in any stops them

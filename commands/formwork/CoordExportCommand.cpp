@@ -159,8 +159,10 @@ void coordExportCommand(KOBAR_ArxService& service)
     if (!path)
         return;
     const std::filesystem::path target = toLinuxPath(path->str());
-    // The file stays until the new one is complete: the save replaces it only then.
-    if (std::filesystem::exists(target) &&
+    // The file stays until the new one is complete: the save replaces it only then. A name that
+    // cannot be reached (a loop of links) is the save's to refuse.
+    std::error_code unreachable;
+    if (std::filesystem::exists(target, unreachable) &&
         showModuleMessage(service, kFormworkTextGroup, kReplaceFileMessage, MB_YESNO | MB_ICONINFORMATION) != IDYES)
         return;
 

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -103,13 +103,19 @@ constexpr UnitChoice kUnits[] = {{kUnitMillimetre, 0, false},
 struct ZeroForms {
     int unit;
     int firstPlacePrecision;
-    std::vector<const wchar_t*> forms;
+    std::span<const wchar_t* const> forms;
 };
-const ZeroForms kZeroForms[] = {
-    {kUnitMillimetre, 4, {L"0", L"0.0", L"0.00"}},
-    {kUnitCentimetre, 3, {L"0", L"0.0", L"0.00", L"0.000"}},
-    {kUnitMetre, 1, {L"0", L"0.0", L"0.00", L"0.000", L"0.0000", L"0.00000"}},
-    {kUnitCentimetreMetre, 1, {L"0/0", L"0/0.0", L"0/0.00", L"0.0/0.000", L"0.00/0.0000", L"0.000/0.00000"}},
+constexpr const wchar_t* kMillimetreZeroForms[] = {L"0", L"0.0", L"0.00"};
+constexpr const wchar_t* kCentimetreZeroForms[] = {L"0", L"0.0", L"0.00", L"0.000"};
+constexpr const wchar_t* kMetreZeroForms[] = {L"0", L"0.0", L"0.00", L"0.000", L"0.0000", L"0.00000"};
+constexpr const wchar_t* kCentimetreMetreZeroForms[] = {L"0/0",       L"0/0.0",       L"0/0.00",
+                                                        L"0.0/0.000", L"0.00/0.0000", L"0.000/0.00000"};
+// Constant, as every global of a module: nothing may take memory while its library is mapped.
+constexpr ZeroForms kZeroForms[] = {
+    {kUnitMillimetre, 4, kMillimetreZeroForms},
+    {kUnitCentimetre, 3, kCentimetreZeroForms},
+    {kUnitMetre, 1, kMetreZeroForms},
+    {kUnitCentimetreMetre, 1, kCentimetreMetreZeroForms},
 };
 
 // The decimal places the precision shows in the unit; negative for a step coarser than the unit.

@@ -344,8 +344,13 @@ void batchPlotLayoutCommand(KOBAR_ArxService& service)
         InitDialogResources resources;
         result = dialog.DoModal();
     }
-    if (result != IDOK || dialog.chosenLayouts.isEmpty())
+    if (result != IDOK)
         return;
+    // No box tells the user, who chose none; a script stops there, and says why.
+    if (dialog.chosenLayouts.isEmpty()) {
+        noteFileRefusal(service, kInitTextGroup, kNoLayoutChosenMessage);
+        return;
+    }
 
     CString drawingFolder;
     CString drawingName;

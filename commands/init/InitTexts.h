@@ -44,6 +44,7 @@ inline constexpr int kDefaultPlotConfigMessage = 26;
 inline constexpr int kUnknownStyleTablesMessage = 25;
 inline constexpr int kDefaultPlotStyleMessage = 27;
 inline constexpr int kBadPrefixMessage = 28;
+inline constexpr int kNoLayoutChosenMessage = 29;
 
 // The dialogs' text sets.
 inline constexpr int kLayoutPlotTexts = 49;

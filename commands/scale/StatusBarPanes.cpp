@@ -112,9 +112,15 @@ AcPane* addPane(std::unique_ptr<AcPane> pane, int width, const CString& text)
     pane->Enable(TRUE);
     pane->SetVisible(TRUE);
     pane->SetText(text);
-    acedGetApplicationStatusBar()->Add(pane.get(), TRUE);
-    panes().all.push_back(std::move(pane));
-    return panes().all.back().get();
+    // Kept before the status bar shows it: a pane the status bar holds is never freed behind its back.
+    AcPane* kept = panes().all.emplace_back(std::move(pane)).get();
+    try {
+        acedGetApplicationStatusBar()->Add(kept, TRUE);
+    } catch (...) {
+        panes().all.pop_back();
+        throw;
+    }
+    return kept;
 }
 
 void setPaneText(AcPane& pane, const CString& text)
@@ -145,12 +151,18 @@ void buildStatusBarPanes()
     KOBAR_ArxService* service = scaleModuleService().found();
     if (service == nullptr || !panes().all.empty())
         return;
-    const AcArray<int> buttons = service->getScaleButtons();
-    for (int i = 0; i < kQuickScalePanes && i < buttons.length(); ++i)
-        addPane(std::make_unique<KOBAR_SubScaleButton>(buttons[i]), kQuickScaleWidth,
-                kMargin + CString(L"1:") + intToString(buttons[i]) + kMargin);
-    panes().mainScale = addPane(std::make_unique<KOBAR_MainScaleButton>(), kStateWidth, kWidePlaceholder);
-    panes().drawSpace = addPane(std::make_unique<KOBAR_DrawSpaceButton>(), kStateWidth, kWidePlaceholder);
+    // All of them or none, so that the next drawing builds them again.
+    try {
+        const AcArray<int> buttons = service->getScaleButtons();
+        for (int i = 0; i < kQuickScalePanes && i < buttons.length(); ++i)
+            addPane(std::make_unique<KOBAR_SubScaleButton>(buttons[i]), kQuickScaleWidth,
+                    kMargin + CString(L"1:") + intToString(buttons[i]) + kMargin);
+        panes().mainScale = addPane(std::make_unique<KOBAR_MainScaleButton>(), kStateWidth, kWidePlaceholder);
+        panes().drawSpace = addPane(std::make_unique<KOBAR_DrawSpaceButton>(), kStateWidth, kWidePlaceholder);
+    } catch (...) {
+        removeStatusBarPanes();
+        throw;
+    }
 }
 
 void removeStatusBarPanes()

@@ -23,7 +23,8 @@ INSERT INTO tbl_MessageText_008 (tid, german, english) VALUES
     ('025', 'Bei $ Layouts fehlt die Plotstiltabelle im CAD-Programm.',
             'The CAD program lacks the plot style table of $ layouts.'),
     ('028', 'Der Dateiname darf weder Ordner noch Laufwerk, ".." oder eines der Zeichen \ / : * ? " < > | enthalten.',
-            'The file name may hold no folder or drive, no ".." and none of the characters \ / : * ? " < > |.');
+            'The file name may hold no folder or drive, no ".." and none of the characters \ / : * ? " < > |.'),
+    ('029', 'Es ist kein Layout zum Plotten gewählt.', 'No layout is chosen to plot.');
 
 -- batch plot: caption, output folder, file name, plottable layouts, plot configuration, layouts
 -- that cannot be plotted, the layout name after the prefix, select all, select none, without

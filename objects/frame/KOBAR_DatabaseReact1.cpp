@@ -95,9 +95,16 @@ void KOBAR_DatabaseReact1::attach(AcDbDatabase* database)
     detach();
     if (database == nullptr)
         return;
+    // Registered last, once all it needs is there: a reactor whose attach ran short of memory is
+    // on no database's list when it goes.
+    ScheduleChanges::follow(database);
+    try {
+        database->addReactor(this);
+    } catch (...) {
+        ScheduleChanges::forget(database);
+        throw;
+    }
     database_ = database;
-    database_->addReactor(this);
-    ScheduleChanges::follow(database_);
 }
 
 void KOBAR_DatabaseReact1::detach()

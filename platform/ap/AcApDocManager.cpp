@@ -11,6 +11,7 @@
 #include "mfc/Resources.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "rx/SwallowedShortage.h"
 #include "win/PlatformMessages.h"
 #include "win/TextCase.h"
 #include "win/UnwrittenFiles.h"
@@ -77,12 +78,11 @@ std::wstring documentFilePath(const std::wstring& fileName)
 
 AcApDocManager::AcApDocManager()
 {
+    // Walked without a copy of the list: a module is unloaded, also after its load ran short, however
+    // short of memory the host is.
     acrxDynamicLinker->setDrawingVisitor([this](const std::function<void()>& perDrawing) {
-        std::vector<AcApDocument*> open;
-        for (const auto& document : documents_)
-            open.push_back(document.get());
-        for (AcApDocument* document : open) {
-            CurrentFor scope(current_, document);
+        for (size_t i = 0; i < documents_.size(); ++i) {
+            CurrentFor scope(current_, documents_[i].get());
             perDrawing();
         }
     });
@@ -183,6 +183,9 @@ AcApDocument* AcApDocManager::add(std::unique_ptr<AcApDocument> created)
     AcApDocument* before = current_;
     AcApDocument* document = documents_.emplace_back(std::move(created)).get();
     try {
+        // A shortage that a module's object pointer swallowed as it closed is one in the drawing's
+        // coming too.
+        const SwallowedShortageScope swallowing;
         notify([&](AcApDocManagerReactor& r) { r.documentCreateStarted(document); });
         notify([&](AcApDocManagerReactor& r) { r.documentCreated(document); });
         if (current_ != nullptr)
@@ -193,6 +196,8 @@ AcApDocument* AcApDocManager::add(std::unique_ptr<AcApDocument> created)
         // What the modules set up in a drawing as it comes is no change of the user's.
         document->changes_->forget();
         notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
+        if (swallowing.swallowed())
+            throw std::bad_alloc();
     } catch (const std::bad_alloc&) {
         withdraw(document, before);
         throw;

@@ -1,7 +1,7 @@
 #pragma once
 #include "db/AcDbEntity.h"
 #include "db/AcDbObject.h"
-#include "db/SwallowedShortage.h"
+#include "rx/SwallowedShortage.h"
 
 #include <new>
 

@@ -3,7 +3,6 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/RoomToGrow.h"
-#include "db/SwallowedShortage.h"
 #include "db/resbuf.h"
 #include "ed/AcEdCommandStack.h"
 #include "ed/AcEditor.h"
@@ -11,6 +10,7 @@
 #include "ed/SelectionSets.h"
 #include "ed/SystemVariables.h"
 #include "ed/Transcript.h"
+#include "rx/SwallowedShortage.h"
 #include "win/HostIdle.h"
 #include "win/TextCase.h"
 #include "win/UnwrittenFiles.h"
@@ -299,9 +299,16 @@ void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name, bo
         groupDatabase_ != nullptr ? groupDatabase_->takeBackOpenUndoGroup(&failedObject) : Acad::eOk;
     if (!began && status == Acad::eOk)
         return;
+    // A command that ran short at its end may have opened or made another drawing, which stays.
+    const AcDbDatabase* current = acdbHostApplicationServices()->workingDatabase();
     Transcript::instance().shortOfMemoryLine(
         [&] {
             const std::wstring ended = L"Out of memory: " + name + L" was ended";
+            if (status == Acad::eOk && current != nullptr && current != groupDatabase_) {
+                const ACHAR* file = current->filename();
+                return ended + L" after it made " + (file != nullptr && *file != 0 ? file : L"another drawing") +
+                       L" the current drawing, which stays open.";
+            }
             if (status == Acad::eOk)
                 return ended + L", and the drawing is as it was before it.";
             if (status == Acad::eNotApplicable)

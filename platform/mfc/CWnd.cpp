@@ -31,7 +31,7 @@ CWnd* CWnd::FromHandle(HWND window) { return window ? window->object() : nullptr
 
 BOOL CWnd::Attach(HWND window)
 {
-    if (!window || m_hWnd)
+    if (!window || m_hWnd || window->destroying)
         return FALSE;
     m_hWnd = window;
     // The object attached by the code that owns it stands for the window from now on.
@@ -42,7 +42,10 @@ BOOL CWnd::Attach(HWND window)
 HWND CWnd::Detach()
 {
     HWND window = m_hWnd;
-    if (window)
+    if (window && window->destroying)
+        std::replace(window->objects.begin(), window->objects.end(), static_cast<CWnd*>(this),
+                     static_cast<CWnd*>(nullptr));
+    else if (window)
         std::erase(window->objects, this);
     m_hWnd = nullptr;
     return window;

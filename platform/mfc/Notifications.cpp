@@ -48,7 +48,7 @@ void notifyParent(HWND control, UINT code)
     // A handler may attach or detach objects; walk a copy.
     const std::vector<CWnd*> objects = control->objects;
     for (CWnd* object : objects)
-        if (object->routeReflectedCommand(code))
+        if (object != nullptr && object->routeReflectedCommand(code))
             return;
     if (control->parent)
         if (CWnd* dialog = control->parent->object())
@@ -64,7 +64,7 @@ LRESULT notifyParent(HWND control, NMHDR& header)
     header.idFrom = control->id;
     const std::vector<CWnd*> objects = control->objects;
     for (CWnd* object : objects)
-        if (object->routeReflectedNotify(&header, &result))
+        if (object != nullptr && object->routeReflectedNotify(&header, &result))
             return result;
     if (control->parent)
         if (CWnd* dialog = control->parent->object())

@@ -36,14 +36,17 @@ std::unique_ptr<CWnd> objectFor(ControlKind kind)
 
 HWND__::~HWND__()
 {
-    // The window's objects hear that it goes while its controls still exist; a handler may detach
-    // objects, so a copy is walked.
-    for (CWnd* object : std::vector<CWnd*>(objects))
-        if (std::find(objects.begin(), objects.end(), object) != objects.end())
-            object->OnDestroy();
+    // The window's objects hear that it goes while its controls still exist. A window goes also
+    // while memory runs short (a command ended by it), so the walk takes none: an object that a
+    // handler detaches leaves an empty place, and none is attached from now on.
+    destroying = true;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i] != nullptr)
+            objects[i]->OnDestroy();
     // The objects outlive the window (members of a dialog class); they stand for nothing now.
     for (CWnd* object : objects)
-        object->m_hWnd = nullptr;
+        if (object != nullptr)
+            object->m_hWnd = nullptr;
     objects.clear();
     if (focusedWindow() == this)
         setFocusedWindow(nullptr);
@@ -61,8 +64,9 @@ HWND HWND__::child(UINT childId) const
 
 CWnd* HWND__::object()
 {
-    if (!objects.empty())
-        return objects.front();
+    for (CWnd* attached : objects)
+        if (attached != nullptr)
+            return attached;
     permanent = objectFor(kind);
     permanent->m_hWnd = this;
     objects.push_back(permanent.get());

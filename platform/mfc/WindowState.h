@@ -86,8 +86,10 @@ struct HWND__ {
     bool ended = false;
 
     // The C++ objects that stand for this window, the first attached first. permanent is the one
-    // the window made for itself when code asked for it by id and none was attached.
+    // the window made for itself when code asked for it by id and none was attached. While the
+    // window is destroyed, an object detached leaves its place empty (null) and none is attached.
     std::vector<CWnd*> objects;
+    bool destroying = false;
     std::unique_ptr<CWnd> permanent;
 
     HWND child(UINT childId) const;

@@ -72,7 +72,7 @@ void plotCurrentLayout()
     std::wstring path;
     if (deviceWritesGivenPath(device)) {
         const std::wstring proposed = proposedPlotFile(*document, drawingName, layout);
-        const CommandAnswer file = askText(L"\nEnter file name <" + proposed + L">: ", true);
+        const CommandAnswer file = askFileName(L"\nEnter file name <" + proposed + L">: ");
         if (file.status != RTNORM)
             return;
         path = file.text.empty() ? proposed : file.text;

@@ -4,6 +4,7 @@
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxService.h"
 #include "rx/FolderEntryNames.h"
+#include "rx/SwallowedShortage.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <exception>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -190,7 +192,16 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool)
         release(added);
         return fail(printit, L"Unable to load " + file + L": its initialization failed.");
     }
-    sendLoadDrawing(added);
+    try {
+        sendLoadDrawing(added);
+    } catch (const std::bad_alloc&) {
+        // Unloading takes no memory: the module goes as it came, and the line that loaded it ran short.
+        if (drawingVisitor_)
+            drawingVisitor_([&] { send(added, AcRx::kUnloadDwgMsg); });
+        send(added, AcRx::kUnloadAppMsg);
+        release(added);
+        throw;
+    }
     if (printit)
         print(added.fileName() + L" loaded.");
     return true;
@@ -352,8 +363,18 @@ AcRx::AppRetCode AcRxDynamicLinker::send(Module& module, AcRx::AppMsgCode msg)
 {
     running_.push_back(&module);
     AcRx::AppRetCode result = AcRx::kRetError;
+    const SwallowedShortageScope swallowing;
     try {
         result = module.entryPoint(msg, &module);
+        if (msg == AcRx::kLoadDwgMsg && swallowing.swallowed())
+            throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        // A drawing that a module could not set up is not loaded: whoever brought it in takes it back.
+        if (msg == AcRx::kLoadDwgMsg) {
+            running_.pop_back();
+            throw;
+        }
+        print(module.fileName() + L": an exception escaped its message handler.");
     } catch (...) {
         print(module.fileName() + L": an exception escaped its message handler.");
     }

@@ -29,7 +29,8 @@ public:
     // of the file name that is already loaded (from any folder) stays as it is and counts as
     // loaded. A library of the name that the process has mapped already is not mapped a second
     // time: the mapped one becomes the module. printit puts the outcome on the command line; a
-    // failure's reason is kept in lastError() either way.
+    // failure's reason is kept in lastError() either way. Memory running short in the module's
+    // set-up of a drawing unloads it again and goes on to the caller as std::bad_alloc.
     bool loadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
     // Refused for a module that did not unlock itself, or whose kUnloadAppMsg answers an error.
     bool unloadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
@@ -55,7 +56,9 @@ public:
     // The full path of the module whose message handler runs now; empty outside of one.
     std::wstring runningModulePath() const;
     const std::wstring& lastError() const { return lastError_; }
-    // Sends a message to every loaded module, e.g. kLoadDwgMsg when a drawing has been opened.
+    // Sends a message to every loaded module, e.g. kLoadDwgMsg when a drawing has been opened. An
+    // exception that escapes a handler is reported and swallowed, except a shortage in the set-up of
+    // a drawing (kLoadDwgMsg), which goes on to the caller: the drawing is not loaded.
     void sendToAllModules(AcRx::AppMsgCode msg);
     // Runs a function once with each open drawing made current; the document manager installs it.
     using DrawingVisitor = std::function<void(const std::function<void()>& perDrawing)>;

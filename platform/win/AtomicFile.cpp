@@ -1,10 +1,10 @@
 #include "win/AtomicFile.h"
 
+#include "win/SystemError.h"
 #include "win/UnwrittenFiles.h"
 #include "win/Utf8.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,16 +13,8 @@
 #include <utility>
 
 namespace {
-std::wstring systemError(int error) { return fromUtf8(std::strerror(error)); }
-
 // Paths hold UTF-8 bytes; the message shows them as text.
 std::wstring shown(const std::filesystem::path& path) { return fromUtf8(path.string()); }
-
-// A file grown past the process's file-size limit is short of room as a full disk is.
-Acad::ErrorStatus statusOf(int error)
-{
-    return error == ENOSPC || error == EDQUOT || error == EFBIG ? Acad::eOutOfDisk : Acad::eFileAccessErr;
-}
 
 bool writeAll(int fd, const Adesk::UInt8* bytes, std::size_t size)
 {
@@ -54,7 +46,7 @@ std::optional<std::filesystem::path> linkedFile(const std::filesystem::path& nam
         std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(file, error);
         if (error) {
-            problem = L"cannot read the link " + shown(file) + L": " + systemError(error.value());
+            problem = L"cannot read the link " + shown(file) + L": " + systemErrorText(error.value());
             return std::nullopt;
         }
         file = file.parent_path() / next;
@@ -69,7 +61,7 @@ std::wstring linkProblem(const std::filesystem::path& link, const std::filesyste
 {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0)
-        return shown(link) + L" leads to " + shown(file) + L", which cannot be reached: " + systemError(errno);
+        return shown(link) + L" leads to " + shown(file) + L", which cannot be reached: " + systemErrorText(errno);
     if (!S_ISREG(status.st_mode))
         return shown(link) + L" leads to " + shown(file) + L", which is not a regular file";
     return {};
@@ -118,7 +110,7 @@ bool removeStrayTemporary(const std::filesystem::path& temporary, std::wstring& 
         return false;
     }
     if (::unlink(temporary.c_str()) != 0) {
-        problem = L"cannot remove " + shown(temporary) + L", left by an earlier save: " + systemError(errno);
+        problem = L"cannot remove " + shown(temporary) + L", left by an earlier save: " + systemErrorText(errno);
         return false;
     }
     return true;
@@ -153,14 +145,19 @@ bool keepBackup(const std::filesystem::path& target, const std::filesystem::path
     return true;
 }
 
+constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// What the umask narrows for a new file.
+constexpr mode_t kEveryoneReadsAndWrites = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
 // The new content's file while it is written. However the write is left, a failure or an exception
 // of the content (memory running short), its descriptor is closed and the file removed, unless it
 // took the target's place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::filesystem::path path)
+    TemporaryFile(std::filesystem::path path, mode_t mode)
         : path_(std::move(path)),
-          fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)), created_(fd_ >= 0)
+          fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)), created_(fd_ >= 0)
     {
     }
     ~TemporaryFile()
@@ -191,6 +188,31 @@ private:
     bool created_;
     bool tookPlace_ = false;
 };
+
+// The file a write replaces, when there is one: who may read and write it.
+std::optional<struct stat> replacedFile(const std::filesystem::path& target)
+{
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+// A replaced file keeps who may read it: the new one gets its group, where the user may give it
+// that group, then its permission bits. The temporary is made for its owner alone until then, so
+// that nobody else opens it before.
+bool takeOverAccess(const TemporaryFile& written, const struct stat& replaced, std::wstring& problem)
+{
+    if (::fchown(written.descriptor(), static_cast<uid_t>(-1), replaced.st_gid) != 0 && errno != EPERM) {
+        problem = L"cannot give the new file the group of the old: " + systemErrorText(errno);
+        return false;
+    }
+    if (::fchmod(written.descriptor(), replaced.st_mode & kPermissionBits) != 0) {
+        problem = L"cannot give the new file the permissions of the old: " + systemErrorText(errno);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& name, const ContentWriter& content,
@@ -212,12 +234,15 @@ Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& name, con
     }
     if (!removeStrayTemporary(temporary, problem))
         return Acad::eFileAccessErr;
-    TemporaryFile written(temporary);
+    const std::optional<struct stat> replaced = replacedFile(target);
+    TemporaryFile written(temporary, replaced ? kOwnerOnly : kEveryoneReadsAndWrites);
     if (!written.isOpen()) {
         int error = errno;
-        problem = L"cannot write in " + shown(folder) + L": " + systemError(error);
-        return statusOf(error);
+        problem = L"cannot write in " + shown(folder) + L": " + systemErrorText(error);
+        return fileErrorStatus(error);
     }
+    if (replaced && !takeOverAccess(written, *replaced, problem))
+        return Acad::eFileAccessErr;
     int writeError = 0;
     const bool complete = content([&](const Adesk::UInt8* data, std::size_t size) {
         if (writeAll(written.descriptor(), data, size))
@@ -231,20 +256,20 @@ Acad::ErrorStatus writeHostFileAtomically(const std::filesystem::path& name, con
         // Content that gives up on its own has no system error to tell.
         problem = L"cannot write " + shown(temporary);
         if (writeError != 0)
-            problem += L": " + systemError(writeError);
-        return statusOf(writeError);
+            problem += L": " + systemErrorText(writeError);
+        return fileErrorStatus(writeError);
     }
     if (const int error = written.close(); error != 0) {
-        problem = L"cannot write " + shown(temporary) + L": " + systemError(error);
-        return statusOf(error);
+        problem = L"cannot write " + shown(temporary) + L": " + systemErrorText(error);
+        return fileErrorStatus(error);
     }
     if (!backupExtension.empty() &&
         !keepBackup(target, std::filesystem::path(target).replace_extension(backupExtension), problem))
         return Acad::eFileAccessErr;
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
-        problem = L"cannot replace " + shown(target) + L": " + systemError(error);
-        return statusOf(error);
+        problem = L"cannot replace " + shown(target) + L": " + systemErrorText(error);
+        return fileErrorStatus(error);
     }
     written.tookTheTargetsPlace();
     int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -3,7 +3,9 @@
 // part: the content goes to a temporary file in the same folder, which is flushed to disk and
 // renamed over the target; when asked, the previous file is kept as a backup first, and the
 // folder is flushed at the end. A name that is a link, or a chain of links, stands for the regular
-// file it leads to: that file is replaced, in its own folder, and the links stay as they are.
+// file it leads to: that file is replaced, in its own folder, and the links stay as they are. The
+// new file keeps the permission bits of the one it replaces and, where the user may give it, its
+// group; a new file is made as the umask says.
 #include "rx/Acad.h"
 #include "win/ByteSink.h"
 

@@ -1,11 +1,13 @@
 #include "xlsx/XlsxBook.h"
 
 #include "win/AtomicFile.h"
+#include "win/SystemError.h"
 #include "win/UnwrittenFiles.h"
 #include "win/Utf8.h"
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <fstream>
 #include <unordered_map>
 
@@ -115,6 +117,23 @@ lxw_error writeSheet(lxw_workbook* workbook, const XlsxSheet& sheet,
     return LXW_NO_ERROR;
 }
 
+// The errors of libxlsxwriter's own files, which the system's error number tells better (a full
+// disk, the file-size limit).
+bool isFileError(lxw_error error)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::wstring wide(const char* text)
 {
     return std::wstring(text, text + std::char_traits<char>::length(text));
@@ -208,12 +227,17 @@ Acad::ErrorStatus XlsxBook::writeWorkbook(const std::filesystem::path& file, std
         if ((error = writeSheet(workbook, sheet, formats)) != LXW_NO_ERROR)
             break;
     // Closing writes the file and frees the workbook, whatever went before.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (error == LXW_NO_ERROR)
         error = closed;
-    if (error != LXW_NO_ERROR) {
-        problem = wide(lxw_strerror(error));
-        return Acad::eFileAccessErr;
+    if (error == LXW_NO_ERROR)
+        return Acad::eOk;
+    if (isFileError(error) && systemError != 0) {
+        problem = L"cannot write the workbook: " + systemErrorText(systemError);
+        return fileErrorStatus(systemError);
     }
-    return Acad::eOk;
+    problem = wide(lxw_strerror(error));
+    return Acad::eFileAccessErr;
 }

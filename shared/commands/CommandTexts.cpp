@@ -46,6 +46,11 @@ int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT typ
 void showFileRefusal(KOBAR_ArxService& service, int group, int number, UINT type)
 {
     showModuleMessage(service, group, number, type);
+    noteFileRefusal(service, group, number);
+}
+
+void noteFileRefusal(KOBAR_ArxService& service, int group, int number)
+{
     noteUnwrittenFile(service.getMessageText(group, number).str());
 }
 

@@ -40,6 +40,8 @@ int showModuleMessage(KOBAR_ArxService& service, int group, int number, UINT typ
 // The message that ends a command before the file it was to write: shown as above, and noted as
 // what kept the file (win/UnwrittenFiles.h), so that a script stops there.
 void showFileRefusal(KOBAR_ArxService& service, int group, int number, UINT type);
+// The same, noted only: nothing is shown.
+void noteFileRefusal(KOBAR_ArxService& service, int group, int number);
 // The dialog's caption (element 0 of its text set) and its controls' texts (elements 1, 2, ... in
 // the order of the controls); the resource texts stay when the set cannot be loaded.
 void setDialogTexts(CWnd& dialog, KOBAR_ArxService& service, int textSet, std::span<const UINT> controls);

@@ -11,6 +11,7 @@
 #include "ed/TextInput.h"
 #include "ed/Transcript.h"
 #include "ed/acedInput.h"
+#include "win/TypedFileName.h"
 #include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
@@ -94,6 +95,13 @@ CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed)
 {
     CommandAnswer answer{RTNORM, AcGePoint3d::kOrigin};
     answer.status = askTextAnswer(blanksAllowed, prompt, std::wstring::npos, answer.text);
+    return answer;
+}
+
+CommandAnswer askFileName(const std::wstring& prompt)
+{
+    CommandAnswer answer = askText(prompt, true);
+    answer.text = typedFileName(answer.text);
     return answer;
 }
 

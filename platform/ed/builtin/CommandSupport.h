@@ -25,6 +25,8 @@ CommandAnswer askDistance(const std::wstring& prompt, const AcGePoint3d* base, c
 CommandAnswer askAngle(const std::wstring& prompt, const AcGePoint3d* base, int flags = 0);
 CommandAnswer askKeyword(const std::wstring& prompt, const std::wstring& keywords, int flags = 0);
 CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed);
+// A file name, blanks allowed, without the double quotes the user may put around it.
+CommandAnswer askFileName(const std::wstring& prompt);
 // A question answered Yes or No, No on Enter; Escape answers No and cancels the command.
 bool askYes(const std::wstring& question);
 // Whether a command may write a drawing to the file (an absolute path): when there is no file

@@ -41,7 +41,7 @@ bool mayTakeFileName(const std::wstring& fileName)
 bool saveUnderAskedName(AcApDocument* document)
 {
     const FileBeingWritten writing;
-    CommandAnswer name = askText(L"\nEnter file name <" + std::wstring(document->fileName()) + L">: ", true);
+    CommandAnswer name = askFileName(L"\nEnter file name <" + std::wstring(document->fileName()) + L">: ");
     if (name.status != RTNORM)
         return false;
     std::optional<std::wstring> fileName = name.text.empty() ? document->fileName() : writableDrawingFileName(name.text);
@@ -74,7 +74,7 @@ void newCommand()
 void openCommand()
 {
     const DrawingBeingOpened opening;
-    CommandAnswer name = askText(L"\nEnter name of drawing to open: ", true);
+    CommandAnswer name = askFileName(L"\nEnter name of drawing to open: ");
     if (name.status != RTNORM || name.text.empty())
         return;
     if (acDocManager->appContextOpenDocument(drawingFileName(name.text).c_str()) != Acad::eOk) {

@@ -75,7 +75,7 @@ void setvarCommand()
 
 void cuiloadCommand()
 {
-    CommandAnswer file = askText(L"\nEnter name of customization file to load: ", true);
+    CommandAnswer file = askFileName(L"\nEnter name of customization file to load: ");
     if (file.status != RTNORM || file.text.empty())
         return;
     std::wstring problem;

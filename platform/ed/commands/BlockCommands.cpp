@@ -141,7 +141,7 @@ std::optional<std::wstring> askBlockName(AcDbDatabase* database)
 // gave none or does not want an existing file replaced.
 std::optional<std::filesystem::path> askOutputFile(AcDbDatabase* database)
 {
-    const CommandAnswer name = askText(L"\nEnter name of output file: ", true);
+    const CommandAnswer name = askFileName(L"\nEnter name of output file: ");
     if (!CommandInput::answered(name.status) || name.text.empty())
         return std::nullopt;
     const std::optional<std::wstring> fileName = writableDrawingFileName(name.text);

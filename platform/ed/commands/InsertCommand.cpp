@@ -13,6 +13,7 @@
 #include "ed/commands/CommandInput.h"
 #include "ed/commands/DrawingBlocks.h"
 #include "ed/commands/EditingCommands.h"
+#include "win/TypedFileName.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -153,7 +154,7 @@ void EditingCommands::insert()
     if (database == nullptr || !CommandInput::answered(acedGetString(1, L"\nEnter block name: ", name, kNameLength)) ||
         *name == 0)
         return;
-    const AcDbObjectId blockId = findOrLoadBlock(database, name);
+    const AcDbObjectId blockId = findOrLoadBlock(database, typedFileName(name));
     if (blockId.isNull()) {
         CommandRunner::instance().noteFailed();
         return;

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,6 +169,47 @@ TEST(AtomicFileTest, ALinkIsWrittenThroughToItsRegularFileOrRefused)
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove_all(entry.path());
     }
+}
+
+// A replaced file keeps who may read and write it, whatever the umask (the user chose it for that
+// file), and its group where the user may give it; a new file is made as the umask says.
+TEST(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndGroup)
+{
+    constexpr mode_t kUmask = 027;
+    struct Case {
+        const char* name;
+        // The file before the write; none for a new file.
+        std::optional<mode_t> before;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"private", 0600, 0600},    {"for the group to read", 0640, 0640}, {"wider than the umask", 0664, 0664},
+        {"executable", 0750, 0750}, {"new", std::nullopt, 0640},
+    };
+    // Root may give a file any group; anyone else only one of theirs, and then it keeps that.
+    const gid_t otherGroup = ::geteuid() == 0 ? 4242 : ::getegid();
+    const mode_t previousUmask = ::umask(kUmask);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path target = folder.path() / "plan.kdw";
+        if (c.before) {
+            std::ofstream(target) << "old";
+            ASSERT_EQ(::chmod(target.c_str(), *c.before), 0);
+            ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), otherGroup), 0);
+        }
+        std::wstring problem;
+        ASSERT_EQ(writeFileAtomically(target, textContent("new"), problem, ".bak"), Acad::eOk) << toUtf8(problem);
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.after);
+        if (c.before) {
+            EXPECT_EQ(status.st_gid, otherGroup);
+            ASSERT_EQ(::stat((folder.path() / "plan.bak").c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, *c.before);
+        }
+    }
+    ::umask(previousUmask);
 }
 
 // A write past the process's file-size limit is short of room as on a full disk, once the signal

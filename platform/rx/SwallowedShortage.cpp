@@ -1,4 +1,4 @@
-#include "db/SwallowedShortage.h"
+#include "rx/SwallowedShortage.h"
 
 namespace {
 bool noted = false;

@@ -1,0 +1,28 @@
+#pragma once
+// A shortage of memory met where it cannot end what ran into it: the notifications of an object
+// closed by its holder's destructor (`AcDbObjectPointer`), which may not throw. The object is
+// closed all the same; the command runner takes the shortage as one inside the command, and the
+// dynamic linker as one inside a module's set-up of a drawing.
+void noteSwallowedShortage();
+// Whether one was noted since the last call; forgets it.
+bool takeSwallowedShortage();
+
+// Work that takes the shortages swallowed while it runs as its own; one noted before it stays noted
+// for whoever it belongs to.
+class SwallowedShortageScope {
+public:
+    SwallowedShortageScope() : before_(takeSwallowedShortage()) {}
+    ~SwallowedShortageScope()
+    {
+        if (before_)
+            noteSwallowedShortage();
+    }
+    SwallowedShortageScope(const SwallowedShortageScope&) = delete;
+    SwallowedShortageScope& operator=(const SwallowedShortageScope&) = delete;
+
+    // Whether one was swallowed since the scope began, or since this was last asked.
+    bool swallowed() const { return takeSwallowedShortage(); }
+
+private:
+    bool before_;
+};

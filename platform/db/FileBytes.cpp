@@ -1,12 +1,11 @@
 #include "db/FileBytes.h"
 
 #include "win/RegularFile.h"
-#include "win/Utf8.h"
+#include "win/SystemError.h"
 #include "win/WindowsPath.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,7 +48,7 @@ Acad::ErrorStatus FileBytes::read(const std::filesystem::path& path, std::wstrin
         ::close(fd);
         buffer_ = PageBuffer();
         size_ = 0;
-        problem = L"cannot read " + shown + L": " + fromUtf8(std::strerror(error));
+        problem = L"cannot read " + shown + L": " + systemErrorText(error);
         return Acad::eFileAccessErr;
     };
     struct stat status {};

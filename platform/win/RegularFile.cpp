@@ -1,10 +1,9 @@
 #include "win/RegularFile.h"
 
-#include "win/Utf8.h"
+#include "win/SystemError.h"
 #include "win/WindowsPath.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +17,7 @@ int openRegularFile(const std::filesystem::path& path, std::wstring& problem, bo
     if (fd < 0) {
         const int error = errno;
         missing = error == ENOENT;
-        problem = missing ? L"no such file: " + shown : L"cannot open " + shown + L": " + fromUtf8(std::strerror(error));
+        problem = missing ? L"no such file: " + shown : L"cannot open " + shown + L": " + systemErrorText(error);
         return -1;
     }
     struct stat status {};
@@ -44,7 +43,7 @@ bool readRegularFile(const std::filesystem::path& path, std::string& bytes, std:
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            problem = L"cannot read " + pathText(path) + L": " + fromUtf8(std::strerror(errno));
+            problem = L"cannot read " + pathText(path) + L": " + systemErrorText(errno);
             ::close(fd);
             return false;
         }

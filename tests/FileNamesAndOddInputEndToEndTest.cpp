@@ -490,7 +490,7 @@ TEST_F(FileNamesAndOddInputEndToEndTest, WritersWriteThroughLinksToARegularFileO
 }
 
 // Each writer that replaces a file keeps who may read it: the permission bits the user gave the
-// file and, as root may give any, its group.
+// file and, as root may give any, its owner and group.
 TEST_F(FileNamesAndOddInputEndToEndTest, WritersKeepThePermissionsOfTheFileTheyReplace)
 {
     ASSERT_NO_FATAL_FAILURE(copyTheExampleToPlan());
@@ -512,7 +512,9 @@ TEST_F(FileNamesAndOddInputEndToEndTest, WritersKeepThePermissionsOfTheFileTheyR
         {.name = "BVBS export", .file = "plan_Biegeliste.abs", .script = L"_ABSBENDINGLIST\ndialog 114\nok\n"},
         {.name = "PDF export", .file = "plan_Biegeliste.pdf", .script = L"_BENDINGEXPORT\ndialog 111\nok\n"},
     };
-    const gid_t otherGroup = ::geteuid() == 0 ? 4242 : ::getegid();
+    const bool root = ::geteuid() == 0;
+    const uid_t otherUser = root ? 4343 : ::geteuid();
+    const gid_t otherGroup = root ? 4242 : ::getegid();
     for (const Writer& writer : writers)
         for (const mode_t mode : {mode_t{0600}, mode_t{0640}}) {
             SCOPED_TRACE(std::string(writer.name) + ", mode " + std::to_string(mode));
@@ -522,7 +524,7 @@ TEST_F(FileNamesAndOddInputEndToEndTest, WritersKeepThePermissionsOfTheFileTheyR
             else
                 std::ofstream(file, std::ios::binary) << "an older file";
             ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-            ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), otherGroup), 0);
+            ASSERT_EQ(::chown(file.c_str(), otherUser, otherGroup), 0);
             start({}, {}, application());
             const std::wstring drawing = wide(writer.opened ? file : path("plan.kdw"));
             ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + drawing + L"\n" + writer.script)) << toUtf8(error());
@@ -530,6 +532,7 @@ TEST_F(FileNamesAndOddInputEndToEndTest, WritersKeepThePermissionsOfTheFileTheyR
             ASSERT_EQ(::stat(file.c_str(), &status), 0);
             EXPECT_NE(contentOf(file), "an older file");
             EXPECT_EQ(status.st_mode & 07777, mode);
+            EXPECT_EQ(status.st_uid, otherUser);
             EXPECT_EQ(status.st_gid, otherGroup);
             stop();
             for (const fs::path& written : {file, fs::path(file).replace_extension(".bak")})

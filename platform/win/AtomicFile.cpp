@@ -198,16 +198,42 @@ std::optional<struct stat> replacedFile(const std::filesystem::path& target)
     return status;
 }
 
-// A replaced file keeps who may read it: the new one gets its group, where the user may give it
-// that group, then its permission bits. The temporary is made for its owner alone until then, so
-// that nobody else opens it before.
+// A file may be given only an owner and a group the writer may give: anyone but root is refused
+// another owner, and a group they are not in (EINVAL where the id means nothing here).
+bool mayNotGive(int error)
+{
+    return error == EPERM || error == EINVAL;
+}
+
+// The old group's rights go to that group alone: a file left in another group lets it do only
+// what everybody else could.
+mode_t groupNoWiderThanOthers(mode_t mode)
+{
+    const mode_t othersAsGroup = (mode & S_IRWXO) << 3;
+    return (mode & ~S_IRWXG) | (mode & othersAsGroup);
+}
+
+// A replaced file keeps who may read it: the new one gets its owner and group, where the writer
+// may give them, then its permission bits. The temporary is made for its owner alone until then,
+// so that nobody else opens it before.
 bool takeOverAccess(const TemporaryFile& written, const struct stat& replaced, std::wstring& problem)
 {
-    if (::fchown(written.descriptor(), static_cast<uid_t>(-1), replaced.st_gid) != 0 && errno != EPERM) {
-        problem = L"cannot give the new file the group of the old: " + systemErrorText(errno);
+    const int fd = written.descriptor();
+    const auto cannotGive = [&] {
+        problem = L"cannot give the new file the owner and group of the old: " + systemErrorText(errno);
         return false;
+    };
+    mode_t mode = replaced.st_mode & kPermissionBits;
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        if (!mayNotGive(errno))
+            return cannotGive();
+        if (::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+            if (!mayNotGive(errno))
+                return cannotGive();
+            mode = groupNoWiderThanOthers(mode);
+        }
     }
-    if (::fchmod(written.descriptor(), replaced.st_mode & kPermissionBits) != 0) {
+    if (::fchmod(fd, mode) != 0) {
         problem = L"cannot give the new file the permissions of the old: " + systemErrorText(errno);
         return false;
     }

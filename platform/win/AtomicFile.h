@@ -4,8 +4,9 @@
 // renamed over the target; when asked, the previous file is kept as a backup first, and the
 // folder is flushed at the end. A name that is a link, or a chain of links, stands for the regular
 // file it leads to: that file is replaced, in its own folder, and the links stay as they are. The
-// new file keeps the permission bits of the one it replaces and, where the user may give it, its
-// group; a new file is made as the umask says.
+// new file keeps the owner and group of the one it replaces where the writer may give them, and
+// its permission bits, except that a group it could not keep gets no more than everybody else; a
+// new file is made as the umask says.
 #include "rx/Acad.h"
 #include "win/ByteSink.h"
 

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "win/AtomicFile.h"
@@ -5,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -210,6 +213,73 @@ TEST(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndGroup)
         }
     }
     ::umask(previousUmask);
+}
+
+// Who writes over whose file: root in an administrator's batch run, or a user sharing a folder.
+struct Writer {
+    uid_t user;
+    std::vector<gid_t> groups; // the first is the user's own
+};
+
+// Writes the file as the writer, in a child process that becomes them; what went wrong, or "".
+std::string writeAs(const Writer& writer, const std::filesystem::path& target)
+{
+    const ChildRun run = inChildProcess([&] {
+        if (::setgroups(writer.groups.size(), writer.groups.data()) != 0 ||
+            ::setresgid(writer.groups[0], writer.groups[0], writer.groups[0]) != 0 ||
+            ::setresuid(writer.user, writer.user, writer.user) != 0)
+            return std::string("cannot become the writer");
+        std::wstring problem;
+        return writeFileAtomically(target, textContent("new"), problem) == Acad::eOk ? std::string() : toUtf8(problem);
+    });
+    return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 ? run.report : "the writer crashed";
+}
+
+// The new file keeps the old one's owner and group as far as the writer may give them; the rights
+// of a group it could not keep go to no other group.
+TEST(AtomicFileTest, AReplacedFileKeepsItsOwnerAndGroupAsFarAsTheWriterMayGiveThem)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "writing as other users needs root";
+    constexpr uid_t kAlice = 4343, kBob = 4344;
+    constexpr gid_t kAlicesGroup = 4343, kBobsGroup = 4344, kStaff = 4242;
+    const Writer root{0, {0}};
+    struct Case {
+        const char* name;
+        Writer writer;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        // The new file's owner, group and mode.
+        uid_t ownerAfter;
+        gid_t groupAfter;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"root over a private file", root, kAlice, kAlicesGroup, 0600, kAlice, kAlicesGroup, 0600},
+        {"root over a group's file", root, kAlice, kStaff, 0660, kAlice, kStaff, 0660},
+        {"the owner in the group", {kAlice, {kAlicesGroup, kStaff}}, kAlice, kStaff, 0640, kAlice, kStaff, 0640},
+        {"the owner not in the group", {kAlice, {kAlicesGroup}}, kAlice, kStaff, 0640, kAlice, kAlicesGroup, 0600},
+        {"the group no wider than the others", {kAlice, {kAlicesGroup}}, kAlice, kStaff, 0674, kAlice, kAlicesGroup,
+         0644},
+        {"a group member over another's file", {kBob, {kBobsGroup, kStaff}}, kAlice, kStaff, 0660, kBob, kStaff, 0660},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+        const std::filesystem::path target = folder.path() / "plan.kdw";
+        std::ofstream(target) << "old";
+        ASSERT_EQ(::chown(target.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        ASSERT_EQ(writeAs(c.writer, target), "");
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(readText(target), "new");
+        EXPECT_EQ(status.st_uid, c.ownerAfter);
+        EXPECT_EQ(status.st_gid, c.groupAfter);
+        EXPECT_EQ(status.st_mode & 07777, c.modeAfter);
+    }
 }
 
 // A write past the process's file-size limit is short of room as on a full disk, once the signal

@@ -43,6 +43,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -50,6 +52,9 @@ namespace fs = std::filesystem;
 namespace {
 
 bool is(const std::wstring& word, const wchar_t* name) { return compareNoCase(word, name) == 0; }
+
+// The host lines whose argument is one file or module name, with its blanks when it is quoted.
+constexpr const wchar_t* kLinesTakingAFileName[] = {L".open", L".save", L".dump", L".load", L".unload"};
 
 // The text after the first word, as written.
 std::wstring argumentOf(const std::wstring& line)
@@ -75,7 +80,7 @@ void resetEditorState()
     setHostClock(std::nullopt);
     CommandRunner::instance().reset();
     InputQueue::instance().clear();
-    Prompter::instance().clearDry();
+    Prompter::instance().clearStops();
     SelectionSets::instance().reset();
     SystemVariables::instance().reset();
     TransientGraphics::instance().reset();
@@ -319,12 +324,14 @@ void HostSession::runItem(const InputItem& item)
     if (!item.queued && runHostLine(item))
         return;
     Prompter& prompter = Prompter::instance();
-    prompter.clearDry();
+    prompter.clearStops();
     if (!CommandRunner::instance().runTyped(item)) {
         fail(item.origin, L"unknown command \"" + text + L"\"");
         return;
     }
-    if (prompter.ranDry())
+    if (!prompter.refusal().empty())
+        fail(item.origin, prompter.refusal());
+    else if (prompter.ranDry())
         fail(item.origin, L"the input ended while " + text + L" waited for an answer to \"" + prompter.dryPrompt() + L"\"");
 }
 
@@ -339,12 +346,16 @@ bool HostSession::runHostLine(const InputItem& item)
     const std::vector<std::wstring> words = splitWords(text);
     const std::wstring& verb = words.front();
     const std::wstring argument = argumentOf(text);
-    // What the lines that take a file name, or a module's, name.
-    const std::wstring file = typedFileName(argument);
     auto failedWith = [&](const std::wstring& problem) {
         fail(item.origin, problem);
         return true;
     };
+    // What the lines that take a file name, or a module's, name.
+    const std::optional<std::wstring> typedFile = typedFileName(argument);
+    if (!typedFile && std::any_of(std::begin(kLinesTakingAFileName), std::end(kLinesTakingAFileName),
+                                  [&](const wchar_t* line) { return is(verb, line); }))
+        return failedWith(unclosedQuoteProblem(argument));
+    const std::wstring file = typedFile.value_or(std::wstring());
     if (is(verb, L".new")) {
         acDocManager->appContextNewDocument();
         return true;
@@ -365,7 +376,10 @@ bool HostSession::runHostLine(const InputItem& item)
     }
     if (is(verb, L".svg")) {
         AcApDocument* document = acDocManager->curDocument();
-        const auto [picture, layout] = leadingFileName(argument);
+        const std::optional<FileNameAndRest> named = leadingFileName(argument);
+        if (!named)
+            return failedWith(unclosedQuoteProblem(argument));
+        const auto& [picture, layout] = *named;
         if (document == nullptr || picture.empty() || layout.find_first_of(L" \t") != std::wstring::npos)
             return failedWith(document ? L".svg takes a file and maybe a layout" : L"no drawing is open to draw");
         std::wstring problem;

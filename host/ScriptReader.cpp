@@ -7,7 +7,9 @@
 #include "win/Utf8.h"
 #include "win/WindowsPath.h"
 
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -127,9 +129,12 @@ std::shared_ptr<const DriverAnswer> ScriptReader::readDriverAnswer(const std::ve
     }
     // The file chosen in a file dialog; without one the dialog is cancelled.
     if (is(words[0], L"answer") && words.size() >= 2 && is(words[1], L"file")) {
+        const std::wstring typed = restAfterWords(first.text, 2);
+        std::optional<std::wstring> file = typedFileName(typed);
+        if (!file)
+            throw ScriptProblem{first.number, unclosedQuoteProblem(typed)};
         ++i;
-        return std::make_shared<DriverAnswer>(
-            OtherAnswer{L"file", typedFileName(restAfterWords(first.text, 2)), first.number});
+        return std::make_shared<DriverAnswer>(OtherAnswer{L"file", std::move(*file), first.number});
     }
     if (is(words[0], L"answer")) {
         std::optional<int> answer = words.size() == 2 ? messageBoxAnswerFromText(words[1]) : std::nullopt;

@@ -586,3 +586,46 @@ TEST_F(FileNamesAndOddInputEndToEndTest, AFileNameInDoubleQuotesIsTakenWithoutTh
             fs::remove(folder / made);
     }
 }
+
+// A name that opens a quote and never closes it stops its line, at every prompt and host line that
+// takes a file name, and nothing is written under a name with the quote in it.
+TEST_F(FileNamesAndOddInputEndToEndTest, AFileNameWhoseClosingQuoteIsMissingStopsItsLine)
+{
+    const fs::path folder = path("Plans with blanks");
+    fs::create_directories(folder);
+    std::ofstream(folder / "my menu.cui") << "MenuGroup=QUOTED\n[Kobar]\nA line=_LINE\n";
+    const std::wstring unclosed = L"\"" + wide(folder / "new plan");
+    struct Line {
+        const char* name;
+        std::wstring script;
+        // The name as the message gives it.
+        std::wstring typed;
+    };
+    const Line lines[] = {
+        {".save", L".save " + unclosed + L".kdw\n", unclosed + L".kdw"},
+        {"SAVEAS", L"SAVEAS\n" + unclosed + L"\n", unclosed},
+        {".dump", L".dump " + unclosed + L".dump\n", unclosed + L".dump"},
+        {".svg with a layout", L".svg " + unclosed + L".svg Layout1\n", unclosed + L".svg Layout1"},
+        {"-WBLOCK", L"-WBLOCK\n" + unclosed + L"\n*\n", unclosed},
+        {"OPEN", L"OPEN\n" + unclosed + L".kdw\n", unclosed + L".kdw"},
+        {".open", L".open " + unclosed + L".kdw\n", unclosed + L".kdw"},
+        {"-INSERT", L"-INSERT\n" + unclosed + L"\n0,0\n\n\n\n", unclosed},
+        {"CUILOAD", L"CUILOAD\n\"" + wide(folder / "my menu.cui") + L"\n", L"\"" + wide(folder / "my menu.cui")},
+        {".load", L".load \"KOBAR_HostTest\n", L"\"KOBAR_HostTest"},
+        {".unload", L".load KOBAR_HostTest\n.unload \"KOBAR_HostTest\n", L"\"KOBAR_HostTest"},
+        {"answer file", L"answer file " + unclosed + L".kdw\n", unclosed + L".kdw"},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        start();
+        EXPECT_FALSE(run(L"CIRCLE\n0,0\n5\n" + line.script));
+        const std::wstring problem = L"the closing double quote of the file name " + line.typed + L" is missing";
+        EXPECT_EQ(error().substr(error().find(L": ") + 2), problem) << toUtf8(transcript());
+        EXPECT_FALSE(acedIsMenuGroupLoaded(L"QUOTED"));
+        stop();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename(), "my menu.cui");
+        for (const fs::directory_entry& entry : fs::directory_iterator(path("")))
+            EXPECT_EQ(entry.path().filename().string().find('"'), std::string::npos) << entry.path();
+    }
+}

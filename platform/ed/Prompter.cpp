@@ -83,8 +83,17 @@ int Prompter::ask(const std::wstring& prompt, const Request& request, const Inte
     }
 }
 
-void Prompter::clearDry()
+void Prompter::refuseAnswer(const std::wstring& problem)
+{
+    Transcript::instance().line(problem);
+    if (refusal_.empty())
+        refusal_ = problem;
+    CommandRunner::instance().noteCancelled();
+}
+
+void Prompter::clearStops()
 {
     ranDry_ = false;
     dryPrompt_.clear();
+    refusal_.clear();
 }

@@ -43,11 +43,18 @@ public:
     // The prompt that found no more input, until cleared: a script that ended too early.
     bool ranDry() const { return ranDry_; }
     const std::wstring& dryPrompt() const { return dryPrompt_; }
-    void clearDry();
+    // An answer refused outright (a file name whose closing quote is missing): the command ends as
+    // cancelled and a script stops there, as it cannot type the answer again. The first refusal
+    // since cleared, or empty.
+    void refuseAnswer(const std::wstring& problem);
+    const std::wstring& refusal() const { return refusal_; }
+    // Forgets a dry prompt and a refusal, as a new line begins.
+    void clearStops();
 
 private:
     Request pending_;
     std::wstring lastInput_;
     bool ranDry_ = false;
     std::wstring dryPrompt_;
+    std::wstring refusal_;
 };

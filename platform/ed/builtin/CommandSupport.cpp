@@ -8,6 +8,7 @@
 #include "db/DrawingFileName.h"
 #include "db/acdbRToS.h"
 #include "ed/CommandRunner.h"
+#include "ed/Prompter.h"
 #include "ed/TextInput.h"
 #include "ed/Transcript.h"
 #include "ed/acedInput.h"
@@ -98,10 +99,22 @@ CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed)
     return answer;
 }
 
+std::optional<std::wstring> typedAnswerFileName(const std::wstring& typed)
+{
+    std::optional<std::wstring> name = typedFileName(typed);
+    if (!name)
+        Prompter::instance().refuseAnswer(unclosedQuoteProblem(typed));
+    return name;
+}
+
 CommandAnswer askFileName(const std::wstring& prompt)
 {
     CommandAnswer answer = askText(prompt, true);
-    answer.text = typedFileName(answer.text);
+    if (answer.status != RTNORM)
+        return answer;
+    std::optional<std::wstring> name = typedAnswerFileName(answer.text);
+    answer.status = name ? RTNORM : RTCAN;
+    answer.text = std::move(name).value_or(std::wstring());
     return answer;
 }
 

@@ -25,8 +25,11 @@ CommandAnswer askDistance(const std::wstring& prompt, const AcGePoint3d* base, c
 CommandAnswer askAngle(const std::wstring& prompt, const AcGePoint3d* base, int flags = 0);
 CommandAnswer askKeyword(const std::wstring& prompt, const std::wstring& keywords, int flags = 0);
 CommandAnswer askText(const std::wstring& prompt, bool blanksAllowed);
-// A file name, blanks allowed, without the double quotes the user may put around it.
+// A file name, blanks allowed, without the double quotes the user may put around it. One that opens
+// a quote and never closes it is refused (Prompter::refuseAnswer) and answers RTCAN.
 CommandAnswer askFileName(const std::wstring& prompt);
+// The file name in an answer typed at a prompt, refused as askFileName refuses it.
+std::optional<std::wstring> typedAnswerFileName(const std::wstring& typed);
 // A question answered Yes or No, No on Enter; Escape answers No and cancels the command.
 bool askYes(const std::wstring& question);
 // Whether a command may write a drawing to the file (an absolute path): when there is no file

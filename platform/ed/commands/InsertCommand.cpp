@@ -13,7 +13,6 @@
 #include "ed/commands/CommandInput.h"
 #include "ed/commands/DrawingBlocks.h"
 #include "ed/commands/EditingCommands.h"
-#include "win/TypedFileName.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -154,7 +153,10 @@ void EditingCommands::insert()
     if (database == nullptr || !CommandInput::answered(acedGetString(1, L"\nEnter block name: ", name, kNameLength)) ||
         *name == 0)
         return;
-    const AcDbObjectId blockId = findOrLoadBlock(database, typedFileName(name));
+    const std::optional<std::wstring> block = typedAnswerFileName(name);
+    if (!block)
+        return;
+    const AcDbObjectId blockId = findOrLoadBlock(database, *block);
     if (blockId.isNull()) {
         CommandRunner::instance().noteFailed();
         return;

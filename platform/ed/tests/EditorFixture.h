@@ -29,7 +29,7 @@ protected:
         InputQueue::instance().clear();
         Transcript::instance().clear();
         SystemVariables::instance().reset();
-        Prompter::instance().clearDry();
+        Prompter::instance().clearStops();
         SelectionSets::instance().reset();
     }
     static void answers(std::initializer_list<const wchar_t*> lines)

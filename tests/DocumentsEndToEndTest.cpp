@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "KobarDrawing.h"
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcAxDocLock.h"
@@ -87,6 +88,39 @@ TEST_F(DocumentsEndToEndTest, CloseOfAChangedDrawingAsksWhetherToSaveIt)
     EXPECT_EQ(acDocManager->documentCount(), 1);
     EXPECT_EQ(count(L"\"Save changes to Drawing3.kdw?\""), 1) << toUtf8(transcript());
     EXPECT_EQ(count(L"\"Save changes to Drawing4.kdw?\""), 0) << "a drawing without changes closes at once";
+}
+
+// What Kobar's modules do to a drawing as OPEN brings it, at the command's end too (a position's
+// labels and the steel bar list are brought up to date), is no change of the user's: CLOSE closes it
+// at once. After a change it asks, and a script without an answer cancels the box, which keeps the
+// drawing open.
+TEST_F(DocumentsEndToEndTest, CloseAfterOpenAsksOnlyOnceTheUserChangedTheDrawing)
+{
+    std::string problem;
+    ASSERT_TRUE(prepareApplication(problem)) << problem;
+    start({}, {}, application());
+    const std::wstring plan = wide(path("plan.kdw"));
+    ASSERT_TRUE(run(fromUtf8(kKobarModules) +
+                    L".new\nLINE\n10,8\n190,8\n\n_POSMAIN\npick 100,8\ndialog 110\nok\n0,330\n95,270\n\n"
+                    L"_STEELBARLIST\ndialog 110\nclick 240\nok\n-290,-80\n.save " +
+                    plan + L"\nCLOSE\n"))
+        << toUtf8(error());
+    ASSERT_EQ(acDocManager->documentCount(), 1) << toUtf8(transcript());
+    const struct {
+        const char* name;
+        const wchar_t* change;
+        bool asks;
+    } cases[] = {{"unchanged", L"", false}, {"a line drawn", L"LINE\n0,0\n0,10\n\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int asked = count(L"\"Save changes to plan.kdw?\"");
+        ASSERT_TRUE(run(L"OPEN\n" + plan + L"\n" + c.change + L"CLOSE\n")) << toUtf8(error());
+        EXPECT_EQ(count(L"\"Save changes to plan.kdw?\"") - asked, c.asks ? 1 : 0) << toUtf8(transcript());
+        EXPECT_EQ(acDocManager->documentCount(), c.asks ? 2 : 1);
+        if (c.asks) {
+            ASSERT_TRUE(run(L"CLOSE\nanswer no\n")) << toUtf8(error());
+        }
+    }
 }
 
 TEST_F(DocumentsEndToEndTest, EachCommandRunsWithItsDocumentLocked)

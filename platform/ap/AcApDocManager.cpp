@@ -87,7 +87,7 @@ AcApDocManager::AcApDocManager()
         }
     });
     CommandRunner::instance().setScopeHooks([this](const std::wstring& name) { lockForCommand(name); },
-                                            [this](const std::wstring&) { unlockAfterCommand(); });
+                                            [this](const std::wstring&) { endCommand(); });
 }
 
 AcApDocManager::~AcApDocManager() = default;
@@ -193,8 +193,10 @@ AcApDocument* AcApDocManager::add(std::unique_ptr<AcApDocument> created)
         notify([&](AcApDocManagerReactor& r) { r.documentToBeActivated(document); });
         makeCurrent(document);
         acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
-        // What the modules set up in a drawing as it comes is no change of the user's.
-        document->changes_->forget();
+        // What the modules set up in a drawing as it comes is no change of the user's; brought by a
+        // command (OPEN, NEW), it comes with what they do at the command's end.
+        if (!CommandRunner::instance().isActive())
+            document->changes_->cameIn();
         notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
         if (swallowing.swallowed())
             throw std::bad_alloc();
@@ -368,6 +370,14 @@ void AcApDocManager::lockForCommand(const std::wstring& globalName)
         throw;
     }
     commandLock_ = document;
+}
+
+void AcApDocManager::endCommand()
+{
+    // First, as the unlock's notifications may run short.
+    for (const auto& document : documents_)
+        document->changes_->cameIn();
+    unlockAfterCommand();
 }
 
 void AcApDocManager::unlockAfterCommand()

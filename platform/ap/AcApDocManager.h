@@ -84,6 +84,8 @@ private:
     void switchTo(AcApDocument* document);
     void lockForCommand(const std::wstring& globalName);
     void unlockAfterCommand();
+    // After an outermost command: the drawings it brought have come in, and its lock goes.
+    void endCommand();
     void changeLock(AcApDocument* document, AcAp::DocLockMode mode, bool locking, const ACHAR* globalCmdName);
 
     std::vector<std::unique_ptr<AcApDocument>> documents_;

@@ -1,8 +1,9 @@
 #pragma once
 #include "db/AcDbDatabaseReactor.h"
 
-// Whether a drawing changed since it was opened, made or last saved: any object appended, changed
-// or erased (undo included), any header variable set. CLOSE asks to save a drawing that changed.
+// Whether a drawing changed since it came in (opened or made) or was last saved: any object
+// appended, changed or erased (undo included), any header variable set. CLOSE asks to save a
+// drawing that changed. What is done to it before it has come in is no change of the user's.
 class DrawingChanges : public AcDbDatabaseReactor {
 public:
     explicit DrawingChanges(AcDbDatabase* database);
@@ -11,8 +12,15 @@ public:
     DrawingChanges& operator=(const DrawingChanges&) = delete;
 
     bool changed() const { return changed_; }
-    // The drawing as it is now is the one on disk (saved), or the one the user starts from.
+    // The drawing as it is now is the one on disk (saved).
     void forget() { changed_ = false; }
+    // The drawing as it is now is the one the user starts from; later calls change nothing.
+    void cameIn()
+    {
+        if (comingIn_)
+            changed_ = false;
+        comingIn_ = false;
+    }
 
     void objectAppended(const AcDbDatabase*, const AcDbObject*) override { changed_ = true; }
     void objectUnAppended(const AcDbDatabase*, const AcDbObject*) override { changed_ = true; }
@@ -24,4 +32,5 @@ public:
 private:
     AcDbDatabase* database_;
     bool changed_ = false;
+    bool comingIn_ = true;
 };

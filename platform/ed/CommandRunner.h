@@ -86,7 +86,8 @@ public:
     void sendItems(std::vector<InputItem> items);
     static std::vector<InputItem> typedItems(const std::wstring& text, bool echo);
 
-    // The document manager locks the current document around each outermost command.
+    // The document manager locks the current document around each outermost command, and takes
+    // the drawings one brought in as come once it has ended.
     using ScopeHook = std::function<void(const std::wstring& globalName)>;
     void setScopeHooks(ScopeHook enter, ScopeHook leave);
 

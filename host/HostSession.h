@@ -52,21 +52,25 @@ public:
 
 private:
     void runItem(const InputItem& item);
-    void checkWhatTheLineLeft(const InputItem& line);
+    // workDone: the line did work that stays (rx/LastingWork.h), so that memory running short in it
+    // is said as coming after that work.
+    void checkWhatTheLineLeft(const InputItem& line, bool workDone);
     // The line the answers followed; none when the input ended.
     void reportUnusedAnswers(const InputItem* line);
     // The line of that number in the script being run ("demo.scr:12").
     std::wstring scriptLineNumbered(int number) const;
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
-    void failShortOfMemory(const InputItem& item) noexcept;
+    void failShortOfMemory(const InputItem& item, bool workDone) noexcept;
     // The error in the room taken at the start, for when memory is too short to say more.
     void failWithoutRoom(const char* message) noexcept;
     void finishRun() noexcept;
-    void noteShortOfMemory(const std::wstring& origin, const std::wstring& command) noexcept;
+    void noteShortOfMemory(const std::wstring& origin, const std::wstring& command, bool workDone) noexcept;
     void nameCommandsShortOfMemory() noexcept;
 
     static constexpr const char* kShortOfMemory = "out of memory: a script line was not run";
+    static constexpr const char* kShortOfMemoryAfterItsWork =
+        "out of memory: a script line was ended after its work was done";
     static constexpr const char* kCommandsShortOfMemory = "out of memory: commands were ended before they were done";
     static constexpr const char* kLeftOverShortOfMemory =
         "out of memory: the input ended with answers for which nothing asked";

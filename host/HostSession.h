@@ -39,13 +39,14 @@ public:
     void queue(InputItem item);
 
     // Runs the queued input. False when a script error stopped it: an unknown command, a host
-    // line that failed, a line that memory was too short to run, a command that did not write
-    // the file it was to write, a dialog step its dialog could not take, an answer for a dialog or
-    // message box that the line it follows did not take, a script that ended while a command
-    // waited for input. A stopped run drops the rest of its input; the session goes on with what
-    // is queued next, as a host goes on after a script that failed. False too when memory ended a
-    // command that the run went on after: error() then names each such command with its line, on
-    // a line of its own after any script error.
+    // line that failed, a line that memory was too short to run (or a host line that memory ended
+    // after its work, which error() says was done), a command that did not write the file it was
+    // to write, a dialog step its dialog could not take, an answer for a dialog or message box that
+    // the line it follows did not take, a script that ended while a command waited for input. A
+    // stopped run drops the rest of its input; the session goes on with what is queued next, as a
+    // host goes on after a script that failed. False too when memory ended a command that the run
+    // went on after: error() then names each such command with its line, and whether it ended
+    // before or after its work, on a line of its own after any script error.
     bool run();
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;

@@ -29,6 +29,7 @@
 #include "mfc/DialogDriver.h"
 #include "plot/PlotCommand.h"
 #include "rx/AcRxDynamicLinker.h"
+#include "rx/LastingWork.h"
 #include "win/AtomicFile.h"
 #include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
@@ -100,6 +101,14 @@ std::wstring whatKeptTheFile(const CommandRunner::FailedCommand& failed)
     if (file.ended || failed.shortOfMemory)
         return (failed.shortOfMemory ? L"out of memory: " : L"") + failed.name + L" was ended before it " + what;
     return failed.name + L" ended without " + (opening ? L"opening its drawing" : L"writing its file");
+}
+
+// A line that memory ended, as its message says it: work that stays (a file written, a drawing
+// opened, a module loaded) is never said to be undone, though what the line had left to do after it
+// (a confirmation, the drawing taking the saved file's name) may be missing.
+std::wstring endedByMemory(const std::wstring& what, bool workDone, const wchar_t* otherwise)
+{
+    return L"out of memory: " + what + (workDone ? L" was ended after its work was done" : otherwise);
 }
 
 } // namespace
@@ -225,6 +234,8 @@ bool HostSession::run()
     InputItem scriptLine;
     while (error_.empty()) {
         std::optional<InputItem> item;
+        const unsigned long workBefore = lastingWorkDone();
+        const auto workDone = [workBefore] { return lastingWorkDone() != workBefore; };
         try {
             item = InputQueue::instance().take();
             if (!item)
@@ -236,12 +247,14 @@ bool HostSession::run()
             if (!item->queued || scriptLine.origin.empty())
                 scriptLine = *item;
             runItem(*item);
-            checkWhatTheLineLeft(scriptLine);
+            checkWhatTheLineLeft(scriptLine, workDone());
         } catch (const std::bad_alloc&) {
             // A command that began ends by itself when memory runs short; a line that ran short
             // before it began, or a host line, did not run, and what comes after it may build on it.
-            // A line that ran short while it was taken is still first in the queue.
-            failShortOfMemory(item ? *item : *InputQueue::instance().peek());
+            // A host line that ran short once its work was done stops the run too, saying so: what
+            // it had left to do after that work is missing. A line that ran short while it was
+            // taken is still first in the queue.
+            failShortOfMemory(item ? *item : *InputQueue::instance().peek(), workDone());
         }
     }
     finishRun();
@@ -274,16 +287,16 @@ void HostSession::finishRun() noexcept
 // take, a file a command did not write, and, once what the line sent for execution has run as
 // well, an answer for a dialog or message box that nothing took. A command that memory ended goes
 // on the list that the end of the run names.
-void HostSession::checkWhatTheLineLeft(const InputItem& line)
+void HostSession::checkWhatTheLineLeft(const InputItem& line, bool workDone)
 {
     if (std::optional<std::pair<std::wstring, int>> step = DialogDriver::instance().takeFailedStep())
         fail(scriptLineNumbered(step->second), step->first);
     CommandRunner& runner = CommandRunner::instance();
     for (const CommandRunner::FailedCommand& failed : runner.failedCommands()) {
         if (!failed.began)
-            failShortOfMemory(line);
+            failShortOfMemory(line, false);
         else if (!failed.unfinishedFile)
-            noteShortOfMemory(line.origin, failed.name);
+            noteShortOfMemory(line.origin, failed.name, workDone);
         else
             fail(line.origin, whatKeptTheFile(failed));
     }
@@ -478,10 +491,10 @@ void HostSession::fail(const std::wstring& origin, const std::wstring& message)
     Transcript::instance().line(L"** " + error_);
 }
 
-void HostSession::noteShortOfMemory(const std::wstring& origin, const std::wstring& command) noexcept
+void HostSession::noteShortOfMemory(const std::wstring& origin, const std::wstring& command, bool workDone) noexcept
 {
     try {
-        const std::wstring line = origin + L": out of memory: " + command + L" was ended before it was done";
+        const std::wstring line = origin + L": " + endedByMemory(command, workDone, L" was ended before it was done");
         commandsShortOfMemory_.append(commandsShortOfMemory_.empty() ? L"" : L"\n").append(line);
     } catch (const std::bad_alloc&) {
         someShortOfMemoryUnnamed_ = true;
@@ -511,12 +524,12 @@ void HostSession::nameCommandsShortOfMemory() noexcept
     }
 }
 
-void HostSession::failShortOfMemory(const InputItem& item) noexcept
+void HostSession::failShortOfMemory(const InputItem& item, bool workDone) noexcept
 {
     try {
-        fail(item.origin, L"out of memory: \"" + trimmed(item.text) + L"\" was not run");
+        fail(item.origin, endedByMemory(L"\"" + trimmed(item.text) + L"\"", workDone, L" was not run"));
     } catch (const std::bad_alloc&) {
-        failWithoutRoom(kShortOfMemory);
+        failWithoutRoom(workDone ? kShortOfMemoryAfterItsWork : kShortOfMemory);
     }
 }
 

@@ -39,34 +39,39 @@ public:
     void queue(InputItem item);
 
     // Runs the queued input. False when a script error stopped it: an unknown command, a host
-    // line that failed, a line that memory was too short to run, a command that did not write
-    // the file it was to write, a dialog step its dialog could not take, an answer for a dialog or
-    // message box that the line it follows did not take, a script that ended while a command
-    // waited for input. A stopped run drops the rest of its input; the session goes on with what
-    // is queued next, as a host goes on after a script that failed. False too when memory ended a
-    // command that the run went on after: error() then names each such command with its line, on
-    // a line of its own after any script error.
+    // line that failed, a line that memory was too short to run (or a host line that memory ended
+    // after its work, which error() says was done), a command that did not write the file it was
+    // to write, a dialog step its dialog could not take, an answer for a dialog or message box that
+    // the line it follows did not take, a script that ended while a command waited for input. A
+    // stopped run drops the rest of its input; the session goes on with what is queued next, as a
+    // host goes on after a script that failed. False too when memory ended a command that the run
+    // went on after: error() then names each such command with its line, and whether it ended
+    // before or after its work, on a line of its own after any script error.
     bool run();
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;
 
 private:
     void runItem(const InputItem& item);
-    void checkWhatTheLineLeft(const InputItem& line);
+    // workDone: the line did work that stays (rx/LastingWork.h), so that memory running short in it
+    // is said as coming after that work.
+    void checkWhatTheLineLeft(const InputItem& line, bool workDone);
     // The line the answers followed; none when the input ended.
     void reportUnusedAnswers(const InputItem* line);
     // The line of that number in the script being run ("demo.scr:12").
     std::wstring scriptLineNumbered(int number) const;
     bool runHostLine(const InputItem& item);
     void fail(const std::wstring& origin, const std::wstring& message);
-    void failShortOfMemory(const InputItem& item) noexcept;
+    void failShortOfMemory(const InputItem& item, bool workDone) noexcept;
     // The error in the room taken at the start, for when memory is too short to say more.
     void failWithoutRoom(const char* message) noexcept;
     void finishRun() noexcept;
-    void noteShortOfMemory(const std::wstring& origin, const std::wstring& command) noexcept;
+    void noteShortOfMemory(const std::wstring& origin, const std::wstring& command, bool workDone) noexcept;
     void nameCommandsShortOfMemory() noexcept;
 
     static constexpr const char* kShortOfMemory = "out of memory: a script line was not run";
+    static constexpr const char* kShortOfMemoryAfterItsWork =
+        "out of memory: a script line was ended after its work was done";
     static constexpr const char* kCommandsShortOfMemory = "out of memory: commands were ended before they were done";
     static constexpr const char* kLeftOverShortOfMemory =
         "out of memory: the input ended with answers for which nothing asked";

@@ -11,6 +11,7 @@
 
 #include "ap/AcApDocManager.h"
 #include "ap/AcApDocument.h"
+#include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
 
 #include <algorithm>
@@ -284,6 +285,114 @@ TEST_F(ScriptFailuresEndToEndTest, ALineThatMemoryKeptFromItsWorkStopsTheRun)
             }
             stop();
             fs::remove(exported);
+        }
+    }
+}
+
+// A line that memory ends once its work is done (its file written and put in place, its module
+// loaded and set up for the drawing) is not said to be undone, and the work stays: a host line, at
+// its confirmation or as the drawing takes the saved file's name, stops the run saying that its work
+// was done; a command says so at the run's end. The line's allocations fail one at a time from its
+// last back to the first that keeps it from its work, which stops the run as before.
+TEST_F(ScriptFailuresEndToEndTest, ALineThatRanShortAfterItsWorkSaysThatItWasDone)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    // The line after: it changes nothing, and runs only when the run goes on.
+    const std::wstring after = L".clock 2024-03-05 14:30:00";
+    const fs::path saved = path("saved.kdw");
+    const std::wstring module = L"KOBAR_InfoUI";
+    std::string savedWhole;
+    struct Work {
+        const char* name;
+        std::wstring line;
+        // Whether the work is there, and works, as with memory enough.
+        std::function<bool()> done;
+        // Puts the session back as it was before the line, with memory enough.
+        std::wstring undo;
+        // What the run says when memory runs short after the work, and in the line's last allocation
+        // before it.
+        std::wstring shortAfter;
+        std::wstring shortBefore;
+        // A command that memory ended lets the run go on.
+        bool goesOn = false;
+        // The drawing takes the saved file's name.
+        bool names = false;
+    };
+    const auto savedAsAfore = [&] { return fs::exists(saved) && contentOf(saved) == savedWhole; };
+    const std::wstring saveBack = L".save " + wide(path("plan.kdw")) + L"\n";
+    const Work works[] = {
+        {.name = ".save FILE",
+         .line = L".save " + wide(saved),
+         .done = savedAsAfore,
+         .undo = saveBack,
+         .shortAfter = L"out of memory: \".save " + wide(saved) + L"\" was ended after its work was done",
+         .shortBefore = L"out of memory: \".save " + wide(saved) + L"\" was not run",
+         .names = true},
+        {.name = "SAVEAS",
+         .line = L"SAVEAS\n" + wide(saved),
+         .done = savedAsAfore,
+         .undo = saveBack,
+         .shortAfter = L"out of memory: SAVEAS was ended after its work was done",
+         .shortBefore = L"out of memory: SAVEAS was ended before it wrote its file",
+         .goesOn = true,
+         .names = true},
+        {.name = ".load MODULE",
+         .line = L".load " + module,
+         .done =
+             [&] {
+                 const std::vector<std::wstring> loaded = acrxDynamicLinker->loadedModules();
+                 return std::find(loaded.begin(), loaded.end(), module + L".arx") != loaded.end() &&
+                        run(L"_BONDLENGTH\ndialog 114\nok\n");
+             },
+         .undo = L".unload " + module + L"\n",
+         .shortAfter = L"out of memory: \".load " + module + L"\" was ended after its work was done",
+         .shortBefore = L"Unable to load " + module + L".arx: its initialization failed."},
+    };
+    ASSERT_NO_FATAL_FAILURE(openPlan());
+    ASSERT_TRUE(run(after + L"\n")) << toUtf8(error());
+    for (const Work& work : works) {
+        SCOPED_TRACE(work.name);
+        const auto putBack = [&] {
+            EXPECT_TRUE(run(work.undo)) << toUtf8(error());
+            fs::remove(saved);
+        };
+        // Once before, so that the run counted is no first one (a module mapped for the first time).
+        ASSERT_TRUE(run(work.line + L"\n")) << toUtf8(error());
+        putBack();
+        const long total = allocationsOf(work.line + L"\n");
+        savedWhole = contentOf(saved);
+        ASSERT_TRUE(work.done());
+        putBack();
+        int endedAfterTheWork = 0;
+        // Where a save ran short after its file was in place: before or after the drawing took its name.
+        bool unnamed = false;
+        bool named = false;
+        for (long at = total; at > 0; --at) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            const int wentOn = count(L"Command: " + after);
+            const int exitStatus = runPlanScript(work.line + L"\n" + after + L"\n", at);
+            const std::wstring said = error();
+            const bool ranAfter = count(L"Command: " + after) > wentOn;
+            const bool tookTheName = fs::path(acDocManager->curDocument()->fileName()) == saved;
+            if (!work.done()) {
+                EXPECT_EQ(exitStatus, 1);
+                EXPECT_EQ(said, L"plan.scr:1: " + work.shortBefore);
+                EXPECT_FALSE(ranAfter);
+                break;
+            }
+            if (exitStatus == 1) {
+                ++endedAfterTheWork;
+                (tookTheName ? named : unnamed) = true;
+                EXPECT_EQ(said, L"plan.scr:1: " + work.shortAfter);
+                EXPECT_EQ(ranAfter, work.goesOn);
+            }
+            putBack();
+        }
+        EXPECT_GT(endedAfterTheWork, 0);
+        if (work.names) {
+            EXPECT_TRUE(named) << "no shortage at the confirmation";
+            EXPECT_TRUE(unnamed) << "no shortage as the drawing took the saved file's name";
         }
     }
 }

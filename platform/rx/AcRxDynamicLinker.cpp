@@ -4,6 +4,7 @@
 #include "rx/AcRxDictionary.h"
 #include "rx/AcRxService.h"
 #include "rx/FolderEntryNames.h"
+#include "rx/LastingWork.h"
 #include "rx/SwallowedShortage.h"
 
 #include <dlfcn.h>
@@ -202,6 +203,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool)
         release(added);
         throw;
     }
+    noteLastingWork();
     if (printit)
         print(added.fileName() + L" loaded.");
     return true;
@@ -221,6 +223,7 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* moduleName, bool printit, bool
         return fail(printit, L"Unable to unload " + module->fileName() + L": it refused.");
     const std::wstring file = module->fileName();
     release(*module);
+    noteLastingWork();
     if (printit)
         print(file + L" unloaded.");
     return true;

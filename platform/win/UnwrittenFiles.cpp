@@ -1,5 +1,7 @@
 #include "win/UnwrittenFiles.h"
 
+#include "rx/LastingWork.h"
+
 #include <new>
 
 namespace {
@@ -63,11 +65,13 @@ std::optional<UnfinishedFile> takeUnfinishedFile() noexcept
 void noteFileWritten() noexcept
 {
     ++done;
+    noteLastingWork();
 }
 
 void noteDrawingOpened() noexcept
 {
     ++done;
+    noteLastingWork();
 }
 
 unsigned long filesDone() noexcept

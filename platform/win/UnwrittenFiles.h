@@ -29,6 +29,7 @@ void noteFileUnwrittenForMemory() noexcept;
 std::optional<UnfinishedFile> takeUnfinishedFile() noexcept;
 
 // A file written whole, or a drawing opened; counted, so that work towards one knows when it is done.
+// Each is lasting work too (rx/LastingWork.h).
 void noteFileWritten() noexcept;
 void noteDrawingOpened() noexcept;
 unsigned long filesDone() noexcept;

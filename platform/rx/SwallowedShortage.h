@@ -1,10 +1,11 @@
 #pragma once
 #include <new>
 
-// A shortage of memory met where it cannot end what ran into it: the notifications of an object
-// closed by its holder's destructor (`AcDbObjectPointer`), which may not throw. The object is
-// closed all the same; the command runner takes the shortage as one inside the command, and the
-// dynamic linker as one inside a module's set-up of a drawing.
+// A shortage of memory met where it cannot end what ran into it, since a destructor or a catch may
+// not throw: the notifications of an object closed by its holder's destructor (`AcDbObjectPointer`,
+// closed all the same), a guard putting back what it changed for a command, a catch saying what it
+// caught. The command runner takes the shortage as one inside the command, and the dynamic linker
+// as one inside a module's set-up of a drawing.
 void noteSwallowedShortage();
 // Whether one was noted since the last call; forgets it.
 bool takeSwallowedShortage();

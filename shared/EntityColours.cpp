@@ -4,6 +4,7 @@
 
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
+#include "rx/SwallowedShortage.h"
 
 int getEntityColor(AcDbObjectId id)
 {
@@ -26,8 +27,9 @@ HighlightedEntity::HighlightedEntity(AcDbObjectId id, int highlight) : id_(id), 
     setEntityColor(id_, highlight);
 }
 
+// Short of memory, the colour stays: the command's walk back puts it back.
 HighlightedEntity::~HighlightedEntity()
 {
     if (!id_.isNull())
-        setEntityColor(id_, colour_);
+        noteShortageOf([this] { setEntityColor(id_, colour_); });
 }

@@ -12,6 +12,8 @@
 #include "ap/AcApDocManagerReactor.h"
 #include "ap/AcApDocument.h"
 #include "db/AcDbDatabase.h"
+#include "db/AcDbDatabaseReactor.h"
+#include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObject.h"
 #include "db/AcDbStub.h"
@@ -24,9 +26,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -478,6 +483,131 @@ TEST_F(OutOfMemoryEndToEndTest, ADialogIsTakenDownWhileMemoryStaysShort)
     }
 }
 
+// Where, among a command's allocations, its guards began to put back what they changed for its
+// run: an entity's colour (the highlight of an object under edit) and ORTHOMODE (set by a jig). Each
+// is the count as the last change of its kind was begun, a few allocations into the guard's
+// destructor. It takes no memory, so that it moves no count.
+class PuttingBack : public AcDbDatabaseReactor {
+public:
+    explicit PuttingBack(AcDbDatabase* database) : database_(database) { database_->addReactor(this); }
+    ~PuttingBack() override { database_->removeReactor(this); }
+    PuttingBack(const PuttingBack&) = delete;
+    PuttingBack& operator=(const PuttingBack&) = delete;
+
+    void objectOpenedForModify(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        if (const AcDbEntity* entity = AcDbEntity::cast(object))
+            opened_[next_++ % opened_.size()] = {object->objectId(), FailingAllocations::counted(),
+                                                 entity->colorIndex()};
+    }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        const AcDbEntity* entity = AcDbEntity::cast(object);
+        for (size_t back = 1; entity != nullptr && back <= std::min(next_, opened_.size()); ++back) {
+            const Opened& opened = opened_[(next_ - back) % opened_.size()];
+            if (opened.id != object->objectId())
+                continue;
+            if (opened.colour != entity->colorIndex())
+                colourBack = opened.at;
+            break;
+        }
+    }
+    void headerSysVarWillChange(const AcDbDatabase*, const ACHAR* name) override
+    {
+        if (std::wstring_view(name) == L"ORTHOMODE")
+            orthoModeBack = FailingAllocations::counted();
+    }
+
+    long colourBack = 0;
+    long orthoModeBack = 0;
+
+private:
+    struct Opened {
+        AcDbObjectId id;
+        long at = 0;
+        Adesk::UInt16 colour = 0;
+    };
+    AcDbDatabase* database_;
+    std::array<Opened, 64> opened_{};
+    size_t next_ = 0;
+};
+
+// One failed allocation at each of the first ones of the guards that put back a command's
+// highlight or ORTHOMODE as the command ends, and of the work just before them: the host goes on,
+// and the command either did its work or, said to be ended, left the drawing as before it, its
+// colours and ORTHOMODE too. Each run is a child process of its own, as an end of the host ends it.
+TEST_F(OutOfMemoryEndToEndTest, AShortageWhileACommandPutsBackWhatItChangedEndsOnlyTheCommand)
+{
+    struct Case {
+        const char* name;
+        std::wstring prepare;
+        std::wstring command;
+        long PuttingBack::*putBack;
+    };
+    const std::wstring barSingle = L"_POSBARSINGLE\npick 0,60\n10,60\ndialog 114\nchoose 249 1\nset 221 100\nok\n";
+    const std::wstring cutMulti =
+        L"_POSCUTMULTI\n_Points\n4.8,115.2\n195.2,115.2\n100,110\ndialog 113\nchoose 249 1\nok\n";
+    // ORTHOMODE on, which the label's jig turns off while it drags (the example's label settings).
+    const std::wstring orthoOn = L"SETVAR\nORTHOMODE\n1\n";
+    const Case cases[] = {
+        {"POSBARSINGLE", L"", barSingle, &PuttingBack::colourBack},
+        {"POSCUTMULTI", L"", cutMulti, &PuttingBack::colourBack},
+        {"DESCREDIT", L"", L"_DESCREDIT\nhandle 9D\ndialog 110\nset 218 3\nset 217 3\nok\n", &PuttingBack::colourBack},
+        {"MARKDASH", barSingle + orthoOn, L"_MARKDASH\nlast\n_Horizontal\n-60,40\n", &PuttingBack::orthoModeBack},
+        {"MARKCOMB", cutMulti + orthoOn, L"_MARKCOMB\nlast\n100,160\n", &PuttingBack::orthoModeBack},
+    };
+    constexpr long kBefore = 8;
+    constexpr long kAfter = 16;
+    const auto hashOf = [](const std::string& text) { return std::to_string(std::hash<std::string>{}(text)); };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(run(row.prepare)) << error();
+        const std::string before = hashOf(drawing());
+        // The run with the allocation counted `at` failing (none with 0): "<at which the guard put
+        // back> <the drawing's hash> <whether the command was said to be ended>".
+        const auto runShortAt = [&](long at) {
+            return inChildProcess([&] {
+                const PuttingBack putBack(acdbHostApplicationServices()->workingDatabase());
+                const bool queued = session->queueScriptText(row.command);
+                at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count();
+                const bool ran = queued && session->run();
+                FailingAllocations::stop();
+                if (at == 0 && !ran)
+                    return "0 " + toUtf8(error()) + " stopped";
+                const std::string name = row.name;
+                const bool ended =
+                    count(L"Out of memory: " + std::wstring(name.begin(), name.end()) + L" was ended") > 0;
+                return std::to_string(queued ? putBack.*row.putBack : -1) + " " + hashOf(drawing()) +
+                       (ended ? " ended" : " done");
+            });
+        };
+        const ChildRun whole = runShortAt(0);
+        ASSERT_TRUE(WIFEXITED(whole.status) && whole.report.ends_with(" done")) << whole.report;
+        // Each row's guard changed what it puts back.
+        const long putBackAt = std::stol(whole.report);
+        ASSERT_GT(putBackAt, kBefore) << "nothing was put back";
+        const std::string made =
+            whole.report.substr(whole.report.find(' ') + 1, whole.report.rfind(' ') - whole.report.find(' ') - 1);
+        ASSERT_NE(made, before);
+        for (long at = putBackAt - kBefore; at <= putBackAt + kAfter; ++at) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + ", the guard's change begun at " +
+                         std::to_string(putBackAt));
+            const ChildRun child = runShortAt(at);
+            const bool hostWentOn = WIFEXITED(child.status) && !child.report.empty();
+            EXPECT_TRUE(hostWentOn) << "status " << child.status;
+            if (!hostWentOn)
+                break;
+            const std::string drawn =
+                child.report.substr(child.report.find(' ') + 1, child.report.rfind(' ') - child.report.find(' ') - 1);
+            if (child.report.ends_with(" ended")) {
+                EXPECT_EQ(drawn, before) << "walked back, yet the drawing is not as before";
+            } else {
+                EXPECT_TRUE(drawn == before || drawn == made) << "the drawing is neither as before nor as made";
+            }
+        }
+    }
+}
+
 // A command walked back whole leaves nothing of it to undo: the first U after it takes back the
 // command before it, and REDO brings that back.
 TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)
@@ -520,6 +650,37 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
             ++said;
     }
     EXPECT_GT(said, 0);
+}
+
+// A run that memory stays short in from a point of its command on, to the session's end: the run
+// stops with its message, and the session then ends without a shortage escaping it, as cadhost does
+// with exit status 1 (its modules' unloads that run short too are noted, not thrown through the
+// session's end). A run that did all its work before memory ran short ends with 0. Each run is a
+// child process of its own.
+TEST_F(OutOfMemoryEndToEndTest, SessionEndingWhileMemoryStaysShort)
+{
+    const std::wstring command = L".select all\nERASE\n";
+    const long total = allocationsOf(command);
+    ASSERT_TRUE(run(L"U\n")) << error();
+    int stopped = 0;
+    for (long at : FailingAllocations::pointsToFail(total, 8, 24)) {
+        SCOPED_TRACE("from allocation " + std::to_string(at) + " of " + std::to_string(total));
+        const ChildRun child = inChildProcess([&] {
+            const bool queued = session->queueScriptText(command);
+            FailingAllocations::failFrom(at, 0, true);
+            const bool ran = queued && session->run();
+            const bool said = !session->error().empty();
+            FailingAllocations::stop();
+            // Short again from the end's first allocation on, once its transcript is kept.
+            stop([] { FailingAllocations::failFrom(1, 0, true); });
+            FailingAllocations::stop();
+            return std::string(ran ? "exit 0" : said ? "exit 1" : "stopped without a message");
+        });
+        ASSERT_TRUE(WIFEXITED(child.status)) << "status " << child.status;
+        stopped += child.report == "exit 1";
+        EXPECT_TRUE(child.report == "exit 1" || child.report == "exit 0") << child.report;
+    }
+    EXPECT_GT(stopped, 0);
 }
 
 } // namespace

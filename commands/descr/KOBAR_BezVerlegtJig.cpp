@@ -9,6 +9,8 @@
 
 #include "KOBAR_ArxService.h"
 
+#include "rx/SwallowedShortage.h"
+
 namespace {
 
 constexpr int kLabelPrompt = 26;
@@ -23,9 +25,10 @@ KOBAR_BezVerlegtJig::KOBAR_BezVerlegtJig(KOBAR_ArxService& service, QZTRBezVerle
     service_.saveOrthoMode(0);
 }
 
+// Short of memory, ORTHOMODE stays as the jig left it: the command's walk back puts it back.
 KOBAR_BezVerlegtJig::~KOBAR_BezVerlegtJig()
 {
-    service_.restoreOrthoMode();
+    noteShortageOf([this] { service_.restoreOrthoMode(); });
 }
 
 AcDbEntity* KOBAR_BezVerlegtJig::entity() const

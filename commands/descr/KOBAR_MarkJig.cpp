@@ -12,6 +12,8 @@
 
 #include "KOBAR_ArxService.h"
 
+#include "rx/SwallowedShortage.h"
+
 #include <vector>
 
 KOBAR_MarkJig::KOBAR_MarkJig(KOBAR_ArxService& service, QZTRMark* marker, Setup setup)
@@ -21,12 +23,13 @@ KOBAR_MarkJig::KOBAR_MarkJig(KOBAR_ArxService& service, QZTRMark* marker, Setup 
     service_.saveOrthoMode(label_ != nullptr ? label_->orthoMode() : 2);
 }
 
+// Short of memory, ORTHOMODE stays as the jig left it: the command's walk back puts it back.
 KOBAR_MarkJig::~KOBAR_MarkJig()
 {
     service_.setIsJig(false);
-    service_.restoreOrthoMode();
+    noteShortageOf([this] { service_.restoreOrthoMode(); });
     if (label_ != nullptr)
-        label_->setOrthoMode(0);
+        noteShortageOf([this] { label_->setOrthoMode(0); });
 }
 
 AcDbEntity* KOBAR_MarkJig::entity() const

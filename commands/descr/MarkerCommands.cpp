@@ -36,6 +36,7 @@
 
 #include "db/AcDbObjectPointer.h"
 #include "db/resbuf.h"
+#include "rx/SwallowedShortage.h"
 
 #include <cmath>
 #include <functional>
@@ -143,7 +144,8 @@ void copyLinkedData(AcDbObjectId labelId, AcDbEntity& target)
     }
 }
 
-// The snap angle follows the marked object while the user drags; it is back when this ends.
+// The snap angle follows the marked object while the user drags; it is back when this ends (short
+// of memory, when the failed command ends: the data module's editor reactor puts it back).
 class SnapAngleGuard {
 public:
     SnapAngleGuard(KOBAR_ArxService& service, const std::optional<AcGeVector3d>& direction)
@@ -159,7 +161,7 @@ public:
     ~SnapAngleGuard()
     {
         if (changed_)
-            service_.setSnapAngle(saved_);
+            noteShortageOf([this] { service_.setSnapAngle(saved_); });
     }
     SnapAngleGuard(const SnapAngleGuard&) = delete;
     SnapAngleGuard& operator=(const SnapAngleGuard&) = delete;

@@ -12,6 +12,7 @@
 #include "CommandUndo.h"
 
 #include "db/AcDbObjectPointer.h"
+#include "rx/SwallowedShortage.h"
 
 #include <memory>
 
@@ -35,11 +36,15 @@ bool dragLabel(KOBAR_ArxService& service, QZTRBezVerlegt* label, const AcGePoint
     return jig.accepted();
 }
 
-// The marker in the drawing hides while its copy follows the cursor.
+// The marker in the drawing hides while its copy follows the cursor (short of memory, the command's
+// walk back shows it again).
 class HiddenWhileDragged {
 public:
     explicit HiddenWhileDragged(AcDbObjectId markerId) : markerId_(markerId) { show(AcDb::kInvisible); }
-    ~HiddenWhileDragged() { show(AcDb::kVisible); }
+    ~HiddenWhileDragged()
+    {
+        noteShortageOf([this] { show(AcDb::kVisible); });
+    }
     HiddenWhileDragged(const HiddenWhileDragged&) = delete;
     HiddenWhileDragged& operator=(const HiddenWhileDragged&) = delete;
 

@@ -22,6 +22,7 @@
 #include "db/AcDbLine.h"
 #include "db/AcDbObjectPointer.h"
 #include "ed/acedInput.h"
+#include "rx/SwallowedShortage.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ constexpr int kSlopeLinesColour = 2;
 constexpr double kMarkerRadius = 5.0;
 
 // The construction curves of one run, erased when it ends. A run that places no strokes is taken
-// back whole, with what the drawing made for it on the way (the slope layer, a draw-order table).
+// back whole, with what the drawing made for it on the way (the slope layer, a draw-order table);
+// short of memory, the command's walk back takes back all of it.
 struct ConstructionCurves {
     AcDbObjectId upper;
     AcDbObjectId lower;
@@ -53,11 +55,13 @@ struct ConstructionCurves {
     ConstructionCurves& operator=(const ConstructionCurves&) = delete;
     ~ConstructionCurves()
     {
-        eraseEntity(upper);
-        eraseEntity(lower);
-        eraseEntity(guide);
-        if (!placed)
-            undoLastCommand();
+        noteShortageOf([this] {
+            eraseEntity(upper);
+            eraseEntity(lower);
+            eraseEntity(guide);
+            if (!placed)
+                undoLastCommand();
+        });
     }
 };
 

@@ -31,6 +31,7 @@
 #include "db/AcDbObjectPointer.h"
 #include "ed/acedApplication.h"
 #include "mfc/MessageBox.h"
+#include "rx/SwallowedShortage.h"
 
 #include <memory>
 
@@ -61,14 +62,15 @@ struct SectionPath {
     bool endTypes = false;
 };
 
-// The construction path is erased when the command leaves it behind.
+// The construction path is erased when the command leaves it behind (short of memory, by the
+// command's walk back).
 class ConstructionPath {
 public:
     explicit ConstructionPath(AcDbObjectId id) : id_(id) {}
     ~ConstructionPath()
     {
         if (!id_.isNull())
-            eraseEntity(id_);
+            noteShortageOf([this] { eraseEntity(id_); });
     }
     ConstructionPath(const ConstructionPath&) = delete;
     ConstructionPath& operator=(const ConstructionPath&) = delete;

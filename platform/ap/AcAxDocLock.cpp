@@ -1,6 +1,7 @@
 #include "ap/AcAxDocLock.h"
 
 #include "db/AcDbHostApplicationServices.h"
+#include "rx/SwallowedShortage.h"
 
 AcAxDocLock::AcAxDocLock(const AcDbObjectId& objectId, DocLockType lockType) { lock(objectId.database(), lockType); }
 
@@ -22,10 +23,12 @@ void AcAxDocLock::lock(AcDbDatabase* database, DocLockType lockType)
         document_ = document;
 }
 
+// Unlocking and switching back notify the modules, which may run short of memory: the lock goes
+// all the same, and the command that held it ends as one that ran short.
 AcAxDocLock::~AcAxDocLock()
 {
     if (document_ != nullptr)
-        acDocManager->unlockDocument(document_);
+        noteShortageOf([this] { acDocManager->unlockDocument(document_); });
     if (restore_ != nullptr && acDocManager->document(restore_->database()) == restore_)
-        acDocManager->setCurDocument(restore_);
+        noteShortageOf([this] { acDocManager->setCurDocument(restore_); });
 }

@@ -3,8 +3,6 @@
 #include "db/AcDbObject.h"
 #include "rx/SwallowedShortage.h"
 
-#include <new>
-
 // Holds an opened object and closes it on every path out of the scope.
 template <class T> class AcDbObjectPointer {
 public:
@@ -20,11 +18,7 @@ public:
     // on: the command runner hears of it instead.
     ~AcDbObjectPointer()
     {
-        try {
-            close();
-        } catch (const std::bad_alloc&) {
-            noteSwallowedShortage();
-        }
+        noteShortageOf([this] { close(); });
     }
 
     Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,

@@ -6,6 +6,7 @@
 #include "db/AcDbObject.h"
 #include "db/ObjectCloner.h"
 #include "rx/AcRxEventReactor.h"
+#include "rx/SwallowedShortage.h"
 
 #include <unordered_map>
 
@@ -63,12 +64,14 @@ CloneRound::CloneRound(AcDbDatabase* destination, AcDbIdMapping& idMap) : idMap_
     acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
 }
 
+// A round is often left by a shortage; its map is counted already, so forgetting it takes none.
 CloneRound::~CloneRound()
 {
     if (--roundDepths()[&idMap_] == 0)
         roundDepths().erase(&idMap_);
     if (outermost_ && !finished_)
-        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.abortDeepClone(idMap_); });
+        noteShortageOf(
+            [this] { acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.abortDeepClone(idMap_); }); });
 }
 
 Acad::ErrorStatus CloneRound::finish(Acad::ErrorStatus status, bool deferXlation,

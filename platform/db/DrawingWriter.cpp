@@ -93,22 +93,24 @@ Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbSt
 {
     GraphicsBytes graphics;
     Acad::ErrorStatus status = Acad::eOk;
-    AcDbObjectState::beginFiling(object);
-    try {
-        {
-            LengthSlot length(file);
-            status = object->dwgOut(&file);
+    {
+        // Ended also when saying what the writer threw runs short of memory.
+        const AcDbObjectState::Filing filing(object);
+        try {
+            {
+                LengthSlot length(file);
+                status = object->dwgOut(&file);
+            }
+            if (status == Acad::eOk)
+                graphics = graphicsOf(core, stub, object);
+        } catch (const std::exception& error) {
+            status = Acad::eInvalidInput;
+            failure = L"its writer threw \"" + fromUtf8(error.what()) + L"\"";
+        } catch (...) {
+            status = Acad::eInvalidInput;
+            failure = L"its writer threw an exception";
         }
-        if (status == Acad::eOk)
-            graphics = graphicsOf(core, stub, object);
-    } catch (const std::exception& error) {
-        status = Acad::eInvalidInput;
-        failure = L"its writer threw \"" + fromUtf8(error.what()) + L"\"";
-    } catch (...) {
-        status = Acad::eInvalidInput;
-        failure = L"its writer threw an exception";
     }
-    AcDbObjectState::endFiling(object);
     if (status != Acad::eOk && failure.empty())
         failure = L"its writer failed (status " + std::to_wstring(static_cast<int>(status)) + L")";
     file.writeUInt32(static_cast<Adesk::UInt32>(graphics.size()));

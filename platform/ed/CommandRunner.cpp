@@ -192,11 +192,12 @@ CommandRunner::Outcome CommandRunner::run(const Resolved& command, bool transpar
         frames_.back().failed = true;
         outOfMemory = true;
     } catch (const std::exception& error) {
-        Transcript::instance().line(L"; error: " + describe(error));
+        // Saying so may run short of memory, which the command's end then takes as its own.
         frames_.back().failed = true;
+        noteShortageOf([&] { Transcript::instance().line(L"; error: " + describe(error)); });
     } catch (...) {
-        Transcript::instance().line(L"; error: an unexpected exception in " + name);
         frames_.back().failed = true;
+        noteShortageOf([&] { Transcript::instance().line(L"; error: an unexpected exception in " + name); });
     }
     // The modules hear of a failure once the drawing is as it was before the command.
     if (outOfMemory && outermost)

@@ -67,6 +67,9 @@ CWnd* HWND__::object()
     for (CWnd* attached : objects)
         if (attached != nullptr)
             return attached;
+    // A window being taken down gets no new object, which would take memory and stand for nothing.
+    if (destroying)
+        return nullptr;
     permanent = objectFor(kind);
     permanent->m_hWnd = this;
     objects.push_back(permanent.get());

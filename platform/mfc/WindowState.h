@@ -94,7 +94,7 @@ struct HWND__ {
 
     HWND child(UINT childId) const;
     // The object that stands for the window: the first attached, or else a permanent one of the
-    // class that fits the control's kind.
+    // class that fits the control's kind; none for a window being taken down that has none left.
     CWnd* object();
     bool isEdit() const { return kind == ControlKind::Edit; }
 };

@@ -377,12 +377,19 @@ AcRx::AppRetCode AcRxDynamicLinker::send(Module& module, AcRx::AppMsgCode msg)
             running_.pop_back();
             throw;
         }
-        print(module.fileName() + L": an exception escaped its message handler.");
+        reportEscape(module);
     } catch (...) {
-        print(module.fileName() + L": an exception escaped its message handler.");
+        reportEscape(module);
     }
     running_.pop_back();
     return result;
+}
+
+// Said from a catch, which the unloads at the session's end reach however short of memory the host
+// is: a report that runs short is noted as a shortage instead.
+void AcRxDynamicLinker::reportEscape(const Module& module) const noexcept
+{
+    noteShortageOf([&] { print(module.fileName() + L": an exception escaped its message handler."); });
 }
 
 void AcRxDynamicLinker::sendLoadDrawing(Module& module)

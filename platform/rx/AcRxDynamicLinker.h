@@ -84,6 +84,7 @@ private:
     Module* moduleOf(void* appId) const;
     Module* moduleNamed(const std::wstring& moduleName) const;
     AcRx::AppRetCode send(Module& module, AcRx::AppMsgCode msg);
+    void reportEscape(const Module& module) const noexcept;
     void sendLoadDrawing(Module& module);
     void release(Module& module);
     bool fail(bool printit, std::wstring message);

@@ -1,11 +1,25 @@
 #pragma once
-// A shortage of memory met where it cannot end what ran into it: the notifications of an object
-// closed by its holder's destructor (`AcDbObjectPointer`), which may not throw. The object is
-// closed all the same; the command runner takes the shortage as one inside the command, and the
-// dynamic linker as one inside a module's set-up of a drawing.
+#include <new>
+
+// A shortage of memory met where it cannot end what ran into it, since a destructor or a catch may
+// not throw: the notifications of an object closed by its holder's destructor (`AcDbObjectPointer`,
+// closed all the same), a guard putting back what it changed for a command, a catch saying what it
+// caught. The command runner takes the shortage as one inside the command, and the dynamic linker
+// as one inside a module's set-up of a drawing.
 void noteSwallowedShortage();
 // Whether one was noted since the last call; forgets it.
 bool takeSwallowedShortage();
+
+// Runs work that may not pass a shortage on (a destructor's, a catch handler's): one met in it is
+// noted, and the work stops there. A command's walk back takes back what it left undone.
+template <class Work> void noteShortageOf(const Work& work) noexcept
+{
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        noteSwallowedShortage();
+    }
+}
 
 // Work that takes the shortages swallowed while it runs as its own; one noted before it stays noted
 // for whoever it belongs to.

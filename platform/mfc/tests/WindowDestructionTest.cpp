@@ -18,10 +18,14 @@ public:
         ++heard;
         if (detachesOnDestroy != nullptr)
             detachesOnDestroy->Detach();
+        if (asksFor != nullptr)
+            answered = CWnd::FromHandle(asksFor);
     }
 
     int heard = 0;
     CWnd* detachesOnDestroy = nullptr;
+    HWND asksFor = nullptr;
+    CWnd* answered = nullptr;
 };
 
 constexpr UINT kFirstControl = 100;
@@ -61,6 +65,25 @@ TEST(WindowDestruction, TakesNoMemoryAndEachAttachedObjectHearsItOnce)
     EXPECT_EQ(onControl.heard, 1);
     for (const Listener* object : {&first, &second, &third, &onControl})
         EXPECT_EQ(object->m_hWnd, nullptr);
+}
+
+// A handler that asks for the window's object once none stands for it gets none: a new one would
+// take memory, and stand for a window that goes.
+TEST(WindowDestruction, AWindowBeingTakenDownGetsNoNewObject)
+{
+    auto window = std::make_unique<HWND__>();
+    Listener alone;
+    ASSERT_TRUE(alone.Attach(window.get()));
+    alone.detachesOnDestroy = &alone;
+    alone.asksFor = window.get();
+
+    FailingAllocations::count();
+    window.reset();
+    FailingAllocations::stop();
+
+    EXPECT_EQ(FailingAllocations::counted(), 0);
+    EXPECT_EQ(alone.heard, 1);
+    EXPECT_EQ(alone.answered, nullptr);
 }
 
 } // namespace

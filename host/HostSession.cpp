@@ -90,17 +90,36 @@ void resetEditorState()
     unloadMenuGroups();
 }
 
+// The work towards a file as each message says it.
+struct FileTaskWords {
+    const wchar_t* notDone;
+    const wchar_t* done;
+    const wchar_t* doing;
+};
+
+FileTaskWords wordsFor(FileTask task)
+{
+    switch (task) {
+    case FileTask::kOpen:
+        return {L" did not open its drawing: ", L"opened its drawing", L"opening its drawing"};
+    case FileTask::kRead:
+        return {L" did not read its file: ", L"read its file", L"reading its file"};
+    case FileTask::kWrite:
+        break;
+    }
+    return {L" did not write its file: ", L"wrote its file", L"writing its file"};
+}
+
 // "SAVEAS did not write its file: why", as the failure was noted.
 std::wstring whatKeptTheFile(const CommandRunner::FailedCommand& failed)
 {
     const UnfinishedFile& file = *failed.unfinishedFile;
-    const bool opening = file.task == FileTask::kOpen;
+    const FileTaskWords words = wordsFor(file.task);
     if (!file.problem.empty())
-        return failed.name + (opening ? L" did not open its drawing: " : L" did not write its file: ") + file.problem;
-    const wchar_t* const what = opening ? L"opened its drawing" : L"wrote its file";
+        return failed.name + words.notDone + file.problem;
     if (file.ended || failed.shortOfMemory)
-        return (failed.shortOfMemory ? L"out of memory: " : L"") + failed.name + L" was ended before it " + what;
-    return failed.name + L" ended without " + (opening ? L"opening its drawing" : L"writing its file");
+        return (failed.shortOfMemory ? L"out of memory: " : L"") + failed.name + L" was ended before it " + words.done;
+    return failed.name + L" ended without " + words.doing;
 }
 
 // A line that memory ended, as its message says it: work that stays (a file written, a drawing

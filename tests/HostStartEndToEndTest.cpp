@@ -60,19 +60,18 @@ TEST_F(HostStartEndToEndTest, CuiloadLoadsTheGroupItsFileNames)
     std::ofstream(menu) << "; a menu\nMenuGroup=TESTGROUP\n\n[Test]\nA line=_LINE\n";
     std::ofstream(path("broken.cui")) << "MenuGroup=BROKEN\nA line=_LINE\n";
     start();
-    ASSERT_TRUE(run(L"CUILOAD\n" + wide(menu) + L"\nCUILOAD\n" + wide(menu) + L"\nCUILOAD\n" +
-                    wide(path("broken.cui")) + L"\nCUILOAD\n" + wide(path("missing.cui")) + L"\n"))
-        << error();
+    ASSERT_TRUE(run(L"CUILOAD\n" + wide(menu) + L"\nCUILOAD\n" + wide(menu) + L"\n")) << toUtf8(error());
     EXPECT_EQ(count(L"Customization file loaded successfully. Customization Group: TESTGROUP"), 1);
     EXPECT_EQ(count(L"Customization group TESTGROUP is already loaded."), 1);
     EXPECT_TRUE(acedIsMenuGroupLoaded(L"testgroup"));
-    EXPECT_EQ(count(L"Unable to load customization file " + wide(path("broken.cui")) +
-                    L": line 2: an item before the first [TITLE]"),
-              1)
-        << toUtf8(transcript());
+    // A file that could not be read stops the script, as the menu it was to bring may be used after it.
+    EXPECT_FALSE(run(L"CUILOAD\n" + wide(path("broken.cui")) + L"\n"));
+    EXPECT_EQ(error(), L"test:1: CUILOAD did not read its file: Unable to load customization file " +
+                           wide(path("broken.cui")) + L": line 2: an item before the first [TITLE]");
     EXPECT_FALSE(acedIsMenuGroupLoaded(L"BROKEN"));
-    EXPECT_EQ(count(L"Unable to load customization file " + wide(path("missing.cui")) + L": no such file"), 1)
-        << toUtf8(transcript());
+    EXPECT_FALSE(run(L"CUILOAD\n" + wide(path("missing.cui")) + L"\n"));
+    EXPECT_EQ(error().substr(0, error().find(L": no such file")),
+              L"test:1: CUILOAD did not read its file: Unable to load customization file " + wide(path("missing.cui")));
 }
 
 } // namespace

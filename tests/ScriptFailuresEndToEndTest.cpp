@@ -1,8 +1,8 @@
 // What a script does with each kind of failure, on the example's drawing saved as plan.kdw with an
-// older plan.bak beside it: a line whose command did not write its file or open its drawing,
-// whatever kept it, whose dialog could not take a step, or whose answer nothing took stops the run
-// there, naming its line, before a later line writes over what the user has; a command that memory
-// ended lets the run go on, but not end well; an answer No or Cancel is the script's choice.
+// older plan.bak beside it: a line whose command did not write its file, read its file or open its
+// drawing, whatever kept it, whose dialog could not take a step, or whose answer nothing took stops
+// the run there, naming its line, before a later line writes over what the user has; a command that
+// memory ended lets the run go on, but not end well; an answer No or Cancel is the script's choice.
 // Several scripts run as one run.
 #include "FailingAllocations.h"
 #include "FileSizeLimit.h"
@@ -199,6 +199,24 @@ TEST_F(ScriptFailuresEndToEndTest, AFailedLineStopsTheRunBeforeALaterLineWritesO
          .script = L".open " + other + L"\nOPEN\n" + wide(path("notes.kdw")) + L"\nERASE\nall\n\nQSAVE\n",
          .message = L"plan.scr:2: OPEN did not open its drawing: ",
          .filesAsBefore = {"other.kdw", "notes.kdw"}},
+        {.name = "CUILOAD of a missing file",
+         .script = L"ERASE\nall\n\nCUILOAD\n" + wide(path("nosuch.cui")) + L"\nQSAVE\n",
+         .message = L"plan.scr:4: CUILOAD did not read its file: Unable to load customization file " +
+                    wide(path("nosuch.cui")) + L": no such file",
+         .filesAsBefore = {"plan.kdw", "plan.bak"}},
+        {.name = "-INSERT of a missing drawing",
+         .script = L"ERASE\nall\n\n-INSERT\nnopart\n0,0\n\n\n\nQSAVE\n",
+         .message = L"plan.scr:4: -INSERT did not read its file: Cannot find a block or drawing named \"nopart\".",
+         .filesAsBefore = {"plan.kdw", "plan.bak"}},
+        {.name = "INSERT of a missing drawing, no point after it",
+         .script = L"ERASE\nall\n\nINSERT\nnopart\nQSAVE\n",
+         .message = L"plan.scr:4: INSERT did not read its file: Cannot find a block or drawing named \"nopart\".",
+         .filesAsBefore = {"plan.kdw", "plan.bak"}},
+        {.name = "-INSERT of a file that is no drawing",
+         .textFile = "notes.kdw",
+         .script = L"ERASE\nall\n\n-INSERT\n" + wide(path("notes.kdw")) + L"\n0,0\n\n\n\nQSAVE\n",
+         .message = L"plan.scr:4: -INSERT did not read its file: Cannot read \"" + wide(path("notes.kdw")) + L"\": ",
+         .filesAsBefore = {"plan.kdw", "plan.bak", "notes.kdw"}},
         {.name = "A BVBS export cancelled",
          .script = L"_ABSBENDINGLIST\ndialog 114\ncancel\n",
          .goesOn = true,

@@ -53,9 +53,9 @@ public:
     void noteFailed();
 
     // An outermost command that did not do its work, as the host running the input learns of it
-    // through one channel, whoever's the command: it did not write a file it was to write, or open
-    // the drawing it was to open (win/UnwrittenFiles.h), or memory ran short in it, perhaps before
-    // it began.
+    // through one channel, whoever's the command: it did not write a file it was to write, read the
+    // one it was to read, or open the drawing it was to open (win/UnwrittenFiles.h), or memory ran
+    // short in it, perhaps before it began.
     struct FailedCommand {
         std::wstring name;
         bool shortOfMemory = false;

@@ -47,6 +47,11 @@ void noteUnopenedDrawing(const std::wstring& problem) noexcept
     note(FileTask::kOpen, problem);
 }
 
+void noteUnreadFile(const std::wstring& problem) noexcept
+{
+    note(FileTask::kRead, problem);
+}
+
 void noteFileUnwrittenForMemory() noexcept
 {
     noteWithoutWord(FileTask::kWrite, true);

@@ -1,14 +1,15 @@
 #pragma once
-// The file a command was to write, or the drawing it was to open, and did not: a save, an export, a
-// plot or an OPEN kept from its file by a refusal, a missing folder, a full disk, memory running
-// short or anything else but the user's own No or Escape. Whoever runs the command, the host's own
-// or a module's, what kept the file is noted here (`writeFileAtomically` among them); the command
-// runner takes it as the command ends, and a script stops there.
+// The file a command was to write or to read, or the drawing it was to open, and did not: a save, an
+// export, a plot, an OPEN, an INSERT or a CUILOAD kept from its file by a refusal, a missing folder or
+// file, a full disk, memory running short or anything else but the user's own No or Escape. Whoever
+// runs the command, the host's own or a module's, what kept the file is noted here
+// (`writeFileAtomically` among them); the command runner takes it as the command ends, and a script
+// stops there.
 #include <exception>
 #include <optional>
 #include <string>
 
-enum class FileTask { kWrite, kOpen };
+enum class FileTask { kWrite, kOpen, kRead };
 
 struct UnfinishedFile {
     FileTask task = FileTask::kWrite;
@@ -23,6 +24,7 @@ struct UnfinishedFile {
 // that noted it only pass it on. A problem that memory is too short to keep is noted as a shortage.
 void noteUnwrittenFile(const std::wstring& problem) noexcept;
 void noteUnopenedDrawing(const std::wstring& problem) noexcept;
+void noteUnreadFile(const std::wstring& problem) noexcept;
 // A file left unwritten because an exception (memory running short) ended the work; takes no memory.
 void noteFileUnwrittenForMemory() noexcept;
 // What was noted since the last call; forgets it.

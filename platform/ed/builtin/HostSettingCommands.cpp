@@ -2,6 +2,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/resbuf.h"
+#include "ed/CommandRunner.h"
 #include "ed/InputParsing.h"
 #include "ed/MenuFile.h"
 #include "ed/SystemVariables.h"
@@ -9,6 +10,7 @@
 #include "ed/acedApplication.h"
 #include "ed/builtin/CommandSupport.h"
 #include "ed/builtin/HostCommands.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <variant>
@@ -81,7 +83,11 @@ void cuiloadCommand()
     std::wstring problem;
     const std::optional<std::wstring> group = readMenuGroupName(toLinuxPath(file.text), problem);
     if (!group) {
-        Transcript::instance().line(L"Unable to load customization file " + file.text + L": " + problem);
+        const std::wstring refusal = L"Unable to load customization file " + file.text + L": " + problem;
+        Transcript::instance().line(refusal);
+        // A script stops here: what follows may use the menu.
+        noteUnreadFile(refusal);
+        CommandRunner::instance().noteFailed();
         return;
     }
     if (acedIsMenuGroupLoaded(group->c_str())) {

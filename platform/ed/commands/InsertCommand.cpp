@@ -13,6 +13,7 @@
 #include "ed/commands/CommandInput.h"
 #include "ed/commands/DrawingBlocks.h"
 #include "ed/commands/EditingCommands.h"
+#include "win/UnwrittenFiles.h"
 #include "win/WindowsPath.h"
 
 #include <filesystem>
@@ -46,6 +47,15 @@ std::optional<std::filesystem::path> drawingFileNamed(AcDbDatabase* database, co
     return std::nullopt;
 }
 
+// Says why there is no block to place, and notes the file unread, so that a script stops here rather than take
+// the placement's answers for commands.
+AcDbObjectId refuse(const std::wstring& why)
+{
+    Transcript::instance().line(why);
+    noteUnreadFile(why);
+    return AcDbObjectId::kNull;
+}
+
 // The block of the name, or a new one made of the model space of the drawing file of that name. Null, after saying why,
 // when there is neither.
 AcDbObjectId findOrLoadBlock(AcDbDatabase* database, const std::wstring& name)
@@ -53,22 +63,16 @@ AcDbObjectId findOrLoadBlock(AcDbDatabase* database, const std::wstring& name)
     if (AcDbObjectId existing = blockNamed(database, pathText(toLinuxPath(name).stem())); !existing.isNull())
         return existing;
     const std::optional<std::filesystem::path> file = drawingFileNamed(database, name);
-    if (!file) {
-        Transcript::instance().line(L"Cannot find a block or drawing named \"" + name + L"\".");
-        return AcDbObjectId::kNull;
-    }
+    if (!file)
+        return refuse(L"Cannot find a block or drawing named \"" + name + L"\".");
     AcDbDatabase source(false, true);
-    if (source.readDwgFile(pathText(*file).c_str()) != Acad::eOk) {
-        Transcript::instance().line(L"Cannot read \"" + pathText(*file) + L"\": " + source.lastFileError());
-        return AcDbObjectId::kNull;
-    }
+    if (source.readDwgFile(pathText(*file).c_str()) != Acad::eOk)
+        return refuse(L"Cannot read \"" + pathText(*file) + L"\": " + source.lastFileError());
     AcDbObjectId blockId;
     const Acad::ErrorStatus status = database->insert(blockId, pathText(file->stem()).c_str(), &source);
-    if (status != Acad::eOk) {
-        Transcript::instance().line(L"Cannot insert \"" + pathText(*file) + L"\" (error " +
-                                    std::to_wstring(static_cast<int>(status)) + L").");
-        return AcDbObjectId::kNull;
-    }
+    if (status != Acad::eOk)
+        return refuse(L"Cannot insert \"" + pathText(*file) + L"\" (error " +
+                      std::to_wstring(static_cast<int>(status)) + L").");
     return blockId;
 }
 

@@ -15,6 +15,7 @@
 #include "db/AcDbDatabaseReactor.h"
 #include "db/AcDbEntity.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/AcDbLine.h"
 #include "db/AcDbObject.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,11 @@ std::vector<long> allocationsToFail(long total)
 std::string drawing()
 {
     return dumpDatabase(acdbHostApplicationServices()->workingDatabase());
+}
+
+std::string hashOf(const std::string& text)
+{
+    return std::to_string(std::hash<std::string>{}(text));
 }
 
 // The handles of the drawing's objects that are open, erased ones too.
@@ -155,6 +162,52 @@ protected:
         EXPECT_EQ(firstDifference(before, drawing()), "");
         EXPECT_TRUE(run(again)) << error();
         EXPECT_EQ(firstDifference(made, drawing()), "");
+    }
+
+    // How a run of a command in a child process of its own ended (an end of the host ends only the
+    // child): whether the host went on (the child came back with its report), where the watch's
+    // point lay among the run's allocations, the drawing's hash, and what the run said: "ended" by
+    // memory, "done", or the error that stopped it; then what the script run after it said.
+    struct ChildCommand {
+        int status = 0;
+        bool hostWentOn = false;
+        long point = 0;
+        std::string drawing;
+        std::string said;
+        std::string thenSaid;
+    };
+
+    // Runs the command in a child process with the allocation counted `at` failing (none with 0),
+    // a Watch (a reactor of the working drawing that takes no memory, so that it moves no count)
+    // noting the count at its point; then, with memory enough, the script `then`.
+    template <class Watch>
+    ChildCommand runInChild(const std::string& name, const std::wstring& command, long at, long Watch::*point,
+                            const std::wstring& then = {})
+    {
+        const ChildRun child = inChildProcess([&] {
+            const Watch watch(acdbHostApplicationServices()->workingDatabase());
+            const bool queued = session->queueScriptText(command);
+            at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count();
+            const bool ran = queued && session->run();
+            FailingAllocations::stop();
+            const bool ended = count(L"Out of memory: " + fromUtf8(name) + L" was ended") > 0;
+            std::string report = std::to_string(queued ? watch.*point : -1) + "\n" + hashOf(drawing()) + "\n";
+            report += ended ? "ended" : ran ? "done" : toUtf8(error());
+            return report + "\n" + (then.empty() || run(then) ? "done" : toUtf8(error()));
+        });
+        ChildCommand result;
+        result.status = child.status;
+        result.hostWentOn = WIFEXITED(child.status) && !child.report.empty();
+        if (!result.hostWentOn)
+            return result;
+        std::istringstream lines(child.report);
+        std::string line;
+        std::getline(lines, line);
+        result.point = std::stol(line);
+        std::getline(lines, result.drawing);
+        std::getline(lines, result.said);
+        std::getline(lines, result.thenSaid);
+        return result;
     }
 
     HostSession* session = nullptr;
@@ -558,52 +611,80 @@ TEST_F(OutOfMemoryEndToEndTest, AShortageWhileACommandPutsBackWhatItChangedEndsO
     };
     constexpr long kBefore = 8;
     constexpr long kAfter = 16;
-    const auto hashOf = [](const std::string& text) { return std::to_string(std::hash<std::string>{}(text)); };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(run(row.prepare)) << error();
         const std::string before = hashOf(drawing());
-        // The run with the allocation counted `at` failing (none with 0): "<at which the guard put
-        // back> <the drawing's hash> <whether the command was said to be ended>".
-        const auto runShortAt = [&](long at) {
-            return inChildProcess([&] {
-                const PuttingBack putBack(acdbHostApplicationServices()->workingDatabase());
-                const bool queued = session->queueScriptText(row.command);
-                at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count();
-                const bool ran = queued && session->run();
-                FailingAllocations::stop();
-                if (at == 0 && !ran)
-                    return "0 " + toUtf8(error()) + " stopped";
-                const std::string name = row.name;
-                const bool ended =
-                    count(L"Out of memory: " + std::wstring(name.begin(), name.end()) + L" was ended") > 0;
-                return std::to_string(queued ? putBack.*row.putBack : -1) + " " + hashOf(drawing()) +
-                       (ended ? " ended" : " done");
-            });
-        };
-        const ChildRun whole = runShortAt(0);
-        ASSERT_TRUE(WIFEXITED(whole.status) && whole.report.ends_with(" done")) << whole.report;
+        const ChildCommand whole = runInChild(row.name, row.command, 0, row.putBack);
+        ASSERT_TRUE(whole.hostWentOn && whole.said == "done") << whole.said;
         // Each row's guard changed what it puts back.
-        const long putBackAt = std::stol(whole.report);
-        ASSERT_GT(putBackAt, kBefore) << "nothing was put back";
-        const std::string made =
-            whole.report.substr(whole.report.find(' ') + 1, whole.report.rfind(' ') - whole.report.find(' ') - 1);
-        ASSERT_NE(made, before);
-        for (long at = putBackAt - kBefore; at <= putBackAt + kAfter; ++at) {
+        ASSERT_GT(whole.point, kBefore) << "nothing was put back";
+        ASSERT_NE(whole.drawing, before);
+        for (long at = whole.point - kBefore; at <= whole.point + kAfter; ++at) {
             SCOPED_TRACE("allocation " + std::to_string(at) + ", the guard's change begun at " +
-                         std::to_string(putBackAt));
-            const ChildRun child = runShortAt(at);
-            const bool hostWentOn = WIFEXITED(child.status) && !child.report.empty();
-            EXPECT_TRUE(hostWentOn) << "status " << child.status;
-            if (!hostWentOn)
+                         std::to_string(whole.point));
+            const ChildCommand child = runInChild(row.name, row.command, at, row.putBack);
+            EXPECT_TRUE(child.hostWentOn) << "status " << child.status;
+            if (!child.hostWentOn)
                 break;
-            const std::string drawn =
-                child.report.substr(child.report.find(' ') + 1, child.report.rfind(' ') - child.report.find(' ') - 1);
-            if (child.report.ends_with(" ended")) {
-                EXPECT_EQ(drawn, before) << "walked back, yet the drawing is not as before";
+            if (child.said == "ended") {
+                EXPECT_EQ(child.drawing, before) << "walked back, yet the drawing is not as before";
             } else {
-                EXPECT_TRUE(drawn == before || drawn == made) << "the drawing is neither as before nor as made";
+                EXPECT_TRUE(child.drawing == before || child.drawing == whole.drawing)
+                    << "the drawing is neither as before nor as made";
             }
+        }
+    }
+}
+
+// Where a command's change of a line began among its allocations: the count as a line was last
+// opened for write. It takes no memory, so that it moves no count.
+class LineChanges : public AcDbDatabaseReactor {
+public:
+    explicit LineChanges(AcDbDatabase* database) : database_(database) { database_->addReactor(this); }
+    ~LineChanges() override { database_->removeReactor(this); }
+    LineChanges(const LineChanges&) = delete;
+    LineChanges& operator=(const LineChanges&) = delete;
+
+    void objectOpenedForModify(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        if (AcDbLine::cast(object) != nullptr)
+            lastOpened = FailingAllocations::counted();
+    }
+
+    long lastOpened = 0;
+
+private:
+    AcDbDatabase* database_;
+};
+
+// One failed allocation at each of the first ones of a MOVE's or a COPY's change of a line (where
+// the command begins to watch the drawings it changes), and of the work just before it: the command
+// is said to be ended, the drawing is as before it, and the host goes on: the command then runs
+// whole. Each run is a child process of its own, as an end of the host ends it.
+TEST_F(OutOfMemoryEndToEndTest, AShortageAsAMoveOrCopyChangesALineEndsOnlyTheCommand)
+{
+    const std::pair<std::string, std::wstring> commands[] = {
+        {"MOVE", L"MOVE\nlast\n\n0,0\n5000,0\n"},
+        {"COPY", L"COPY\nlast\n\n0,0\n5000,0\n\n"},
+    };
+    constexpr long kBefore = 16;
+    constexpr long kAfter = 8;
+    ASSERT_TRUE(run(L"LINE\n0,0\n1000,1000\n\n")) << error();
+    const std::string before = hashOf(drawing());
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        const ChildCommand whole = runInChild(name, command, 0, &LineChanges::lastOpened);
+        ASSERT_TRUE(whole.hostWentOn && whole.said == "done") << whole.said;
+        ASSERT_GT(whole.point, kBefore) << "no line was changed";
+        ASSERT_NE(whole.drawing, before);
+        for (long at = whole.point - kBefore; at <= whole.point + kAfter; ++at) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + ", the line opened at " + std::to_string(whole.point));
+            const ChildCommand child = runInChild(name, command, at, &LineChanges::lastOpened, command);
+            ASSERT_TRUE(child.hostWentOn) << "status " << child.status;
+            EXPECT_EQ(child.said, "ended");
+            EXPECT_EQ(child.drawing, before);
+            EXPECT_EQ(child.thenSaid, "done");
         }
     }
 }

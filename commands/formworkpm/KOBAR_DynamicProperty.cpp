@@ -36,13 +36,15 @@ AcDbObjectId idOf(LONG_PTR objectId)
 
 KOBAR_DynamicProperty::KOBAR_DynamicProperty(const PropertyClassInfo& info) : info_(info)
 {
-    CKOBAR_FormworkPMModule::com().lock();
     // A translation table with fewer than three texts for the entry leaves the rest empty.
     if (KOBAR_ArxService* service = formworkPMService()) {
         const AcArray<CString> texts = service->getPropManText(info.textIndex);
         for (int i = 0; i < 3 && i < texts.length(); ++i)
             texts_[i] = texts[i];
     }
+    // Counted by the module once it is whole: one whose texts ran short of memory is never counted
+    // off again, as its destructor does not run.
+    CKOBAR_FormworkPMModule::com().lock();
 }
 
 KOBAR_DynamicProperty::~KOBAR_DynamicProperty()

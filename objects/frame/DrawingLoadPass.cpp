@@ -27,8 +27,15 @@ public:
     void add(AcDbDatabase* database, LeftWork work)
     {
         auto [entry, added] = works_.try_emplace(database);
-        if (added)
-            database->addReactor(this);
+        // A drawing is kept here only while this is on its list, which says when it goes.
+        if (added) {
+            try {
+                database->addReactor(this);
+            } catch (...) {
+                works_.erase(entry);
+                throw;
+            }
+        }
         entry->second.push_back(std::move(work));
     }
 

@@ -25,15 +25,20 @@ std::vector<InstalledExtension> extensions;
 
 void installContextMenu(const AcRxClass* forClass, std::unique_ptr<AcEdUIContext> menu, const void* appId)
 {
-    if (forClass == nullptr || menu == nullptr || !acedAddObjectContextMenu(forClass, menu.get(), appId))
+    if (forClass == nullptr || menu == nullptr)
         return;
-    menus.push_back({forClass, std::move(menu)});
+    // Room first: the host never holds a menu that the module did not keep.
+    menus.reserve(menus.size() + 1);
+    if (acedAddObjectContextMenu(forClass, menu.get(), appId))
+        menus.push_back({forClass, std::move(menu)});
 }
 
 void installProtocolExtension(AcRxClass* forClass, AcRxClass* protocol, std::unique_ptr<AcRxObject> extension)
 {
     if (forClass == nullptr || protocol == nullptr || extension == nullptr)
         return;
+    // Room first, as for a menu.
+    extensions.reserve(extensions.size() + 1);
     forClass->addX(protocol, extension.get());
     extensions.push_back({forClass, protocol, std::move(extension)});
 }

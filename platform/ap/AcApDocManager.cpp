@@ -80,14 +80,20 @@ AcApDocManager::AcApDocManager()
 {
     // Walked without a copy of the list: a module is unloaded, also after its load ran short, however
     // short of memory the host is.
-    acrxDynamicLinker->setDrawingVisitor([this](const std::function<void()>& perDrawing) {
+    AcRxDynamicLinker::DrawingVisitor visitor = [this](const std::function<void()>& perDrawing) {
         for (size_t i = 0; i < documents_.size(); ++i) {
             CurrentFor scope(current_, documents_[i].get());
             perDrawing();
         }
-    });
-    CommandRunner::instance().setScopeHooks([this](const std::wstring& name) { lockForCommand(name); },
-                                            [this](const std::wstring&) { endCommand(); });
+    };
+    CommandRunner::ScopeHook enter = [this](const std::wstring& name) { lockForCommand(name); };
+    CommandRunner::ScopeHook leave = [this](const std::wstring&) { endCommand(); };
+    // Handed over only once all is made, which takes memory: a manager whose making ran short is
+    // freed, and no hook may be left on it.
+    AcRxDynamicLinker* linker = acrxDynamicLinker;
+    CommandRunner& runner = CommandRunner::instance();
+    linker->setDrawingVisitor(std::move(visitor));
+    runner.setScopeHooks(std::move(enter), std::move(leave));
 }
 
 AcApDocManager::~AcApDocManager() = default;

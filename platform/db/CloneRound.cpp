@@ -59,13 +59,25 @@ CloneRound::CloneRound(AcDbDatabase* destination, AcDbIdMapping& idMap) : idMap_
     outermost_ = roundDepths()[&idMap_]++ == 0;
     if (!outermost_)
         return;
-    if (destination != nullptr)
-        appended_ = std::make_unique<AppendedObjects>(destination, idMap_);
-    acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
+    // A round that could not begin gets no destructor: it is left here, or a later map at the same
+    // address would join a round long gone, and reactors that heard it begin would not hear it end.
+    try {
+        if (destination != nullptr)
+            appended_ = std::make_unique<AppendedObjects>(destination, idMap_);
+        acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
+    } catch (...) {
+        leave();
+        throw;
+    }
+}
+
+CloneRound::~CloneRound()
+{
+    leave();
 }
 
 // A round is often left by a shortage; its map is counted already, so forgetting it takes none.
-CloneRound::~CloneRound()
+void CloneRound::leave() noexcept
 {
     if (--roundDepths()[&idMap_] == 0)
         roundDepths().erase(&idMap_);
@@ -79,7 +91,8 @@ Acad::ErrorStatus CloneRound::finish(Acad::ErrorStatus status, bool deferXlation
 {
     if (!outermost_)
         return status;
-    finished_ = true;
+    // Finished once every reactor was told its end: a round left by a shortage before that is told
+    // it aborted, also a reactor that heard its end or abort already.
     if (status == Acad::eOk) {
         if (beforeXlation)
             beforeXlation();
@@ -88,10 +101,12 @@ Acad::ErrorStatus CloneRound::finish(Acad::ErrorStatus status, bool deferXlation
     if (status != Acad::eOk) {
         eraseClones(idMap_);
         acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.abortDeepClone(idMap_); });
+        finished_ = true;
         return status;
     }
     if (!deferXlation)
         ObjectCloner::translateIds(idMap_);
     acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.endDeepClone(idMap_); });
+    finished_ = true;
     return status;
 }

@@ -33,6 +33,8 @@ public:
 private:
     class AppendedObjects;
 
+    void leave() noexcept;
+
     AcDbIdMapping& idMap_;
     std::unique_ptr<AppendedObjects> appended_;
     bool outermost_ = false;

@@ -33,9 +33,10 @@ BOOL CWnd::Attach(HWND window)
 {
     if (!window || m_hWnd || window->destroying)
         return FALSE;
-    m_hWnd = window;
-    // The object attached by the code that owns it stands for the window from now on.
+    // The object attached by the code that owns it stands for the window from now on. It holds the
+    // window only once the window knows it, which lets it go with the window.
     window->objects.insert(window->objects.begin(), this);
+    m_hWnd = window;
     return TRUE;
 }
 

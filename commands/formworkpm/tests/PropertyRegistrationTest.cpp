@@ -7,6 +7,7 @@
 #include "PropertyClasses.h"
 #include "PropertyMap.h"
 
+#include "FailingAllocations.h"
 #include "ModuleService.h"
 #include "QZTRHkote.h"
 
@@ -18,7 +19,9 @@
 #include "db/AcDbText.h"
 #include "rx/AcRxClass.h"
 
+#include <new>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -186,6 +189,29 @@ TEST_F(PropertyRegistrationTest, EveryPropertyHasItsOwnIdentifiers)
     EXPECT_EQ(propertyIds.size(), 30u);
     EXPECT_EQ(classIds.size(), 6u);
     EXPECT_NE(text(Chshowunit.propertyId), text(Chtextunit.propertyId));
+}
+
+// A property whose making ran short of memory is not counted among the module's objects: its
+// destructor, which counts it off, never runs.
+TEST_F(PropertyRegistrationTest, APropertyShortOfMemoryIsNotCounted)
+{
+    startModuleCode();
+    for (long at = 1;; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at));
+        IDynamicProperty* property = nullptr;
+        FailingAllocations::failFrom(at);
+        try {
+            formworkPropertyMap[4].creator(nullptr, IID_IDynamicProperty, reinterpret_cast<void**>(&property));
+        } catch (const std::bad_alloc&) {
+        }
+        FailingAllocations::stop();
+        if (property != nullptr) {
+            property->Release();
+            break;
+        }
+        EXPECT_EQ(CKOBAR_FormworkPMModule::com().lockCount(), 0);
+    }
+    EXPECT_EQ(CKOBAR_FormworkPMModule::com().lockCount(), 0);
 }
 
 TEST_F(PropertyRegistrationTest, CategoriesAndTexts)

@@ -1,4 +1,5 @@
 #include "CoreTestObjects.h"
+#include "FailingAllocations.h"
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbBlockTableRecordIterator.h"
@@ -10,6 +11,9 @@
 #include "db/resbuf.h"
 #include "rx/AcRxEventReactor.h"
 
+#include <algorithm>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,6 +236,41 @@ TEST_F(CloneTest, AStopAtTheTranslationTakesTheClonesBack)
     EXPECT_EQ(written, nullptr);
     EXPECT_EQ(events.heard, (Heard{L"beginWblock", L"beginDeepClone 7", L"otherWblock", L"beginDeepCloneXlation 1",
                                    L"abortDeepClone", L"abortWblock"}));
+}
+
+// A clone that runs short of memory anywhere, also as its round begins, leaves nothing of its round
+// behind: a reactor that heard it begin hears it aborted, and the next clone on a map in the same
+// place is heard whole, as a round of its own.
+TEST_F(CloneTest, ACloneShortOfMemoryLeavesNoRoundBehind)
+{
+    const AcDbObjectId lineId = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    const AcDbObjectId modelSpace = db_->rootObjectId(AcDbDatabase::kModelSpace);
+    CloneEvents events;
+    std::optional<AcDbIdMapping> idMap;
+    const auto cloneWith = [&](long failing) {
+        events.heard.clear();
+        idMap.emplace();
+        failing > 0 ? FailingAllocations::failFrom(failing) : FailingAllocations::count();
+        try {
+            db_->deepCloneObjects(AcDbObjectIdArray{lineId}, modelSpace, *idMap);
+        } catch (const std::bad_alloc&) {
+        }
+        FailingAllocations::stop();
+    };
+    cloneWith(0);
+    const Heard whole{L"beginDeepClone 0", L"beginDeepCloneXlation 1", L"endDeepClone"};
+    ASSERT_EQ(events.heard, whole);
+    const long total = FailingAllocations::counted();
+    for (long at = 1; at <= total; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        cloneWith(at);
+        if (std::find(events.heard.begin(), events.heard.end(), L"beginDeepClone 0") != events.heard.end() &&
+            events.heard != whole) {
+            EXPECT_EQ(events.heard.back(), L"abortDeepClone");
+        }
+        cloneWith(0);
+        EXPECT_EQ(events.heard, whole);
+    }
 }
 
 // WBLOCK of the whole drawing: the records of its tables, its named objects under their keys, its

@@ -20,20 +20,23 @@ namespace {
 // owner, carried along by it). Only one that nothing changed stayed as it was.
 class ChangesSeen : public AcDbDatabaseReactor {
 public:
+    // On a database's list only once it is whole: a watch that ran short of memory leaves none
+    // holding it, as its destructor never runs.
     template <class Edits> explicit ChangesSeen(const Edits& edits)
     {
         for (const auto& edit : edits)
             if (AcDbDatabase* database = edit.first.database();
-                database != nullptr && std::find(watched_.begin(), watched_.end(), database) == watched_.end()) {
-                database->addReactor(this);
+                database != nullptr && std::find(watched_.begin(), watched_.end(), database) == watched_.end())
                 watched_.push_back(database);
-            }
+        try {
+            for (AcDbDatabase* database : watched_)
+                database->addReactor(this);
+        } catch (...) {
+            stopWatching();
+            throw;
+        }
     }
-    ~ChangesSeen() override
-    {
-        for (AcDbDatabase* database : watched_)
-            database->removeReactor(this);
-    }
+    ~ChangesSeen() override { stopWatching(); }
     ChangesSeen(const ChangesSeen&) = delete;
     ChangesSeen& operator=(const ChangesSeen&) = delete;
 
@@ -47,6 +50,13 @@ public:
     bool stayedAsItWas(AcDbObjectId id) const { return !seen_.contains(id); }
 
 private:
+    // Takes no memory; a database it was never added to is left as it is.
+    void stopWatching() noexcept
+    {
+        for (AcDbDatabase* database : watched_)
+            database->removeReactor(this);
+    }
+
     std::vector<AcDbDatabase*> watched_;
     std::unordered_set<AcDbObjectId> seen_;
 };

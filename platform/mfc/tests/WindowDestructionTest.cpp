@@ -1,6 +1,6 @@
 // A window is taken down also while memory runs short (a command ended by it leaves its dialog on
 // the way out): that takes no memory, and each object that stands for the window or a control hears
-// it once, also when a handler detaches another.
+// it once, also when a handler detaches another. An object whose attach ran short holds no window.
 #include "FailingAllocations.h"
 #include "mfc/CWnd.h"
 #include "mfc/WindowState.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -84,6 +85,23 @@ TEST(WindowDestruction, AWindowBeingTakenDownGetsNoNewObject)
     EXPECT_EQ(FailingAllocations::counted(), 0);
     EXPECT_EQ(alone.heard, 1);
     EXPECT_EQ(alone.answered, nullptr);
+}
+
+// An object whose attach ran short of memory stands for no window: it holds none, so that it
+// touches none once the window is gone.
+TEST(WindowDestruction, AnObjectWhoseAttachRanShortHoldsNoWindow)
+{
+    auto window = std::make_unique<HWND__>();
+    Listener first;
+    ASSERT_TRUE(first.Attach(window.get()));
+    Listener second;
+    FailingAllocations::failFrom(1);
+    EXPECT_THROW(second.Attach(window.get()), std::bad_alloc);
+    FailingAllocations::stop();
+    EXPECT_EQ(second.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(window.get()), &first);
+    window.reset();
+    EXPECT_EQ(second.heard, 0);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "KOBAR_SymbolRecords.h"
 #include "KobarDictionary.h"
 #include "KobarMessageBox.h"
-#include "LockedLayers.h"
 #include "ModelSpace.h"
 #include "QZTRVisible.h"
 #include "RealComparisons.h"
@@ -555,15 +554,11 @@ void KOBAR_ArxService::setLayoutCoverInfo(CString first, CString second, CString
 
 void KOBAR_ArxService::updateStabListe()
 {
-    const AcDbObjectIdArray lists = entitiesOfType(L"QZTRStabListe");
-    if (lists.isEmpty())
-        return;
-    for (const AcDbObjectId& id : lists) {
-        AcDbEntityPointer list(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
-        if (list.openStatus() == Acad::eOk)
-            list->recordGraphicsModified();
-    }
-    flushGraphics();
+    bool changed = false;
+    for (const AcDbObjectId& id : entitiesOfType(L"QZTRStabListe"))
+        changed = refreshEntityGraphics(id) || changed;
+    if (changed)
+        flushGraphics();
 }
 
 AcDbObjectIdArray KOBAR_ArxService::getMatteListeIds()

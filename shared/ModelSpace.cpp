@@ -8,6 +8,7 @@
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/GraphicsRefresh.h"
 #include "ed/acedDisplay.h"
 
 AcDbObjectId namedBlockId(AcDbDatabase* db, const wchar_t* name)
@@ -58,14 +59,16 @@ bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
     return isModelSpaceActive() ? appendToModelSpace(id, entity, close) : appendToPaperSpace(id, entity, close);
 }
 
-void updateEntityGraphics(AcDbObjectId id)
+bool refreshEntityGraphics(AcDbObjectId id)
 {
     AcDbEntityPointer entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
-    if (entity.openStatus() != Acad::eOk)
-        return;
-    entity->recordGraphicsModified();
-    entity.close();
-    flushGraphics();
+    return entity.openStatus() == Acad::eOk && refreshGraphics(entity.object());
+}
+
+void updateEntityGraphics(AcDbObjectId id)
+{
+    if (refreshEntityGraphics(id))
+        flushGraphics();
 }
 
 void flushGraphics()

@@ -22,6 +22,9 @@ bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
 // The same for the space the user works in: model space, or the layout's paper space while paper
 // space itself is current.
 bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
-// Marks the entity's graphics as changed and shows them.
+// Draws anew an entity that shows what other objects hold, recording its graphics modified only
+// where they changed (db/GraphicsRefresh.h); true where they did. A null or erased id is skipped.
+bool refreshEntityGraphics(AcDbObjectId id);
+// The same, and shows what changed.
 void updateEntityGraphics(AcDbObjectId id);
 void flushGraphics();

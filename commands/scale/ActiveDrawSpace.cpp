@@ -16,9 +16,12 @@ bool isActive(KOBAR_ArxService& service)
     return service.getIntData(L"drawSpaceActiv") != 0;
 }
 
+// The drawing's settings follow at once: an activation that ends as a drawing comes in (its UCS is
+// the world's again) is part of its coming, not a change that a later save of the settings makes.
 void endActivation(KOBAR_ArxService& service)
 {
     service.setData(L"drawSpaceActiv", 0);
+    service.saveDwgData();
 }
 
 } // namespace
@@ -48,13 +51,4 @@ void takeActiveDrawSpaceSettings(KOBAR_ArxService& service)
     service.setData(L"drawingScale", static_cast<int>(space->scale()));
     service.setData(L"drawingUnit", static_cast<int>(space->unit()));
     updateScalePane();
-}
-
-void redrawDrawSpace(AcDbObjectId id)
-{
-    if (id.isNull())
-        return;
-    AcDbObjectPointer<QZTRDrawSpace> space(id, AcDb::kForWrite);
-    if (space.openStatus() == Acad::eOk)
-        space->setOrigin(space->origin());
 }

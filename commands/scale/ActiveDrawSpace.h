@@ -10,6 +10,3 @@ void checkActiveDrawSpace(KOBAR_ArxService& service);
 // The drawing scale and unit become those of the active space; a space that is gone ends the
 // activation.
 void takeActiveDrawSpaceSettings(KOBAR_ArxService& service);
-// Marks the space modified, so that it is drawn again in its present state (a drawing space draws
-// itself apart while it is the active one). A null or erased id is skipped.
-void redrawDrawSpace(AcDbObjectId id);

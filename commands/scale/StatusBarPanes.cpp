@@ -192,6 +192,6 @@ void updateDrawSpacePane()
                 CString(L"       ") +
                     scaleContextText(*service, active ? ScaleContextText::kDrawSpaceActive : ScaleContextText::kDrawSpaceOff) +
                     L"  ");
-    redrawDrawSpace(service->getObjData(L"drawSpaceId"));
-    flushGraphics();
+    // A drawing space draws itself apart while it is the active one.
+    updateEntityGraphics(service->getObjData(L"drawSpaceId"));
 }

@@ -199,11 +199,12 @@ AcApDocument* AcApDocManager::add(std::unique_ptr<AcApDocument> created)
         notify([&](AcApDocManagerReactor& r) { r.documentToBeActivated(document); });
         makeCurrent(document);
         acrxDynamicLinker->sendToAllModules(AcRx::kLoadDwgMsg);
-        // What the modules set up in a drawing as it comes is no change of the user's; brought by a
-        // command (OPEN, NEW), it comes with what they do at the command's end.
+        notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
+        // What the modules set up in a drawing as it comes (an old drawing converted as it is
+        // activated) is no change of the user's; brought by a command (OPEN, NEW), it comes with
+        // what they do at the command's end.
         if (!CommandRunner::instance().isActive())
             document->changes_->cameIn();
-        notify([&](AcApDocManagerReactor& r) { r.documentActivated(document); });
         if (swallowing.swallowed())
             throw std::bad_alloc();
     } catch (const std::bad_alloc&) {

@@ -362,7 +362,7 @@ void DrawingReader::load(AcDbStub* stub)
     const GraphicsBytes graphics(bytes_ + record.graphicsOffset, record.graphicsLength);
     if (auto* proxy = AcDbProxyEntity::cast(object))
         proxy->setGraphics(std::vector<Adesk::UInt8>(graphics.begin(), graphics.end()));
-    else if (!graphics.empty())
+    else if (keepsProxyGraphics(object))
         core.proxyGraphics().keepFiled(stub, graphics);
     AcDbObjectState::finishLoad(object);
     core.countObject(1);

@@ -12,15 +12,10 @@
 #include "rx/AcRxClass.h"
 #include "win/Utf8.h"
 
-#include <cstring>
 #include <exception>
 #include <map>
 
 namespace {
-// The application name of the platform's own classes: they draw themselves wherever the drawing
-// is opened, so they need no proxy graphics.
-constexpr const ACHAR* kPlatformApplication = L"ObjectDBX Classes";
-
 DrawingClass classOf(const AcDbObject* object)
 {
     if (const auto* proxy = AcDbProxyObject::cast(object))
@@ -48,10 +43,9 @@ GraphicsBytes graphicsOf(DatabaseCore& core, AcDbStub* stub, AcDbObject* object)
 {
     if (const auto* proxy = AcDbProxyEntity::cast(object))
         return proxy->record().graphics;
-    AcDbEntity* entity = AcDbEntity::cast(object);
-    if (entity == nullptr || std::wcscmp(object->isA()->appName(), kPlatformApplication) == 0)
+    if (!keepsProxyGraphics(object))
         return {};
-    return core.proxyGraphics().of(stub, entity);
+    return core.proxyGraphics().of(stub, AcDbEntity::cast(object));
 }
 
 void writeClass(DrawingFileFiler& filer, const DrawingClass& row)

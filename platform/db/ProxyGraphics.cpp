@@ -9,11 +9,17 @@
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
 #include "gi/PrimitiveRecorder.h"
+#include "rx/AcRxClass.h"
 
 #include <cstring>
+#include <cwchar>
 
 namespace {
 using Kind = RecordedPrimitive::Kind;
+
+// The application name of the platform's own classes: they draw themselves wherever the drawing
+// is opened, so they need no proxy graphics.
+constexpr const ACHAR* kPlatformApplication = L"ObjectDBX Classes";
 
 void writeMatrix(AcDbDwgFiler& filer, const AcGeMatrix3d& matrix)
 {
@@ -171,6 +177,11 @@ bool drawNext(AcDbDwgFiler& filer, AcGiWorldDraw* worldDraw)
 }
 } // namespace
 
+bool keepsProxyGraphics(const AcDbObject* object)
+{
+    return AcDbEntity::cast(object) != nullptr && std::wcscmp(object->isA()->appName(), kPlatformApplication) != 0;
+}
+
 std::vector<Adesk::UInt8> captureProxyGraphics(AcDbEntity* entity)
 {
     PrimitiveRecorder recorder;
@@ -198,12 +209,25 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
 
 GraphicsBytes ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
 {
+    if (const std::optional<GraphicsBytes> graphics = kept(stub))
+        return *graphics;
+    return kept_.emplace(stub, captureProxyGraphics(entity)).first->second;
+}
+
+std::optional<GraphicsBytes> ProxyGraphicsCache::kept(AcDbStub* stub) const
+{
     if (stub->filedGraphicsLength != 0)
         return GraphicsBytes(filed_.data() + stub->filedGraphicsOffset, stub->filedGraphicsLength);
-    const auto kept = kept_.find(stub);
-    if (kept != kept_.end())
-        return kept->second;
-    return kept_.emplace(stub, captureProxyGraphics(entity)).first->second;
+    const auto found = kept_.find(stub);
+    if (found == kept_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void ProxyGraphicsCache::keep(AcDbStub* stub, std::vector<Adesk::UInt8> graphics)
+{
+    stub->filedGraphicsLength = 0;
+    kept_.insert_or_assign(stub, std::move(graphics));
 }
 
 void ProxyGraphicsCache::reserveFiled(std::size_t bytes)
@@ -214,7 +238,8 @@ void ProxyGraphicsCache::reserveFiled(std::size_t bytes)
 
 void ProxyGraphicsCache::keepFiled(AcDbStub* stub, GraphicsBytes graphics)
 {
-    if (graphics.size() > filed_.size() - filedUsed_) {
+    // A drawing that files no graphics for an entity keeps that too: nothing is drawn for it.
+    if (graphics.empty() || graphics.size() > filed_.size() - filedUsed_) {
         kept_[stub].assign(graphics.begin(), graphics.end());
         return;
     }

@@ -3,6 +3,7 @@
 // missing its proxy still shows what the entity looked like: what the entity draws for a proxy
 // (saveAs, regen type 6), as a list of primitives with their colour, lineweight and fill.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "rx/Adesk.h"
 
 class AcDbEntity;
+class AcDbObject;
 class AcDbStub;
 class AcGiWorldDraw;
 
 using GraphicsBytes = std::span<const Adesk::UInt8>;
 
+// Whether the drawing keeps graphics for the object: entities of module classes, not the host's own.
+bool keepsProxyGraphics(const AcDbObject* object);
 std::vector<Adesk::UInt8> captureProxyGraphics(AcDbEntity* entity);
 // Draws kept graphics; a damaged list draws what it holds before the damage.
 void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw* worldDraw);
@@ -29,6 +33,10 @@ class ProxyGraphicsCache {
 public:
     // The entity's graphics: the ones kept or filed, or captured now and kept.
     GraphicsBytes of(AcDbStub* stub, AcDbEntity* entity);
+    // The graphics kept or filed for the stub's entity; none since it changed.
+    std::optional<GraphicsBytes> kept(AcDbStub* stub) const;
+    // Keeps graphics captured for the stub's entity as it is now.
+    void keep(AcDbStub* stub, std::vector<Adesk::UInt8> graphics);
     // Room for the graphics of a drawing's read, taken at once: the read knows their sum before it
     // reads the first object.
     void reserveFiled(std::size_t bytes);

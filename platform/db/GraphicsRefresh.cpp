@@ -1,0 +1,30 @@
+#include "db/GraphicsRefresh.h"
+
+#include "db/AcDbDatabase.h"
+#include "db/AcDbEntity.h"
+#include "db/DatabaseCore.h"
+#include "db/ProxyGraphics.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+bool refreshGraphics(AcDbEntity* entity)
+{
+    if (!entity->isWriteEnabled())
+        return false;
+    AcDbDatabase* database = entity->database();
+    // The host's own entities keep no graphics to compare with: they are drawn anew.
+    if (database == nullptr || !keepsProxyGraphics(entity)) {
+        entity->recordGraphicsModified();
+        return true;
+    }
+    AcDbStub* stub = entity->objectId().stub();
+    ProxyGraphicsCache& cache = database->core().proxyGraphics();
+    std::vector<Adesk::UInt8> drawn = captureProxyGraphics(entity);
+    if (const std::optional<GraphicsBytes> kept = cache.kept(stub); kept && std::ranges::equal(*kept, drawn))
+        return false;
+    entity->recordGraphicsModified();
+    cache.keep(stub, std::move(drawn));
+    return true;
+}

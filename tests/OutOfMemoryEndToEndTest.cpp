@@ -422,7 +422,7 @@ TEST_F(OutOfMemoryEndToEndTest, AShortageInTheModulesSetUpOfADrawingEndsItsOpen)
     const std::filesystem::path exported = path("out/other_Biegeliste.abs");
     const std::wstring open = L".open " + wide(other) + L"\n";
     const std::wstring work = L".clock 2024-03-05 14:30:00\nCOPY\nall\n\n0,0\n10000,0\n\n.save\n"
-                              L"_ABSBENDINGLIST\ndialog 114\nok\nCLOSE\nanswer no\n";
+                              L"_ABSBENDINGLIST\ndialog 114\nok\nCLOSE\n";
     std::filesystem::copy_file(path("out/demo.kdw"), other);
     const std::string source = contentOf(other);
     const std::string had = drawing();

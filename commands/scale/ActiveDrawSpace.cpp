@@ -16,20 +16,17 @@ bool isActive(KOBAR_ArxService& service)
     return service.getIntData(L"drawSpaceActiv") != 0;
 }
 
-// The drawing's settings follow at once: an activation that ends as a drawing comes in (its UCS is
-// the world's again) is part of its coming, not a change that a later save of the settings makes.
 void endActivation(KOBAR_ArxService& service)
 {
     service.setData(L"drawSpaceActiv", 0);
-    service.saveDwgData();
 }
 
 } // namespace
 
-void checkActiveDrawSpace(KOBAR_ArxService& service)
+bool checkActiveDrawSpace(KOBAR_ArxService& service)
 {
     if (!isActive(service))
-        return;
+        return false;
     AcDbObjectPointer<QZTRDrawSpace> space(service.getObjData(L"drawSpaceId"), AcDb::kForRead);
     AcGeMatrix3d ucs;
     const bool matches = space.openStatus() == Acad::eOk && acedGetCurrentUCS(ucs) == Acad::eOk &&
@@ -37,6 +34,7 @@ void checkActiveDrawSpace(KOBAR_ArxService& service)
                          service.getDrawingUnit() == space->unit();
     if (!matches)
         endActivation(service);
+    return !matches;
 }
 
 void takeActiveDrawSpaceSettings(KOBAR_ArxService& service)

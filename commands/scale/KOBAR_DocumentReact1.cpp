@@ -32,7 +32,10 @@ void KOBAR_DocumentReact1::documentActivated(AcApDocument* doc)
     if (doc == nullptr || service == nullptr)
         return;
     buildStatusBarPanes();
-    checkActiveDrawSpace(*service);
+    // A drawing comes without the UCS it was saved in: the end of its activation is saved with its
+    // coming, not counted as a change by whatever saves the settings next.
+    if (checkActiveDrawSpace(*service))
+        service->saveDwgData();
     updateScalePane();
     updateDrawSpacePane();
 }

@@ -28,12 +28,10 @@ protected:
         return found.empty() ? L"" : fromUtf8(found.front().handle);
     }
 
-    // The panes draw the last active space again after every command, so that the drawing always
-    // asks to be saved on CLOSE.
     bool saveCloseAndOpen(const char* name)
     {
         const std::wstring file = drawingFile(name);
-        return run(L"SAVEAS\n" + file + L"\nCLOSE\nanswer no\n.open " + file + L".kdw\n");
+        return run(L"SAVEAS\n" + file + L"\nCLOSE\n.open " + file + L".kdw\n");
     }
 
     bool lockLayerOf(const std::wstring& handle)

@@ -6,6 +6,8 @@
 
 #include "win/Utf8.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::wstring kOutline = L"PLINE\n0,0\n20000,0\n20000,10000\n0,10000\n\n";
@@ -77,7 +79,9 @@ TEST_F(DrawSpaceEndToEndTest, SetDrawSpaceActivatesAndThePaneSwitches)
 
 // CLOSE of a drawing whose space is active ends with the drawing gone: nothing of the module then
 // reads that drawing (a sanitizer build would stop on it), whether another drawing becomes the
-// current one or none is left, and the drawing opens again as saved.
+// current one or none is left, and the drawing opens again as saved, but for its space's
+// activation: it comes without the UCS it was saved in, and the activation's end is saved with its
+// coming.
 TEST_F(DrawSpaceEndToEndTest, ClosingADrawingWithAnActiveSpaceReadsNothingOfIt)
 {
     startScale();
@@ -86,12 +90,15 @@ TEST_F(DrawSpaceEndToEndTest, ClosingADrawingWithAnActiveSpaceReadsNothingOfIt)
         << session->error() << text();
     ASSERT_NE(panes().find(L"Zeichenbereich aktiv"), std::wstring::npos) << panes();
     const std::string saved = dump();
-    ASSERT_TRUE(run(L".new\n.open " + file + L".kdw\nCLOSE\nanswer no\n")) << session->error() << text();
+    ASSERT_TRUE(run(L".new\n.open " + file + L".kdw\nCLOSE\n")) << session->error() << text();
     EXPECT_TRUE(mainPaneShows(L"[cm] - 1:50")) << "the other drawing's settings: " << panes();
     ASSERT_TRUE(run(L"CLOSE\n.open " + file + L".kdw\n_SETDRAWSPACE\n10000,0\nCLOSE\nanswer no\n"))
         << session->error() << text();
     ASSERT_TRUE(run(L".open " + file + L".kdw\n")) << session->error() << text();
-    EXPECT_EQ(changedSince(saved), "");
+    const std::string changed = changedSince(saved);
+    EXPECT_EQ(std::count(changed.begin(), changed.end(), '\n'), 1) << changed;
+    EXPECT_NE(changed.find("QZTRKobarDwgData"), std::string::npos) << changed;
+    EXPECT_NE(panes().find(L"Zeichenbereich aus"), std::wstring::npos) << panes();
     EXPECT_TRUE(mainPaneShows(L"[mm] - 1:50")) << panes();
 }
 

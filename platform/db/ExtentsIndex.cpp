@@ -44,20 +44,26 @@ void ExtentsIndex::Marks::mark(AcDbStub* stub)
     stubs.push_back(stub);
 }
 
-template <class ForEachKept> std::vector<AcDbStub*> ExtentsIndex::Marks::takeWithDependents(ForEachKept forEachKept)
+template <class ForEachKept, class Place> void ExtentsIndex::Marks::measureAgain(ForEachKept forEachKept, Place place)
 {
-    std::vector<AcDbStub*> marked;
-    marked.swap(stubs);
-    for (AcDbStub* stub : marked)
-        stub->*isMarked = false;
-    DrawnDependencies dependencies(marked);
+    const std::size_t taken = stubs.size();
+    DrawnDependencies dependencies(stubs);
     std::vector<AcDbStub*> again = dependencies.changedEntities();
     if (dependencies.anyBlockChanged())
         forEachKept([&](AcDbStub* entity) {
             if (dependencies.drawsChangedBlock(entity))
                 again.push_back(entity);
         });
-    return again;
+    std::vector<AcDbStub*> unavailable;
+    for (AcDbStub* stub : again)
+        if (!place(stub))
+            unavailable.push_back(stub);
+    // The marks go only once all is measured: a shortage on the way leaves them for the next time.
+    for (std::size_t i = 0; i < taken; ++i)
+        stubs[i]->*isMarked = false;
+    stubs.erase(stubs.begin(), stubs.begin() + static_cast<std::ptrdiff_t>(taken));
+    for (AcDbStub* stub : unavailable)
+        mark(stub);
 }
 
 void ExtentsIndex::changed(AcDbStub* stub)
@@ -97,14 +103,13 @@ void ExtentsIndex::prepare(AcDbObjectId blockId, const Measure& measure)
 
 void ExtentsIndex::measureChanged(const Measure& measure)
 {
-    const std::vector<AcDbStub*> again = changed_.takeWithDependents([&](const auto& each) {
-        for (const auto& [block, tree] : trees_)
-            tree.forEachAccepted([](const Box&) { return true; },
-                                 [&](std::uintptr_t value) { each(reinterpret_cast<AcDbStub*>(value)); });
-    });
-    for (AcDbStub* stub : again)
-        if (!place(stub, measure))
-            changed_.mark(stub);
+    changed_.measureAgain(
+        [&](const auto& each) {
+            for (const auto& [block, tree] : trees_)
+                tree.forEachAccepted([](const Box&) { return true; },
+                                     [&](std::uintptr_t value) { each(reinterpret_cast<AcDbStub*>(value)); });
+        },
+        [&](AcDbStub* stub) { return place(stub, measure); });
 }
 
 bool ExtentsIndex::place(AcDbStub* stub, const Measure& measure)
@@ -148,14 +153,13 @@ void ExtentsIndex::takeOut(AcDbStub* stub)
 
 void ExtentsIndex::forEachDrawnExtents(AcDbObjectId blockId, const std::function<void(const AcDbExtents&)>& visit)
 {
-    const std::vector<AcDbStub*> again = drawnChanged_.takeWithDependents([&](const auto& each) {
-        for (const auto& [block, entries] : drawn_)
-            for (const DrawnEntry& entry : entries)
-                each(entry.entity);
-    });
-    for (AcDbStub* stub : again)
-        if (!placeDrawn(stub))
-            drawnChanged_.mark(stub);
+    drawnChanged_.measureAgain(
+        [&](const auto& each) {
+            for (const auto& [block, entries] : drawn_)
+                for (const DrawnEntry& entry : entries)
+                    each(entry.entity);
+        },
+        [&](AcDbStub* stub) { return placeDrawn(stub); });
     prepareDrawn(blockId);
     const auto entries = drawn_.find(blockId.stub());
     if (entries == drawn_.end())

@@ -53,9 +53,10 @@ private:
         std::vector<AcDbStub*> stubs;
 
         void mark(AcDbStub* stub);
-        // The marked objects and the kept entities that draw them (forEachKept(visit) hands each
-        // kept entity to visit), each to be measured again; the marks are cleared.
-        template <class ForEachKept> std::vector<AcDbStub*> takeWithDependents(ForEachKept forEachKept);
+        // Measures again, with place(stub) (false: not now), the marked objects and the kept
+        // entities that draw them (forEachKept(each) hands each kept entity to each), and clears
+        // their marks; one that cannot be measured now stays marked.
+        template <class ForEachKept, class Place> void measureAgain(ForEachKept forEachKept, Place place);
     };
     struct DrawnEntry {
         AcDbStub* entity;

@@ -6,8 +6,9 @@
 // measures the commands in the drawings of an earlier run); a click, the first click after reading
 // the drawing, and `last`; MOVE, COPY, CHANGEPOS, DESCREDIT, POSBORDER, POSCUTMULTI and ERASE of
 // one position, and ERASE of everything, each taken back with U (the U of MOVE and of both ERASEs
-// timed too); open, QSAVE (also the first after an open) and REGEN. Every figure is wall time, with
-// the thread's CPU time beside it ("cpu_ms").
+// timed too); open, QSAVE (also the first after an open), REGEN, and ZOOM Extents beside it (with
+// nothing changed, after a CHANGEPOS, and the first after an open). Every figure is wall time, with the
+// thread's CPU time beside it ("cpu_ms").
 #include "BuildingScript.h"
 #include "ModuleSession.h"
 
@@ -225,10 +226,15 @@ void BM_Copy(benchmark::State& state)
                 L"U\n");
 }
 
+// The middle position's diameter changed: its placed bars and labels are drawn anew.
+std::wstring changePosOfTheMiddle()
+{
+    return L"_CHANGEPOS\npick " + middle()(kShape.x, kShape.y) + L"\ndialog 110\nchoose 271 16\nok\n";
+}
+
 void BM_ChangePos(benchmark::State& state)
 {
-    timeCommand(state, L"", L"_CHANGEPOS\npick " + middle()(kShape.x, kShape.y) + L"\ndialog 110\nchoose 271 16\nok\n",
-                L"U\n");
+    timeCommand(state, L"", changePosOfTheMiddle(), L"U\n");
 }
 
 std::wstring descrEdit(const wchar_t* answer)
@@ -309,6 +315,26 @@ void BM_EraseAllU(benchmark::State& state)
 void BM_Regen(benchmark::State& state)
 {
     timeCommand(state, L"", L"REGEN\n", L"");
+}
+
+// ZOOM Extents: with nothing changed since the last one, after a CHANGEPOS of one position (what
+// changed is measured again), and the first after the drawing was read again (every entity
+// measured).
+constexpr wchar_t kZoomExtents[] = L"ZOOM\n_E\n";
+
+void BM_ZoomExtents(benchmark::State& state)
+{
+    timeCommand(state, kZoomExtents, kZoomExtents, L"");
+}
+
+void BM_ZoomExtentsAfterChangePos(benchmark::State& state)
+{
+    timeCommand(state, changePosOfTheMiddle(), kZoomExtents, L"U\n");
+}
+
+void BM_FirstZoomExtentsAfterOpen(benchmark::State& state)
+{
+    timeCommand(state, L".save " + building.file + L"\nCLOSE\n.open " + building.file + L"\n", kZoomExtents, L"");
 }
 
 void BM_QSave(benchmark::State& state)
@@ -393,6 +419,9 @@ int main(int argc, char** argv)
         add("BM_EraseAll", BM_EraseAll, 5);
         add("BM_EraseAllU", BM_EraseAllU, 5);
         add("BM_Regen", BM_Regen, 3);
+        add("BM_ZoomExtents", BM_ZoomExtents, 5);
+        add("BM_ZoomExtentsAfterChangePos", BM_ZoomExtentsAfterChangePos, 5);
+        add("BM_FirstZoomExtentsAfterOpen", BM_FirstZoomExtentsAfterOpen, 3);
         add("BM_QSave", BM_QSave, 3);
         add("BM_FirstQSave", BM_FirstQSave, 3);
         add("BM_NextQSaveAfterOpen", BM_NextQSaveAfterOpen, 3);

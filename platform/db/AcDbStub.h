@@ -21,10 +21,15 @@ public:
     long pendingRecord = -1;
     // The object was erased and let go, since nothing could bring it back.
     bool released = false;
+    // Whether the object changed since the extents index last measured the entity's outline (for
+    // picks) and its drawn extents (for the view), each of which it marks apart.
+    bool extentsChanged = false;
+    bool drawnExtentsChanged = false;
+    // Where the entity's drawn extents are in its block's list of the extents index.
+    int drawnExtentsSlot = -1;
     // The undo group that already holds this object's state (or its append).
     Adesk::UInt64 undoSerial = 0;
-    // Where the entity's extents are in the block's tree of the extents index, and whether it
-    // changed since they were measured.
+    // Where the entity's extents are in the block's tree of the extents index.
     AcDbStub* extentsBlock = nullptr;
     int extentsLeaf = -1;
     // Where the entity's proxy graphics, as its drawing's read filed them, lie in the database's
@@ -32,5 +37,6 @@ public:
     // (ProxyGraphicsCache).
     Adesk::UInt32 filedGraphicsLength = 0;
     Adesk::UInt64 filedGraphicsOffset = 0;
-    bool extentsChanged = false;
+    // The block whose list holds the entity's drawn extents at drawnExtentsSlot.
+    AcDbStub* drawnExtentsBlock = nullptr;
 };

@@ -4,14 +4,76 @@
 #include "db/AcDbEntity.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbStub.h"
+#include "db/DrawnDependencies.h"
+
+namespace {
+
+// What the view counts of an entity: its extents as the entity answers them, drawn (drawnExtents)
+// unless its class computes them.
+ExtentsIndex::Measured measureDrawn(AcDbObjectId entityId, AcDbExtents& extents)
+{
+    AcDbEntityPointer entity(entityId, AcDb::kForRead);
+    if (entity.openStatus() == Acad::eWasErased)
+        return ExtentsIndex::Measured::kNothing;
+    if (entity.openStatus() != Acad::eOk)
+        return ExtentsIndex::Measured::kUnavailable;
+    return entity->getGeomExtents(extents) == Acad::eOk ? ExtentsIndex::Measured::kBox
+                                                        : ExtentsIndex::Measured::kNothing;
+}
+
+// The block that keeps the object's extents: its owner, for an entity not erased.
+AcDbStub* keepingBlock(const AcDbStub* stub)
+{
+    const AcDbObject* object = stub->object;
+    const bool isShownEntity = object != nullptr && !object->isErased() && AcDbEntity::cast(object) != nullptr;
+    return isShownEntity ? object->ownerId().stub() : nullptr;
+}
+
+} // namespace
+
+ExtentsIndex::ExtentsIndex()
+    : changed_{&AcDbStub::extentsChanged, {}}, drawnChanged_{&AcDbStub::drawnExtentsChanged, {}}
+{
+}
+
+void ExtentsIndex::Marks::mark(AcDbStub* stub)
+{
+    if (stub->*isMarked)
+        return;
+    stub->*isMarked = true;
+    stubs.push_back(stub);
+}
+
+template <class ForEachKept, class Place> void ExtentsIndex::Marks::measureAgain(ForEachKept forEachKept, Place place)
+{
+    const std::size_t taken = stubs.size();
+    DrawnDependencies dependencies(stubs);
+    std::vector<AcDbStub*> again = dependencies.changedEntities();
+    if (dependencies.anyBlockChanged())
+        forEachKept([&](AcDbStub* entity) {
+            if (dependencies.drawsChangedBlock(entity))
+                again.push_back(entity);
+        });
+    std::vector<AcDbStub*> unavailable;
+    for (AcDbStub* stub : again)
+        if (!place(stub))
+            unavailable.push_back(stub);
+    // The marks go only once all is measured: a shortage on the way leaves them for the next time.
+    for (std::size_t i = 0; i < taken; ++i)
+        stubs[i]->*isMarked = false;
+    stubs.erase(stubs.begin(), stubs.begin() + static_cast<std::ptrdiff_t>(taken));
+    for (AcDbStub* stub : unavailable)
+        mark(stub);
+}
 
 void ExtentsIndex::changed(AcDbStub* stub)
 {
-    // Nothing is searched yet: the first search measures every entity of its block.
-    if (trees_.empty() || stub->extentsChanged)
-        return;
-    stub->extentsChanged = true;
-    changed_.push_back(stub);
+    // Nothing is measured yet one way or the other: the first search, or the first asking for the
+    // extents, measures every entity of its block.
+    if (!trees_.empty())
+        changed_.mark(stub);
+    if (!drawn_.empty())
+        drawnChanged_.mark(stub);
 }
 
 void ExtentsIndex::forEachMeeting(AcDbObjectId blockId, const Box& area, const Measure& measure,
@@ -36,25 +98,23 @@ void ExtentsIndex::prepare(AcDbObjectId blockId, const Measure& measure)
     trees_[block].reserve(record->entityIds().size());
     for (const AcDbObjectId& id : record->entityIds())
         if (!id.isErased() && !place(id.stub(), measure))
-            changed(id.stub());
+            changed_.mark(id.stub());
 }
 
 void ExtentsIndex::measureChanged(const Measure& measure)
 {
-    std::vector<AcDbStub*> marked;
-    marked.swap(changed_);
-    for (AcDbStub* stub : marked) {
-        stub->extentsChanged = false;
-        if (!place(stub, measure))
-            changed(stub);
-    }
+    changed_.measureAgain(
+        [&](const auto& each) {
+            for (const auto& [block, tree] : trees_)
+                tree.forEachAccepted([](const Box&) { return true; },
+                                     [&](std::uintptr_t value) { each(reinterpret_cast<AcDbStub*>(value)); });
+        },
+        [&](AcDbStub* stub) { return place(stub, measure); });
 }
 
 bool ExtentsIndex::place(AcDbStub* stub, const Measure& measure)
 {
-    const AcDbObject* object = stub->object;
-    const bool isShownEntity = object != nullptr && !object->isErased() && AcDbEntity::cast(object) != nullptr;
-    AcDbStub* block = isShownEntity ? object->ownerId().stub() : nullptr;
+    AcDbStub* block = keepingBlock(stub);
     const auto tree = block != nullptr ? trees_.find(block) : trees_.end();
     if (tree == trees_.end()) {
         takeOut(stub);
@@ -89,4 +149,73 @@ void ExtentsIndex::takeOut(AcDbStub* stub)
         tree->second.remove(stub->extentsLeaf);
     stub->extentsBlock = nullptr;
     stub->extentsLeaf = BoxTree::kNoLeaf;
+}
+
+void ExtentsIndex::forEachDrawnExtents(AcDbObjectId blockId, const std::function<void(const AcDbExtents&)>& visit)
+{
+    drawnChanged_.measureAgain(
+        [&](const auto& each) {
+            for (const auto& [block, entries] : drawn_)
+                for (const DrawnEntry& entry : entries)
+                    each(entry.entity);
+        },
+        [&](AcDbStub* stub) { return placeDrawn(stub); });
+    prepareDrawn(blockId);
+    const auto entries = drawn_.find(blockId.stub());
+    if (entries == drawn_.end())
+        return;
+    for (const DrawnEntry& entry : entries->second)
+        visit(entry.extents);
+}
+
+void ExtentsIndex::prepareDrawn(AcDbObjectId blockId)
+{
+    AcDbStub* block = blockId.stub();
+    if (block == nullptr || drawn_.count(block) != 0)
+        return;
+    AcDbObjectPointer<AcDbBlockTableRecord> record(blockId, AcDb::kForRead);
+    if (record.openStatus() != Acad::eOk)
+        return;
+    drawn_[block].reserve(record->entityIds().size());
+    for (const AcDbObjectId& id : record->entityIds())
+        if (!id.isErased() && !placeDrawn(id.stub()))
+            drawnChanged_.mark(id.stub());
+}
+
+bool ExtentsIndex::placeDrawn(AcDbStub* stub)
+{
+    AcDbStub* block = keepingBlock(stub);
+    const auto entries = block != nullptr ? drawn_.find(block) : drawn_.end();
+    AcDbExtents extents;
+    const Measured measured = entries != drawn_.end() ? measureDrawn(AcDbObjectId(stub), extents) : Measured::kNothing;
+    if (measured != Measured::kBox) {
+        takeOutDrawn(stub);
+        return measured != Measured::kUnavailable;
+    }
+    if (stub->drawnExtentsBlock == block) {
+        entries->second[static_cast<std::size_t>(stub->drawnExtentsSlot)].extents = extents;
+        return true;
+    }
+    takeOutDrawn(stub);
+    stub->drawnExtentsSlot = static_cast<int>(entries->second.size());
+    stub->drawnExtentsBlock = block;
+    entries->second.push_back({stub, extents});
+    return true;
+}
+
+void ExtentsIndex::takeOutDrawn(AcDbStub* stub)
+{
+    if (stub->drawnExtentsBlock == nullptr)
+        return;
+    const auto entries = drawn_.find(stub->drawnExtentsBlock);
+    if (entries != drawn_.end()) {
+        // The last entry takes the place of the one that goes.
+        std::vector<DrawnEntry>& list = entries->second;
+        DrawnEntry& slot = list[static_cast<std::size_t>(stub->drawnExtentsSlot)];
+        slot = list.back();
+        slot.entity->drawnExtentsSlot = stub->drawnExtentsSlot;
+        list.pop_back();
+    }
+    stub->drawnExtentsBlock = nullptr;
+    stub->drawnExtentsSlot = -1;
 }

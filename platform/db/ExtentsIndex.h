@@ -1,4 +1,5 @@
 #pragma once
+#include "db/AcDbExtents.h"
 #include "db/AcDbObjectId.h"
 #include "ge/BoxTree.h"
 
@@ -8,13 +9,19 @@
 
 class AcDbStub;
 
-// Where the entities of each block lie, as a tree of their extents per block, so that a click or a
-// window finds the few entities near it without drawing all the others. A block's tree is made when
-// the host opens the drawing, or at the block's first search. From then on every change of an object (appended, modified, erased, unerased,
-// undone) marks it, and the next search measures the marked entities again: a search costs what
-// it finds and what changed since the last one, not the size of the drawing.
+// Where the entities of each block lie, kept two ways: a tree of the boxes of their outlines per
+// block, so that a click or a window finds the few entities near it without drawing all the
+// others; and each entity's drawn extents (getGeomExtents), so that ZOOM Extents adds up boxes
+// instead of drawing the drawing again. A block's tree is made when the host opens the drawing, or
+// at the block's first search; its extents at the first time they are asked for. From then on
+// every change of an object (appended, modified, erased, unerased, undone) marks it, and the next
+// search, or the next asking for the extents, measures the marked entities again, with the
+// entities that draw them (DrawnDependencies): it costs what it finds and what changed since the
+// last one, not the size of the drawing.
 class ExtentsIndex {
 public:
+    ExtentsIndex();
+
     using Box = BoxTree::Box;
     enum class Measured {
         kBox,
@@ -34,14 +41,42 @@ public:
     // in no particular order.
     void forEachMeeting(AcDbObjectId blockId, const Box& area, const Measure& measure,
                         const std::function<void(AcDbObjectId)>& visit);
+    // Calls visit(extents) with the drawn extents of each entity of the block (not erased) that has
+    // them, in no particular order. An entity held open for write is left out, and measured the
+    // next time.
+    void forEachDrawnExtents(AcDbObjectId blockId, const std::function<void(const AcDbExtents&)>& visit);
 
 private:
+    // The objects changed since one way of keeping the extents last measured them, each once.
+    struct Marks {
+        bool AcDbStub::*isMarked;
+        std::vector<AcDbStub*> stubs;
+
+        void mark(AcDbStub* stub);
+        // Measures again, with place(stub) (false: not now), the marked objects and the kept
+        // entities that draw them (forEachKept(each) hands each kept entity to each), and clears
+        // their marks; one that cannot be measured now stays marked.
+        template <class ForEachKept, class Place> void measureAgain(ForEachKept forEachKept, Place place);
+    };
+    struct DrawnEntry {
+        AcDbStub* entity;
+        AcDbExtents extents;
+    };
+
     void measureChanged(const Measure& measure);
     // Puts the entity into its block's tree at its measured place, or takes it out; false when it
     // cannot be measured now.
     bool place(AcDbStub* stub, const Measure& measure);
     void takeOut(AcDbStub* stub);
 
+    void prepareDrawn(AcDbObjectId blockId);
+    // Keeps the entity's drawn extents in its block's list, or takes them out; false when it cannot
+    // be measured now.
+    bool placeDrawn(AcDbStub* stub);
+    void takeOutDrawn(AcDbStub* stub);
+
     std::unordered_map<AcDbStub*, BoxTree> trees_;
-    std::vector<AcDbStub*> changed_;
+    Marks changed_;
+    std::unordered_map<AcDbStub*, std::vector<DrawnEntry>> drawn_;
+    Marks drawnChanged_;
 };

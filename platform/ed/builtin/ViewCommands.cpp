@@ -2,13 +2,11 @@
 // but each layout keeps the view ZOOM sets (VIEWCTR, VIEWSIZE); PAN takes its answers and changes
 // nothing.
 #include "ap/AcApDocManager.h"
-#include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
-#include "db/AcDbEntity.h"
 #include "db/AcDbExtents.h"
-#include "db/AcDbObjectPointer.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbLayoutManager.h"
+#include "db/DatabaseCore.h"
 #include "db/resbuf.h"
 #include "ed/CommandRunner.h"
 #include "ed/Display.h"
@@ -41,25 +39,23 @@ void showWindow(const AcGePoint3d& first, const AcGePoint3d& second)
 }
 
 // The box around every entity of the current space, in user coordinates; false when there is none.
+// Each entity counts with the corners of its extents, which the database keeps from one time to the
+// next, measuring again only the entities that changed.
 bool currentSpaceExtents(AcGePoint3d& low, AcGePoint3d& high)
 {
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     if (database == nullptr)
         return false;
-    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
-    if (space.openStatus() != Acad::eOk)
-        return false;
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs);
+    const AcGeMatrix3d toUcs = ucs.inverse();
     AcDbExtents box;
-    for (const AcDbObjectId& id : space->entityIds()) {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
-        AcDbExtents extents;
-        if (entity.openStatus() != Acad::eOk || entity->getGeomExtents(extents) != Acad::eOk)
-            continue;
+    database->core().extentsIndex().forEachDrawnExtents(database->currentSpaceId(), [&](const AcDbExtents& extents) {
         const AcGePoint3d& a = extents.minPoint();
         const AcGePoint3d& b = extents.maxPoint();
         for (const AcGePoint3d& corner : {a, AcGePoint3d(b.x, a.y, a.z), AcGePoint3d(a.x, b.y, a.z), b})
-            box.addPoint(worldToUcs(corner));
-    }
+            box.addPoint(toUcs * corner);
+    });
     if (box.isEmpty())
         return false;
     low = box.minPoint();

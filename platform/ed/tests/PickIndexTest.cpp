@@ -1,7 +1,7 @@
 // Picks and windows come from the database's index of extents, which draws only the entities near
 // them: they take exactly what drawing every entity of the space finds (the nearest drawn line, of
 // equally near ones the one drawn last), through moves, erasures, undo, the draw order, hidden
-// layers, an entity held open, and the drawing saved and read again.
+// layers, an entity held open, a block redefined, and the drawing saved and read again.
 #include "EditCommandFixture.h"
 
 #include "db/AcDbArc.h"
@@ -261,6 +261,21 @@ TEST_F(PickIndexTest, ADrawingReadAgainIsSearchedAsItWasSaved)
     expectSameAsEveryEntity("read again");
     EXPECT_EQ(handlesOf(EntityFinder::pickAt(AcGePoint3d(40, 40, 0), 30.0)), before);
     work(drawing_.get());
+}
+
+// A reference draws its block: redefined, the block is found where it now draws, and U puts it back.
+TEST_F(PickIndexTest, AReferenceIsFoundWhereItsRedefinedBlockDraws)
+{
+    script({L"LINE", L"0,0", L"10,0", L"", L"-BLOCK", L"MARK", L"0,0", L"pick 5,0", L"", L"Delete", L"-INSERT", L"MARK",
+            L"50,50", L"", L"", L""});
+    const AcDbObjectIdArray reference = EntityFinder::pickAt(AcGePoint3d(55, 50, 0), kAperture);
+    ASSERT_EQ(reference.length(), 1);
+    script({L"CIRCLE", L"0,0", L"30", L"-BLOCK", L"MARK", L"Yes", L"0,0", L"pick 30,0", L"", L"Delete"});
+    EXPECT_EQ(handlesOf(EntityFinder::pickAt(AcGePoint3d(80, 50, 0), kAperture)), handlesOf(reference));
+    EXPECT_TRUE(EntityFinder::pickAt(AcGePoint3d(55, 50, 0), kAperture).isEmpty());
+    script({L"U"});
+    EXPECT_EQ(handlesOf(EntityFinder::pickAt(AcGePoint3d(55, 50, 0), kAperture)), handlesOf(reference));
+    EXPECT_TRUE(EntityFinder::pickAt(AcGePoint3d(80, 50, 0), kAperture).isEmpty());
 }
 
 // `last` is the entity appended last that is shown, whatever the draw order says, and it draws

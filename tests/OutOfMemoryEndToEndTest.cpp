@@ -629,7 +629,8 @@ TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)
 // Memory that stays short from some point on as the session ends: every allocation of a page or
 // more fails from there. A document reactor that runs short while the drawings close (the data
 // module's, reading the settings of the drawing that becomes current) misses that notification,
-// and the host says so; every drawing closes all the same and the modules unload.
+// and the host says so, on the command line and as the run's error; every drawing closes all the
+// same and the modules unload.
 TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
 {
     constexpr std::size_t kPage = 4096;
@@ -642,12 +643,15 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
         SCOPED_TRACE("from allocation " + std::to_string(at) + " of " + std::to_string(total));
         session = &start({}, {}, application());
         ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) + L"\n")) << error();
-        stop([at] { FailingAllocations::failFrom(at, kPage, true); });
+        const bool endedWhole = stop([at] { FailingAllocations::failFrom(at, kPage, true); });
         FailingAllocations::stop();
         EXPECT_EQ(acDocManager->documentCount(), 0);
         EXPECT_EQ(acrxDynamicLinker->loadedModules().size(), 0U);
-        if (Transcript::instance().text().find(L"Out of memory while a drawing closed") != std::wstring::npos)
+        EXPECT_EQ(endedWhole, error().empty()) << toUtf8(error());
+        if (Transcript::instance().text().find(L"Out of memory while a drawing closed") != std::wstring::npos) {
             ++said;
+            EXPECT_FALSE(endedWhole);
+        }
     }
     EXPECT_GT(said, 0);
 }
@@ -655,8 +659,8 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
 // A run that memory stays short in from a point of its command on, to the session's end: the run
 // stops with its message, and the session then ends without a shortage escaping it, as cadhost does
 // with exit status 1 (its modules' unloads that run short too are noted, not thrown through the
-// session's end). A run that did all its work before memory ran short ends with 0. Each run is a
-// child process of its own.
+// session's end, which says so). A run that did all its work before memory ran short, and whose end
+// did too, ends with 0. Each run is a child process of its own.
 TEST_F(OutOfMemoryEndToEndTest, SessionEndingWhileMemoryStaysShort)
 {
     const std::wstring command = L".select all\nERASE\n";
@@ -672,9 +676,11 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingWhileMemoryStaysShort)
             const bool said = !session->error().empty();
             FailingAllocations::stop();
             // Short again from the end's first allocation on, once its transcript is kept.
-            stop([] { FailingAllocations::failFrom(1, 0, true); });
+            const bool endedWhole = stop([] { FailingAllocations::failFrom(1, 0, true); });
             FailingAllocations::stop();
-            return std::string(ran ? "exit 0" : said ? "exit 1" : "stopped without a message");
+            if (ran && endedWhole)
+                return std::string("exit 0");
+            return std::string((ran || said) && !error().empty() ? "exit 1" : "stopped without a message");
         });
         ASSERT_TRUE(WIFEXITED(child.status)) << "status " << child.status;
         stopped += child.report == "exit 1";

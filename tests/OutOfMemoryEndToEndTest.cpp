@@ -297,6 +297,44 @@ TEST_F(OutOfMemoryEndToEndTest, ADumpOrPictureShortOfMemoryKeepsTheEarlierFile)
     }
 }
 
+// A save short of memory at points spread over it, most of them in the writers of the drawing's
+// objects, each way a drawing is saved: memory running short is said as such, never as an object
+// that cannot be written, and the file is the last good one unless the line says that its work
+// was done.
+TEST_F(OutOfMemoryEndToEndTest, ASaveShortOfMemoryIsSaidAsAShortageAndKeepsTheLastGoodFile)
+{
+    const std::filesystem::path file = path("out/demo.kdw");
+    const std::wstring saves[] = {L".save\n", L"SAVEAS\n\n", L"QSAVE\n", L"CLOSE\nanswer yes\n"};
+    // The drawing open, with a change since it was saved.
+    const auto prepare = [&] {
+        if (std::filesystem::path(acDocManager->curDocument()->fileName()) != file) {
+            EXPECT_TRUE(run(L".open " + wide(file) + L"\n")) << error();
+        }
+        EXPECT_TRUE(run(L"CIRCLE\n0,0\n5000\n")) << error();
+    };
+    for (const std::wstring& save : saves) {
+        SCOPED_TRACE(toUtf8(save));
+        prepare();
+        const std::string earlier = contentOf(file);
+        const long total = allocationsOf(save);
+        for (long at : FailingAllocations::pointsToFail(total, 0, 24)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            prepare();
+            std::ofstream(file, std::ios::binary) << earlier;
+            ASSERT_TRUE(session->queueScriptText(save));
+            FailingAllocations::failFrom(at);
+            const bool ran = session->run();
+            FailingAllocations::stop();
+            const std::string said = toUtf8(error());
+            EXPECT_EQ(said.find("cannot be written"), std::string::npos) << said;
+            EXPECT_TRUE(ran || said.find("out of memory") != std::string::npos) << said;
+            EXPECT_EQ(contentOf(file) != earlier, ran || said.find("after its work was done") != std::string::npos)
+                << said;
+            EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
+        }
+    }
+}
+
 // A .open that memory runs short in, at points spread over it (some in the readers of Kobar's
 // records), reads the whole drawing or fails with a message: a shortage is no damage of a record,
 // which would be kept as it is. The session keeps the drawing it had, and nothing is left open.

@@ -20,6 +20,7 @@
 #include "db/DatabaseCore.h"
 #include "db/dumpDatabase.h"
 #include "ed/Transcript.h"
+#include "rx/AcRxClass.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
 
@@ -331,6 +332,56 @@ TEST_F(OutOfMemoryEndToEndTest, ASaveShortOfMemoryIsSaidAsAShortageAndKeepsTheLa
             EXPECT_EQ(contentOf(file) != earlier, ran || said.find("after its work was done") != std::string::npos)
                 << said;
             EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
+        }
+    }
+}
+
+// The handle of the example's level mark.
+std::wstring levelMark()
+{
+    DatabaseCore& core = acdbHostApplicationServices()->workingDatabase()->core();
+    for (AcDbStub* stub : core.filledStubsInHandleOrder())
+        if (const AcDbObject* object = core.resident(stub);
+            object != nullptr && std::wstring_view(object->isA()->name()) == L"QZTRHkote")
+            return stub->handle.text();
+    return L"";
+}
+
+// A palette change short of memory at each of its first allocations and at points spread over the
+// rest, in the palette's list of the mark's properties among them: memory running short is said as
+// such, never as a property the palette does not show or a value it refuses, and the change holds
+// whole or stops the script.
+TEST_F(OutOfMemoryEndToEndTest, APaletteChangeShortOfMemoryIsSaidAndHoldsWholeOrNotAtAll)
+{
+    ASSERT_TRUE(run(L".load KOBAR_FormworkPM\n")) << error();
+    const std::wstring select = L".select handle " + levelMark() + L"\n";
+    const std::wstring change = select + L".property Basishöhe=5\n";
+    const std::wstring row = L"] Basishöhe: ";
+    const auto shown = [&] {
+        EXPECT_TRUE(run(select + L".palette\n")) << error();
+        const std::wstring all = transcript();
+        const size_t at = all.rfind(row);
+        return at == std::wstring::npos ? std::wstring() : all.substr(at + row.size(), all.find(L'\n', at) - at - row.size());
+    };
+    const std::wstring before = shown();
+    const long total = allocationsOf(change);
+    ASSERT_EQ(shown(), L"5");
+    ASSERT_TRUE(run(L"U\n")) << error();
+    ASSERT_EQ(shown(), before);
+    for (long at : FailingAllocations::pointsToFail(total, 16, 64)) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        const int refused = count(L"The palette:");
+        ASSERT_TRUE(session->queueScriptText(change));
+        FailingAllocations::failFrom(at);
+        const bool ran = session->run();
+        FailingAllocations::stop();
+        EXPECT_EQ(count(L"The palette:"), refused) << lastLines();
+        if (ran) {
+            EXPECT_EQ(shown(), L"5");
+            ASSERT_TRUE(run(L"U\n")) << error();
+        } else {
+            EXPECT_NE(error().find(L"out of memory"), std::wstring::npos) << toUtf8(error());
+            EXPECT_EQ(shown(), before);
         }
     }
 }

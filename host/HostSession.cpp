@@ -30,6 +30,7 @@
 #include "plot/PlotCommand.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "rx/LastingWork.h"
+#include "rx/SwallowedShortage.h"
 #include "win/AtomicFile.h"
 #include "win/HostProfile.h"
 #include "win/PlatformMessages.h"
@@ -45,8 +46,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <regex>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -181,12 +184,22 @@ HostSession::HostSession(Options options) : options_(std::move(options))
     started_ = error_.empty();
 }
 
-HostSession::~HostSession()
+HostSession::~HostSession() { end(); }
+
+bool HostSession::end() noexcept
 {
+    if (ended_)
+        return endedWhole_;
+    ended_ = true;
+    // A shortage noted before that no line took is none of the end's.
+    takeSwallowedShortage();
     // The drawings go first: their objects of module classes need the modules' code to go away.
     acDocManager->closeAll();
     HostClipboard::instance().clear();
     acrxDynamicLinker->unloadAll();
+    endedWhole_ = !takeSwallowedShortage();
+    if (!endedWhole_)
+        sayTheEndRanShort();
     acrxDynamicLinker->setReleaseListener(nullptr);
     removePropertyExtensions();
     acedGetApplicationStatusBar()->RemoveAll(FALSE);
@@ -201,6 +214,7 @@ HostSession::~HostSession()
     DialogDriver::instance().setLogSink(nullptr);
     setPlatformMessageSink(nullptr);
     Transcript::instance().setSink(nullptr);
+    return endedWhole_;
 }
 
 bool HostSession::loadModule(const std::wstring& module)
@@ -353,8 +367,16 @@ void HostSession::runItem(const InputItem& item)
     // A string a module sends with echo off, or while CMDECHO is 0, runs without its command line.
     if (item.echo && !(item.queued && SystemVariables::instance().intValue(L"CMDECHO") == 0))
         Transcript::instance().line(L"Command: " + text);
-    if (!item.queued && runHostLine(item))
-        return;
+    if (!item.queued) {
+        // What a host line's work swallowed (a module's handler, an object closed by its holder)
+        // ran short in that line: no command takes it.
+        const SwallowedShortageScope swallowing;
+        if (runHostLine(item)) {
+            if (swallowing.swallowed())
+                throw std::bad_alloc();
+            return;
+        }
+    }
     Prompter& prompter = Prompter::instance();
     prompter.clearStops();
     if (!CommandRunner::instance().runTyped(item)) {
@@ -540,6 +562,20 @@ void HostSession::nameCommandsShortOfMemory() noexcept
         error_ = error_.empty() ? commandsShortOfMemory_ : error_ + L"\n" + commandsShortOfMemory_;
     } catch (const std::bad_alloc&) {
         failWithoutRoom(kCommandsShortOfMemory);
+    }
+}
+
+// The drawings closed and the modules unloaded all the same, but the run's work may be missing what
+// a module was to do at its end.
+void HostSession::sayTheEndRanShort() noexcept
+{
+    try {
+        const std::string_view said = kEndShortOfMemory;
+        const std::wstring line(said.begin(), said.end());
+        Transcript::instance().line(L"** " + line);
+        error_ = error_.empty() ? line : error_ + L"\n" + line;
+    } catch (const std::bad_alloc&) {
+        failWithoutRoom(kEndShortOfMemory);
     }
 }
 

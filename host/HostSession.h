@@ -48,6 +48,12 @@ public:
     // went on after: error() then names each such command with its line, and whether it ended
     // before or after its work, on a line of its own after any script error.
     bool run();
+    // Ends the session, once: closes the drawings and unloads the modules, however short of memory
+    // the host is. False when memory ran short in it (a module or a reactor missed its part of a
+    // drawing's close or of an unload): error() then says so, on a line of its own after any error
+    // of the run, as the run's end says commands that memory ended. The destructor ends a session
+    // not ended yet.
+    bool end() noexcept;
     const std::wstring& error() const { return error_; }
     std::wstring transcript() const;
 
@@ -68,6 +74,7 @@ private:
     void finishRun() noexcept;
     void noteShortOfMemory(const std::wstring& origin, const std::wstring& command, bool workDone) noexcept;
     void nameCommandsShortOfMemory() noexcept;
+    void sayTheEndRanShort() noexcept;
 
     static constexpr const char* kShortOfMemory = "out of memory: a script line was not run";
     static constexpr const char* kShortOfMemoryAfterItsWork =
@@ -75,10 +82,14 @@ private:
     static constexpr const char* kCommandsShortOfMemory = "out of memory: commands were ended before they were done";
     static constexpr const char* kLeftOverShortOfMemory =
         "out of memory: the input ended with answers for which nothing asked";
+    static constexpr const char* kEndShortOfMemory =
+        "out of memory while the session ended: a drawing closed or a module unloaded without all of its work";
     static constexpr size_t kRoomOfTheError = 1024;
 
     Options options_;
     bool started_ = false;
+    bool ended_ = false;
+    bool endedWhole_ = true;
     std::wstring error_;
     // The commands of this run that memory ended, one line each.
     std::wstring commandsShortOfMemory_;

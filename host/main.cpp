@@ -9,8 +9,8 @@
 // CADHOST_SCRIPT), as they are for a host that another program starts. Several scripts run one
 // after the other, as one run; without a script the script is read from standard input. The
 // command line goes to standard output; a script error ends the run with exit status 1 and its
-// message on standard error, and so does a run in which memory ended a command. Each start
-// registers the installation (the folder of the program) in the profile's registry.
+// message on standard error, and so does a run in which memory ended a command or the session's
+// end. Each start registers the installation (the folder of the program) in the profile's registry.
 #include "host/DrawingTools.h"
 #include "host/ErrorReport.h"
 #include "host/HostInstallation.h"
@@ -97,7 +97,9 @@ int runSession(const std::vector<std::string>& args)
         ok = session.queueScriptText(fromUtf8(text), L"stdin");
     }
     ok = ok && session.run();
-    if (!ok) {
+    // What ran short as the session ended (a drawing's close, a module's unload) is the run's too.
+    const bool endedWhole = session.end();
+    if (!ok || !endedWhole) {
         reportError(session.error());
         return 1;
     }

@@ -6,11 +6,21 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// sqlite short of memory is a shortage, never a file that would not open, a failed statement or a
+// missing value.
+int checked(int status)
+{
+    if (status == SQLITE_NOMEM)
+        throw std::bad_alloc();
+    return status;
+}
 
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -24,6 +34,7 @@ Statement prepare(sqlite3* db, const CString& sql, SqlValues values, int& status
     const std::string text = toUtf8(sql.str());
     status = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &raw, nullptr);
     Statement statement(raw);
+    checked(status);
     if (status != SQLITE_OK || statement == nullptr) {
         if (status == SQLITE_OK)
             status = SQLITE_MISUSE; // empty statement text
@@ -38,7 +49,7 @@ Statement prepare(sqlite3* db, const CString& sql, SqlValues values, int& status
         } else {
             status = sqlite3_bind_int64(statement.get(), index, std::get<long long>(value.value()));
         }
-        if (status != SQLITE_OK)
+        if (checked(status) != SQLITE_OK)
             return nullptr;
         ++index;
     }
@@ -48,8 +59,10 @@ Statement prepare(sqlite3* db, const CString& sql, SqlValues values, int& status
 CString columnText(sqlite3_stmt* statement, int column)
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (bytes == nullptr)
+    if (bytes == nullptr) {
+        checked(sqlite3_errcode(sqlite3_db_handle(statement)));
         return CString();
+    }
     return CString(fromUtf8(std::string_view(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column)))));
 }
 
@@ -89,8 +102,9 @@ bool SqliteDatabase::openExisting(const CString& path, Access access)
     const std::string file = toUtf8(pathText(toLinuxPath(path.str())));
     sqlite3* db = nullptr;
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (const int opened = sqlite3_open_v2(file.c_str(), &db, flags, nullptr); opened != SQLITE_OK) {
         sqlite3_close(db);
+        checked(opened);
         return false;
     }
     // A misspelt column in double quotes must stay an error, not turn into a string literal.
@@ -144,7 +158,7 @@ bool SqliteDatabase::query(const CString& sql, SqlValues values, SqlTableResult&
             cells.Add(columnText(statement.get(), c));
         ++rows;
     }
-    if (status != SQLITE_DONE)
+    if (checked(status) != SQLITE_DONE)
         return false;
     if (rows == 0) {
         result.rows = 0;
@@ -166,7 +180,7 @@ int SqliteDatabase::execute(const CString& sql, SqlValues values) const
     Statement statement = prepare(db_, sql, values, status);
     if (statement == nullptr)
         return status;
-    return sqlite3_step(statement.get());
+    return checked(sqlite3_step(statement.get()));
 }
 
 int SqliteDatabase::changes() const

@@ -1,6 +1,7 @@
 #pragma once
 // The system's one road to its SQLite files: every statement is prepared with "?" placeholders and
-// its values are bound, never pasted into the text. Texts cross to SQLite as UTF-8.
+// its values are bound, never pasted into the text. Texts cross to SQLite as UTF-8. SQLite short of
+// memory (SQLITE_NOMEM) is a shortage: it goes on as std::bad_alloc, never as an error or a value.
 #include "mfc/CString.h"
 #include "mfc/CStringArray.h"
 

@@ -45,6 +45,7 @@ HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const 
                                 const fs::path& appFolder)
 {
     stop();
+    ended_.reset();
     HostSession::Options options;
     options.appFolder = appFolder.empty() ? testAppFolder() : appFolder;
     options.profileFolder = profile_;
@@ -58,14 +59,16 @@ HostSession& HostFixture::start(const std::vector<std::wstring>& modules, const 
     return *session_;
 }
 
-void HostFixture::stop(const std::function<void()>& atItsEnd)
+bool HostFixture::stop(const std::function<void()>& atItsEnd)
 {
     if (!session_)
-        return;
+        return true;
     lastTranscript_ = session_->transcript();
     if (atItsEnd)
         atItsEnd();
-    session_.reset();
+    const bool endedWhole = session_->end();
+    ended_ = std::move(session_);
+    return endedWhole;
 }
 
 bool HostFixture::run(const std::wstring& script)
@@ -75,7 +78,12 @@ bool HostFixture::run(const std::wstring& script)
     return session_->queueScriptText(script, L"test") && session_->run();
 }
 
-std::wstring HostFixture::error() const { return session_ ? session_->error() : std::wstring(); }
+std::wstring HostFixture::error() const
+{
+    if (session_)
+        return session_->error();
+    return ended_ ? ended_->error() : std::wstring();
+}
 
 std::wstring HostFixture::transcript() const { return session_ ? session_->transcript() : lastTranscript_; }
 

@@ -36,10 +36,12 @@ protected:
     // folder stays from one session of a test to the next, as a user's profile does.
     HostSession& start(const std::vector<std::wstring>& modules = {}, const std::filesystem::path& drawing = {},
                        const std::filesystem::path& appFolder = {});
-    // Closes the session; `atItsEnd` runs right before, once its transcript is kept.
-    void stop(const std::function<void()>& atItsEnd = {});
+    // Ends the session (HostSession::end); `atItsEnd` runs right before, once its transcript is
+    // kept. False when memory ran short in its end, which error() then says.
+    bool stop(const std::function<void()>& atItsEnd = {});
     // Queues the script text and runs it; false on a script error (error() says which).
     bool run(const std::wstring& script);
+    // The session's error (of the last one, after stop()).
     std::wstring error() const;
     // The command line of the session (of the last one, after stop()).
     std::wstring transcript() const;
@@ -85,6 +87,9 @@ private:
     std::filesystem::path work_;
     std::filesystem::path profile_;
     std::unique_ptr<HostSession> session_;
+    // The session stop() ended, kept for its error: copying that could run short where a test's
+    // end fails allocations.
+    std::unique_ptr<HostSession> ended_;
     std::wstring lastTranscript_;
 };
 

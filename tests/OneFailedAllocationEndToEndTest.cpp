@@ -10,6 +10,7 @@
 #include "KobarDrawing.h"
 
 #include "db/AcDbDatabase.h"
+#include "ed/Transcript.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
 
@@ -63,7 +64,8 @@ protected:
     // The session from the step on and its end, in this process (a child): with the allocation
     // counted `at` from the step's start failing, or with `at` 0 none. A script error stops the
     // steps, as it stops cadhost's script. Reports how cadhost would end ("exit 0", "exit 1", or
-    // "stopped without a message"), then how many allocations the step made, on a line of its own.
+    // "stopped without a message"), its end included, then how many allocations the step made, on a
+    // line of its own.
     std::string runFrom(size_t first, long at)
     {
         auto arm = [at] { at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count(); };
@@ -77,13 +79,12 @@ protected:
             if (step == first)
                 FailingAllocations::stop();
         }
-        const std::string how = howItEnds(ok);
-        stop([&] {
+        const bool endedWhole = stop([&] {
             if (first == steps.size())
                 arm();
         });
         FailingAllocations::stop();
-        return how + "\n" + std::to_string(FailingAllocations::counted());
+        return howItEnds(ok && endedWhole) + "\n" + std::to_string(FailingAllocations::counted());
     }
 
     // The line alone, in this process (a child), reported as runFrom reports a step.
@@ -187,6 +188,82 @@ TEST_F(OneFailedAllocationEndToEndTest, NoShortageInAModulesLoadEndsTheHost)
                 EXPECT_TRUE(child.report.ends_with("\nnot loaded")) << "a module whose load ran short stayed";
             }
         }
+    }
+}
+
+// What the run and the session's end said: a line for how cadhost would end, then the allocations
+// counted, then the error, then the command line from `from` on.
+std::string reportOf(const std::string& how, long counted, const std::wstring& error, size_t from)
+{
+    const std::wstring said = Transcript::instance().text().substr(from);
+    return how + "\n" + std::to_string(counted) + "\n" + toUtf8(error) + "\n" + toUtf8(said);
+}
+
+// One failed allocation at points spread over the session's end, after a script that ran through:
+// the drawings close and the modules unload all the same, and a shortage met there (a reactor's, a
+// module's handler's) is said as one, as cadhost says it with exit status 1, never as a module's
+// failure, nor left unsaid with exit status 0.
+TEST_F(OneFailedAllocationEndToEndTest, AShortageAsTheSessionEndsIsSaid)
+{
+    ASSERT_TRUE(run(steps.front().script)) << error();
+    const auto endFailing = [&](long at) {
+        return inChildProcess([&] {
+            const size_t from = Transcript::instance().text().size();
+            const bool endedWhole = stop([at] { at > 0 ? FailingAllocations::failFrom(at) : FailingAllocations::count(); });
+            FailingAllocations::stop();
+            return reportOf(endedWhole ? "exit 0" : "exit 1", FailingAllocations::counted(), error(), from);
+        });
+    };
+    const ChildRun whole = endFailing(0);
+    ASSERT_TRUE(whole.report.starts_with("exit 0\n")) << whole.report;
+    const long total = std::stol(whole.report.substr(whole.report.find('\n') + 1));
+    int said = 0;
+    for (long at : FailingAllocations::pointsToFail(total, 16, 64)) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        const ChildRun child = endFailing(at);
+        ASSERT_TRUE(WIFEXITED(child.status)) << ending(child);
+        EXPECT_EQ(child.report.find("escaped its message handler"), std::string::npos) << child.report;
+        if (child.report.starts_with("exit 1\n")) {
+            ++said;
+            EXPECT_NE(child.report.find("out of memory while the session ended"), std::string::npos) << child.report;
+        } else {
+            EXPECT_EQ(child.report.find("Out of memory"), std::string::npos) << child.report;
+        }
+    }
+    EXPECT_GT(said, 0);
+}
+
+// A module's load or unload short of memory in the module's own handlers, at each of their first
+// allocations and at points spread over the rest: the line runs, or stops the script saying that
+// memory ran short. It never says that the module failed to start, refused to go, or let an
+// exception escape.
+TEST_F(OneFailedAllocationEndToEndTest, AModulesLoadOrUnloadShortOfMemoryIsSaidAsAShortage)
+{
+    const std::wstring lines[] = {kLoadOfAModule, L".unload KOBAR_InfoUI\n"};
+    for (const std::wstring& line : lines) {
+        SCOPED_TRACE(toUtf8(line));
+        const auto lineFailing = [&](long at) {
+            return inChildProcess([&] {
+                const size_t from = Transcript::instance().text().size();
+                const std::string how = runAlone(line, at);
+                return reportOf(how.substr(0, how.find('\n')), std::stol(how.substr(how.find('\n') + 1)), error(),
+                                from);
+            });
+        };
+        const ChildRun whole = lineFailing(0);
+        ASSERT_TRUE(whole.report.starts_with("exit 0\n")) << whole.report;
+        const long total = std::stol(whole.report.substr(whole.report.find('\n') + 1));
+        for (long at : FailingAllocations::pointsToFail(total, 16, 48)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            const std::string report = lineFailing(at).report;
+            EXPECT_TRUE(report.starts_with("exit 0\n") || report.starts_with("exit 1\n")) << report;
+            for (const char* misnamed : {"initialization failed", "it refused", "escaped its message handler"})
+                EXPECT_EQ(report.find(misnamed), std::string::npos) << report;
+            if (report.starts_with("exit 1\n")) {
+                EXPECT_NE(report.find("out of memory: \""), std::string::npos) << report;
+            }
+        }
+        ASSERT_TRUE(run(line)) << error();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "db/DatabaseCore.h"
 #include "db/dumpDatabase.h"
 #include "ed/Transcript.h"
+#include "rx/AcRxClass.h"
 #include "rx/AcRxDynamicLinker.h"
 #include "win/Utf8.h"
 
@@ -346,6 +347,94 @@ TEST_F(OutOfMemoryEndToEndTest, ADumpOrPictureShortOfMemoryKeepsTheEarlierFile)
             EXPECT_EQ(contentOf(written), error().empty() ? later : earlier);
             EXPECT_FALSE(std::filesystem::exists(path(file + ".tmp")));
             EXPECT_EQ(openObjects(), "");
+        }
+    }
+}
+
+// A save short of memory at points spread over it, most of them in the writers of the drawing's
+// objects, each way a drawing is saved: memory running short is said as such, never as an object
+// that cannot be written, and the file is the last good one unless the line says that its work
+// was done.
+TEST_F(OutOfMemoryEndToEndTest, ASaveShortOfMemoryIsSaidAsAShortageAndKeepsTheLastGoodFile)
+{
+    const std::filesystem::path file = path("out/demo.kdw");
+    const std::wstring saves[] = {L".save\n", L"SAVEAS\n\n", L"QSAVE\n", L"CLOSE\nanswer yes\n"};
+    // The drawing open, with a change since it was saved.
+    const auto prepare = [&] {
+        if (std::filesystem::path(acDocManager->curDocument()->fileName()) != file) {
+            EXPECT_TRUE(run(L".open " + wide(file) + L"\n")) << error();
+        }
+        EXPECT_TRUE(run(L"CIRCLE\n0,0\n5000\n")) << error();
+    };
+    for (const std::wstring& save : saves) {
+        SCOPED_TRACE(toUtf8(save));
+        prepare();
+        const std::string earlier = contentOf(file);
+        const long total = allocationsOf(save);
+        for (long at : FailingAllocations::pointsToFail(total, 0, 24)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            prepare();
+            std::ofstream(file, std::ios::binary) << earlier;
+            ASSERT_TRUE(session->queueScriptText(save));
+            FailingAllocations::failFrom(at);
+            const bool ran = session->run();
+            FailingAllocations::stop();
+            const std::string said = toUtf8(error());
+            EXPECT_EQ(said.find("cannot be written"), std::string::npos) << said;
+            EXPECT_TRUE(ran || said.find("out of memory") != std::string::npos) << said;
+            EXPECT_EQ(contentOf(file) != earlier, ran || said.find("after its work was done") != std::string::npos)
+                << said;
+            EXPECT_FALSE(std::filesystem::exists(path("out/demo.kdw.tmp")));
+        }
+    }
+}
+
+// The handle of the example's level mark.
+std::wstring levelMark()
+{
+    DatabaseCore& core = acdbHostApplicationServices()->workingDatabase()->core();
+    for (AcDbStub* stub : core.filledStubsInHandleOrder())
+        if (const AcDbObject* object = core.resident(stub);
+            object != nullptr && std::wstring_view(object->isA()->name()) == L"QZTRHkote")
+            return stub->handle.text();
+    return L"";
+}
+
+// A palette change short of memory at each of its first allocations and at points spread over the
+// rest, in the palette's list of the mark's properties among them: memory running short is said as
+// such, never as a property the palette does not show or a value it refuses, and the change holds
+// whole or stops the script.
+TEST_F(OutOfMemoryEndToEndTest, APaletteChangeShortOfMemoryIsSaidAndHoldsWholeOrNotAtAll)
+{
+    ASSERT_TRUE(run(L".load KOBAR_FormworkPM\n")) << error();
+    const std::wstring select = L".select handle " + levelMark() + L"\n";
+    const std::wstring change = select + L".property Basishöhe=5\n";
+    const std::wstring row = L"] Basishöhe: ";
+    const auto shown = [&] {
+        EXPECT_TRUE(run(select + L".palette\n")) << error();
+        const std::wstring all = transcript();
+        const size_t at = all.rfind(row);
+        return at == std::wstring::npos ? std::wstring() : all.substr(at + row.size(), all.find(L'\n', at) - at - row.size());
+    };
+    const std::wstring before = shown();
+    const long total = allocationsOf(change);
+    ASSERT_EQ(shown(), L"5");
+    ASSERT_TRUE(run(L"U\n")) << error();
+    ASSERT_EQ(shown(), before);
+    for (long at : FailingAllocations::pointsToFail(total, 16, 64)) {
+        SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+        const int refused = count(L"The palette:");
+        ASSERT_TRUE(session->queueScriptText(change));
+        FailingAllocations::failFrom(at);
+        const bool ran = session->run();
+        FailingAllocations::stop();
+        EXPECT_EQ(count(L"The palette:"), refused) << lastLines();
+        if (ran) {
+            EXPECT_EQ(shown(), L"5");
+            ASSERT_TRUE(run(L"U\n")) << error();
+        } else {
+            EXPECT_NE(error().find(L"out of memory"), std::wstring::npos) << toUtf8(error());
+            EXPECT_EQ(shown(), before);
         }
     }
 }
@@ -710,7 +799,8 @@ TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)
 // Memory that stays short from some point on as the session ends: every allocation of a page or
 // more fails from there. A document reactor that runs short while the drawings close (the data
 // module's, reading the settings of the drawing that becomes current) misses that notification,
-// and the host says so; every drawing closes all the same and the modules unload.
+// and the host says so, on the command line and as the run's error; every drawing closes all the
+// same and the modules unload.
 TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
 {
     constexpr std::size_t kPage = 4096;
@@ -723,12 +813,15 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
         SCOPED_TRACE("from allocation " + std::to_string(at) + " of " + std::to_string(total));
         session = &start({}, {}, application());
         ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) + L"\n")) << error();
-        stop([at] { FailingAllocations::failFrom(at, kPage, true); });
+        const bool endedWhole = stop([at] { FailingAllocations::failFrom(at, kPage, true); });
         FailingAllocations::stop();
         EXPECT_EQ(acDocManager->documentCount(), 0);
         EXPECT_EQ(acrxDynamicLinker->loadedModules().size(), 0U);
-        if (Transcript::instance().text().find(L"Out of memory while a drawing closed") != std::wstring::npos)
+        EXPECT_EQ(endedWhole, error().empty()) << toUtf8(error());
+        if (Transcript::instance().text().find(L"Out of memory while a drawing closed") != std::wstring::npos) {
             ++said;
+            EXPECT_FALSE(endedWhole);
+        }
     }
     EXPECT_GT(said, 0);
 }
@@ -736,8 +829,8 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingShortOfMemory)
 // A run that memory stays short in from a point of its command on, to the session's end: the run
 // stops with its message, and the session then ends without a shortage escaping it, as cadhost does
 // with exit status 1 (its modules' unloads that run short too are noted, not thrown through the
-// session's end). A run that did all its work before memory ran short ends with 0. Each run is a
-// child process of its own.
+// session's end, which says so). A run that did all its work before memory ran short, and whose end
+// did too, ends with 0. Each run is a child process of its own.
 TEST_F(OutOfMemoryEndToEndTest, SessionEndingWhileMemoryStaysShort)
 {
     const std::wstring command = L".select all\nERASE\n";
@@ -753,9 +846,11 @@ TEST_F(OutOfMemoryEndToEndTest, SessionEndingWhileMemoryStaysShort)
             const bool said = !session->error().empty();
             FailingAllocations::stop();
             // Short again from the end's first allocation on, once its transcript is kept.
-            stop([] { FailingAllocations::failFrom(1, 0, true); });
+            const bool endedWhole = stop([] { FailingAllocations::failFrom(1, 0, true); });
             FailingAllocations::stop();
-            return std::string(ran ? "exit 0" : said ? "exit 1" : "stopped without a message");
+            if (ran && endedWhole)
+                return std::string("exit 0");
+            return std::string((ran || said) && !error().empty() ? "exit 1" : "stopped without a message");
         });
         ASSERT_TRUE(WIFEXITED(child.status)) << "status " << child.status;
         stopped += child.report == "exit 1";

@@ -365,7 +365,7 @@ TEST_F(ScriptFailuresEndToEndTest, ALineThatRanShortAfterItsWorkSaysThatItWasDon
              },
          .undo = L".unload " + module + L"\n",
          .shortAfter = L"out of memory: \".load " + module + L"\" was ended after its work was done",
-         .shortBefore = L"Unable to load " + module + L".arx: its initialization failed."},
+         .shortBefore = L"out of memory: \".load " + module + L"\" was not run"},
     };
     ASSERT_NO_FATAL_FAILURE(openPlan());
     ASSERT_TRUE(run(after + L"\n")) << toUtf8(error());

@@ -161,7 +161,8 @@ protected:
         if (mark.openStatus() != Acad::eOk)
             return E_FAIL;
         field_.read(*mark, value);
-        return S_OK;
+        // A text the mark had no memory to hand out is no empty text.
+        return value->vt == VT_BSTR && value->bstrVal == nullptr ? E_OUTOFMEMORY : S_OK;
     }
 
     HRESULT writeValue(AcDbObjectId objectId, const VARIANT& value) override

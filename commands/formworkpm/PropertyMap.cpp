@@ -14,6 +14,8 @@
 #include "db/AcDbText.h"
 #include "rx/AcRxClass.h"
 
+#include <new>
+
 namespace {
 
 bool registered = false;
@@ -44,14 +46,18 @@ IPropertyManager* managerOf(const PropertyMapEntry& entry)
     return extension != nullptr ? extension->GetPropertyManager() : nullptr;
 }
 
+// False when the host has no palette for the entry's class or refuses the property; a property
+// that memory was too short to make is a shortage, which the module's start meets.
 bool registerEntry(PropertyMapEntry& entry)
 {
     IPropertyManager* manager = managerOf(entry);
     if (manager == nullptr)
         return false;
-    bool added = SUCCEEDED(entry.creator(nullptr, IID_IDynamicProperty, reinterpret_cast<void**>(&entry.instance))) &&
-                 SUCCEEDED(manager->AddProperty(entry.instance));
+    const HRESULT created = entry.creator(nullptr, IID_IDynamicProperty, reinterpret_cast<void**>(&entry.instance));
+    const bool added = SUCCEEDED(created) && SUCCEEDED(manager->AddProperty(entry.instance));
     manager->Release();
+    if (created == E_OUTOFMEMORY)
+        throw std::bad_alloc();
     return added;
 }
 
@@ -102,11 +108,17 @@ bool registerDynamicProperties()
     if (registered)
         return true;
     registered = true;
-    for (PropertyMapEntry* entry = formworkPropertyMap; entry->creator != nullptr; ++entry) {
-        if (!registerEntry(*entry)) {
-            unregisterDynamicProperties();
-            return false;
+    // All of them or none: no property of the module's may outlive its code in the host's palette.
+    try {
+        for (PropertyMapEntry* entry = formworkPropertyMap; entry->creator != nullptr; ++entry) {
+            if (!registerEntry(*entry)) {
+                unregisterDynamicProperties();
+                return false;
+            }
         }
+    } catch (...) {
+        unregisterDynamicProperties();
+        throw;
     }
     return true;
 }

@@ -18,7 +18,8 @@ extern PropertyMapEntry formworkPropertyMap[];
 
 // Adds every property of the map to its class's property manager, once. The first failure (a
 // class without manager, a property that could not be made, a manager that refuses it) takes every
-// property added so far back again and answers false.
+// property added so far back again and answers false; memory running short takes them back too,
+// and goes on as std::bad_alloc.
 bool registerDynamicProperties();
 // Takes the properties back from the host and releases them.
 void unregisterDynamicProperties();

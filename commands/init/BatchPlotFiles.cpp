@@ -3,9 +3,30 @@
 #include "com/HostAutomation.h"
 #include "win/FileApi.h"
 
+#include <new>
+
 namespace {
 constexpr const wchar_t* kPlotSubfolderSuffix = L"_Plotdateien";
 constexpr const wchar_t* kCharactersNoFileNameHolds = L"\\/:*?\"<>|";
+
+// A string handed to the host's automation, freed on every way out. Memory too short for it is a
+// shortage, not a plot that failed.
+class PlotString {
+public:
+    explicit PlotString(const CString& text) : string_(SysAllocString(text))
+    {
+        if (string_ == nullptr)
+            throw std::bad_alloc();
+    }
+    ~PlotString() { SysFreeString(string_); }
+    PlotString(const PlotString&) = delete;
+    PlotString& operator=(const PlotString&) = delete;
+
+    BSTR get() const { return string_; }
+
+private:
+    BSTR string_;
+};
 } // namespace
 
 CString plotSubfolderPath(const CString& drawingFolder, const CString& drawingName)
@@ -48,33 +69,33 @@ bool plotLayoutToFile(IHostDocument* document, const CString& plotConfig, const 
 {
     if (document == nullptr)
         return false;
-    IHostPlot* plot = nullptr;
-    if (FAILED(document->get_Plot(&plot)) || plot == nullptr)
-        return false;
-
-    VARIANT layouts;
-    VariantInit(&layouts);
-    layouts.vt = VT_ARRAY | VT_BSTR;
-    layouts.parray = SafeArrayCreateVector(VT_BSTR, 0, 1);
+    const PlotString name(layoutName);
+    const PlotString target(folder + L"\\" + fileName);
+    const PlotString configName(plotConfig);
+    ScopedVariant layouts;
+    VARIANT* list = &layouts;
+    list->parray = SafeArrayCreateVector(VT_BSTR, 0, 1);
+    list->vt = VT_ARRAY | VT_BSTR;
     const LONG first = 0;
-    BSTR name = SysAllocString(layoutName);
-    SafeArrayPutElement(layouts.parray, &first, name);
-    SysFreeString(name);
-
+    SafeArrayPutElement(list->parray, &first, name.get());
     VARIANT config;
     VariantInit(&config);
     config.vt = VT_BSTR;
-    config.bstrVal = SysAllocString(plotConfig);
-    BSTR target = SysAllocString(folder + L"\\" + fileName);
+    config.bstrVal = configName.get();
 
+    IHostPlot* plot = nullptr;
+    if (FAILED(document->get_Plot(&plot)) || plot == nullptr)
+        return false;
     VARIANT_BOOL plotted = VARIANT_FALSE;
-    const bool succeeded = SUCCEEDED(plot->put_QuietErrorMode(VARIANT_TRUE)) &&
-                           SUCCEEDED(plot->put_ShowProgress(VARIANT_FALSE)) &&
-                           SUCCEEDED(plot->SetLayoutsToPlot(layouts)) && SUCCEEDED(plot->put_NumberOfCopies(1)) &&
-                           SUCCEEDED(plot->PlotToFile(target, config, &plotted));
-    SysFreeString(target);
-    VariantClear(&config);
-    VariantClear(&layouts);
+    bool succeeded = false;
+    try {
+        succeeded = SUCCEEDED(plot->put_QuietErrorMode(VARIANT_TRUE)) &&
+                    SUCCEEDED(plot->put_ShowProgress(VARIANT_FALSE)) && SUCCEEDED(plot->SetLayoutsToPlot(*layouts)) &&
+                    SUCCEEDED(plot->put_NumberOfCopies(1)) && SUCCEEDED(plot->PlotToFile(target.get(), config, &plotted));
+    } catch (...) {
+        plot->Release();
+        throw;
+    }
     plot->Release();
     return succeeded && plotted == VARIANT_TRUE;
 }

@@ -20,6 +20,7 @@ bool createPlotSubfolder(const CString& drawingFolder, const CString& drawingNam
 void deleteFolderFile(const CString& folder, const CString& fileName);
 
 // Plots the layout through the host's automation into folder + "\" + file name with the plot
-// configuration; true when the host reports success. No automation error reaches the caller.
+// configuration; true when the host reports success. No automation error reaches the caller;
+// memory running short does, as std::bad_alloc.
 bool plotLayoutToFile(IHostDocument* document, const CString& plotConfig, const CString& layoutName,
                       const CString& folder, const CString& fileName);

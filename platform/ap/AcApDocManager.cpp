@@ -47,7 +47,8 @@ private:
 
 // Runs the delivery of a notification to a reactor. While a drawing closes, a reactor that runs
 // short of memory misses it, the command line says so, and the closing goes on: it cannot stop
-// halfway. Else the shortage goes on to the caller, and ends the command that met it.
+// halfway. The shortage is noted for whoever closes the drawing (the command, the session's end).
+// Else the shortage goes on to the caller, and ends the command that met it.
 template <class Delivery> void deliver(bool closing, const Delivery& delivery)
 {
     if (!closing) {
@@ -57,6 +58,7 @@ template <class Delivery> void deliver(bool closing, const Delivery& delivery)
     try {
         delivery();
     } catch (const std::bad_alloc&) {
+        noteSwallowedShortage();
         Transcript::instance().shortOfMemoryLine(
             [] { return std::wstring(L"Out of memory while a drawing closed: a module missed a notification of it."); },
             "Out of memory while a drawing closed: a module missed a notification of it.\n");

@@ -43,8 +43,9 @@ public:
     // up leaves everything as it was too, and goes on to the caller as std::bad_alloc; so does
     // memory that runs short while a new drawing is taken up.
     Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
-    // Closes the document whatever its notifications meet: a reactor that runs short of memory
-    // while it closes misses that notification, and the command line says so.
+    // Closes the document whatever its notifications meet: a reactor or a module that runs short of
+    // memory while it closes misses that notification, the shortage is noted for the caller to take
+    // (rx/SwallowedShortage.h), and a reactor's shortage is said on the command line.
     Acad::ErrorStatus closeDocument(AcApDocument* document);
     // Saves the document's drawing under the file name (its own when nullptr) and takes that name.
     // The file of a drawing open in another document is not replaced: eFileAccessErr.

@@ -5,8 +5,10 @@
 #include "ed/InputParsing.h"
 #include "gi/DecimalText.h"
 #include "rx/AcRxClass.h"
+#include "rx/SwallowedShortage.h"
 #include "win/TextCase.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -16,12 +18,23 @@ constexpr const wchar_t* kColorValueName = L"ACAD_COLOR";
 constexpr PROPCAT kNoCategory = -1;
 constexpr int kRealDecimals = 8;
 
-// Takes over a string the property allocated.
+// What a property's call answered. E_OUTOFMEMORY tells nothing of the property (that it is not
+// there, not shown, of no value): the shortage goes on as std::bad_alloc.
+HRESULT answered(HRESULT result)
+{
+    if (result == E_OUTOFMEMORY)
+        throw std::bad_alloc();
+    return result;
+}
+
+// Takes over a string the property allocated, freed also when its copy runs short.
 std::wstring takeString(BSTR text)
 {
-    std::wstring result = text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring();
-    SysFreeString(text);
-    return result;
+    const struct Freed {
+        BSTR text;
+        ~Freed() { SysFreeString(text); }
+    } freed{text};
+    return text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring();
 }
 
 template <class Interface> class ComRef {
@@ -68,13 +81,13 @@ std::wstring realText(double value)
 bool isColor(IDynamicProperty* property)
 {
     BSTR name = nullptr;
-    return SUCCEEDED(property->GetCurrentValueName(&name)) && takeString(name) == kColorValueName;
+    return SUCCEEDED(answered(property->GetCurrentValueName(&name))) && takeString(name) == kColorValueName;
 }
 
 std::optional<LONG> asLong(const VARIANT& value)
 {
     ScopedVariant number;
-    if (FAILED(VariantChangeType(&number, &value, 0, VT_I4)))
+    if (FAILED(answered(VariantChangeType(&number, &value, 0, VT_I4))))
         return std::nullopt;
     return number->lVal;
 }
@@ -84,8 +97,9 @@ std::wstring categoryOf(IDynamicProperty* property)
     ComRef<ICategorizeProperties> categories;
     PROPCAT category = kNoCategory;
     BSTR name = nullptr;
-    if (FAILED(property->QueryInterface(IID_ICategorizeProperties, categories.outVoid())) ||
-        FAILED(categories->MapPropertyToCategory(0, &category)) || FAILED(categories->GetCategoryName(category, 0, &name)))
+    if (FAILED(answered(property->QueryInterface(IID_ICategorizeProperties, categories.outVoid()))) ||
+        FAILED(answered(categories->MapPropertyToCategory(0, &category))) ||
+        FAILED(answered(categories->GetCategoryName(category, 0, &name))))
         return L"General";
     return takeString(name);
 }
@@ -95,13 +109,13 @@ std::optional<std::wstring> listName(IDynamicEnumProperty* list, const VARIANT& 
 {
     const std::optional<LONG> wanted = asLong(value);
     LONG count = 0;
-    if (!wanted || FAILED(list->GetNumPropertyValues(&count)))
+    if (!wanted || FAILED(answered(list->GetNumPropertyValues(&count))))
         return std::nullopt;
     for (LONG index = 0; index < count; ++index) {
         ScopedVariant data;
         BSTR name = nullptr;
-        if (SUCCEEDED(list->GetPropValueData(index, &data)) && asLong(*data) == wanted &&
-            SUCCEEDED(list->GetPropValueName(index, &name)))
+        if (SUCCEEDED(answered(list->GetPropValueData(index, &data))) && asLong(*data) == wanted &&
+            SUCCEEDED(answered(list->GetPropValueName(index, &name))))
             return takeString(name);
     }
     return std::nullopt;
@@ -110,14 +124,14 @@ std::optional<std::wstring> listName(IDynamicEnumProperty* list, const VARIANT& 
 std::wstring valueText(IDynamicProperty* property, const VARIANT& value)
 {
     ComRef<IDynamicEnumProperty> list;
-    if (SUCCEEDED(property->QueryInterface(IID_IDynamicEnumProperty, list.outVoid())))
+    if (SUCCEEDED(answered(property->QueryInterface(IID_IDynamicEnumProperty, list.outVoid()))))
         if (std::optional<std::wstring> name = listName(list.get(), value))
             return *name;
     if (isColor(property))
         if (std::optional<LONG> index = asLong(value))
             return colorIndexName(*index);
     VARTYPE type = VT_EMPTY;
-    property->GetCurrentValueType(&type);
+    answered(property->GetCurrentValueType(&type));
     switch (value.vt) {
     case VT_BSTR:
         return value.bstrVal != nullptr ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : std::wstring();
@@ -149,10 +163,10 @@ std::vector<ComRef<IDynamicProperty>> propertiesOf(AcDbObjectId objectId)
         ComRef<IPropertyManager> manager;
         *manager.out() = extension->GetPropertyManager();
         LONG count = 0;
-        manager->GetDynamicPropertyCountEx(&count);
+        answered(manager->GetDynamicPropertyCountEx(&count));
         for (LONG index = 0; index < count; ++index) {
             ComRef<IDynamicProperty> property;
-            if (SUCCEEDED(manager->GetDynamicPropertyByIndexEx(index, property.out())))
+            if (SUCCEEDED(answered(manager->GetDynamicPropertyByIndexEx(index, property.out()))))
                 properties.push_back(std::move(property));
         }
     }
@@ -162,13 +176,13 @@ std::vector<ComRef<IDynamicProperty>> propertiesOf(AcDbObjectId objectId)
 bool isEnabled(IDynamicProperty* property, AcDbObjectId objectId)
 {
     BOOL enabled = FALSE;
-    return property->IsPropertyEnabled(objectId.asOldId(), &enabled) == S_OK && enabled;
+    return answered(property->IsPropertyEnabled(objectId.asOldId(), &enabled)) == S_OK && enabled;
 }
 
 std::wstring displayName(IDynamicProperty* property)
 {
     BSTR name = nullptr;
-    return SUCCEEDED(property->GetDisplayName(&name)) ? takeString(name) : std::wstring();
+    return SUCCEEDED(answered(property->GetDisplayName(&name))) ? takeString(name) : std::wstring();
 }
 
 std::optional<int> colorFromText(const std::wstring& text)
@@ -185,13 +199,13 @@ std::optional<int> colorFromText(const std::wstring& text)
 bool typedValue(IDynamicProperty* property, const std::wstring& text, VARIANT* value)
 {
     ComRef<IDynamicEnumProperty> list;
-    if (SUCCEEDED(property->QueryInterface(IID_IDynamicEnumProperty, list.outVoid()))) {
+    if (SUCCEEDED(answered(property->QueryInterface(IID_IDynamicEnumProperty, list.outVoid())))) {
         LONG count = 0;
-        list->GetNumPropertyValues(&count);
+        answered(list->GetNumPropertyValues(&count));
         for (LONG index = 0; index < count; ++index) {
             BSTR name = nullptr;
-            if (SUCCEEDED(list->GetPropValueName(index, &name)) && compareNoCase(takeString(name), text) == 0)
-                return SUCCEEDED(list->GetPropValueData(index, value));
+            if (SUCCEEDED(answered(list->GetPropValueName(index, &name))) && compareNoCase(takeString(name), text) == 0)
+                return SUCCEEDED(answered(list->GetPropValueData(index, value)));
         }
         return false;
     }
@@ -202,7 +216,7 @@ bool typedValue(IDynamicProperty* property, const std::wstring& text, VARIANT* v
         return color.has_value();
     }
     VARTYPE type = VT_EMPTY;
-    property->GetCurrentValueType(&type);
+    answered(property->GetCurrentValueType(&type));
     switch (type) {
     case VT_BOOL: {
         const bool yes = compareNoCase(text, L"Yes") == 0;
@@ -219,6 +233,8 @@ bool typedValue(IDynamicProperty* property, const std::wstring& text, VARIANT* v
     case VT_BSTR:
         value->vt = VT_BSTR;
         value->bstrVal = SysAllocString(text.c_str());
+        if (value->bstrVal == nullptr)
+            throw std::bad_alloc();
         return true;
     default: {
         const std::optional<int> number = parseInteger(text);
@@ -227,6 +243,32 @@ bool typedValue(IDynamicProperty* property, const std::wstring& text, VARIANT* v
         return number.has_value();
     }
     }
+}
+
+// Sets the value in one undo group of the object's drawing, so that U takes it back. A set that
+// ran short of memory (thrown, answered, or swallowed on the way, as by an object closed by its
+// holder) is taken back whole and goes on as std::bad_alloc: a change holds whole or not at all.
+HRESULT setValue(IDynamicProperty* property, AcDbObjectId objectId, const VARIANT& value)
+{
+    AcDbDatabase* database = objectId.database();
+    if (database != nullptr)
+        database->beginUndoGroup();
+    HRESULT result = E_FAIL;
+    try {
+        const SwallowedShortageScope swallowing;
+        result = answered(property->SetCurrentValueData(objectId.asOldId(), value));
+        if (swallowing.swallowed())
+            throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        if (database != nullptr) {
+            database->takeBackOpenUndoGroup();
+            database->endUndoGroup();
+        }
+        throw;
+    }
+    if (database != nullptr)
+        database->endUndoGroup();
+    return result;
 }
 
 } // namespace
@@ -248,7 +290,7 @@ std::vector<PaletteRow> paletteRows(AcDbObjectId objectId)
         if (!isEnabled(property.get(), objectId))
             continue;
         ScopedVariant value;
-        const bool read = SUCCEEDED(property->GetCurrentValueData(objectId.asOldId(), &value));
+        const bool read = SUCCEEDED(answered(property->GetCurrentValueData(objectId.asOldId(), &value)));
         rows.push_back({categoryOf(property.get()), displayName(property.get()),
                         read ? valueText(property.get(), *value) : L"*VARIES*"});
     }
@@ -276,13 +318,8 @@ std::wstring setPaletteValue(AcDbObjectId objectId, const std::wstring& name, co
         ScopedVariant value;
         if (!typedValue(property.get(), text, &value))
             return L"\"" + text + L"\" is not a value of " + name;
-        AcDbDatabase* database = objectId.database();
-        if (database != nullptr)
-            database->beginUndoGroup();
-        const HRESULT result = property->SetCurrentValueData(objectId.asOldId(), *value);
-        if (database != nullptr)
-            database->endUndoGroup();
-        return SUCCEEDED(result) ? std::wstring() : name + L" did not take the value \"" + text + L"\"";
+        return SUCCEEDED(setValue(property.get(), objectId, *value)) ? std::wstring()
+                                                                      : name + L" did not take the value \"" + text + L"\"";
     }
     return L"the palette shows no property " + name;
 }

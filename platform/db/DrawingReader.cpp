@@ -303,7 +303,7 @@ Acad::ErrorStatus DrawingReader::readFields(AcDbObject* object, const Record& re
     filer.startReading(bytes_ + record.dataOffset, record.dataLength);
     Acad::ErrorStatus status = Acad::eOk;
     // A module's reader must not end the program: what it cannot read is kept as a proxy. A
-    // shortage of memory is no damage of the record: it ends the read.
+    // shortage of memory, thrown or answered, is no damage of the record: it ends the read.
     try {
         status = object->dwgIn(&filer);
     } catch (const std::bad_alloc&) {
@@ -315,6 +315,8 @@ Acad::ErrorStatus DrawingReader::readFields(AcDbObject* object, const Record& re
         thrown = L"its reader threw an exception";
         return Acad::eMakeMeProxy;
     }
+    if (status == Acad::eOutOfMemory)
+        throw std::bad_alloc();
     if (status == Acad::eMakeMeProxy)
         return status;
     if (filer.ranPastEnd())

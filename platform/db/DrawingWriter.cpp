@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <map>
+#include <new>
 
 namespace {
 DrawingClass classOf(const AcDbObject* object)
@@ -81,7 +82,8 @@ private:
 };
 
 // The record of one object and its proxy graphics; eOk, or the writer's failure (an exception
-// counts as one: it must not escape the save).
+// counts as one: it must not escape the save). A shortage of memory, thrown or answered, is no
+// fault of the object's: it ends the save, which leaves the file as it was.
 Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbStub* stub, AcDbObject* object,
                               std::wstring& failure)
 {
@@ -95,8 +97,12 @@ Acad::ErrorStatus writeRecord(DrawingFileFiler& file, DatabaseCore& core, AcDbSt
                 LengthSlot length(file);
                 status = object->dwgOut(&file);
             }
+            if (status == Acad::eOutOfMemory)
+                throw std::bad_alloc();
             if (status == Acad::eOk)
                 graphics = graphicsOf(core, stub, object);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& error) {
             status = Acad::eInvalidInput;
             failure = L"its writer threw \"" + fromUtf8(error.what()) + L"\"";

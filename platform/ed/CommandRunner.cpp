@@ -266,6 +266,7 @@ void CommandRunner::beginOutermost(const Resolved& command)
     if (enterHook_)
         enterHook_(command.globalName);
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    groupClosed_ = false;
     if (working != nullptr) {
         working->beginUndoGroup();
         groupDatabase_ = working;
@@ -305,6 +306,8 @@ void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name, bo
     Transcript::instance().shortOfMemoryLine(
         [&] {
             const std::wstring ended = L"Out of memory: " + name + L" was ended";
+            if (groupClosed_)
+                return ended + L" after it closed its drawing.";
             if (status == Acad::eOk && current != nullptr && current != groupDatabase_) {
                 const ACHAR* file = current->filename();
                 return ended + L" after it made " + (file != nullptr && *file != 0 ? file : L"another drawing") +
@@ -438,8 +441,10 @@ void CommandRunner::setScopeHooks(ScopeHook enter, ScopeHook leave)
 
 void CommandRunner::forgetDatabase(const AcDbDatabase* database)
 {
-    if (groupDatabase_ == database)
-        groupDatabase_ = nullptr;
+    if (groupDatabase_ != database)
+        return;
+    groupDatabase_ = nullptr;
+    groupClosed_ = true;
 }
 
 void CommandRunner::reset()
@@ -448,5 +453,6 @@ void CommandRunner::reset()
     pending_.clear();
     failed_.clear();
     groupDatabase_ = nullptr;
+    groupClosed_ = false;
     publishState();
 }

@@ -134,8 +134,9 @@ private:
     std::vector<Frame> frames_;
     std::vector<InputItem> pending_;
     std::vector<FailedCommand> failed_;
-    // The database whose undo group the outermost command opened.
+    // The database whose undo group the outermost command opened, and whether the command closed it.
     AcDbDatabase* groupDatabase_ = nullptr;
+    bool groupClosed_ = false;
     ScopeHook enterHook_;
     ScopeHook leaveHook_;
 };

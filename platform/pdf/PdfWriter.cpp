@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -277,7 +280,11 @@ bool writePdf(const std::vector<PdfPage>& pages, const PdfDocumentInfo& info,
     HaruErrors errors;
     HPDF_Doc pdf = HPDF_New(recordError, &errors);
     if (pdf == nullptr)
-        return false;
+        throw std::bad_alloc();
+    // Freed on every way out, a shortage's too.
+    const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, void (*)(HPDF_Doc)> held(pdf, [](HPDF_Doc doc) {
+        HPDF_Free(doc);
+    });
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
     if (!info.creator.empty())
         HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, info.creator.c_str());
@@ -310,7 +317,8 @@ bool writePdf(const std::vector<PdfPage>& pages, const PdfDocumentInfo& info,
         written = total > 0 && HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size) == HPDF_OK &&
                   size == total;
     }
-    written = written && errors.first == HPDF_OK;
-    HPDF_Free(pdf);
-    return written;
+    // libharu short of memory is a shortage, never a document it refused.
+    if (errors.first == HPDF_FAILD_TO_ALLOC_MEM)
+        throw std::bad_alloc();
+    return written && errors.first == HPDF_OK;
 }

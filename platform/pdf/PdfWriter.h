@@ -14,6 +14,6 @@ struct PdfDocumentInfo {
 };
 
 // The pictures are those the pages place, by path. False when libharu refuses; a picture that
-// cannot be taken is left out.
+// cannot be taken is left out. Memory running short, libharu's too, goes on as std::bad_alloc.
 bool writePdf(const std::vector<PdfPage>& pages, const PdfDocumentInfo& info,
               const std::map<std::wstring, const PictureFile*>& pictures, std::string& bytes);

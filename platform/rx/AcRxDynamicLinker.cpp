@@ -188,12 +188,20 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool)
     module->loadNumber = ++loads_;
     Module& added = *module;
     modules_.push_back(std::move(module));
+    // A shortage its start met is no failure of the module's: the line that loaded it ran short.
+    const SwallowedShortageScope swallowing;
     if (send(added, AcRx::kInitAppMsg) != AcRx::kRetOK) {
+        if (swallowing.swallowed()) {
+            release(added);
+            throw std::bad_alloc();
+        }
         const std::wstring file = added.fileName();
         release(added);
         return fail(printit, L"Unable to load " + file + L": its initialization failed.");
     }
     try {
+        if (swallowing.swallowed())
+            throw std::bad_alloc();
         sendLoadDrawing(added);
     } catch (const std::bad_alloc&) {
         // Unloading takes no memory: the module goes as it came, and the line that loaded it ran short.
@@ -217,15 +225,25 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* moduleName, bool printit, bool
         return fail(printit, L"Unable to unload " + name + L": it is not loaded.");
     if (module->locked)
         return fail(printit, L"Unable to unload " + module->fileName() + L": it is locked.");
+    // A handler that ran short did not refuse: the line that unloads runs short. A module that
+    // agreed to go goes all the same, and its line then ran short after its work.
+    const SwallowedShortageScope swallowing;
     if (drawingVisitor_)
         drawingVisitor_([&] { send(*module, AcRx::kUnloadDwgMsg); });
-    if (send(*module, AcRx::kUnloadAppMsg) != AcRx::kRetOK)
+    const bool agreed = send(*module, AcRx::kUnloadAppMsg) == AcRx::kRetOK;
+    const bool shortOfMemory = swallowing.swallowed();
+    if (!agreed && shortOfMemory)
+        throw std::bad_alloc();
+    if (!agreed)
         return fail(printit, L"Unable to unload " + module->fileName() + L": it refused.");
-    const std::wstring file = module->fileName();
+    // Its name is taken, not copied, which could run short before the module went.
+    const fs::path path = std::move(module->path);
     release(*module);
     noteLastingWork();
+    if (shortOfMemory || swallowing.swallowed())
+        throw std::bad_alloc();
     if (printit)
-        print(file + L" unloaded.");
+        print(wideOf(path.filename()) + L" unloaded.");
     return true;
 }
 
@@ -377,7 +395,9 @@ AcRx::AppRetCode AcRxDynamicLinker::send(Module& module, AcRx::AppMsgCode msg)
             running_.pop_back();
             throw;
         }
-        reportEscape(module);
+        // No failure of the module's: whoever sent the message takes the shortage as its own, and an
+        // unload or a close goes on.
+        noteSwallowedShortage();
     } catch (...) {
         reportEscape(module);
     }

@@ -30,9 +30,12 @@ public:
     // loaded. A library of the name that the process has mapped already is not mapped a second
     // time: the mapped one becomes the module. printit puts the outcome on the command line; a
     // failure's reason is kept in lastError() either way. Memory running short in the module's
-    // set-up of a drawing unloads it again and goes on to the caller as std::bad_alloc.
+    // start or its set-up of a drawing is no failure of the module's: the module goes again, and
+    // the shortage goes on to the caller as std::bad_alloc.
     bool loadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
     // Refused for a module that did not unlock itself, or whose kUnloadAppMsg answers an error.
+    // Memory running short in its handlers is no refusal: it goes on to the caller as
+    // std::bad_alloc, the module staying loaded unless its kUnloadAppMsg answered that it may go.
     bool unloadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
     bool unlockApplication(void* appId);
     bool lockApplication(void* appId);
@@ -57,8 +60,9 @@ public:
     std::wstring runningModulePath() const;
     const std::wstring& lastError() const { return lastError_; }
     // Sends a message to every loaded module, e.g. kLoadDwgMsg when a drawing has been opened. An
-    // exception that escapes a handler is reported and swallowed, except a shortage in the set-up of
-    // a drawing (kLoadDwgMsg), which goes on to the caller: the drawing is not loaded.
+    // exception that escapes a handler is reported and swallowed, except a shortage of memory: in
+    // the set-up of a drawing (kLoadDwgMsg) it goes on to the caller, and the drawing is not
+    // loaded; in any other message it is noted (rx/SwallowedShortage.h) for the sender to take.
     void sendToAllModules(AcRx::AppMsgCode msg);
     // Runs a function once with each open drawing made current; the document manager installs it.
     using DrawingVisitor = std::function<void(const std::function<void()>& perDrawing)>;
@@ -70,7 +74,8 @@ public:
     // Where printed outcomes go; the editor connects its command line.
     using MessageSink = std::function<void(const std::wstring& line)>;
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
-    // Unloads every module, last loaded first, whether locked or not: the end of a host session.
+    // Unloads every module, last loaded first, whether locked or not: the end of a host session. A
+    // handler that runs short of memory is noted, and its module goes all the same.
     void unloadAll();
     // Hears of each module whose code is about to go (after its kUnloadAppMsg, before the library
     // is closed), with a test of whether an address is in that module's code, so that whoever

@@ -2,10 +2,13 @@
 #include <new>
 
 // A shortage of memory met where it cannot end what ran into it, since a destructor or a catch may
-// not throw: the notifications of an object closed by its holder's destructor (`AcDbObjectPointer`,
-// closed all the same), a guard putting back what it changed for a command, a catch saying what it
-// caught. The command runner takes the shortage as one inside the command, and the dynamic linker
-// as one inside a module's set-up of a drawing.
+// not throw, or what ran into it must go on: the notifications of an object closed by its holder's
+// destructor (`AcDbObjectPointer`, closed all the same), a guard putting back what it changed for a
+// command, a catch saying what it caught, a module's message handler, a reactor of a drawing that
+// closes, the clipboard letting go of a module's objects. The command runner takes the shortage as
+// one inside the command, the dynamic linker as one inside a module's start, set-up of a drawing or
+// unload, the palette as one inside a change, and the host as one of a host line or of the
+// session's end.
 void noteSwallowedShortage();
 // Whether one was noted since the last call; forgets it.
 bool takeSwallowedShortage();

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <new>
+#include <string>
 #include <unordered_map>
 
 #include <unistd.h>
@@ -74,7 +76,7 @@ lxw_format* buildFormat(lxw_workbook* workbook, const XlsxFormat& source)
 {
     lxw_format* format = workbook_add_format(workbook);
     if (format == nullptr)
-        return nullptr;
+        throw std::bad_alloc();
     if (source.font != nullptr) {
         format_set_font_name(format, toUtf8(source.font->name).c_str());
         format_set_font_size(format, source.font->size);
@@ -91,9 +93,13 @@ lxw_format* buildFormat(lxw_workbook* workbook, const XlsxFormat& source)
 lxw_error writeSheet(lxw_workbook* workbook, const XlsxSheet& sheet,
                      const std::unordered_map<const XlsxFormat*, lxw_format*>& formats)
 {
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, toUtf8(sheet.name()).c_str());
+    // A name the library takes leaves it only memory to fail for.
+    const std::string name = toUtf8(sheet.name());
+    if (const lxw_error refused = workbook_validate_sheet_name(workbook, name.c_str()))
+        return refused;
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.c_str());
     if (worksheet == nullptr)
-        return LXW_ERROR_SHEETNAME_ALREADY_USED;
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (const auto& [columns, width] : sheet.columnWidths())
         if (const lxw_error error = worksheet_set_column(worksheet, static_cast<lxw_col_t>(columns.first),
                                                         static_cast<lxw_col_t>(columns.second), width, nullptr))
@@ -213,19 +219,24 @@ Acad::ErrorStatus XlsxBook::save(const std::filesystem::path& target, std::wstri
 
 Acad::ErrorStatus XlsxBook::writeWorkbook(const std::filesystem::path& file, std::wstring& problem) const
 {
+    // The library's memory running short is a shortage, never a workbook that could not be written.
     lxw_workbook_options options{};
     lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
-    if (workbook == nullptr) {
-        problem = L"the workbook could not be created";
-        return Acad::eOutOfMemory;
-    }
-    std::unordered_map<const XlsxFormat*, lxw_format*> formats;
-    for (const XlsxFormat& format : formats_)
-        formats[&format] = buildFormat(workbook, format);
+    if (workbook == nullptr)
+        throw std::bad_alloc();
     lxw_error error = LXW_NO_ERROR;
-    for (const XlsxSheet& sheet : sheets_)
-        if ((error = writeSheet(workbook, sheet, formats)) != LXW_NO_ERROR)
-            break;
+    try {
+        std::unordered_map<const XlsxFormat*, lxw_format*> formats;
+        for (const XlsxFormat& format : formats_)
+            formats[&format] = buildFormat(workbook, format);
+        for (const XlsxSheet& sheet : sheets_)
+            if ((error = writeSheet(workbook, sheet, formats)) != LXW_NO_ERROR)
+                break;
+    } catch (...) {
+        // Closed to be freed: what it writes is a scratch file, which goes with the exception.
+        workbook_close(workbook);
+        throw;
+    }
     // Closing writes the file and frees the workbook, whatever went before.
     errno = 0;
     const lxw_error closed = workbook_close(workbook);
@@ -234,6 +245,8 @@ Acad::ErrorStatus XlsxBook::writeWorkbook(const std::filesystem::path& file, std
         error = closed;
     if (error == LXW_NO_ERROR)
         return Acad::eOk;
+    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED)
+        throw std::bad_alloc();
     if (isFileError(error) && systemError != 0) {
         problem = L"cannot write the workbook: " + systemErrorText(systemError);
         return fileErrorStatus(systemError);

@@ -70,7 +70,8 @@ public:
     XlsxFormat* addFormat();
 
     // Writes the workbook. On failure the target stays as it was, the problem is described and the
-    // file noted as one the running command did not write (win/UnwrittenFiles.h).
+    // file noted as one the running command did not write (win/UnwrittenFiles.h). Memory running
+    // short, the library's too, goes on as std::bad_alloc.
     Acad::ErrorStatus save(const std::filesystem::path& target, std::wstring& problem) const;
 
 private:

@@ -169,21 +169,37 @@ TEST_F(DrawingFileTest, SaveKeepsTheLastVersionAsBackupAndAFailedSaveKeepsTheFil
     EXPECT_EQ(db_->saveAs(file("missing/plan.kdw").wstring().c_str()), Acad::eFileAccessErr);
 }
 
+// A writer that fails or throws fails the save naming its object; one short of memory, whether it
+// answers so or throws, ends the save as a shortage, which no object is to blame for. Either way
+// the last good file stays.
 TEST_F(DrawingFileTest, AFailingWriterFailsTheSaveNamingTheObjectAndKeepsTheLastGoodFile)
 {
     const AcDbObjectId id = addThing(3);
     const Bytes good = saveBytes(db_.get(), "plan.kdw");
     const std::wstring named = L"handle " + id.handle().text() + L" (class CoreThing)";
-    const std::function<Acad::ErrorStatus()> writers[] = {
-        [] { return Acad::eOutOfMemory; },
-        []() -> Acad::ErrorStatus { throw std::runtime_error("no room"); },
+    const struct {
+        std::function<Acad::ErrorStatus()> writer;
+        bool shortOfMemory;
+    } writers[] = {
+        {[] { return Acad::eInvalidInput; }, false},
+        {[]() -> Acad::ErrorStatus { throw std::runtime_error("no room"); }, false},
+        {[] { return Acad::eOutOfMemory; }, true},
+        {[]() -> Acad::ErrorStatus { throw std::bad_alloc(); }, true},
     };
-    for (const auto& writer : writers) {
+    for (const auto& [writer, shortOfMemory] : writers) {
         CoreThing::onFileWrite = writer;
-        EXPECT_NE(db_->saveAs(file("plan.kdw").wstring().c_str()), Acad::eOk);
+        bool ranShort = false;
+        try {
+            EXPECT_NE(db_->saveAs(file("plan.kdw").wstring().c_str()), Acad::eOk);
+        } catch (const std::bad_alloc&) {
+            ranShort = true;
+        }
         CoreThing::onFileWrite = nullptr;
-        EXPECT_NE(db_->lastFileError().find(L"not saved"), std::wstring::npos) << toUtf8(db_->lastFileError());
-        EXPECT_NE(db_->lastFileError().find(named), std::wstring::npos) << toUtf8(db_->lastFileError());
+        EXPECT_EQ(ranShort, shortOfMemory);
+        if (!shortOfMemory) {
+            EXPECT_NE(db_->lastFileError().find(L"not saved"), std::wstring::npos) << toUtf8(db_->lastFileError());
+            EXPECT_NE(db_->lastFileError().find(named), std::wstring::npos) << toUtf8(db_->lastFileError());
+        }
         EXPECT_EQ(readBytes(file("plan.kdw")), good);
         EXPECT_FALSE(std::filesystem::exists(file("plan.kdw.tmp")));
     }

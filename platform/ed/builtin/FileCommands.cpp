@@ -8,6 +8,7 @@
 #include "ed/builtin/CommandSupport.h"
 #include "ed/builtin/HostCommands.h"
 #include "mfc/MessageBox.h"
+#include "rx/LastingWork.h"
 #include "win/UnwrittenFiles.h"
 
 #include <optional>
@@ -119,5 +120,7 @@ void closeCommand()
             return;
         }
     }
+    // Closed, the drawing stays closed whatever runs short in its closing.
     acDocManager->closeDocument(document);
+    noteLastingWork();
 }

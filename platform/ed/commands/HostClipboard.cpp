@@ -9,6 +9,9 @@
 #include "db/DatabaseDeepClone.h"
 #include "ed/commands/EntityCopies.h"
 #include "rx/AcRxClass.h"
+#include "rx/SwallowedShortage.h"
+
+#include <new>
 
 HostClipboard& HostClipboard::instance()
 {
@@ -74,11 +77,18 @@ void HostClipboard::forgetClassesOf(const std::function<bool(const void* address
     if (clipboard_ == nullptr)
         return;
     DatabaseCore& core = clipboard_->core();
-    for (AcDbStub* stub : core.filledStubsInHandleOrder()) {
-        const AcDbObject* object = core.resident(stub);
-        if (object != nullptr && isModuleCode(reinterpret_cast<const void*>(object->isA()->constructor()))) {
-            clear();
-            return;
+    try {
+        for (AcDbStub* stub : core.filledStubsInHandleOrder()) {
+            const AcDbObject* object = core.resident(stub);
+            if (object != nullptr && isModuleCode(reinterpret_cast<const void*>(object->isA()->constructor()))) {
+                clear();
+                return;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        // The module's code goes whatever memory is left to look with: the clipboard lets go of all
+        // it holds, and whoever unloads the module hears of the shortage.
+        clear();
+        noteSwallowedShortage();
     }
 }

@@ -29,7 +29,8 @@ public:
     AcDbObjectIdArray entities() const;
     void clear();
     // Empties the clipboard when it holds an object whose class's code the test names (that of a
-    // module about to be unloaded): its objects must not outlive the code that deletes them.
+    // module about to be unloaded): its objects must not outlive the code that deletes them. Short
+    // of memory to look, it empties the clipboard and notes the shortage (rx/SwallowedShortage.h).
     void forgetClassesOf(const std::function<bool(const void* address)>& isModuleCode);
 
 private:

@@ -59,16 +59,20 @@ bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close)
     return isModelSpaceActive() ? appendToModelSpace(id, entity, close) : appendToPaperSpace(id, entity, close);
 }
 
+void updateEntityGraphics(AcDbObjectId id)
+{
+    AcDbEntityPointer entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
+    if (entity.openStatus() != Acad::eOk)
+        return;
+    entity->recordGraphicsModified();
+    entity.close();
+    flushGraphics();
+}
+
 bool refreshEntityGraphics(AcDbObjectId id)
 {
     AcDbEntityPointer entity(id, AcDb::kForWrite, false, kFollowOnLockedLayer);
     return entity.openStatus() == Acad::eOk && refreshGraphics(entity.object());
-}
-
-void updateEntityGraphics(AcDbObjectId id)
-{
-    if (refreshEntityGraphics(id))
-        flushGraphics();
 }
 
 void flushGraphics()

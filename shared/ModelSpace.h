@@ -22,9 +22,11 @@ bool appendToPaperSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
 // The same for the space the user works in: model space, or the layout's paper space while paper
 // space itself is current.
 bool appendToActiveSpace(AcDbObjectId& id, AcDbEntity* entity, bool close);
-// Draws anew an entity that shows what other objects hold, recording its graphics modified only
-// where they changed (db/GraphicsRefresh.h); true where they did. A null or erased id is skipped.
-bool refreshEntityGraphics(AcDbObjectId id);
-// The same, and shows what changed.
+// Marks the graphics of an entity that shows what other objects hold as changed and shows them:
+// for a reactor that heard those objects change.
 void updateEntityGraphics(AcDbObjectId id);
+// Draws such an entity anew where nothing says its objects changed (at every command's end),
+// recording its graphics modified only where they differ (db/GraphicsRefresh.h); true where they
+// did. A null or erased id is skipped.
+bool refreshEntityGraphics(AcDbObjectId id);
 void flushGraphics();

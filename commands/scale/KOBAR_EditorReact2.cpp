@@ -47,7 +47,7 @@ void KOBAR_EditorReact2::commandEnded(const ACHAR* cmdStr)
     if (service == nullptr || !hasDrawing() || !isModelSpaceActive() || isOneOfCommands(cmdStr, {L"ZOOM"}))
         return;
     if (spaceAtStart_ != service->activeDrawSpaceId())
-        updateEntityGraphics(spaceAtStart_);
+        refreshEntityGraphics(spaceAtStart_);
     spaceAtStart_ = AcDbObjectId::kNull;
     // The drawing-space dialog carries a changed scale of the active space over into the drawing.
     if (isOneOfCommands(cmdStr, {L"DRAWSPACE"}))

@@ -193,5 +193,6 @@ void updateDrawSpacePane()
                     scaleContextText(*service, active ? ScaleContextText::kDrawSpaceActive : ScaleContextText::kDrawSpaceOff) +
                     L"  ");
     // A drawing space draws itself apart while it is the active one.
-    updateEntityGraphics(service->getObjData(L"drawSpaceId"));
+    if (refreshEntityGraphics(service->getObjData(L"drawSpaceId")))
+        flushGraphics();
 }

@@ -170,6 +170,21 @@ TEST_F(BlockCommandsEndToEndTest, PastedAndExplodedObjectsLandOnALockedLayerWher
     EXPECT_EQ(objectsOf("AcDbCircle"), 1) << "only the block's own circle is left";
 }
 
+// A block is found by the name the drawing gives it, dots and all; only a name that is no block is a file.
+TEST_F(BlockCommandsEndToEndTest, ABlockNamedWithDotsIsPlacedByItsName)
+{
+    start();
+    for (const std::wstring name : {L"A.B", L"Detail.1", L"v1.2.3"}) {
+        SCOPED_TRACE(toUtf8(name));
+        ASSERT_TRUE(drawFrame()) << toUtf8(error());
+        ASSERT_TRUE(run(L"-BLOCK\n" + name + L"\n0,0\ncrossing -100,-100 100,100\n\n\n-INSERT\n" + name +
+                        L"\n500,0\n\n\n\n"))
+            << toUtf8(error());
+    }
+    EXPECT_EQ(objectsOf("AcDbBlockReference"), 3);
+    EXPECT_EQ(occurrences(dump("blocks"), " AcDbBlockTableRecord owner"), 5) << "two spaces and the three blocks";
+}
+
 // Convert puts a reference where the objects were; a block of the same name is redefined only
 // when the user says so, and never with itself inside.
 TEST_F(BlockCommandsEndToEndTest, ConvertLeavesAReferenceAndARedefinitionChangesEveryReference)

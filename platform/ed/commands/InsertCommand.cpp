@@ -10,6 +10,7 @@
 #include "ed/acedInput.h"
 #include "ed/builtin/CommandSupport.h"
 #include "db/BlockEntities.h"
+#include "db/DrawingFileName.h"
 #include "ed/commands/CommandInput.h"
 #include "ed/commands/DrawingBlocks.h"
 #include "ed/commands/EditingCommands.h"
@@ -57,11 +58,13 @@ AcDbObjectId refuse(const std::wstring& why)
 }
 
 // The block of the name, or a new one made of the model space of the drawing file of that name. Null, after saying why,
-// when there is neither.
+// when there is neither. A name the drawing defines is its block whatever it holds (dots too); any other name is a
+// file, whose block is named after the drawing, so that a drawing once inserted is not read again.
 AcDbObjectId findOrLoadBlock(AcDbDatabase* database, const std::wstring& name)
 {
-    if (AcDbObjectId existing = blockNamed(database, pathText(toLinuxPath(name).stem())); !existing.isNull())
-        return existing;
+    for (const std::wstring& blockName : {name, drawingNameOfPath(name)})
+        if (AcDbObjectId existing = blockNamed(database, blockName); !existing.isNull())
+            return existing;
     const std::optional<std::filesystem::path> file = drawingFileNamed(database, name);
     if (!file)
         return refuse(L"Cannot find a block or drawing named \"" + name + L"\".");
@@ -69,7 +72,7 @@ AcDbObjectId findOrLoadBlock(AcDbDatabase* database, const std::wstring& name)
     if (source.readDwgFile(pathText(*file).c_str()) != Acad::eOk)
         return refuse(L"Cannot read \"" + pathText(*file) + L"\": " + source.lastFileError());
     AcDbObjectId blockId;
-    const Acad::ErrorStatus status = database->insert(blockId, pathText(file->stem()).c_str(), &source);
+    const Acad::ErrorStatus status = database->insert(blockId, drawingNameOfPath(pathText(*file)).c_str(), &source);
     if (status != Acad::eOk)
         return refuse(L"Cannot insert \"" + pathText(*file) + L"\" (error " +
                       std::to_wstring(static_cast<int>(status)) + L").");

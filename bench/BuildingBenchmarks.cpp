@@ -318,8 +318,8 @@ void BM_Regen(benchmark::State& state)
 }
 
 // ZOOM Extents: with nothing changed since the last one, after a CHANGEPOS of one position (what
-// changed is measured again), and the first after the drawing was read again (every entity
-// measured).
+// changed is measured again), and the first after the drawing was read again (the extents the
+// open took as it measured the outlines).
 constexpr wchar_t kZoomExtents[] = L"ZOOM\n_E\n";
 
 void BM_ZoomExtents(benchmark::State& state)

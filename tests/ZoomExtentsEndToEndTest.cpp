@@ -1,6 +1,9 @@
 // ZOOM Extents adds up the extents the drawing keeps of its entities from one ZOOM to the next,
 // measuring again only what changed: after an edit, its U and its REDO it shows what the same
-// drawing shows when it is opened anew, in model space and in a layout.
+// drawing shows when it is opened anew, in model space and in a layout. A ZOOM that ran short of
+// memory anywhere leaves the next one to show what a whole one shows.
+#include "ChildProcess.h"
+#include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "SystemVariableValues.h"
 
@@ -9,6 +12,9 @@
 #include "db/DatabaseCore.h"
 #include "win/Utf8.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -104,6 +110,63 @@ TEST_F(ZoomExtentsEndToEndTest, ShowsAfterEveryEditUndoAndRedoWhatTheDrawingOpen
             const View openedAfter = viewOfOpened(path("after.kdw"), toSpace);
             expectSame(edited, openedAfter, name);
             expectSame(redone, openedAfter, name + ", redone");
+        }
+    }
+}
+
+// The view as text, every digit of it.
+std::string viewText(const AcGePoint3d& centre, double size)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%a %a %a %a", centre.x, centre.y, centre.z, size);
+    return text;
+}
+
+// Each allocation of a ZOOM Extents that measures what changed since the last one, or a space for
+// the first time, failing in turn, each in a child process: the host goes on (a ZOOM that ran short
+// is walked back), and the next ZOOM Extents shows what a whole one shows.
+TEST_F(ZoomExtentsEndToEndTest, AZoomThatRanShortLeavesTheNextToShowWhatAWholeOneShows)
+{
+    struct Case {
+        const char* name;
+        std::wstring before;
+    };
+    const std::wstring edits = std::wstring(kScene) + L"ZOOM\n_E\n" + kEdits[0].script + kEdits[2].script + kEdits[4].script;
+    const Case cases[] = {
+        {"new extents kept, some taken out, a block's references measured again", edits},
+        {"the first ZOOM of a new drawing", L"LINE\n0,0\n100,0\n100,60\n\nCIRCLE\n50,50\n20\nARC\n-40,250\n-60,280\n-40,310\n"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        HostSession& session = start();
+        ASSERT_TRUE(run(row.before)) << toUtf8(error());
+        // The whole ZOOM's view and how many allocations it made; then each of them failing.
+        auto zoomInChild = [&](long failing) {
+            return inChildProcess([&] {
+                const bool queued = session.queueScriptText(L"ZOOM\n_E\n");
+                failing > 0 ? FailingAllocations::failFrom(failing) : FailingAllocations::count();
+                const bool ran = queued && session.run();
+                FailingAllocations::stop();
+                const long made = FailingAllocations::counted();
+                if (failing > 0 && !run(L"ZOOM\n_E\n"))
+                    return "the next ZOOM failed: " + toUtf8(error());
+                const View view = {pointVariable(L"VIEWCTR"), realVariable(L"VIEWSIZE")};
+                return std::string(ran || failing > 0 ? "" : "the ZOOM failed ") + std::to_string(made) + "\n" +
+                       viewText(view.centre, view.size);
+            });
+        };
+        const ChildRun whole = zoomInChild(0);
+        ASSERT_TRUE(WIFEXITED(whole.status) && whole.report.find('\n') != std::string::npos) << whole.report;
+        const long total = std::stol(whole.report);
+        const std::string wholeView = whole.report.substr(whole.report.find('\n') + 1);
+        ASSERT_GT(total, 0) << whole.report;
+        for (long at = 1; at <= total; ++at) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
+            const ChildRun child = zoomInChild(at);
+            ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "status " << child.status;
+            const std::size_t line = child.report.find('\n');
+            ASSERT_NE(line, std::string::npos) << child.report;
+            EXPECT_EQ(child.report.substr(line + 1), wholeView);
         }
     }
 }

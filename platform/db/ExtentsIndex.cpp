@@ -5,11 +5,15 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbStub.h"
 #include "db/DrawnDependencies.h"
+#include "db/DrawnExtents.h"
+
+#include <new>
+#include <utility>
 
 namespace {
 
 // What the view counts of an entity: its extents as the entity answers them, drawn (drawnExtents)
-// unless its class computes them.
+// unless its class computes them; left empty where it has none.
 ExtentsIndex::Measured measureDrawn(AcDbObjectId entityId, AcDbExtents& extents)
 {
     AcDbEntityPointer entity(entityId, AcDb::kForRead);
@@ -17,8 +21,7 @@ ExtentsIndex::Measured measureDrawn(AcDbObjectId entityId, AcDbExtents& extents)
         return ExtentsIndex::Measured::kNothing;
     if (entity.openStatus() != Acad::eOk)
         return ExtentsIndex::Measured::kUnavailable;
-    return entity->getGeomExtents(extents) == Acad::eOk ? ExtentsIndex::Measured::kBox
-                                                        : ExtentsIndex::Measured::kNothing;
+    return geomExtentsOf(*entity.object(), extents) ? ExtentsIndex::Measured::kBox : ExtentsIndex::Measured::kNothing;
 }
 
 // The block that keeps the object's extents: its owner, for an entity not erased.
@@ -40,8 +43,13 @@ void ExtentsIndex::Marks::mark(AcDbStub* stub)
 {
     if (stub->*isMarked)
         return;
-    stub->*isMarked = true;
     stubs.push_back(stub);
+    stub->*isMarked = true;
+}
+
+void ExtentsIndex::Marks::reserveMore(std::size_t count)
+{
+    stubs.reserve(stubs.size() + count);
 }
 
 template <class ForEachKept, class Place> void ExtentsIndex::Marks::measureAgain(ForEachKept forEachKept, Place place)
@@ -58,7 +66,9 @@ template <class ForEachKept, class Place> void ExtentsIndex::Marks::measureAgain
     for (AcDbStub* stub : again)
         if (!place(stub))
             unavailable.push_back(stub);
-    // The marks go only once all is measured: a shortage on the way leaves them for the next time.
+    // The marks go only once all is measured, and with room for those that stay: a shortage on the
+    // way leaves them for the next time.
+    reserveMore(unavailable.size());
     for (std::size_t i = 0; i < taken; ++i)
         stubs[i]->*isMarked = false;
     stubs.erase(stubs.begin(), stubs.begin() + static_cast<std::ptrdiff_t>(taken));
@@ -90,15 +100,85 @@ void ExtentsIndex::forEachMeeting(AcDbObjectId blockId, const Box& area, const M
 void ExtentsIndex::prepare(AcDbObjectId blockId, const Measure& measure)
 {
     AcDbStub* block = blockId.stub();
-    if (block == nullptr || trees_.count(block) != 0)
-        return;
-    AcDbObjectPointer<AcDbBlockTableRecord> record(blockId, AcDb::kForRead);
+    if (block != nullptr && trees_.count(block) == 0)
+        measureBlock(block, &measure, drawn_.count(block) == 0);
+}
+
+void ExtentsIndex::measureBlock(AcDbStub* block, const Measure* measure, bool withDrawn)
+{
+    AcDbObjectPointer<AcDbBlockTableRecord> record(AcDbObjectId(block), AcDb::kForRead);
     if (record.openStatus() != Acad::eOk)
         return;
-    trees_[block].reserve(record->entityIds().size());
-    for (const AcDbObjectId& id : record->entityIds())
-        if (!id.isErased() && !place(id.stub(), measure))
-            changed_.mark(id.stub());
+    const std::vector<AcDbObjectId>& ids = record->entityIds();
+    BoxTree boxes;
+    std::vector<std::pair<AcDbStub*, BoxTree::Leaf>> leaves;
+    std::vector<DrawnEntry> entries;
+    std::vector<AcDbStub*> unavailable;
+    if (measure != nullptr) {
+        boxes.reserve(ids.size());
+        leaves.reserve(ids.size());
+    }
+    if (withDrawn)
+        entries.reserve(ids.size());
+    for (const AcDbObjectId& id : ids) {
+        if (id.isErased())
+            continue;
+        Box box;
+        AcDbExtents extents;
+        const Measured measured =
+            measure != nullptr ? (*measure)(id, box, withDrawn ? &extents : nullptr) : measureDrawn(id, extents);
+        if (measured == Measured::kUnavailable) {
+            unavailable.push_back(id.stub());
+            continue;
+        }
+        if (measure != nullptr && measured == Measured::kBox)
+            leaves.emplace_back(id.stub(), boxes.insert(box, reinterpret_cast<std::uintptr_t>(id.stub())));
+        if (withDrawn && !extents.isEmpty())
+            entries.push_back({id.stub(), extents});
+    }
+    if (measure != nullptr)
+        changed_.reserveMore(unavailable.size());
+    if (withDrawn)
+        drawnChanged_.reserveMore(unavailable.size());
+
+    // Taken in whole, both or neither; only then do the entities name their places.
+    const auto [tree, treeTaken] =
+        measure != nullptr ? trees_.try_emplace(block, std::move(boxes)) : std::pair(trees_.end(), false);
+    std::vector<DrawnEntry>* list = nullptr;
+    if (withDrawn) {
+        try {
+            const auto [kept, listTaken] = drawn_.try_emplace(block, std::move(entries));
+            list = listTaken ? &kept->second : nullptr;
+        } catch (const std::bad_alloc&) {
+            if (treeTaken)
+                trees_.erase(tree);
+            throw;
+        }
+    }
+    if (treeTaken)
+        for (const auto& [stub, leaf] : leaves) {
+            takeOut(stub);
+            stub->extentsBlock = block;
+            stub->extentsLeaf = leaf;
+        }
+    for (std::size_t slot = 0; list != nullptr && slot < list->size();) {
+        AcDbStub* stub = (*list)[slot].entity;
+        // A block that names an entity twice (a damaged drawing) keeps its extents once.
+        if (stub->drawnExtentsBlock == block) {
+            (*list)[slot] = list->back();
+            list->pop_back();
+            continue;
+        }
+        takeOutDrawn(stub);
+        stub->drawnExtentsBlock = block;
+        stub->drawnExtentsSlot = static_cast<int>(slot++);
+    }
+    for (AcDbStub* stub : unavailable) {
+        if (measure != nullptr)
+            changed_.mark(stub);
+        if (withDrawn)
+            drawnChanged_.mark(stub);
+    }
 }
 
 void ExtentsIndex::measureChanged(const Measure& measure)
@@ -121,7 +201,7 @@ bool ExtentsIndex::place(AcDbStub* stub, const Measure& measure)
         return true;
     }
     Box box;
-    switch (measure(AcDbObjectId(stub), box)) {
+    switch (measure(AcDbObjectId(stub), box, nullptr)) {
     case Measured::kUnavailable:
         return false;
     case Measured::kNothing:
@@ -160,26 +240,14 @@ void ExtentsIndex::forEachDrawnExtents(AcDbObjectId blockId, const std::function
                     each(entry.entity);
         },
         [&](AcDbStub* stub) { return placeDrawn(stub); });
-    prepareDrawn(blockId);
-    const auto entries = drawn_.find(blockId.stub());
+    AcDbStub* block = blockId.stub();
+    if (block != nullptr && drawn_.count(block) == 0)
+        measureBlock(block, nullptr, true);
+    const auto entries = drawn_.find(block);
     if (entries == drawn_.end())
         return;
     for (const DrawnEntry& entry : entries->second)
         visit(entry.extents);
-}
-
-void ExtentsIndex::prepareDrawn(AcDbObjectId blockId)
-{
-    AcDbStub* block = blockId.stub();
-    if (block == nullptr || drawn_.count(block) != 0)
-        return;
-    AcDbObjectPointer<AcDbBlockTableRecord> record(blockId, AcDb::kForRead);
-    if (record.openStatus() != Acad::eOk)
-        return;
-    drawn_[block].reserve(record->entityIds().size());
-    for (const AcDbObjectId& id : record->entityIds())
-        if (!id.isErased() && !placeDrawn(id.stub()))
-            drawnChanged_.mark(id.stub());
 }
 
 bool ExtentsIndex::placeDrawn(AcDbStub* stub)
@@ -197,9 +265,9 @@ bool ExtentsIndex::placeDrawn(AcDbStub* stub)
         return true;
     }
     takeOutDrawn(stub);
-    stub->drawnExtentsSlot = static_cast<int>(entries->second.size());
-    stub->drawnExtentsBlock = block;
     entries->second.push_back({stub, extents});
+    stub->drawnExtentsSlot = static_cast<int>(entries->second.size()) - 1;
+    stub->drawnExtentsBlock = block;
     return true;
 }
 

@@ -226,8 +226,9 @@ std::optional<GraphicsBytes> ProxyGraphicsCache::kept(AcDbStub* stub) const
 
 void ProxyGraphicsCache::keep(AcDbStub* stub, std::vector<Adesk::UInt8> graphics)
 {
-    stub->filedGraphicsLength = 0;
     kept_.insert_or_assign(stub, std::move(graphics));
+    // Only once the new ones are kept does the stub stop naming the filed ones.
+    stub->filedGraphicsLength = 0;
 }
 
 void ProxyGraphicsCache::reserveFiled(std::size_t bytes)
@@ -240,7 +241,7 @@ void ProxyGraphicsCache::keepFiled(AcDbStub* stub, GraphicsBytes graphics)
 {
     // A drawing that files no graphics for an entity keeps that too: nothing is drawn for it.
     if (graphics.empty() || graphics.size() > filed_.size() - filedUsed_) {
-        kept_[stub].assign(graphics.begin(), graphics.end());
+        kept_.insert_or_assign(stub, std::vector<Adesk::UInt8>(graphics.begin(), graphics.end()));
         return;
     }
     std::memcpy(filed_.data() + filedUsed_, graphics.data(), graphics.size());

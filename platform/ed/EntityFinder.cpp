@@ -9,6 +9,7 @@
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSortentsTable.h"
 #include "db/DatabaseCore.h"
+#include "db/DrawnExtents.h"
 #include "ed/EntityOutline.h"
 #include "ed/SystemVariables.h"
 #include "rx/AcRxClass.h"
@@ -59,8 +60,9 @@ ExtentsIndex::Box boxOf(const AcGePoint2d& corner1, const AcGePoint2d& corner2)
             std::max(corner1.y, corner2.y)};
 }
 
-// An entity covers what it draws, as its outline has it.
-ExtentsIndex::Measured measureOutline(AcDbObjectId entityId, ExtentsIndex::Box& box)
+// An entity covers what it draws, as its outline has it. Its drawn extents, where asked, come from
+// the same drawing of it.
+ExtentsIndex::Measured measureOutline(AcDbObjectId entityId, ExtentsIndex::Box& box, AcDbExtents* drawn)
 {
     AcDbEntityPointer entity(entityId, AcDb::kForRead);
     if (entity.openStatus() == Acad::eWasErased)
@@ -69,7 +71,11 @@ ExtentsIndex::Measured measureOutline(AcDbObjectId entityId, ExtentsIndex::Box& 
         return ExtentsIndex::Measured::kUnavailable;
     AcGePoint2d min;
     AcGePoint2d max;
-    if (!EntityOutline::extentsOf(entity.object(), min, max))
+    AcDbExtents drawing;
+    const bool outlined = EntityOutline::extentsOf(entity.object(), min, max, drawn != nullptr ? &drawing : nullptr);
+    if (drawn != nullptr)
+        geomExtentsOf(*entity.object(), *drawn, &drawing);
+    if (!outlined)
         return ExtentsIndex::Measured::kNothing;
     box = boxOf(min, max);
     return ExtentsIndex::Measured::kBox;

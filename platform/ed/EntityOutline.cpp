@@ -1,5 +1,6 @@
 #include "ed/EntityOutline.h"
 
+#include "db/DrawnExtents.h"
 #include "gi/PrimitiveRecorder.h"
 #include "gi/TextMetrics.h"
 
@@ -189,15 +190,17 @@ void EntityOutline::add(const RecordedPrimitive& p)
         chains_.push_back(std::move(chain));
 }
 
-bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max)
+bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max, AcDbExtents* drawn)
 {
-    bool drawn = false;
+    bool outlined = false;
     auto add = [&](const AcGePoint2d& point) {
-        min = drawn ? AcGePoint2d(std::min(min.x, point.x), std::min(min.y, point.y)) : point;
-        max = drawn ? AcGePoint2d(std::max(max.x, point.x), std::max(max.y, point.y)) : point;
-        drawn = true;
+        min = outlined ? AcGePoint2d(std::min(min.x, point.x), std::min(min.y, point.y)) : point;
+        max = outlined ? AcGePoint2d(std::max(max.x, point.x), std::max(max.y, point.y)) : point;
+        outlined = true;
     };
     PrimitiveRecorder recorder([&](const RecordedPrimitive& p) {
+        if (drawn != nullptr)
+            addDrawnExtents(*drawn, p);
         using Kind = RecordedPrimitive::Kind;
         const AcGeMatrix3d& m = p.modelTransform;
         switch (p.kind) {
@@ -225,9 +228,9 @@ bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoin
             break;
         }
     });
-    recorder.setMeasuringBox(true);
+    recorder.setMeasuringBox(drawn == nullptr);
     recorder.draw(drawable);
-    return drawn;
+    return outlined;
 }
 
 double EntityOutline::distanceTo(const AcGePoint2d& point) const

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class AcDbExtents;
 class AcGiDrawable;
 
 // What a drawable draws, seen from above: each primitive as a chain of points in world x and y
@@ -30,8 +31,9 @@ public:
     static bool firstPointOf(AcGiDrawable* drawable, AcGePoint2d& point);
     // A box that holds the outline of the drawable (its arcs and circles whole), found as it is
     // drawn without making the outline (a drawable may draw a stand-in that holds it: measuresBox);
-    // false when it draws nothing.
-    static bool extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max);
+    // false when it draws nothing. With `drawn`, the drawable is drawn whole, and the extents of
+    // what it draws (addDrawnExtents) are added up there on the way.
+    static bool extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max, AcDbExtents* drawn = nullptr);
 
     bool empty() const { return chains_.empty(); }
     const std::vector<Chain>& chains() const { return chains_; }

@@ -3,6 +3,7 @@
 #include "ge/AcGeLine3d.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePlane.h"
+#include "ge/ArcBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,21 +233,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& numInt, AcGePoi
 }
 
 AcGeBoundBlock3d AcGeCircArc3d::orthoBoundBlock() const {
-    AcGeBoundBlock3d box(startPoint(), endPoint());
-    // Along world axis i the arc's coordinate is c + r (ref_i cos t + y_i sin t): extreme at
-    // t = atan2(y_i, ref_i) and half a turn on.
-    AcGeVector3d y = yAxis();
-    for (unsigned int i = 0; i < 3; ++i) {
-        if (refVec_[i] == 0.0 && y[i] == 0.0)
-            continue;
-        double extreme = std::atan2(y[i], refVec_[i]);
-        for (double t : {extreme, extreme + std::numbers::pi}) {
-            AcGePoint3d p = evalPoint(t);
-            if (isInSweep(paramOf(p), AcGeTol(0.0, 0.0)))
-                box.extend(p);
-        }
-    }
-    return box;
+    return arcBounds(center_, refVec_, yAxis(), radius_, startAng_, endAng_);
 }
 
 AcGeCircArc3d& AcGeCircArc3d::transformBy(const AcGeMatrix3d& m) {

@@ -12,11 +12,13 @@
 #include "db/AcDbPolyline.h"
 #include "db/AcDbSortentsTable.h"
 #include "db/AcDbText.h"
+#include "db/DatabaseCore.h"
 #include "ed/EntityFinder.h"
 #include "ed/EntityOutline.h"
 #include "win/WindowsPath.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <numbers>
 #include <random>
@@ -276,6 +278,37 @@ TEST_F(PickIndexTest, AReferenceIsFoundWhereItsRedefinedBlockDraws)
     script({L"U"});
     EXPECT_EQ(handlesOf(EntityFinder::pickAt(AcGePoint3d(55, 50, 0), kAperture)), handlesOf(reference));
     EXPECT_TRUE(EntityFinder::pickAt(AcGePoint3d(80, 50, 0), kAperture).isEmpty());
+}
+
+// A space measured as the host shows a drawing it opened keeps, from the same drawing of each
+// entity, the extents each answers (getGeomExtents): drawn ones for an entity that draws them, as
+// the module's entities do, and the computed ones of the host's own.
+TEST_F(PickIndexTest, TheExtentsMeasuredWithTheOutlinesAreTheOnesEachEntityAnswers)
+{
+    drawScene();
+    for (int i = 0; i < 8; ++i)
+        ids_.push_back(append(new EditCommandTestEntity(AcGePoint3d(12.0 * i, 3, 0), AcGePoint3d(12.0 * i + 4, 9, 1))));
+    EntityFinder::measureCurrentSpace();
+
+    using Corners = std::array<double, 6>;
+    auto cornersOf = [](const AcDbExtents& extents) {
+        const AcGePoint3d& low = extents.minPoint();
+        const AcGePoint3d& high = extents.maxPoint();
+        return Corners{low.x, low.y, low.z, high.x, high.y, high.z};
+    };
+    std::vector<Corners> kept;
+    working()->core().extentsIndex().forEachDrawnExtents(
+        working()->currentSpaceId(), [&](const AcDbExtents& extents) { kept.push_back(cornersOf(extents)); });
+    std::vector<Corners> answered;
+    for (const AcDbObjectId& id : ids_) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        AcDbExtents extents;
+        ASSERT_EQ(entity->getGeomExtents(extents), Acad::eOk);
+        answered.push_back(cornersOf(extents));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(kept, answered);
 }
 
 // `last` is the entity appended last that is shown, whatever the draw order says, and it draws

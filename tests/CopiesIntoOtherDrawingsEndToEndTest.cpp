@@ -1,11 +1,13 @@
 // Objects copied into another drawing as a user copies them: COPYCLIP and a paste, WBLOCK of a
 // selection kept in the drawing or of the whole drawing, INSERT of the drawing. The drawing copied
-// from stays as it was, down to the record that ties a dimension to its drawing space; the copied
-// dimension names no drawing space of the drawing it came from.
+// from stays as it was, down to the record that ties a dimension to its drawing space, and the
+// host reports no change of it while the copy runs; the copied dimension names no drawing space of
+// the drawing it came from.
 #include "DumpDifference.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
+#include "db/ObjectAssertions.h"
 #include "win/Utf8.h"
 
 #include <filesystem>
@@ -71,7 +73,8 @@ TEST_F(CopiesIntoOtherDrawingsEndToEndTest, ADimensionCopiedOutOfItsDrawingSpace
         std::wstring copying;
         // Brings up the copy.
         std::wstring copied;
-        // The drawing space that the copy's dimension names by its record: none ("0").
+        // The drawing space that the copy's dimension names by its record: none ("0"), or no record
+        // at all where the drawing that takes the copy has a plain style of the dimension's style's name.
         std::vector<std::string> copiedSpaces;
     } cases[] = {
         {"COPYCLIP and a paste", L".select all\nCOPYCLIP\n", L".new\nPASTECLIP\n0,0\n", {"0"}},
@@ -81,15 +84,21 @@ TEST_F(CopiesIntoOtherDrawingsEndToEndTest, ADimensionCopiedOutOfItsDrawingSpace
          {"0"}},
         {"WBLOCK of the whole drawing", L"-WBLOCK\n" + copy + L"\n*\n", L".open " + copy + L".kdw\n", {"0"}},
         {"INSERT of the drawing", L"", L".new\n-INSERT\n" + source + L"\n0,0\n\n\n\n", {"0"}},
+        {"INSERT of the drawing where its style is a plain one",
+         L"",
+         L".new\n-DIMSTYLE\nSave\nKB\n-INSERT\n" + source + L"\n0,0\n\n\n\n",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(path("copy.kdw"));
         start({}, {}, application());
+        const int reported = objectAssertionCount();
         ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + source + L"\n.dump " + wide(path("before.dump")) + L"\n" +
                         c.copying + L".dump " + wide(path("after.dump")) + L"\nCLOSE\n" + c.copied + L".dump " +
                         wide(path("copy.dump")) + L"\n"))
             << toUtf8(error());
+        EXPECT_EQ(objectAssertionCount(), reported);
         EXPECT_EQ(count(L"Save changes to"), 0) << toUtf8(transcript());
 
         const std::string before = contentOf(path("before.dump"));

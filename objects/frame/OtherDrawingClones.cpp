@@ -19,7 +19,8 @@ bool isFromOtherDrawing(AcDbDatabase* to, const AcDbIdMapping& idMap)
     return from != nullptr && from != to;
 }
 
-// The handle in the copy's record named an object of the drawing it came from.
+// The handle in the copy's record named an object of the drawing it came from; a dimension then
+// adapts to the record it has.
 void forgetDrawSpace(AcDbObjectId copyId)
 {
     AcDbObjectPointer<AcDbEntity> entity(copyId, AcDb::kForWrite, false, kFollowOnLockedLayer);

@@ -134,12 +134,8 @@ void removeFromDrawSpace(const AcDbObject* object)
 void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId)
 {
     AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite, false, kFollowOnLockedLayer);
-    if (entity.openStatus() != Acad::eOk || setOwnDrawSpace(entity.object(), drawSpaceId))
-        return;
-    setRecordDrawSpace(entity.object(), drawSpaceId);
-    // Marked modified: the database reactor adapts it to its drawing space.
-    if (auto* dimension = AcDbDimension::cast(entity.object()))
-        dimension->setLayer(dimension->layerId());
+    if (entity.openStatus() == Acad::eOk && !setOwnDrawSpace(entity.object(), drawSpaceId))
+        setRecordDrawSpace(entity.object(), drawSpaceId);
 }
 
 void setRecordDrawSpace(AcDbEntity* entity, AcDbObjectId drawSpaceId)
@@ -153,8 +149,10 @@ void setRecordDrawSpace(AcDbEntity* entity, AcDbObjectId drawSpaceId)
         BlockXData data;
         if (readBlockXData(entity, data) && (data.hasSpace || !unlinking))
             setBlockXData(entity, data.scale, data.unit, data.scaleMode, data.blockScale, drawSpaceId);
-    } else if (const auto* dimension = AcDbDimension::cast(entity)) {
+    } else if (auto* dimension = AcDbDimension::cast(entity)) {
         setDimensionDrawSpace(dimension, drawSpaceId);
+        // Marked modified: the database reactor adapts it to its drawing space.
+        dimension->setLayer(dimension->layerId());
     }
 }
 

@@ -24,7 +24,7 @@ void removeFromDrawSpace(const AcDbObject* object);
 void setEntityDrawSpace(AcDbObjectId entityId, AcDbObjectId drawSpaceId);
 // Links a host text, block reference or dimension (open for write) through its record: an entity
 // without the record, or of another class, is left alone, and so is a record that names no space
-// when it is unlinked. A dimension is not marked modified.
+// when it is unlinked. A dimension is marked modified, so that it adapts to its record.
 void setRecordDrawSpace(AcDbEntity* entity, AcDbObjectId drawSpaceId);
 
 // The scale (N of 1:N) that one of the system's own classes keeps; false for any other object.

@@ -157,8 +157,10 @@ void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject*
     noteChangedLabel(object);
     noteSystemObjectChange(object);
     // U and REDO bring back a dimension and its record as they were, each in its turn: adapted in
-    // between, the dimension would take the scale of a record that is not yet back.
-    if (isSystemDimensionKind(object) && !isCommandUndo())
+    // between, the dimension would take the scale of a record that is not yet back. One cloned in
+    // from another drawing is adapted once its ids are its own, as the clone ends: until then its
+    // record is found through the drawing it came from.
+    if (isSystemDimensionKind(object) && !isCommandUndo() && !isCloningFromOtherDrawing())
         adaptOrNoteDimension(object, command);
     guardHiddenLayer(object);
 }

@@ -19,7 +19,8 @@ bool isFromOtherDrawing(AcDbDatabase* to, const AcDbIdMapping& idMap)
     return from != nullptr && from != to;
 }
 
-// The handle in the copy's record named an object of the drawing it came from.
+// The handle in the copy's record named an object of the drawing it came from; a dimension then
+// adapts to the record it has.
 void forgetDrawSpace(AcDbObjectId copyId)
 {
     AcDbObjectPointer<AcDbEntity> entity(copyId, AcDb::kForWrite, false, kFollowOnLockedLayer);
@@ -45,8 +46,16 @@ void OtherDrawingClones::beginDeepClone(AcDbDatabase* to, AcDbIdMapping& idMap)
     cloningFromOtherDrawing = isFromOtherDrawing(to, idMap);
 }
 
-void OtherDrawingClones::beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus*)
+void OtherDrawingClones::abortDeepClone(AcDbIdMapping&)
 {
+    cloningFromOtherDrawing = false;
+}
+
+// Only once the ids are translated are a copy's records its own: before, a dimension's record is
+// found through the extension dictionary of the object it was copied from.
+void OtherDrawingClones::endDeepClone(AcDbIdMapping& idMap)
+{
+    cloningFromOtherDrawing = false;
     AcDbDatabase* to = nullptr;
     idMap.destDb(to);
     if (!isFromOtherDrawing(to, idMap))
@@ -54,16 +63,6 @@ void OtherDrawingClones::beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::Error
     for (int i = 0; i < idMap.numPairs(); ++i)
         if (const AcDbIdPair& pair = idMap.pairAt(i); pair.isCloned())
             forgetDrawSpace(pair.value());
-}
-
-void OtherDrawingClones::abortDeepClone(AcDbIdMapping&)
-{
-    cloningFromOtherDrawing = false;
-}
-
-void OtherDrawingClones::endDeepClone(AcDbIdMapping&)
-{
-    cloningFromOtherDrawing = false;
 }
 
 bool isCloningFromOtherDrawing()

@@ -1,8 +1,9 @@
 #pragma once
-// Objects cloned in from another drawing (INSERT of a drawing, a paste) leave that drawing's
-// drawing spaces behind: while they are cloned they join no drawing space here (what they name is
-// that drawing's), and the records of the copied texts, block references and dimensions come to
-// name none. The system's own classes name their space by id, which the host's clone drops.
+// Objects cloned into another drawing (COPYCLIP, WBLOCK, INSERT of a drawing, a paste) leave their
+// drawing's drawing spaces behind: while they are cloned they join no drawing space there and no
+// dimension adapts (what they name is their drawing's); once the clone has translated their ids,
+// the records of the copied texts, block references and dimensions come to name none, and the
+// dimensions adapt. The system's own classes name their space by id, which the host's clone drops.
 // One reactor of the host's clone events while the module runs.
 #include "rx/AcRxEventReactor.h"
 
@@ -12,7 +13,6 @@ public:
     ~OtherDrawingClones() override;
 
     void beginDeepClone(AcDbDatabase* to, AcDbIdMapping& idMap) override;
-    void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* status) override;
     void abortDeepClone(AcDbIdMapping& idMap) override;
     void endDeepClone(AcDbIdMapping& idMap) override;
 };

@@ -148,9 +148,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing)
     Acad::ErrorStatus status = AcDbSymbolTableRecord::subErase(erasing);
     if (status != Acad::eOk)
         return status;
+    // Only the entities it owns: a clone's list names those of the block it was made from until
+    // the clone's ids are translated, and a clone taken back leaves them where they are.
     for (const AcDbObjectId& entityId : entities_) {
         AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk)
+        if (entity.openStatus() == Acad::eOk && entity->ownerId() == objectId())
             entity->erase();
     }
     return Acad::eOk;

@@ -4,6 +4,7 @@
 #include "db/AcDbDatabaseReactor.h"
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbObject.h"
+#include "db/ObjectAssertions.h"
 #include "db/ObjectCloner.h"
 #include "rx/AcRxEventReactor.h"
 #include "rx/SwallowedShortage.h"
@@ -54,6 +55,28 @@ private:
     AcDbIdMapping& idMap_;
 };
 
+// A copy into another drawing leaves the drawing it is made from as it was: a change there while
+// the round runs (a clone's record written through an id not yet translated) is a module's bug.
+class CloneRound::UnchangedSource : public AcDbDatabaseReactor {
+public:
+    explicit UnchangedSource(AcDbDatabase* source) : source_(source) { source_->addReactor(this); }
+    ~UnchangedSource() override { source_->removeReactor(this); }
+    UnchangedSource(const UnchangedSource&) = delete;
+    UnchangedSource& operator=(const UnchangedSource&) = delete;
+
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { report(object); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { report(object); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* object, Adesk::Boolean) override { report(object); }
+
+private:
+    static void report(const AcDbObject* object)
+    {
+        reportObjectAssertion("change of the drawing a copy is made from", object);
+    }
+
+    AcDbDatabase* source_;
+};
+
 CloneRound::CloneRound(AcDbDatabase* destination, AcDbIdMapping& idMap) : idMap_(idMap)
 {
     outermost_ = roundDepths()[&idMap_]++ == 0;
@@ -64,6 +87,10 @@ CloneRound::CloneRound(AcDbDatabase* destination, AcDbIdMapping& idMap) : idMap_
     try {
         if (destination != nullptr)
             appended_ = std::make_unique<AppendedObjects>(destination, idMap_);
+        AcDbDatabase* source = nullptr;
+        idMap_.origDb(source);
+        if (source != nullptr && source != destination)
+            unchangedSource_ = std::make_unique<UnchangedSource>(source);
         acrxEvent->notify([&](AcRxEventReactor& reactor) { reactor.beginDeepClone(destination, idMap_); });
     } catch (...) {
         leave();

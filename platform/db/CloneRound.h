@@ -6,7 +6,8 @@
 // wblock writes) joins it, so that an operation is heard once and translated once, at its end.
 // The outermost round notes every object that comes into the destination while it runs (the
 // clones, and what they make there of themselves), so that the translation and a failure's
-// clean-up reach them all.
+// clean-up reach them all; a change of the drawing copied from, while a copy into another one
+// runs, is reported as an object assertion (db/ObjectAssertions.h).
 #include "rx/Acad.h"
 
 #include <functional>
@@ -32,11 +33,13 @@ public:
 
 private:
     class AppendedObjects;
+    class UnchangedSource;
 
     void leave() noexcept;
 
     AcDbIdMapping& idMap_;
     std::unique_ptr<AppendedObjects> appended_;
+    std::unique_ptr<UnchangedSource> unchangedSource_;
     bool outermost_ = false;
     bool finished_ = false;
 };

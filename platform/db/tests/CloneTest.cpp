@@ -1,13 +1,16 @@
 #include "CoreTestObjects.h"
 #include "FailingAllocations.h"
 
+#include "db/AcDbBlockTable.h"
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbBlockTableRecordIterator.h"
 #include "db/AcDbDictionary.h"
 #include "db/AcDbLayerTable.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbSymbolTableRecord.h"
+#include "db/AcDbXrecord.h"
 #include "db/DatabaseDeepClone.h"
+#include "db/ObjectAssertions.h"
 #include "db/resbuf.h"
 #include "rx/AcRxEventReactor.h"
 
@@ -192,6 +195,36 @@ public:
 };
 
 using Heard = std::vector<std::wstring>;
+
+// A stopped copy takes back what it made, and only that: a block it cloned lists the entities of
+// the block it was made from until the translation, and erased, it leaves them where they are.
+TEST_F(CloneTest, AStoppedCopyOfABlockLeavesTheBlocksEntities)
+{
+    AcDbObjectId blockId;
+    AcDbObjectId lineId;
+    {
+        AcDbObjectPointer<AcDbBlockTable> table(db_->blockTableId(), AcDb::kForWrite);
+        auto* block = new AcDbBlockTableRecord();
+        block->setName(L"Detail");
+        ASSERT_EQ(table->add(blockId, block), Acad::eOk);
+        auto* line = new CoreLine();
+        line->set(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+        ASSERT_EQ(block->appendAcDbEntity(lineId, line), Acad::eOk);
+        line->close();
+        block->close();
+    }
+    CloneEvents events;
+    events.stop = Acad::eInvalidInput;
+    AcDbDatabase other;
+    AcDbIdMapping idMap;
+    const int reported = objectAssertionCount();
+    EXPECT_EQ(db_->wblockCloneObjects(AcDbObjectIdArray{blockId}, other.blockTableId(), idMap, AcDb::kDrcIgnore),
+              Acad::eInvalidInput);
+    EXPECT_TRUE(cloneOf(idMap, blockId).isErased());
+    EXPECT_TRUE(cloneOf(idMap, lineId).isErased());
+    EXPECT_FALSE(lineId.isErased());
+    EXPECT_EQ(objectAssertionCount(), reported);
+}
 
 // Each operation is heard once, its cloning first and its translation at its end, however many
 // clone calls it makes inside (an insert merges five tables and the model space).
@@ -381,6 +414,96 @@ TEST_F(CloneTest, WblockDropsReferencesThatStayBehind)
     ASSERT_EQ(clone.openStatus(), Acad::eOk);
     EXPECT_EQ(clone->database(), &other);
     EXPECT_TRUE(clone->link().isNull()) << "a soft pointer into the source is dropped";
+}
+
+// The text of the record under RECORD in the object's extension dictionary; it writes a new one.
+std::wstring recordText(AcDbObjectId ownerId)
+{
+    AcDbObjectId dictionaryId;
+    if (AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead); owner.openStatus() == Acad::eOk)
+        dictionaryId = owner->extensionDictionary();
+    AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForRead);
+    AcDbObjectId recordId;
+    if (dictionary.openStatus() != Acad::eOk || dictionary->getAt(L"RECORD", recordId) != Acad::eOk)
+        return L"none";
+    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForRead);
+    resbuf* items = nullptr;
+    record->rbChain(&items);
+    const std::wstring text = items != nullptr && items->restype == 1 ? items->resval.rstring : L"";
+    acutRelRb(items);
+    return text;
+}
+
+void writeRecord(AcDbObjectId ownerId, const wchar_t* text)
+{
+    AcDbObjectId dictionaryId;
+    if (AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForWrite); owner.openStatus() == Acad::eOk) {
+        if (owner->extensionDictionary().isNull())
+            owner->createExtensionDictionary();
+        dictionaryId = owner->extensionDictionary();
+    }
+    AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbXrecord> record;
+    AcDbObjectId recordId;
+    if (dictionary->getAt(L"RECORD", recordId) != Acad::eOk) {
+        record.create();
+        dictionary->setAt(L"RECORD", record.object(), recordId);
+    } else {
+        record.open(recordId, AcDb::kForWrite);
+    }
+    resbuf* items = acutBuildList(1, text, 0);
+    record->setFromRbChain(*items);
+    acutRelRb(items);
+}
+
+// Writes the record that the clone of an object finds through its extension dictionary, at the
+// translation notice (the clone's ids are still those of the object it was made from) or at the
+// clone's end.
+class CloneRecordWriter : public AcRxEventReactor {
+public:
+    CloneRecordWriter(AcDbObjectId sourceId, bool beforeTranslation)
+        : sourceId_(sourceId), beforeTranslation_(beforeTranslation)
+    {
+        acrxEvent->addReactor(this);
+    }
+    ~CloneRecordWriter() override { acrxEvent->removeReactor(this); }
+
+    void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus*) override
+    {
+        if (beforeTranslation_)
+            writeRecord(cloneOf(idMap, sourceId_), L"changed");
+    }
+    void endDeepClone(AcDbIdMapping& idMap) override
+    {
+        if (!beforeTranslation_)
+            writeRecord(cloneOf(idMap, sourceId_), L"changed");
+    }
+
+private:
+    AcDbObjectId sourceId_;
+    bool beforeTranslation_;
+};
+
+// A copy into another drawing leaves the drawing it is made from as it was: a reactor that writes
+// a clone's record before the clone's ids are translated writes the source's, and the host reports
+// it; written once they are, the record is the clone's own, and nothing is reported.
+TEST_F(CloneTest, AChangeOfTheSourceWhileACopyIntoAnotherDrawingRunsIsReported)
+{
+    const AcDbObjectId thingId = addThing(1);
+    for (const bool beforeTranslation : {true, false}) {
+        SCOPED_TRACE(beforeTranslation ? "before the translation" : "at the clone's end");
+        writeRecord(thingId, L"kept");
+        CloneRecordWriter writer(thingId, beforeTranslation);
+        AcDbDatabase other;
+        AcDbIdMapping idMap;
+        const int reported = objectAssertionCount();
+        ASSERT_EQ(db_->wblockCloneObjects(AcDbObjectIdArray{thingId}, other.namedObjectsDictionaryId(), idMap,
+                                          AcDb::kDrcIgnore),
+                  Acad::eOk);
+        EXPECT_EQ(objectAssertionCount() - reported, beforeTranslation ? 1 : 0);
+        EXPECT_EQ(recordText(thingId), beforeTranslation ? L"changed" : L"kept");
+        EXPECT_EQ(recordText(cloneOf(idMap, thingId)), beforeTranslation ? L"kept" : L"changed");
+    }
 }
 
 TEST_F(CloneTest, CloneAndCopyFromMakeCopiesOutsideTheDatabase)

@@ -1,7 +1,7 @@
 #include "ap/DrawingChanges.h"
 
-#include "db/AcDbDatabase.h"
+#include "db/DatabaseCore.h"
 
-DrawingChanges::DrawingChanges(AcDbDatabase* database) : database_(database) { database_->addReactor(this); }
+DrawingChanges::DrawingChanges(AcDbDatabase* database) : database_(database), mark_(standing()) {}
 
-DrawingChanges::~DrawingChanges() { database_->removeReactor(this); }
+UndoHistory::Standing DrawingChanges::standing() const { return database_->core().undo().standing(); }

@@ -183,6 +183,14 @@ UndoHistory::Standing UndoHistory::standing() const
     return Standing{lastStep(), unheld_};
 }
 
+bool UndoHistory::openGroupChanged(DatabaseCore& core)
+{
+    if (depth_ == 0)
+        return false;
+    finishPartial();
+    return leavesAChange(open_, core);
+}
+
 void UndoHistory::noteObjectChange(const AcDbStub* stub)
 {
     if (!holdsChange(stub == walkedObject_))

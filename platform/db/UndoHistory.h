@@ -91,6 +91,10 @@ public:
     AcDbDwgFiler* partialFiler(AcDbStub* stub);
     bool isUndoing() const { return undoing_; }
     Standing standing() const;
+    // Whether the group open now has so far left the drawing other than it found it (a save or a
+    // question inside a command that changed it): no standing holds that drawing. Asked between
+    // changes, it keeps the partial record that is open.
+    bool openGroupChanged(DatabaseCore& core);
     // An object was written, erased or appended; a header variable was set. Counted as a change no
     // group holds unless the open group records it or the walk under way makes it.
     void noteObjectChange(const AcDbStub* stub);

@@ -194,4 +194,21 @@ TEST_F(UndoStandingTest, AChangeThatNoKeptGroupHoldsIsCounted)
     EXPECT_NE(standing(), before) << "beside the walk";
 }
 
+// A save or CLOSE's question inside a command sees what the command changed so far.
+TEST_F(UndoStandingTest, TheOpenGroupTellsWhatTheCommandChangedSoFar)
+{
+    const AcDbObjectId thing = addThing(1);
+    UndoHistory& history = db_->core().undo();
+    db_->beginUndoGroup();
+    EXPECT_FALSE(history.openGroupChanged(db_->core()));
+    setValue(thing, 2);
+    EXPECT_TRUE(history.openGroupChanged(db_->core()));
+    setValue(thing, 1);
+    EXPECT_FALSE(history.openGroupChanged(db_->core())) << "written back the same";
+    erase(addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    EXPECT_FALSE(history.openGroupChanged(db_->core())) << "made and dropped";
+    db_->endUndoGroup();
+    EXPECT_FALSE(history.openGroupChanged(db_->core())) << "no group open";
+}
+
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(DocumentsEndToEndTest, CloseOfAChangedDrawingAsksWhetherToSaveIt)
 // What Kobar's modules do to a drawing as OPEN brings it, at the command's end too (a position's
 // labels and the steel bar list are brought up to date), is no change of the user's: CLOSE closes it
 // at once. After a change it asks, and a script without an answer cancels the box, which keeps the
-// drawing open.
+// drawing open and stops the script.
 TEST_F(DocumentsEndToEndTest, CloseAfterOpenAsksOnlyOnceTheUserChangedTheDrawing)
 {
     std::string problem;
@@ -114,7 +114,7 @@ TEST_F(DocumentsEndToEndTest, CloseAfterOpenAsksOnlyOnceTheUserChangedTheDrawing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int asked = count(L"\"Save changes to plan.kdw?\"");
-        ASSERT_TRUE(run(L"OPEN\n" + plan + L"\n" + c.change + L"CLOSE\n")) << toUtf8(error());
+        EXPECT_EQ(run(L"OPEN\n" + plan + L"\n" + c.change + L"CLOSE\n"), !c.asks) << toUtf8(error());
         EXPECT_EQ(count(L"\"Save changes to plan.kdw?\"") - asked, c.asks ? 1 : 0) << toUtf8(transcript());
         EXPECT_EQ(acDocManager->documentCount(), c.asks ? 2 : 1);
         if (c.asks) {

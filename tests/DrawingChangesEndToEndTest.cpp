@@ -1,7 +1,9 @@
 // CLOSE asks to save a drawing exactly when it differs from the one on disk, however the drawing
 // came: by OPEN, by the host line .open, or named as the session starts. What the modules do to a
 // drawing at every command's end and as it comes (lists drawn again, the active drawing space
-// checked, an old drawing converted) is no change of the user's.
+// checked, an old drawing converted) is no change of the user's, nor is a command that left the
+// drawing as it was: its writes taken back, what it made dropped, an object written back the same.
+// A question that a script leaves without an answer stops the script.
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
@@ -50,8 +52,9 @@ std::vector<std::wstring> kobarModules()
 
 class DrawingChangesEndToEndTest : public HostFixture {
 protected:
-    // How often CLOSE asked to save the drawing while the script ran, the drawing brought in that
-    // way first; -1 when the drawing did not come or the script failed.
+    // How often CLOSE asked to save the drawing while the script, which ends with a CLOSE without
+    // an answer, ran, the drawing brought in that way first; -1 when the drawing did not come or
+    // the script failed before its CLOSE.
     int questionsAfter(Coming way, const fs::path& drawing, const std::wstring& script)
     {
         const std::wstring question = L"\"Save changes to " + drawing.filename().wstring() + L"?\"";
@@ -66,15 +69,34 @@ protected:
             opening = (way == Coming::kOpenCommand ? L"OPEN\n" : L".open ") + wide(drawing) + L"\n";
         }
         const int before = count(question);
-        if (!run(opening + script)) {
-            ADD_FAILURE() << nameOf(way) << ": " << toUtf8(error());
-            return -1;
-        }
+        const bool ran = run(opening + script);
         const int asked = count(question) - before;
-        // A question without an answer keeps the drawing open.
-        if (asked > 0 && !run(L"CLOSE\nanswer no\n"))
+        if (asked == 0) {
+            if (!ran)
+                ADD_FAILURE() << nameOf(way) << ": " << toUtf8(error());
+            return ran ? 0 : -1;
+        }
+        // The changes neither kept nor let go, the script stops, and the drawing stays open.
+        EXPECT_FALSE(ran);
+        EXPECT_NE(error().find(L"CLOSE ended without writing its file"), std::wstring::npos) << toUtf8(error());
+        if (!run(L"CLOSE\nanswer no\n"))
             ADD_FAILURE() << toUtf8(error());
         return asked;
+    }
+
+    // The demo's drawing, with a bar list, its drawing space below the slab made active, and a
+    // reference that the host cannot explode (a ring stretched along one axis), as every.kdw.
+    fs::path everyKind()
+    {
+        std::string output;
+        EXPECT_TRUE(runDemo(output)) << output;
+        const fs::path every = path("every.kdw");
+        start({}, {}, application());
+        EXPECT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) +
+                        L"\nCIRCLE\n-2000,0\n5\n-BLOCK\nRING\n-2000,0\npick -1995,0\n\nDelete\n-INSERT\nRING\n" +
+                        L"-2000,0\n2\n1\n0\n" + fromUtf8(kMoreKobarKinds) + L"SAVEAS\n" + wide(every) + L"\n"))
+            << toUtf8(error());
+        return every;
     }
 
 private:
@@ -86,14 +108,8 @@ private:
 
 TEST_F(DrawingChangesEndToEndTest, CloseAsksOnlyWhenTheDrawingDiffersFromTheOneOnDisk)
 {
-    // The demo's drawing, with a bar list, and its drawing space below the slab made active.
-    std::string output;
-    ASSERT_TRUE(runDemo(output)) << output;
-    const fs::path every = path("every.kdw");
-    start({}, {}, application());
-    ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) + L"\n" +
-                    fromUtf8(kMoreKobarKinds) + L"SAVEAS\n" + wide(every) + L"\n"))
-        << toUtf8(error());
+    const fs::path every = everyKind();
+    ASSERT_FALSE(HasFailure());
 
     const struct {
         const char* name;
@@ -116,7 +132,8 @@ TEST_F(DrawingChangesEndToEndTest, CloseAsksOnlyWhenTheDrawingDiffersFromTheOneO
         {"COPYCLIP", L"COPYCLIP\ncrossing -20,-20 210,130\n\n", 0},
         {"ZOOM after QSAVE", L"QSAVE\nZOOM\nE\n", 0},
         {"a line drawn", L"LINE\n0,0\n0,10\n\n", 1},
-        {"a line drawn and taken back", L"LINE\n0,0\n0,10\n\nU\n", 1},
+        {"a line drawn and taken back", L"LINE\n0,0\n0,10\n\nU\n", 0},
+        {"a line drawn, taken back and drawn again", L"LINE\n0,0\n0,10\n\nU\nREDO\n", 1},
     };
     for (const Coming way : kEveryWay)
         for (const auto& c : cases) {
@@ -129,6 +146,42 @@ TEST_F(DrawingChangesEndToEndTest, CloseAsksOnlyWhenTheDrawingDiffersFromTheOneO
     start(kobarModules(), {}, application());
     ASSERT_TRUE(run(L".new\nZOOM\nE\nREGEN\nCLOSE\n")) << toUtf8(error());
     EXPECT_EQ(count(L"Save changes to"), 0) << toUtf8(transcript());
+}
+
+// A command that leaves the drawing as it was asks nothing, whatever it wrote on its way: a live
+// edit's dialog cancelled (its writes and the highlight taken back by the U it queues), an object
+// made and dropped again within the command, an object written back the same. A change kept still
+// asks.
+TEST_F(DrawingChangesEndToEndTest, ACommandThatLeftTheDrawingAsItWasAsksNothing)
+{
+    const fs::path every = everyKind();
+    ASSERT_FALSE(HasFailure());
+    const std::wstring position = handleOfFirst(L"QZTRPosHeraus");
+    const std::wstring label = handleOfFirst(L"QZTRBezVerlegt");
+    const std::wstring levelMark = handleOfFirst(L"QZTRHkote");
+    const std::wstring dash = handleOfFirst(L"QZTRMarkStrich");
+    ASSERT_FALSE(position.empty() || label.empty() || levelMark.empty() || dash.empty());
+
+    const struct {
+        const char* name;
+        std::wstring commands;
+        int questions;
+    } cases[] = {
+        {"CHANGEPOS cancelled", L"_CHANGEPOS\nhandle " + position + L"\ndialog 110\ncancel\n", 0},
+        {"DESCREDIT changed live, then cancelled",
+         L"_DESCREDIT\nhandle " + label + L"\ndialog 110\nset 218 9\nset 217 9\ncancel\n", 0},
+        {"LEADTEXT cancelled at its leader point", L"_LEADTEXT\ndialog 123\nok\n*CANCEL*\n", 0},
+        {"BLOCKMARK cancelled at its second point", L"_BLOCKMARK\n400,-1500\n*CANCEL*\n", 0},
+        {"EXPLODE of a reference the host refuses", L"EXPLODE\npick -2000,-5\n\n", 0},
+        {"HNOTORIGIN of a mark at its origin", L"_HNOTORIGIN\nhandle " + levelMark + L"\n\n", 0},
+        {"SCALE of a dash marker by 1", L"SCALE\nhandle " + dash + L"\n\n0,0\n1\n", 0},
+        {"CHANGEPOS kept", L"_CHANGEPOS\nhandle " + position + L"\ndialog 110\nchoose 271 16\nok\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(questionsAfter(Coming::kOpenLine, every, c.commands + L"CLOSE\n"), c.questions)
+            << toUtf8(transcript());
+    }
 }
 
 // An old drawing's settings are converted as it comes, whichever way it comes: no question.

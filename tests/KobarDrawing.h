@@ -1,6 +1,7 @@
 #pragma once
 // What the end-to-end tests on a drawing of every kind of Kobar's objects share: the modules a
-// script loads, and what the demo lacks of Kobar's kinds.
+// script loads, what the demo lacks of Kobar's kinds, and how a script names one of its objects.
+#include <string>
 
 inline constexpr const char* kKobarModules =
     ".load KOBAR_DataDB\n.load KOBAR_ObjectsDB\n.load KOBAR_CreateUI\n.load KOBAR_PlaceUI\n.load KOBAR_DescrUI\n"
@@ -19,3 +20,7 @@ inline constexpr const char* kMoreKobarKinds =
     "_BLOCKMARK\n400,-1500\n600,-1500\n400,-1300\n\ndialog 143\nset 240 BL05\nok\n"
     "LINE\n800,-1600\n1200,-1600\n\nLINE\n800,-1800\n1200,-1800\n\n"
     "_SLOPELINES\npick 1000,-1600\n\npick 1000,-1800\n\n_Upper\ndialog 121\nok\n";
+
+// The handle of the working drawing's first object of the class (by its name), for a script's
+// "handle" pick; empty when it holds none.
+std::wstring handleOfFirst(const wchar_t* className);

@@ -389,17 +389,6 @@ TEST_F(OutOfMemoryEndToEndTest, ASaveShortOfMemoryIsSaidAsAShortageAndKeepsTheLa
     }
 }
 
-// The handle of the example's level mark.
-std::wstring levelMark()
-{
-    DatabaseCore& core = acdbHostApplicationServices()->workingDatabase()->core();
-    for (AcDbStub* stub : core.filledStubsInHandleOrder())
-        if (const AcDbObject* object = core.resident(stub);
-            object != nullptr && std::wstring_view(object->isA()->name()) == L"QZTRHkote")
-            return stub->handle.text();
-    return L"";
-}
-
 // A palette change short of memory at each of its first allocations and at points spread over the
 // rest, in the palette's list of the mark's properties among them: memory running short is said as
 // such, never as a property the palette does not show or a value it refuses, and the change holds
@@ -407,7 +396,7 @@ std::wstring levelMark()
 TEST_F(OutOfMemoryEndToEndTest, APaletteChangeShortOfMemoryIsSaidAndHoldsWholeOrNotAtAll)
 {
     ASSERT_TRUE(run(L".load KOBAR_FormworkPM\n")) << error();
-    const std::wstring select = L".select handle " + levelMark() + L"\n";
+    const std::wstring select = L".select handle " + handleOfFirst(L"QZTRHkote") + L"\n";
     const std::wstring change = select + L".property Basishöhe=5\n";
     const std::wstring row = L"] Basishöhe: ";
     const auto shown = [&] {

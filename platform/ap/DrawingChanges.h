@@ -1,36 +1,35 @@
 #pragma once
-#include "db/AcDbDatabaseReactor.h"
+#include "db/UndoHistory.h"
 
-// Whether a drawing changed since it came in (opened or made) or was last saved: any object
-// appended, changed or erased (undo included), any header variable set. CLOSE asks to save a
-// drawing that changed. What is done to it before it has come in is no change of the user's.
-class DrawingChanges : public AcDbDatabaseReactor {
+#include <optional>
+
+class AcDbDatabase;
+
+// Whether a drawing differs from the one it came as (opened or made) or was last saved as: where
+// its undo history stands now against where it stood then (UndoHistory::standing), as an editor
+// keeps a clean mark. Work taken back, a command that left nothing behind and U back to the mark
+// are no change; a change no undo group holds always is, and so is what the command under way
+// changed so far. CLOSE asks to save a drawing that changed. What is done to it before it has come
+// in is no change of the user's.
+class DrawingChanges {
 public:
     explicit DrawingChanges(AcDbDatabase* database);
-    ~DrawingChanges() override;
-    DrawingChanges(const DrawingChanges&) = delete;
-    DrawingChanges& operator=(const DrawingChanges&) = delete;
 
-    bool changed() const { return changed_; }
+    bool changed() const;
     // The drawing as it is now is the one on disk (saved).
-    void forget() { changed_ = false; }
+    void forget();
     // The drawing as it is now is the one the user starts from; later calls change nothing.
     void cameIn()
     {
         if (comingIn_)
-            changed_ = false;
+            forget();
         comingIn_ = false;
     }
 
-    void objectAppended(const AcDbDatabase*, const AcDbObject*) override { changed_ = true; }
-    void objectUnAppended(const AcDbDatabase*, const AcDbObject*) override { changed_ = true; }
-    void objectReAppended(const AcDbDatabase*, const AcDbObject*) override { changed_ = true; }
-    void objectModified(const AcDbDatabase*, const AcDbObject*) override { changed_ = true; }
-    void objectErased(const AcDbDatabase*, const AcDbObject*, Adesk::Boolean) override { changed_ = true; }
-    void headerSysVarChanged(const AcDbDatabase*, const ACHAR*, Adesk::Boolean) override { changed_ = true; }
-
 private:
     AcDbDatabase* database_;
-    bool changed_ = false;
+    // Where the history stood; none when the drawing saved was one that the command under way had
+    // changed, which no standing holds.
+    std::optional<UndoHistory::Standing> mark_;
     bool comingIn_ = true;
 };

@@ -442,7 +442,7 @@ void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const { core_->re
 // ---- undo ----
 
 void AcDbDatabase::beginUndoGroup() { core_->undo().beginGroup(); }
-void AcDbDatabase::endUndoGroup() { core_->undo().endGroup(); }
+void AcDbDatabase::endUndoGroup() { core_->undo().endGroup(*core_); }
 bool AcDbDatabase::isUndoGroupOpen() const { return core_->undo().isGroupOpen(); }
 int AcDbDatabase::numUndoGroups() const { return core_->undo().numGroups(); }
 Acad::ErrorStatus AcDbDatabase::undoLastGroup(std::wstring* failedObject)

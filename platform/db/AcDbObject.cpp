@@ -455,7 +455,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     WriteSession& session = *write_;
     if (session.silent)
         return;
-    stub_->database->core().objectChanged(stub_);
+    stub_->database->core().objectWritten(stub_);
     if (autoUndo)
         fileUndoState();
     if (!session.writeAsserted) {
@@ -946,7 +946,7 @@ void AcDbObjectState::attach(AcDbObject* object, AcDbStub* stub)
     object->stub_ = stub;
     stub->object = object;
     stub->database->core().classIndex().add(stub);
-    stub->database->core().objectChanged(stub);
+    stub->database->core().objectWritten(stub);
 }
 
 void AcDbObjectState::beginLoad(AcDbObject* object, AcDbStub* stub)

@@ -124,6 +124,7 @@ void DatabaseCore::setHeaderVariable(HeaderVariables::Variable variable, const H
         undo_.add(std::move(record));
     }
     header_.set(variable, value);
+    undo_.noteHeaderChange();
     forEachReactor([&](AcDbDatabaseReactor* reactor) { reactor->headerSysVarChanged(database_, name, true); });
 }
 

@@ -88,6 +88,14 @@ public:
         extentsIndex_.changed(stub);
         proxyGraphics_.forget(stub);
     }
+    // An object was written, erased or appended: what the host keeps of it is made again, and the
+    // undo history counts the change where no group holds it. Marking an entity's graphics alone
+    // (objectChanged) changes no data of the drawing.
+    void objectWritten(AcDbStub* stub)
+    {
+        objectChanged(stub);
+        undo_.noteObjectChange(stub);
+    }
     ExtentsIndex& extentsIndex() { return extentsIndex_; }
     ProxyGraphicsCache& proxyGraphics() { return proxyGraphics_; }
 

@@ -5,6 +5,7 @@
 #include "db/DatabaseCore.h"
 #include "db/MemoryFiler.h"
 #include "db/RoomToGrow.h"
+#include "db/UndoGroupChanges.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
@@ -27,6 +28,57 @@ std::wstring describe(const AcDbStub* stub, const AcDbObject* object)
 }
 
 } // namespace
+
+// The filer of partial records. It notes the object a container names in its record, so that a
+// group can tell an entry it made and dropped again; noting takes no memory, as filing into the
+// room made for the record takes none.
+class UndoHistory::PartialRecordFiler : public MemoryFiler {
+public:
+    explicit PartialRecordFiler(AcDbDatabase* database) : MemoryFiler(AcDb::kUndoFiler, database) {}
+
+    // Starts a record: nothing named yet.
+    void startRecord()
+    {
+        named_ = nullptr;
+        namedSeveral_ = false;
+    }
+    AcDbStub* entry() const { return namedSeveral_ ? nullptr : named_; }
+
+protected:
+    void writeId(const AcDbObjectId& id, ReferenceKind kind) override
+    {
+        MemoryFiler::writeId(id, kind);
+        if (id.isNull())
+            return;
+        namedSeveral_ = namedSeveral_ || (named_ != nullptr && named_ != id.stub());
+        named_ = id.stub();
+    }
+
+private:
+    AcDbStub* named_ = nullptr;
+    bool namedSeveral_ = false;
+};
+
+// Notes what the record being walked changes itself, so that what others change beside it counts
+// as a change the history does not hold.
+class UndoHistory::WalkedRecord {
+public:
+    WalkedRecord(UndoHistory& history, const Record& record) : history_(history)
+    {
+        history_.walkedObject_ = record.stub;
+        history_.walkingHeader_ = record.kind == Record::Kind::kHeaderVariable;
+    }
+    ~WalkedRecord()
+    {
+        history_.walkedObject_ = nullptr;
+        history_.walkingHeader_ = false;
+    }
+    WalkedRecord(const WalkedRecord&) = delete;
+    WalkedRecord& operator=(const WalkedRecord&) = delete;
+
+private:
+    UndoHistory& history_;
+};
 
 // Marks the history as undoing while a group is walked, and sets it back on every way out.
 class UndoHistory::Walking {
@@ -70,7 +122,7 @@ void UndoHistory::beginGroup()
     }
 }
 
-void UndoHistory::endGroup()
+void UndoHistory::endGroup(DatabaseCore& core)
 {
     if (depth_ == 0 || --depth_ > 0)
         return;
@@ -79,7 +131,11 @@ void UndoHistory::endGroup()
     // A group walked back whole leaves nothing to undo, not even a mark: U goes past it.
     if (!discardOpen_ && !dropEmpty && !takenBack_) {
         noteWhatTheGroupLeft(open_);
-        groups_.push_back(Group{std::move(open_), openIsMark_});
+        const Adesk::UInt64 step = leavesAChange(open_, core) ? serial_ : lastStep();
+        groups_.push_back(Group{std::move(open_), openIsMark_, true, step});
+    } else if (discardOpen_ && leavesAChange(open_, core)) {
+        // What an undo or redo command changed beside its walk is kept in no group.
+        ++unheld_;
     }
     open_ = {};
     discardOpen_ = false;
@@ -120,6 +176,31 @@ void UndoHistory::forgetRedo(const Group* kept)
     } catch (const std::bad_alloc&) {
         // Letting them go only gives memory back: short of it, they stay erased.
     }
+}
+
+UndoHistory::Standing UndoHistory::standing() const
+{
+    return Standing{lastStep(), unheld_};
+}
+
+bool UndoHistory::openGroupChanged(DatabaseCore& core)
+{
+    if (depth_ == 0)
+        return false;
+    finishPartial();
+    return leavesAChange(open_, core);
+}
+
+void UndoHistory::noteObjectChange(const AcDbStub* stub)
+{
+    if (!holdsChange(stub == walkedObject_))
+        ++unheld_;
+}
+
+void UndoHistory::noteHeaderChange()
+{
+    if (!holdsChange(walkingHeader_))
+        ++unheld_;
 }
 
 int UndoHistory::numGroups() const
@@ -166,6 +247,7 @@ void UndoHistory::joinSequence()
     if (start >= groups_.size())
         return;
     Group& joined = groups_[start];
+    const Adesk::UInt64 step = groups_.back().step;
     size_t records = 0;
     for (size_t i = start; i < groups_.size(); ++i)
         records += groups_[i].records.size();
@@ -176,6 +258,7 @@ void UndoHistory::joinSequence()
         return;
     }
     joined.mark = false;
+    joined.step = step;
     for (size_t i = start + 1; i < groups_.size(); ++i)
         std::move(groups_[i].records.begin(), groups_[i].records.end(), std::back_inserter(joined.records));
     groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(start) + 1, groups_.end());
@@ -209,8 +292,9 @@ AcDbDwgFiler* UndoHistory::partialFiler(AcDbStub* stub)
     // One filer serves every partial record: what is written when no record is open is dropped
     // at the next one, never written into freed memory.
     if (partial_ == nullptr)
-        partial_ = std::make_unique<MemoryFiler>(AcDb::kUndoFiler, stub->database);
+        partial_ = std::make_unique<PartialRecordFiler>(stub->database);
     partial_->takeBytes();
+    partial_->startRecord();
     partial_->reserve(kRoomOfAPartialRecord);
     partial_->resetFilerStatus();
     partialStub_ = stub;
@@ -225,6 +309,7 @@ void UndoHistory::finishPartial()
     Record record;
     record.kind = Record::Kind::kPartial;
     record.stub = partialStub_;
+    record.entry = partial_->entry();
     record.bytes = partial_->takeBytes();
     partialStub_ = nullptr;
     if (record.bytes.empty())
@@ -247,7 +332,7 @@ void UndoHistory::addMark()
     if (depth_ > 0)
         openIsMark_ = true;
     else
-        groups_.push_back(Group{{}, true});
+        groups_.push_back(Group{{}, true, true, lastStep()});
 }
 
 void UndoHistory::beginHistoryCommand()
@@ -271,6 +356,7 @@ Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failed
     const Group& group = groups_.back();
     Group inverse;
     inverse.mark = group.mark;
+    inverse.step = group.step;
     // What the walk files and the redo step it makes take their room before anything changes.
     makeRoom(inverse.records, group.records.size());
     const bool sameCommand = depth_ > 0 && redoStepSerial_ == serial_ && !redo_.empty();
@@ -283,6 +369,9 @@ Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failed
     }
     const Acad::ErrorStatus result = walkBackWhole(core, group, inverse, failedObject);
     groups_.pop_back();
+    // What stayed of the group is a change no step holds.
+    if (result != Acad::eOk)
+        ++unheld_;
     // What was not walked back whole, or cannot be walked forward whole, cannot be redone.
     if (result != Acad::eOk || !inverse.complete) {
         forgetRedo();
@@ -305,22 +394,25 @@ Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& fa
     open_ = {};
     Acad::ErrorStatus result = walkBack(core, group, nullptr, failedObject);
     takenBack_ = true;
-    if (!historyCommand_) {
+    if (historyCommand_) {
+        std::wstring failed;
+        const Acad::ErrorStatus given = giveBackHistoryCommand(core, failed);
+        if (given != Acad::eOk && result == Acad::eOk) {
+            result = given;
+            failedObject.swap(failed);
+        }
+        if (unrestored_ != Acad::eOk && result == Acad::eOk) {
+            result = unrestored_;
+            failedObject.swap(unrestoredObject_);
+        }
+        unrestored_ = Acad::eOk;
+        unrestoredObject_.clear();
+    } else {
         releaseAppended(core, group);
-        return result;
     }
-    std::wstring failed;
-    const Acad::ErrorStatus given = giveBackHistoryCommand(core, failed);
-    if (given != Acad::eOk && result == Acad::eOk) {
-        result = given;
-        failedObject.swap(failed);
-    }
-    if (unrestored_ != Acad::eOk && result == Acad::eOk) {
-        result = unrestored_;
-        failedObject.swap(unrestoredObject_);
-    }
-    unrestored_ = Acad::eOk;
-    unrestoredObject_.clear();
+    // What stayed of the command is a change that no step holds.
+    if (result != Acad::eOk)
+        ++unheld_;
     return result;
 }
 
@@ -374,6 +466,7 @@ Acad::ErrorStatus UndoHistory::redoStep(DatabaseCore& core, std::wstring& failed
         for (auto group = step.rbegin(); group != step.rend(); ++group) {
             Group inverse;
             inverse.mark = group->mark;
+            inverse.step = group->step;
             makeRoom(inverse.records, group->records.size());
             std::wstring failed;
             const Acad::ErrorStatus status = walkBackWhole(core, *group, inverse, failed);
@@ -395,6 +488,8 @@ Acad::ErrorStatus UndoHistory::redoStep(DatabaseCore& core, std::wstring& failed
         groupsRedoneInOpen_ += static_cast<int>(step.size());
     redo_.pop_back();
     redoStepSerial_ = 0;
+    if (result != Acad::eOk)
+        ++unheld_;
     return result;
 }
 
@@ -502,6 +597,7 @@ void fileForward(std::vector<UndoHistory::Record>* forward, UndoHistory::Record 
 
 Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& record, Group* inverse)
 {
+    const WalkedRecord walked(*this, record);
     if (record.kind == Record::Kind::kHeaderVariable) {
         if (inverse != nullptr) {
             MemoryFiler current(AcDb::kUndoFiler, core.database());

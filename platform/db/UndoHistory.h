@@ -48,16 +48,33 @@ public:
         bool leftErased = false;
         HeaderVariables::Variable variable = HeaderVariables::kVariableCount;
         AcDbStub* stub = nullptr;
+        // kPartial: the one object the container named in it (the entry it gained or lost); null
+        // when it named none or several.
+        AcDbStub* entry = nullptr;
         AcDbObjectId ownerId;
         // The object's state, a partial record, or a header variable's old value, as filed.
         std::vector<Adesk::UInt8> bytes;
+    };
+
+    // Where the drawing stands as the history knows it: the last closed group that changed it,
+    // among those undoing can take back (0 for none), and how many of its changes no group holds.
+    // Two equal standings are the same drawing, as a save would write it, whatever was done and
+    // taken back between them: a group that left nothing behind (what it wrote written back the
+    // same, what it made dropped again) moves no step, U and REDO move back and forth through the
+    // steps, and a change recorded in no kept group (with recording off, outside any group, beside
+    // a walk, in an undo command's own group, or a walk that could not take its group back whole)
+    // is counted.
+    struct Standing {
+        Adesk::UInt64 step = 0;
+        Adesk::UInt64 unheld = 0;
+        friend bool operator==(const Standing&, const Standing&) = default;
     };
 
     UndoHistory();
     ~UndoHistory();
 
     void beginGroup();
-    void endGroup();
+    void endGroup(DatabaseCore& core);
     bool isGroupOpen() const { return depth_ > 0; }
     // The groups that undoing can reach: while a sequence is open, those since its start.
     int numGroups() const;
@@ -73,6 +90,15 @@ public:
     // a record of that object is walked back, the filer of the record that walks it forward.
     AcDbDwgFiler* partialFiler(AcDbStub* stub);
     bool isUndoing() const { return undoing_; }
+    Standing standing() const;
+    // Whether the group open now has so far left the drawing other than it found it (a save or a
+    // question inside a command that changed it): no standing holds that drawing. Asked between
+    // changes, it keeps the partial record that is open.
+    bool openGroupChanged(DatabaseCore& core);
+    // An object was written, erased or appended; a header variable was set. Counted as a change no
+    // group holds unless the open group records it or the walk under way makes it.
+    void noteObjectChange(const AcDbStub* stub);
+    void noteHeaderChange();
     // What the closed groups hold, in filed bytes: what the history costs beside its records.
     size_t filedBytes() const;
 
@@ -111,11 +137,16 @@ private:
         bool mark = false;
         // False when a container filed nothing that would walk its partial record forward again.
         bool complete = true;
+        // The step the drawing stands at with this group done: the group's own serial when it
+        // left a change, the step of the group before it when it left none.
+        Adesk::UInt64 step = 0;
     };
     // The groups one undo command took back, the last taken first.
     using RedoStep = std::vector<Group>;
 
     class Walking;
+    class WalkedRecord;
+    class PartialRecordFiler;
 
     // Keeps the partial record that is open, and makes room in the open group for one more.
     void makeRoomForRecord();
@@ -149,6 +180,10 @@ private:
     Acad::ErrorStatus giveBackHistoryCommand(DatabaseCore& core, std::wstring& failedObject);
     Acad::ErrorStatus undoRecord(DatabaseCore& core, const Record& record, Group* inverse);
     Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record, Group* inverse);
+    // The step the drawing stands at with the groups closed so far.
+    Adesk::UInt64 lastStep() const { return groups_.empty() ? 0 : groups_.back().step; }
+    // A change made now is one the history holds.
+    bool holdsChange(bool madeByTheWalk) const { return undoing_ ? madeByTheWalk : isRecording(); }
     // Lets go of the objects whose appends the group took back for good.
     static void releaseAppended(DatabaseCore& core, const Group& group);
     // The filer of the record that walks forward the partial record of the stub walked back now.
@@ -158,7 +193,7 @@ private:
     std::vector<Group> groups_;
     std::vector<RedoStep> redo_;
     std::vector<Record> open_;
-    std::unique_ptr<MemoryFiler> partial_;
+    std::unique_ptr<PartialRecordFiler> partial_;
     AcDbStub* partialStub_ = nullptr;
     int depth_ = 0;
     bool disabled_ = false;
@@ -187,4 +222,8 @@ private:
     Acad::ErrorStatus unrestored_ = Acad::eOk;
     std::wstring unrestoredObject_;
     Adesk::UInt64 serial_ = 0;
+    // While a record is walked: the object it restores, or that it sets a header variable.
+    const AcDbStub* walkedObject_ = nullptr;
+    bool walkingHeader_ = false;
+    Adesk::UInt64 unheld_ = 0;
 };

@@ -100,13 +100,15 @@ void qsaveCommand()
 }
 
 // A drawing with changes is closed only once the user said whether to keep them; Cancel, or a
-// save that failed, leaves it open.
+// save that failed, leaves it open. The question is a save the user may decline: left without an
+// answer (a script that gives none), the work of keeping the changes was not done.
 void closeCommand()
 {
     AcApDocument* document = acDocManager->curDocument();
     if (document == nullptr)
         return;
     if (document->isModified()) {
+        const FileBeingWritten writing;
         const std::wstring question = L"Save changes to " + std::wstring(document->docTitle()) + L"?";
         switch (AfxMessageBox(question.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:

@@ -1,6 +1,7 @@
 #include "ListUpdates.h"
 
 #include "ListChanges.h"
+#include "PositionsReadOnce.h"
 #include "QZTRBiegeListe.h"
 #include "QZTRCoordPointList.h"
 #include "QZTRMatteListe.h"
@@ -58,7 +59,11 @@ void updateLists(ListUpdate when)
     updateEach<QZTRBiegeListe>(
         L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.calculateBlockRecord(); }, updated);
     const auto refresh = [&changes](auto& list) { return list.refreshShown(changes); };
-    updateEach<QZTRStabListe>(L"QZTRStabListe", refresh, updated);
+    {
+        // No position changes while the bar lists draw: each is read once for all of them.
+        const PositionsReadOnce positions;
+        updateEach<QZTRStabListe>(L"QZTRStabListe", refresh, updated);
+    }
     updateEach<QZTRMatteListe>(L"QZTRMatteListe", refresh, updated);
     updateEach<QZTRCoordPointList>(L"QZTRCoordPointList", refresh, updated);
     updateEach<QZTRMatteMark>(L"QZTRMatteMark", refresh, updated);

@@ -63,6 +63,15 @@ bool runScript(HostSession& session, const std::wstring& script)
     return session.queueScriptText(script, L"bench") && session.run();
 }
 
+double cpuMilliseconds(benchmark::State& state, HostSession& session, const std::wstring& script)
+{
+    const double before = threadCpuSeconds();
+    if (!runScript(session, script))
+        state.SkipWithError(
+            ("the script failed: " + std::string(session.error().begin(), session.error().end())).c_str());
+    return (threadCpuSeconds() - before) * 1000.0;
+}
+
 void timeScript(benchmark::State& state, const std::function<std::unique_ptr<HostSession>()>& start,
                 const std::wstring& script)
 {

@@ -34,6 +34,9 @@ double threadCpuSeconds();
 void registerSelfTimed(const char* name, void (*function)(benchmark::State&), int size, int iterations);
 std::unique_ptr<HostSession> startSession(const std::filesystem::path& appFolder);
 bool runScript(HostSession& session, const std::wstring& script);
+// The CPU time of the calling thread a script takes, in milliseconds; the benchmark fails when the
+// script does.
+double cpuMilliseconds(benchmark::State& state, HostSession& session, const std::wstring& script);
 // Runs the script in a new session from start at each iteration, timing the script alone;
 // "heap_MB" is what the session holds when the script is done.
 void timeScript(benchmark::State& state, const std::function<std::unique_ptr<HostSession>()>& start,

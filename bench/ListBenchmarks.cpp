@@ -83,16 +83,6 @@ std::wstring cursorMoves()
     return moves;
 }
 
-// The CPU time a script takes, in milliseconds; the benchmark fails when the script does.
-double cpuMilliseconds(benchmark::State& state, HostSession& session, const std::wstring& script)
-{
-    const double before = threadCpuSeconds();
-    if (!runScript(session, script))
-        state.SkipWithError(("the script failed: " + std::string(session.error().begin(), session.error().end()))
-                                .c_str());
-    return (threadCpuSeconds() - before) * 1000.0;
-}
-
 // start answers the command up to its drag: the dialog (if it has one), nothing for MESHLIST. Each
 // iteration places the list twice, taken back with U: once clicked at once (the list shown when the
 // drag begins and where it is clicked), once after the cursor's moves, which cost the difference.

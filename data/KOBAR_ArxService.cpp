@@ -370,6 +370,7 @@ void KOBAR_ArxService::setData(CString key, CString value)
     if (!applData_->isDrawingSetLoaded())
         loadDwgData();
     applData_->setValue(key, value);
+    ++settingsChanges_;
 }
 
 void KOBAR_ArxService::setData(CString key, int value)

@@ -15,6 +15,7 @@
 #include "rx/AcArray.h"
 #include "rx/AcRxService.h"
 
+#include <cstdint>
 #include <memory>
 
 class AcDbDatabase;
@@ -107,6 +108,9 @@ public:
     SettingsReads* settingsReads() const { return settingsReads_; }
     // Whether every setting of the list has the value noted still.
     bool settingsUnchanged(const SettingsReads& reads);
+    // Counts each setting set: while it stays, the settings in memory are the drawing's as they
+    // were (read again or put back by U, they come with the change of the drawing's settings object).
+    std::uint64_t settingsChangeCount() const { return settingsChanges_; }
     bool saveAppData();
     bool saveCommonData();
     bool saveLanguageData();
@@ -254,7 +258,6 @@ public:
     void getLayoutCoverInfo(CString& first, CString& second, CString& third, CString& fourth);
     void setLayoutCoverInfo(CString first, CString second, CString third, CString fourth);
     // Makes every bar list draw its contents anew.
-    void updateStabListe();
     AcDbObjectIdArray getMatteListeIds();
 
     // --- Menu files
@@ -300,6 +303,7 @@ private:
     std::unique_ptr<KOBAR_TranslationDB> translation_;
     std::unique_ptr<KOBAR_ApplData> applData_;
     SettingsReads* settingsReads_ = nullptr;
+    std::uint64_t settingsChanges_ = 0;
     std::unique_ptr<KOBAR_ReferenceData> reference_;
     std::unique_ptr<KOBAR_SymbolRecords> symbols_;
     CString applPath_;

@@ -552,15 +552,6 @@ void KOBAR_ArxService::setLayoutCoverInfo(CString first, CString second, CString
 
 // --- Lists of the drawing
 
-void KOBAR_ArxService::updateStabListe()
-{
-    bool changed = false;
-    for (const AcDbObjectId& id : entitiesOfType(L"QZTRStabListe"))
-        changed = refreshEntityGraphics(id) || changed;
-    if (changed)
-        flushGraphics();
-}
-
 AcDbObjectIdArray KOBAR_ArxService::getMatteListeIds()
 {
     return entitiesOfType(L"QZTRMatteListe");

@@ -16,9 +16,8 @@ bool innermostCommandIs(std::initializer_list<const wchar_t*> names)
     return isOneOfCommands(getCommandNames(), names);
 }
 
-} // namespace
-
-CString getCommandNames()
+// CMDNAMES whole: the commands running, each inside the one before it.
+CString runningCommands()
 {
     resbuf value{};
     if (acedGetVar(L"CMDNAMES", &value) != RTNORM || value.restype != RTSTR)
@@ -28,8 +27,20 @@ CString getCommandNames()
         ACHAR* text;
         ~HostText() { acutDelString(text); }
     } names{value.resval.rstring};
-    const CString all(names.text != nullptr ? names.text : L"");
+    return CString(names.text != nullptr ? names.text : L"");
+}
+
+} // namespace
+
+CString getCommandNames()
+{
+    const CString all = runningCommands();
     return all.Mid(all.ReverseFind(L'\'') + 1);
+}
+
+bool isOutermostCommand()
+{
+    return runningCommands().Find(L'\'') < 0;
 }
 
 bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names)

@@ -9,6 +9,8 @@
 
 // CMDNAMES after its last apostrophe: LINE'ZOOM gives ZOOM.
 CString getCommandNames();
+// The command that runs, or ends, runs inside no other: CMDNAMES names only it (or none).
+bool isOutermostCommand();
 // The command name (e.g. one a reactor is told of) is one of the names, compared exactly.
 bool isOneOfCommands(const CString& command, std::initializer_list<const wchar_t*> names);
 // The command writes the drawing to its file: QSAVE, SAVEAS or SAVE.

@@ -6,35 +6,35 @@
 #include "db/AcDbText.h"
 #include "db/AcDbTextStyleTable.h"
 
-namespace {
-
-// A text that is never added to the drawing, right-aligned at the origin: its position is then
-// minus its width.
-double rightAlignedPosition(AcDbObjectId styleId, double widthFactor, const CString& text, double height)
+std::optional<double> getStyleWidthFactor(const AcGiTextStyle& style)
 {
-    AcDbText measured(AcGePoint3d::kOrigin, text, styleId, height, 0.0);
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr)
+        return std::nullopt;
+    AcDbObjectPointer<AcDbTextStyleTable> table(db->textStyleTableId(), AcDb::kForRead);
+    AcDbTextStyleTableRecord* record = nullptr;
+    if (table.openStatus() != Acad::eOk || table->getAt(style.styleName(), record, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const double widthFactor = record->xScale();
+    record->close();
+    return widthFactor;
+}
+
+double getTextWidthWithFactor(double widthFactor, const CString& text, double height)
+{
+    // A text that is never added to the drawing, right-aligned at the origin: its position is then
+    // minus its width.
+    AcDbText measured(AcGePoint3d::kOrigin, text, AcDbObjectId::kNull, height, 0.0);
     measured.setHorizontalMode(AcDb::kTextRight);
     measured.setWidthFactor(widthFactor);
     measured.adjustAlignment(acdbHostApplicationServices()->workingDatabase());
     return measured.position().x;
 }
 
-} // namespace
-
 double getTextWidth(const AcGiTextStyle& style, const CString& text)
 {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (db == nullptr)
-        return 0.0;
-    AcDbObjectPointer<AcDbTextStyleTable> table(db->textStyleTableId(), AcDb::kForRead);
-    AcDbTextStyleTableRecord* record = nullptr;
-    if (table.openStatus() != Acad::eOk || table->getAt(style.styleName(), record, AcDb::kForRead) != Acad::eOk)
-        return 0.0;
-    const AcDbObjectId styleId = record->objectId();
-    const double widthFactor = record->xScale();
-    record->close();
-    table.close();
-    return rightAlignedPosition(styleId, widthFactor, text, style.textSize());
+    const std::optional<double> widthFactor = getStyleWidthFactor(style);
+    return widthFactor ? getTextWidthWithFactor(*widthFactor, text, style.textSize()) : 0.0;
 }
 
 double getTextWidthByStyleId(AcDbObjectId styleId, const CString& text, double height)
@@ -44,7 +44,7 @@ double getTextWidthByStyleId(AcDbObjectId styleId, const CString& text, double h
         return 0.0;
     const double widthFactor = record->xScale();
     record.close();
-    return rightAlignedPosition(styleId, widthFactor, text, height);
+    return getTextWidthWithFactor(widthFactor, text, height);
 }
 
 double getHalfTextWidth(const AcGiTextStyle& style, const CString& text)

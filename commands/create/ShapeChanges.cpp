@@ -10,7 +10,6 @@ void followShapeChange(QZTRPosHeraus& position)
     position.downgradeOpen();
     position.updateBezVerlegt();
     position.updateDeltaListe();
-    position.updateListe();
 }
 
 void followShapeChange(AcDbObjectId positionId)

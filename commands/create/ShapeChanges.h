@@ -1,6 +1,7 @@
 #pragma once
 // After a shape changed, everything that follows it is brought up to date: its real outline,
-// segment texts and placed bars, and its labels and lists draw again.
+// segment texts and placed bars, and its labels and variable-length list draw again (the lists of
+// the drawing at the command's end).
 #include "db/AcDbObjectId.h"
 
 class QZTRPosHeraus;

@@ -75,7 +75,8 @@ bool anyVariable(const AcDbObjectIdArray& labels)
     return false;
 }
 
-// After OK: without a variable segment the position's list goes; the schedules follow.
+// After OK: without a variable segment the position's list goes; the schedules follow at the
+// command's end.
 void finishEdit(AcDbObjectId positionId, const AcDbObjectIdArray& labels, AcDbObjectId listId)
 {
     if (!anyVariable(labels)) {
@@ -86,8 +87,6 @@ void finishEdit(AcDbObjectId positionId, const AcDbObjectIdArray& labels, AcDbOb
         if (AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForWrite); position.openStatus() == Acad::eOk)
             position->setDeltaListe(AcDbObjectId::kNull);
     }
-    if (AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForWrite); position.openStatus() == Acad::eOk)
-        position->updateListe();
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "QZTRBiegeListe.h"
 #include "QZTRMatteListe.h"
 #include "QZTRStabListe.h"
-#include "ScheduleUpdates.h"
 
 #include "KOBAR_ListBaseJig.h"
 #include "PlacedListScale.h"
@@ -47,8 +46,6 @@ ListTextsChoice editListTexts(KOBAR_ArxService& service)
         service.loadDwgData();
         return ListTextsChoice::Cancelled;
     }
-    recalculateBendingSchedules();
-    service.updateStabListe();
     return updateOnly != 0 ? ListTextsChoice::Updated : ListTextsChoice::Insert;
 }
 

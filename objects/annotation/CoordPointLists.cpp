@@ -27,9 +27,3 @@ AcDbObjectIdArray getCoordPointLists(Adesk::UInt16 number)
 {
     return listsWhere([&](const QZTRCoordPointList& list) { return list.number() == number; });
 }
-
-AcDbObjectIdArray getCoordPointListsShowing(AcDbObjectId pointId, Adesk::UInt16 group)
-{
-    return listsWhere(
-        [&](const QZTRCoordPointList& list) { return list.number() == group && list.hasCoordPoint(pointId); });
-}

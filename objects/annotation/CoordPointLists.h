@@ -6,5 +6,3 @@
 // Every list whose number is the group's, found by the lists' class (the cost is the number of
 // lists, not the size of the drawing); lists that cannot be opened are left out.
 AcDbObjectIdArray getCoordPointLists(Adesk::UInt16 number);
-// The lists of the point's group that hold the point, found the same way.
-AcDbObjectIdArray getCoordPointListsShowing(AcDbObjectId pointId, Adesk::UInt16 group);

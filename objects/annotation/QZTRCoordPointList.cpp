@@ -283,6 +283,15 @@ bool QZTRCoordPointList::hasCoordPoint(AcDbObjectId pointId) const
     return listed_.contains(pointId);
 }
 
+bool QZTRCoordPointList::refreshShown(const ListChanges& changes)
+{
+    assertReadEnabled();
+    return refresh_.refreshIfDue(*this, changes, {styleTitle_, styleText_}, [&] {
+        return std::any_of(changes.ids().begin(), changes.ids().end(),
+                           [this](const AcDbObjectId& id) { return listed_.contains(id); });
+    });
+}
+
 AcDbObjectIdArray QZTRCoordPointList::getCoordPoints() const
 {
     assertReadEnabled();

@@ -4,6 +4,8 @@
 // The list keeps its points' ids and reads their names and positions whenever it draws, so that it
 // always shows the points as they are. Copies and block writes leave it out: a list belongs to the
 // drawing its points are in.
+#include "ListRefresh.h"
+
 #include "db/AcDbEntity.h"
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGePoint3dArray.h"
@@ -64,6 +66,9 @@ public:
     // The corners of the table as it is laid out now: upper left, upper right, lower left, lower
     // right.
     AcGePoint3dArray cornerPoints() const;
+    // Draws the list anew where the changes bear on what it shows (db/GraphicsRefresh.h): a point
+    // it lists, a setting it read. Open for write; true where its graphics changed.
+    bool refreshShown(const ListChanges& changes);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -121,4 +126,5 @@ private:
     // Not filed: the points in name order, and the count of the points' changes when it was sorted.
     mutable AcDbObjectIdArray nameOrder_;
     mutable std::optional<std::uint64_t> nameOrderAt_;
+    ListRefresh refresh_;
 };

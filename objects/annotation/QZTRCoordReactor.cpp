@@ -8,7 +8,6 @@
 
 #include "CommandNames.h"
 #include "LockedLayers.h"
-#include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
 #include "rx/AcRxClass.h"
@@ -27,15 +26,11 @@ std::optional<std::uint64_t> coordPointChanges()
     return changes;
 }
 
-void QZTRCoordReactor::modified(const AcDbObject* object)
+void QZTRCoordReactor::modified(const AcDbObject*)
 {
+    // The lists draw the point's name and place, which they do not hold: they sort again when
+    // asked, and draw anew at the command's end (ListUpdates.h), under U too.
     ++changes;
-    // The lists draw the point's name and place, which they do not hold: they are drawn anew, and
-    // so is what a save files for them to show without the module. Under U too, since this changes
-    // nothing that undo keeps.
-    if (const QZTRCoordPoint* point = QZTRCoordPoint::cast(object))
-        for (const AcDbObjectId& listId : getCoordPointListsShowing(point->objectId(), point->group()))
-            updateEntityGraphics(listId);
 }
 
 void QZTRCoordReactor::erased(const AcDbObject* object, Adesk::Boolean erasing)

@@ -2,7 +2,7 @@
 // Takes an erased coordinate point out of every coordinate list of its group. Nothing happens
 // under U, whose undo brings back the lists' own state, nor when a point comes back: a list never
 // takes points in after it was made. Counts every change of a point, which the lists' name order
-// follows, and has the lists that show a changed point drawn anew.
+// follows.
 #include "SharedEntityReactor.h"
 
 #include <cstdint>

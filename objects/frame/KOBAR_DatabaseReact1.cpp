@@ -6,7 +6,6 @@
 #include "HerausContainer.h"
 #include "HiddenLayer.h"
 #include "ObjectsModuleClasses.h"
-#include "ObjectsModuleState.h"
 #include "ObjectsService.h"
 #include "OtherDrawingClones.h"
 #include "QZTRBezVerlegt.h"
@@ -131,7 +130,7 @@ void KOBAR_DatabaseReact1::objectAppended(const AcDbDatabase* database, const Ac
     noteChangedLabel(object);
     if (joinsDrawSpace(object))
         addToDrawSpace(object);
-    noteSystemObjectChange(object);
+    ScheduleChanges::note(object);
     if (AcDbLayerTableRecord::cast(object) != nullptr)
         noteNewLayer(object->objectId());
 }
@@ -146,7 +145,7 @@ void KOBAR_DatabaseReact1::objectErased(const AcDbDatabase* database, const AcDb
         noteChangedLabel(object);
     else if (!isCommandUndo())
         removeFromDrawSpace(object);
-    noteSystemObjectChange(object);
+    ScheduleChanges::note(object);
 }
 
 void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject* object)
@@ -155,7 +154,7 @@ void KOBAR_DatabaseReact1::objectModified(const AcDbDatabase*, const AcDbObject*
     if (isSaveCommand(command) || command == L"CLOSE")
         return;
     noteChangedLabel(object);
-    noteSystemObjectChange(object);
+    ScheduleChanges::note(object);
     // U and REDO bring back a dimension and its record as they were, each in its turn: adapted in
     // between, the dimension would take the scale of a record that is not yet back. One cloned in
     // from another drawing is adapted once its ids are its own, as the clone ends: until then its

@@ -2,6 +2,7 @@
 
 #include "BezVerlegtLinks.h"
 #include "HiddenLayer.h"
+#include "ListUpdates.h"
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "ModuleHelpers.h"
@@ -11,7 +12,6 @@
 #include "PositionRenumbering.h"
 #include "QZTRDrawSpace.h"
 #include "QZTRPosHeraus.h"
-#include "ScheduleUpdates.h"
 
 #include "CommandNames.h"
 #include "KOBAR_ArxService.h"
@@ -77,8 +77,6 @@ void refreshErasedShapes(KOBAR_ArxService& service)
         markEntityModified(label);
         markEntityModified(lengths);
     }
-    if (!shapes.isEmpty())
-        service.updateStabListe();
     service.resetErasedIds();
 }
 
@@ -101,12 +99,12 @@ void updateMovedViewports(const ACHAR* cmdStr)
     ads_regen();
 }
 
-// The bending schedules count again after a command that changed the system's objects, so that
-// the change of their tables is part of it (and its U brings the old tables back).
-void recountAfterChanges()
+// The lists show what the command changed, once, at the end of the command that runs inside no
+// other: the change of a schedule's table is part of it (and its U brings the old table back).
+void updateListsAtTheEnd()
 {
-    if (takeSystemObjectChange())
-        recalculateBendingSchedules();
+    if (isOutermostCommand())
+        updateLists(ListUpdate::kAfterChanges);
 }
 
 } // namespace
@@ -131,7 +129,7 @@ void KOBAR_EditorReact4::commandWillStart(const ACHAR* cmdStr)
         service->resetBezVerlegtIds();
     }
     if (plotsOrSaves(cmdStr))
-        recalculateBendingSchedules();
+        updateLists(ListUpdate::kBeforeOutput);
     if (isCommand(cmdStr, L"STRETCH")) {
         setStretchActive(true);
         showStretchLayer(true);
@@ -157,9 +155,7 @@ void KOBAR_EditorReact4::commandEnded(const ACHAR* cmdStr)
     }
     updateMovedViewports(cmdStr);
     updateMatteContainer();
-    recountAfterChanges();
-    if (service != nullptr)
-        service->updateStabListe();
+    updateListsAtTheEnd();
 }
 
 void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
@@ -174,9 +170,7 @@ void KOBAR_EditorReact4::commandCancelled(const ACHAR* cmdStr)
     if (service != nullptr)
         service->resetErasedIds();
     updateMatteContainer();
-    recountAfterChanges();
-    if (service != nullptr)
-        service->updateStabListe();
+    updateListsAtTheEnd();
 }
 
 void KOBAR_EditorReact4::commandFailed(const ACHAR* cmdStr)

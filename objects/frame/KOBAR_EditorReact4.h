@@ -1,8 +1,8 @@
 #pragma once
 // Follows the host's commands for the object module: empties the service's per-command lists when
-// a command starts, computes the bending schedules before the drawing is plotted or saved, shows
-// the layer of system number 1 while STRETCH runs (so that what lies on it
-// can be stretched) and hides it again however STRETCH ends.
+// a command starts, brings the lists up to date at the end of each outermost command and before the
+// drawing is plotted or saved (ListUpdates.h), shows the layer of system number 1 while STRETCH
+// runs (so that what lies on it can be stretched) and hides it again however STRETCH ends.
 #include "EditorReactorLink.h"
 
 #include "ed/AcEditorReactor.h"

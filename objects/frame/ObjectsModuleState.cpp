@@ -1,13 +1,8 @@
 #include "ObjectsModuleState.h"
 
-#include "ScheduleChanges.h"
-
-#include "db/AcDbObject.h"
-
 namespace {
 bool stretchActive = false;
 AcDbObjectIdArray viewportUpdates;
-bool systemObjectChanged = false;
 } // namespace
 
 bool isStretchActive()
@@ -34,18 +29,4 @@ AcDbObjectIdArray viewportUpdateList()
 void clearViewportUpdateList()
 {
     viewportUpdates.removeAll();
-}
-
-void noteSystemObjectChange(const AcDbObject* object)
-{
-    ScheduleChanges::note(object);
-    if (object != nullptr && ScheduleChanges::isSystemClass(object->isA()))
-        systemObjectChanged = true;
-}
-
-bool takeSystemObjectChange()
-{
-    const bool changed = systemObjectChanged;
-    systemObjectChanged = false;
-    return changed;
 }

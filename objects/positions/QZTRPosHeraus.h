@@ -144,8 +144,6 @@ public:
     // Scale, unit and UCS rotation of the drawing space, or of the drawing's settings without one;
     // without the data module they stay as they are.
     void getDrawSpaceData();
-    // The bar lists are redrawn by the commands, not by the shape.
-    void updateListe() const {}
 
     // The shape's coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosHerausMatrix(bool& mirrored) const;

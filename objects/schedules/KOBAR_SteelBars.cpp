@@ -1,5 +1,6 @@
 #include "KOBAR_SteelBars.h"
 
+#include "PositionsReadOnce.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 #include "QZTRPosHerausContainer.h"
@@ -17,18 +18,21 @@ namespace {
 // Bar shapes and special shapes are numbered together; false for anything else.
 bool readPosition(AcDbObjectId id, int& number, int& kind)
 {
-    AcDbEntityPointer entity(id, AcDb::kForRead);
-    if (entity.openStatus() != Acad::eOk)
+    const PositionsReadOnce::Numbered read = PositionsReadOnce::numbered(id, [id] {
+        PositionsReadOnce::Numbered numbered;
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            return numbered;
+        if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object()))
+            numbered = {true, shape->number(), KOBAR_SteelBars::kBarShape};
+        else if (const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object()))
+            numbered = {true, special->number(), KOBAR_SteelBars::kSpecialShape};
+        return numbered;
+    });
+    if (!read.isPosition)
         return false;
-    if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
-        number = shape->number();
-        kind = KOBAR_SteelBars::kBarShape;
-    } else if (const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
-        number = special->number();
-        kind = KOBAR_SteelBars::kSpecialShape;
-    } else {
-        return false;
-    }
+    number = read.number;
+    kind = read.kind;
     return true;
 }
 

@@ -29,8 +29,17 @@ void ListTablePen::useLayer(AcDbObjectId layerId)
 
 void ListTablePen::useStyle(AcDbObjectId styleId, double height)
 {
-    fromAcDbTextStyle(style_, styleId);
-    style_.loadStyleRec(entity_.database());
+    if (const auto read = readStyles_.find(styleId); read != readStyles_.end()) {
+        style_ = read->second.style;
+        widthFactor_ = read->second.widthFactor;
+    } else if (fromAcDbTextStyle(style_, styleId) == Acad::eOk) {
+        style_.loadStyleRec(entity_.database());
+        widthFactor_ = getStyleWidthFactor(style_);
+        readStyles_.try_emplace(styleId, ReadStyle{style_, widthFactor_});
+    } else {
+        // A style that cannot be read leaves the one before in use, or the default.
+        widthFactor_ = getStyleWidthFactor(style_);
+    }
     style_.setTextSize(height * size_);
 }
 
@@ -60,7 +69,12 @@ void ListTablePen::polyline(std::initializer_list<AcGePoint2d> points)
 double ListTablePen::textWidth(const CString& content) const
 {
     const double drawingUnits = factor_ * size_;
-    return drawingUnits > 0.0 ? -getTextWidth(style_, content) / drawingUnits : 0.0;
+    return drawingUnits > 0.0 ? -measured(content) / drawingUnits : 0.0;
+}
+
+double ListTablePen::measured(const CString& content) const
+{
+    return widthFactor_ ? getTextWidthWithFactor(*widthFactor_, content, style_.textSize()) : 0.0;
 }
 
 void ListTablePen::text(const CString& content, double x, double y, TextAlign align)
@@ -70,9 +84,9 @@ void ListTablePen::text(const CString& content, double x, double y, TextAlign al
     // The widths are measured in drawing units.
     double shift = 0.0;
     if (align == TextAlign::Right)
-        shift = getTextWidth(style_, content);
+        shift = measured(content);
     else if (align == TextAlign::Centre)
-        shift = getHalfTextWidth(style_, content);
+        shift = 0.5 * measured(content);
     const AcGePoint3d position = point(x, y) + textDirection_ * shift;
     draw_->geometry().text(position, AcGeVector3d::kZAxis, textDirection_, content, -1, Adesk::kFalse, style_);
 }

@@ -12,6 +12,8 @@
 #include "mfc/CString.h"
 
 #include <initializer_list>
+#include <optional>
+#include <unordered_map>
 
 class AcDbEntity;
 class AcGiWorldDraw;
@@ -28,6 +30,7 @@ public:
 
     // Every following primitive on the layer.
     void useLayer(AcDbObjectId layerId);
+    // Each style is read once in the pen's life, however often a table goes back to it.
     void useStyle(AcDbObjectId styleId, double height);
 
     void line(double x1, double y1, double x2, double y2);
@@ -40,6 +43,9 @@ public:
     AcGePoint3d point(double x, double y) const;
 
 private:
+    // Minus the width of the text in the style in use, in drawing units (TextWidth.h).
+    double measured(const CString& content) const;
+
     AcGiWorldDraw* draw_;
     const AcDbEntity& entity_;
     AcGePoint3d base_;
@@ -51,4 +57,11 @@ private:
     double factor_;
     int colour_;
     AcGiTextStyle style_;
+    // Of the working drawing's style of style_'s name, which measures the texts; none without one.
+    std::optional<double> widthFactor_;
+    struct ReadStyle {
+        AcGiTextStyle style;
+        std::optional<double> widthFactor;
+    };
+    std::unordered_map<AcDbObjectId, ReadStyle> readStyles_;
 };

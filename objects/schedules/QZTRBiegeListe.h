@@ -64,8 +64,9 @@ public:
     // --- The table
     // Computes the table from the drawing as it is now (the schedule open for write) and puts it
     // into the record where it differs from what the record holds: a table that comes out the same
-    // leaves the record and the schedule untouched. True when it changed the record; nothing when
-    // the schedule has no record.
+    // leaves the record and the schedule untouched. The schedule draws anew when its record changed
+    // since its last count, by this one or by U and REDO; true then. Nothing when the schedule has
+    // no record.
     bool calculateBlockRecord();
     // The sketch of the shape's bar in the row whose sketch cell has that top left corner.
     void drawBarBending(const AcGePoint3d& cellCorner, double rowHeight, AcDbObjectId shapeId,

@@ -136,6 +136,7 @@ Acad::ErrorStatus QZTRStabListe::setStartNumber(Adesk::UInt16 number)
     assertWriteEnabled();
     startNumber_ = number;
     cornerPoints_.removeAll();
+    refresh_.forget();
     return Acad::eOk;
 }
 
@@ -150,6 +151,7 @@ Acad::ErrorStatus QZTRStabListe::setEndNumber(Adesk::UInt16 number)
     assertWriteEnabled();
     endNumber_ = number;
     cornerPoints_.removeAll();
+    refresh_.forget();
     return Acad::eOk;
 }
 
@@ -164,6 +166,26 @@ AcGePoint3dArray QZTRStabListe::cornerPoints() const
 bool QZTRStabListe::isPreviewAllowed() const
 {
     return !isCommandCopy() && !isCommandGripScale();
+}
+
+bool QZTRStabListe::refreshShown(const ListChanges& changes)
+{
+    assertReadEnabled();
+    if (!refresh_.due(changes, {styleTitle_, styleText_, styleNumber_},
+                      [&] { return shown_.changedBy(changes, startNumber_, endNumber_); }))
+        return false;
+    ShownPositions drawn;
+    noted_ = &drawn;
+    bool changed = false;
+    try {
+        changed = refresh_.refresh(*this);
+    } catch (...) {
+        noted_ = nullptr;
+        throw;
+    }
+    noted_ = nullptr;
+    shown_ = std::move(drawn);
+    return changed;
 }
 
 AcRxObject* QZTRStabListe::clone() const
@@ -258,6 +280,8 @@ bool QZTRStabListe::drawTable(AcGiWorldDraw* worldDraw) const
         const double x = kBlockWidth * block;
         const double baseline = -21.0 - kRowHeight * (entry - block * rows);
         const SchedulePosition position = readSchedulePosition(bars.getIdAt(entry));
+        if (noted_ != nullptr)
+            noted_->add(bars.getIdAt(entry), bars.getNumberAt(entry), position);
         const ScheduleRowTexts cells = scheduleRowTexts(position, diameters.getWeightPerMetre(position.diameter));
         pen.useLayer(layerText_);
         pen.useStyle(styleNumber_, kTextHeight);
@@ -490,6 +514,7 @@ Acad::ErrorStatus QZTRStabListe::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&startNumber_);
         filer->readItem(&endNumber_);
     }
+    refresh_.forget();
     if (version < kVersionNumberStyle && filer->filerStatus() == Acad::eOk)
         afterDrawingRead(this, &QZTRStabListe::takeSystemNumberStyle);
     return filer->filerStatus();

@@ -3,6 +3,9 @@
 // range with pieces, diameter, length, running metres and weight, then the metres and weights per
 // diameter and per diameter group and the notes of the drawing. Nothing of the table is stored:
 // it is computed from the positions at every draw.
+#include "ListRefresh.h"
+#include "ShownPositions.h"
+
 #include "db/AcDbEntity.h"
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGeVector3d.h"
@@ -51,6 +54,10 @@ public:
     AcGePoint3dArray cornerPoints() const;
     // No drag copy while COPY or a grip scale runs: neither changes the list.
     virtual bool isPreviewAllowed() const;
+    // Draws the list anew where the changes bear on what it shows (db/GraphicsRefresh.h): a
+    // position it lists whose number or row changed, the positions listed, a setting it read. Open
+    // for write; true where its graphics changed.
+    bool refreshShown(const ListChanges& changes);
 
     AcRxObject* clone() const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -100,4 +107,9 @@ private:
     mutable AcGePoint3dArray cornerPoints_ = AcGePoint3dArray(0, 8);
     Adesk::UInt16 startNumber_ = 0;
     Adesk::UInt16 endNumber_ = 0;
+    // What the list showed at its last refresh, in memory only; the draw of a refresh notes its
+    // positions into noted_.
+    ListRefresh refresh_;
+    ShownPositions shown_;
+    mutable ShownPositions* noted_ = nullptr;
 };

@@ -1,13 +1,11 @@
 #include "ScheduleCache.h"
 
 #include "KOBAR_SteelBars.h"
-#include "ObjectsService.h"
 #include "QZTRBiegeListe.h"
 #include "ScheduleChangeEffects.h"
 #include "ScheduleChanges.h"
 #include "ScheduleContent.h"
-
-#include "KOBAR_ArxService.h"
+#include "SettingsReadsNoted.h"
 
 #include "db/BlockEntities.h"
 
@@ -15,34 +13,6 @@
 #include <unordered_set>
 
 namespace {
-
-// Notes the settings read while it lives.
-class SettingsReadsNoted {
-public:
-    explicit SettingsReadsNoted(SettingsReads& reads)
-        : service_(objectsService()), before_(service_ != nullptr ? service_->settingsReads() : nullptr)
-    {
-        if (service_ != nullptr)
-            service_->noteSettingsReads(&reads);
-    }
-    ~SettingsReadsNoted()
-    {
-        if (service_ != nullptr)
-            service_->noteSettingsReads(before_);
-    }
-    SettingsReadsNoted(const SettingsReadsNoted&) = delete;
-    SettingsReadsNoted& operator=(const SettingsReadsNoted&) = delete;
-
-private:
-    KOBAR_ArxService* service_;
-    SettingsReads* before_;
-};
-
-bool settingsUnchanged(const SettingsReads& reads)
-{
-    KOBAR_ArxService* service = objectsService();
-    return service == nullptr || service->settingsUnchanged(reads);
-}
 
 AcGeVector3d shiftFor(const QZTRBiegeListe& schedule, const AcDbExtents& extents)
 {
@@ -76,13 +46,19 @@ ScheduleInputs scheduleInputs(const QZTRBiegeListe& schedule)
 
 bool ScheduleCache::recount(QZTRBiegeListe& schedule, std::unique_ptr<ScheduleCache>& cache)
 {
-    if (cache != nullptr && cache->inputs_ == scheduleInputs(schedule) && settingsUnchanged(cache->settingsRead_)) {
+    // U and REDO put the record's entities back behind the schedule's back: its drawing changed
+    // whether or not the count then finds anything to change.
+    bool recordPutBack = false;
+    if (cache != nullptr) {
         std::vector<AcDbObjectId> changed;
-        if (ScheduleChanges::since(cache->inputs_.record.database(), cache->mark_, changed))
+        const bool logged = ScheduleChanges::since(cache->inputs_.record.database(), cache->mark_, changed);
+        recordPutBack = std::any_of(changed.begin(), changed.end(),
+                                    [&cache](const AcDbObjectId& id) { return cache->owners_.contains(id); });
+        if (logged && cache->inputs_ == scheduleInputs(schedule) && settingsUnchanged(cache->settingsRead_))
             if (const std::optional<bool> result = cache->recountChanges(schedule, changed))
-                return *result;
+                return *result || recordPutBack;
     }
-    return recountAll(schedule, cache);
+    return recountAll(schedule, cache) || recordPutBack;
 }
 
 AcDbExtents ScheduleCache::tableExtents() const

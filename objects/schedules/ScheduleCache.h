@@ -38,7 +38,7 @@ class ScheduleCache {
 public:
     // Brings the schedule's record up to date: only what changed since the cache's count where it
     // can tell, else everything (and the cache is made anew). The schedule is open for write; true
-    // when the record changed.
+    // when the record changed since the cache's count, by this count or behind its back (U, REDO).
     static bool recount(QZTRBiegeListe& schedule, std::unique_ptr<ScheduleCache>& cache);
 
     // The box of the table in the record, as counted.

@@ -1,5 +1,7 @@
 #include "ScheduleChanges.h"
 
+#include "SettingsReadsNoted.h"
+
 #include "db/AcDbEntity.h"
 #include "db/AcDbTextStyleTableRecord.h"
 #include "rx/AcRxClass.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-// A log no schedule settles is dropped at this length: a schedule that counted before then counts
-// everything again.
+// A log that nothing settles is dropped at this length: a schedule that counted before then counts
+// everything again, and every list draws again.
 constexpr std::size_t kLongestLog = 1u << 20;
 
 // Every note of every drawing counts up one sequence, so that a mark never means another drawing's
@@ -25,6 +27,7 @@ using Notes = std::vector<std::pair<std::uint64_t, AcDbObjectId>>;
 struct Log {
     // Notes after this one are all kept.
     std::uint64_t keptAfter = lastNote;
+    ScheduleChanges::Settling settled{lastNote, settingsSetCount()};
     Notes noted;
     std::unordered_set<AcDbObjectId> watchedRecords;
 };
@@ -110,14 +113,25 @@ void watchRecord(AcDbObjectId recordId)
         found->second.watchedRecords.insert(recordId);
 }
 
-void settle(const AcDbDatabase* database, std::uint64_t mark)
+void settle(const AcDbDatabase* database, const Settling& at)
 {
     const auto found = logs().find(database);
-    if (found == logs().end() || mark <= found->second.keptAfter)
+    if (found == logs().end())
         return;
-    Notes& noted = found->second.noted;
-    noted.erase(noted.cbegin(), firstAfter(noted, mark));
-    found->second.keptAfter = mark;
+    Log& log = found->second;
+    log.settled = at;
+    if (at.mark <= log.keptAfter)
+        return;
+    log.noted.erase(log.noted.cbegin(), firstAfter(log.noted, at.mark));
+    log.keptAfter = at.mark;
+}
+
+std::optional<Settling> settled(const AcDbDatabase* database)
+{
+    const auto found = logs().find(database);
+    if (found == logs().end())
+        return std::nullopt;
+    return found->second.settled;
 }
 
 void forget(const AcDbDatabase* database)

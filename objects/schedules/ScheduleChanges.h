@@ -1,11 +1,13 @@
 #pragma once
-// What changed in each drawing that a bending schedule's table is made from: the system's objects,
-// text styles, and the entities of the tables' records, which undo and redo change behind the
-// schedules' backs. The database reactor notes them as they change; a schedule that counted at a
-// mark recounts only what was noted since.
+// What changed in each drawing that its lists are made from: the system's objects, text styles, and
+// the entities of the bending schedules' records, which undo and redo change behind the schedules'
+// backs. The database reactor notes them as they change, U and REDO included; a schedule that
+// counted at a mark recounts only what was noted since, and a list brought up to date at the last
+// settling draws again only where what was noted since, or a setting set since, bears on it.
 #include "db/AcDbObjectId.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class AcDbDatabase;
@@ -26,8 +28,18 @@ std::uint64_t mark(const AcDbDatabase* database);
 bool since(const AcDbDatabase* database, std::uint64_t mark, std::vector<AcDbObjectId>& changed);
 // The record's entities are noted from now on.
 void watchRecord(AcDbObjectId recordId);
-// Every schedule of the drawing has counted since the mark: what was noted up to it is needed no more.
-void settle(const AcDbDatabase* database, std::uint64_t mark);
+// Where the drawing's lists were last brought up to date, or where it came before that: the log's
+// mark and the data module's count of the settings set then (settingsSetCount).
+struct Settling {
+    std::uint64_t mark = 0;
+    std::uint64_t settingsSet = 0;
+};
+// Every list of the drawing has been brought up to date with what was noted up to the mark and the
+// settings set up to the count, and every schedule has counted since: what was noted up to the mark
+// is needed no more.
+void settle(const AcDbDatabase* database, const Settling& at);
+// Nothing for a drawing not followed.
+std::optional<Settling> settled(const AcDbDatabase* database);
 // The drawing is no longer followed, or gone.
 void forget(const AcDbDatabase* database);
 

@@ -1,6 +1,7 @@
 #include "ScheduleRows.h"
 
 #include "PieceCounts.h"
+#include "PositionsReadOnce.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
@@ -10,23 +11,25 @@
 
 SchedulePosition readSchedulePosition(AcDbObjectId shapeId)
 {
-    SchedulePosition position;
-    AcDbEntityPointer entity(shapeId, AcDb::kForRead);
-    if (entity.openStatus() != Acad::eOk)
+    return PositionsReadOnce::row(shapeId, [shapeId] {
+        SchedulePosition position;
+        AcDbEntityPointer entity(shapeId, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk)
+            return position;
+        if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
+            position.pieces = shape->getPieces();
+            position.multi = shape->multi();
+            position.diameter = shape->diameter();
+            position.length = shape->getLength();
+            position.variable = shape->hasDelta();
+        } else if (const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
+            position.pieces = special->getPieces();
+            position.multi = special->multi();
+            position.diameter = special->diameter();
+            position.length = special->getLength();
+        }
         return position;
-    if (const QZTRPosHeraus* shape = QZTRPosHeraus::cast(entity.object())) {
-        position.pieces = shape->getPieces();
-        position.multi = shape->multi();
-        position.diameter = shape->diameter();
-        position.length = shape->getLength();
-        position.variable = shape->hasDelta();
-    } else if (const QZTRDivHeraus* special = QZTRDivHeraus::cast(entity.object())) {
-        position.pieces = special->getPieces();
-        position.multi = special->multi();
-        position.diameter = special->diameter();
-        position.length = special->getLength();
-    }
-    return position;
+    });
 }
 
 CString twoDecimals(double value)

@@ -17,6 +17,7 @@ struct SchedulePosition {
     int length = 0;
     // A bar shape with variable lengths shows its mean length.
     bool variable = false;
+    bool operator==(const SchedulePosition& other) const = default;
 };
 SchedulePosition readSchedulePosition(AcDbObjectId shapeId);
 

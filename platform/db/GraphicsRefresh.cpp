@@ -9,6 +9,13 @@
 #include <optional>
 #include <utility>
 
+bool keepsGraphicsOf(const AcDbEntity* entity)
+{
+    const AcDbDatabase* database = entity->database();
+    return database != nullptr && keepsProxyGraphics(entity) &&
+           database->core().proxyGraphics().kept(entity->objectId().stub()).has_value();
+}
+
 bool refreshGraphics(AcDbEntity* entity)
 {
     if (!entity->isWriteEnabled())

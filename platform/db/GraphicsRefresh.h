@@ -7,3 +7,6 @@ class AcDbEntity;
 // draws the same leaves the drawing unchanged. The entity is open for write; true where its
 // graphics changed.
 bool refreshGraphics(AcDbEntity* entity);
+// Whether the drawing keeps graphics of the entity as it is now: none for an entity of the host's
+// own classes, nor since it changed (it is drawn when they are next needed).
+bool keepsGraphicsOf(const AcDbEntity* entity);

@@ -64,7 +64,6 @@ public:
     bool isInContainer() const;
     // Marks the labels the reactor lists modified, so that they draw again.
     void updateBezVerlegt();
-    void updateListe();
 
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

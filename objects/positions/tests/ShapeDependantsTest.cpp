@@ -123,7 +123,6 @@ TEST_F(ShapeDependants, MarksItsLabelsAndItsVariableLengthListChanged)
     update(&QZTRPosHeraus::updateBezVerlegt);
     EXPECT_EQ(counter.changes,
               (std::map<AcDbObjectId, int>{{label, 1}, {lengths, 1}, {placedLabel, 1}, {distributionLabel, 1}}));
-    update(&QZTRPosHeraus::updateListe);
 
     // A change of the shape's geometry redraws its label too.
     {

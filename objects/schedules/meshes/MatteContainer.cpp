@@ -4,18 +4,13 @@
 #include "MatteIdLists.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
-#include "QZTRMatteListe.h"
-#include "QZTRMatteMark.h"
 
 #include "DrawingSelection.h"
 #include "LockedLayers.h"
-#include "ModelSpace.h"
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
-
-#include <set>
 
 namespace {
 
@@ -31,30 +26,9 @@ template <class Change> bool changeContainer(bool update, Change change)
         return false;
     const bool renumber = change(*container);
     container.close();
-    if (update) {
-        if (renumber)
-            updateMatteNumbers();
-        updateMatteListe();
-    }
+    if (update && renumber)
+        updateMatteNumbers();
     return renumber;
-}
-
-// Markers show their mesh's number at every draw; changing their colour to itself marks them
-// changed, so that the host draws them again.
-void redrawMarkers(const std::set<AcDbObjectId>& renumbered)
-{
-    bool redrawn = false;
-    for (const AcDbObjectId& markId : entitiesOfType(L"QZTRMatteMark")) {
-        AcDbObjectPointer<QZTRMatteMark> mark(markId, AcDb::kForRead, false, kFollowOnLockedLayer);
-        if (mark.openStatus() != Acad::eOk || !renumbered.contains(mark->meshId()))
-            continue;
-        if (mark->upgradeOpen() == Acad::eOk) {
-            mark->setColorIndex(mark->colorIndex());
-            redrawn = true;
-        }
-    }
-    if (redrawn)
-        flushGraphics();
 }
 
 // Model space or a paper space: a mesh in a block definition is not a sheet of its own.
@@ -119,7 +93,6 @@ void updateMatteNumbers()
 
 void renumberMatten(const AcDbObjectIdArray& meshes)
 {
-    std::set<AcDbObjectId> renumbered;
     MatteKey previous;
     bool first = true;
     Adesk::UInt32 number = 0;
@@ -132,21 +105,8 @@ void renumberMatten(const AcDbObjectIdArray& meshes)
             ++number;
         first = false;
         previous = key;
-        if (mesh->number() != number && mesh->upgradeOpen() == Acad::eOk) {
+        if (mesh->number() != number && mesh->upgradeOpen() == Acad::eOk)
             mesh->setNumber(number);
-            renumbered.insert(meshId);
-        }
-    }
-    if (!renumbered.empty())
-        redrawMarkers(renumbered);
-}
-
-void updateMatteListe()
-{
-    for (const AcDbObjectId& listId : entitiesOfType(L"QZTRMatteListe")) {
-        AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForWrite, false, kFollowOnLockedLayer);
-        if (list.openStatus() == Acad::eOk)
-            list->setUpdateFlag(list->updateFlag() == 0 ? 1 : 0);
     }
 }
 
@@ -168,14 +128,12 @@ void updateMatteContainer()
     });
     if (resort(changed) || numberWent)
         updateMatteNumbers();
-    updateMatteListe();
 }
 
 void resortMatteInContainer(const AcDbObjectIdArray& meshIds)
 {
     if (resort(meshIds))
         updateMatteNumbers();
-    updateMatteListe();
 }
 
 void relistMatten()
@@ -187,5 +145,4 @@ void relistMatten()
     container->appendMatten(meshes);
     container.close();
     updateMatteNumbers();
-    updateMatteListe();
 }

@@ -17,6 +17,7 @@ struct MatteListeRow {
     // m² and kg.
     double area = 0.0;
     double weight = 0.0;
+    bool operator==(const MatteListeRow& other) const = default;
 };
 
 struct MatteListeGroup {
@@ -26,6 +27,7 @@ struct MatteListeGroup {
     std::vector<MatteListeRow> rows;
     double area = 0.0;
     double weight = 0.0;
+    bool operator==(const MatteListeGroup& other) const = default;
 };
 
 struct MatteListeContent {
@@ -35,6 +37,7 @@ struct MatteListeContent {
     int rowCount() const;
     // The table's height in drawing units: the title alone without rows.
     double height() const;
+    bool operator==(const MatteListeContent& other) const = default;
 };
 
 // Meshes that cannot be opened are left out.

@@ -5,6 +5,7 @@
 #include "MatteListeLayout.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
+#include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "ReadableTable.h"
 
@@ -55,19 +56,6 @@ Acad::ErrorStatus QZTRMatteListe::setBaseVec(const AcGeVector3d& vector)
 {
     assertWriteEnabled();
     baseVec_ = vector;
-    return Acad::eOk;
-}
-
-Adesk::UInt16 QZTRMatteListe::updateFlag() const
-{
-    assertReadEnabled();
-    return updateFlag_;
-}
-
-Acad::ErrorStatus QZTRMatteListe::setUpdateFlag(Adesk::UInt16 flag)
-{
-    assertWriteEnabled();
-    updateFlag_ = flag;
     return Acad::eOk;
 }
 
@@ -199,6 +187,26 @@ AcGePoint3dArray QZTRMatteListe::cornerPoints(double height) const
     corners.append(bottomLeft);
     corners.append(bottomLeft + across);
     return corners;
+}
+
+bool QZTRMatteListe::refreshShown(const ListChanges& changes)
+{
+    assertReadEnabled();
+    const auto sheetsChanged = [&] {
+        return changes.touch(QZTRMatte::desc()) || changes.touch(QZTRMatteContainer::desc());
+    };
+    if (!refresh_.due(changes, {styleText_, styleTitle_}, sheetsChanged))
+        return false;
+    MatteListeContent rows = content();
+    if (shown_ && refresh_.drawnAsBefore(changes, {styleText_, styleTitle_})) {
+        if (rows == *shown_)
+            return false;
+        shown_ = std::move(rows);
+        recordGraphicsModified();
+        return true;
+    }
+    shown_ = std::move(rows);
+    return refresh_.refresh(*this);
 }
 
 bool QZTRMatteListe::isPreviewAllowed() const

@@ -3,6 +3,7 @@
 // with pieces, type, length, width, area and weight, a sum row per type and the grand total. It
 // keeps only its place, layers and text styles; the rows are read from the mesh container and the
 // meshes at every draw, so that it is always current.
+#include "ListRefresh.h"
 #include "MatteListeContent.h"
 
 #include "db/AcDbEntity.h"
@@ -22,9 +23,6 @@ public:
     Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
     AcGeVector3d baseVec() const;
     Acad::ErrorStatus setBaseVec(const AcGeVector3d& vector);
-    // Toggled to mark the list changed, so that it draws its rows again; not filed.
-    Adesk::UInt16 updateFlag() const;
-    Acad::ErrorStatus setUpdateFlag(Adesk::UInt16 flag);
     AcDbObjectId layerHorizontal() const;
     Acad::ErrorStatus setLayerHorizontal(AcDbObjectId layerId);
     AcDbObjectId layerVertikal() const;
@@ -50,6 +48,13 @@ public:
     AcGePoint3dArray cornerPoints() const;
     // No drag preview while a grip scales or COPY runs.
     virtual bool isPreviewAllowed() const;
+    // Brings the graphics the drawing keeps of the list up to date after the changes: where its
+    // meshes or their container changed, its rows are read again and the list marked only where
+    // they differ from the rows of its last refresh (a list of thousands of sheets is drawn when it
+    // is next needed, not at every command); a list without them, or whose text styles or settings
+    // changed, is drawn anew (db/GraphicsRefresh.h). Open for write; true where its graphics
+    // changed.
+    bool refreshShown(const ListChanges& changes);
 
     AcRxObject* clone() const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -87,7 +92,9 @@ private:
     AcDbHardPointerId styleTitle_;
     AcGeVector3d baseVec_ = AcGeVector3d::kXAxis;
     AcGePoint3d basePoint_;
-    Adesk::UInt16 updateFlag_ = 0;
     // The table's height while the list is dragged in no drawing; not filed.
     mutable std::optional<double> previewHeight_;
+    // What the list showed at its last refresh, in memory only.
+    ListRefresh refresh_;
+    std::optional<MatteListeContent> shown_;
 };

@@ -22,6 +22,7 @@
 #include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
 
+#include <algorithm>
 #include <utility>
 
 ACRX_DXF_DEFINE_MEMBERS(QZTRMatteMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, kObjectsProxyFlags,
@@ -234,6 +235,14 @@ AcGePoint3dArray QZTRMatteMark::getLineStartPoints(AcDbPolyline& box) const
 void QZTRMatteMark::getDrawSpaceData()
 {
     takeDrawSpaceData(*this);
+}
+
+bool QZTRMatteMark::refreshShown(const ListChanges& changes)
+{
+    assertReadEnabled();
+    return refresh_.refreshIfDue(*this, changes, {textStyle_}, [&] {
+        return std::find(changes.ids().begin(), changes.ids().end(), meshId_) != changes.ids().end();
+    });
 }
 
 Adesk::Boolean QZTRMatteMark::subWorldDraw(AcGiWorldDraw* worldDraw)

@@ -5,12 +5,13 @@
 #include "MeshFixture.h"
 
 #include "DrawingLoadPass.h"
+#include "ListUpdates.h"
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
-#include "QZTRMatteListe.h"
 #include "QZTRMatteMark.h"
+#include "ScheduleChanges.h"
 
 #include "ModelSpace.h"
 
@@ -153,57 +154,73 @@ public:
     std::set<AcDbObjectId> ids;
 };
 
-TEST_F(MatteContainerTest, RenumberingRedrawsOnlyTheMarkersOfRenumberedMeshesAndEveryListOfAReadDrawing)
+// Keeps the drawing's log of changes as the module's database reactor does.
+class LoggedChanges : public AcDbDatabaseReactor {
+public:
+    explicit LoggedChanges(AcDbDatabase* database) : database_(database)
+    {
+        ScheduleChanges::follow(database_);
+        database_->addReactor(this);
+    }
+    ~LoggedChanges() override
+    {
+        database_->removeReactor(this);
+        ScheduleChanges::forget(database_);
+    }
+    LoggedChanges(const LoggedChanges&) = delete;
+    LoggedChanges& operator=(const LoggedChanges&) = delete;
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { ScheduleChanges::note(object); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { ScheduleChanges::note(object); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* object, Adesk::Boolean) override
+    {
+        ScheduleChanges::note(object);
+    }
+
+private:
+    AcDbDatabase* database_;
+};
+
+TEST_F(MatteContainerTest, RenumberingRedrawsOnlyTheMarkersOfRenumberedMeshesOfAReadDrawing)
 {
     const AcDbObjectId shorter = addMesh({L"AB", L"60", 4000, 2400});
     const AcDbObjectId longest = addMesh({L"AB", L"60", 8000, 2400});
     AcDbObjectId markId;
     AcDbObjectId longestMarkId;
-    AcDbObjectId listId;
     auto* mark = new QZTRMatteMark();
     mark->setMeshId(shorter);
     ASSERT_TRUE(appendToModelSpace(markId, mark, true));
     auto* longestMark = new QZTRMatteMark();
     longestMark->setMeshId(longest);
     ASSERT_TRUE(appendToModelSpace(longestMarkId, longestMark, true));
-    ASSERT_TRUE(appendToModelSpace(listId, new QZTRMatteListe(), true));
     const AcDbHandle shorterHandle = shorter.handle();
     const AcDbHandle markHandle = markId.handle();
     const AcDbHandle longestMarkHandle = longestMarkId.handle();
-    const AcDbHandle listHandle = listId.handle();
-    // Read from a file, the markers and the list were never opened by a command.
+    // Read from a file, the markers were never opened by a command.
     saveAndReopen();
     runDrawingLoadWork(db.get());
     db->getAcDbObjectId(markId, false, markHandle);
     db->getAcDbObjectId(longestMarkId, false, longestMarkHandle);
-    db->getAcDbObjectId(listId, false, listHandle);
     AcDbObjectId reopenedShorter;
     db->getAcDbObjectId(reopenedShorter, false, shorterHandle);
     ASSERT_EQ(numberOf(reopenedShorter), 2);
-    Adesk::UInt16 flag = 0;
-    {
-        AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForRead);
-        ASSERT_EQ(list.openStatus(), Acad::eOk);
-        flag = list->updateFlag();
-    }
 
+    const LoggedChanges logged(db.get());
+    // Goes between: the longest sheet keeps 1, the shorter one becomes 3. The markers show it once
+    // the lists of the drawing are brought up to date, at the command's end.
+    addMesh({L"AB", L"60", 6000, 2400});
     ModifiedObjects modified;
     db->addReactor(&modified);
-    // Goes between: the longest sheet keeps 1, the shorter one becomes 3.
-    addMesh({L"AB", L"60", 6000, 2400});
+    updateLists(ListUpdate::kAfterChanges);
     db->removeReactor(&modified);
 
     EXPECT_EQ(numberOf(reopenedShorter), 3);
     EXPECT_TRUE(modified.ids.contains(markId));
     EXPECT_FALSE(modified.ids.contains(longestMarkId)) << "its number stays";
-    AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForRead);
-    EXPECT_NE(list->updateFlag(), flag) << "the list redraws";
 }
 
-TEST_F(MatteContainerTest, DrawingAndNumberingCreateNoContainer)
+TEST_F(MatteContainerTest, NumberingCreatesNoContainer)
 {
     updateMatteNumbers();
-    updateMatteListe();
     EXPECT_TRUE(findMatteContainerId(db.get()).isNull());
     EXPECT_FALSE(appendMatteToContainer(AcDbObjectId::kNull, true));
     EXPECT_FALSE(findMatteContainerId(db.get()).isNull()) << "a command creates it";

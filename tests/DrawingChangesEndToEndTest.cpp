@@ -176,6 +176,12 @@ TEST_F(DrawingChangesEndToEndTest, ACommandThatLeftTheDrawingAsItWasAsksNothing)
         {"HNOTORIGIN of a mark at its origin", L"_HNOTORIGIN\nhandle " + levelMark + L"\n\n", 0},
         {"SCALE of a dash marker by 1", L"SCALE\nhandle " + dash + L"\n\n0,0\n1\n", 0},
         {"CHANGEPOS kept", L"_CHANGEPOS\nhandle " + position + L"\ndialog 110\nchoose 271 16\nok\n", 1},
+        // The lists drawn again as the change comes and goes are no change of their own.
+        {"CHANGEPOS kept, then taken back", L"_CHANGEPOS\nhandle " + position + L"\ndialog 110\nchoose 271 16\nok\nU\n",
+         0},
+        // Last: it saves over the drawing the rows before open. The first U takes back the QSAVE.
+        {"CHANGEPOS saved, then taken back",
+         L"_CHANGEPOS\nhandle " + position + L"\ndialog 110\nchoose 271 16\nok\nQSAVE\nU\nU\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

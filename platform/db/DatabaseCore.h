@@ -85,8 +85,10 @@ public:
     // modified, erased, unerased, undone) has both made again when they are next needed.
     void objectChanged(AcDbStub* stub)
     {
-        extentsIndex_.changed(stub);
+        // Forgetting takes no memory: a shortage as the extents are marked leaves no old graphics
+        // to be saved as the entity's.
         proxyGraphics_.forget(stub);
+        extentsIndex_.changed(stub);
     }
     // An object was written, erased or appended: what the host keeps of it is made again, and the
     // undo history counts the change where no group holds it. Marking an entity's graphics alone

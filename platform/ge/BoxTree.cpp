@@ -40,6 +40,9 @@ void BoxTree::release(int node)
 
 BoxTree::Leaf BoxTree::insert(const Box& box, std::uintptr_t value)
 {
+    // The leaf and its new parent: room for both first, so that a shortage leaves no node behind.
+    if (nodes_.capacity() - nodes_.size() < 2)
+        nodes_.reserve(std::max(2 * nodes_.capacity(), nodes_.size() + 2));
     const int leaf = allocate();
     nodes_[leaf].box = box;
     nodes_[leaf].value = value;

@@ -1,12 +1,17 @@
 #include "ge/BoxTree.h"
 
+#include "FailingAllocations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <new>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,4 +112,59 @@ TEST(BoxTree, BoxesInARowKeepTheTreeShallow)
         tree.remove(leaves[i]);
     EXPECT_EQ(tree.size(), static_cast<std::size_t>(kCount / 2));
     EXPECT_EQ(meeting(tree, {0.0, 0.0, 100.0, 5.0}), (std::set<std::uintptr_t>{1, 3, 5, 7, 9}));
+}
+
+// Each allocation of an insert failing in turn, twice over, on trees of every size round the points
+// where the room grows: the tree holds what it held, and the shortages cost it no room (the inserts
+// after them allocate just as they do in a tree that never ran short).
+TEST(BoxTree, AShortageAsABoxComesLeavesTheTreeAsItWas)
+{
+    const Box everywhere{-1e9, -1e9, 1e9, 1e9};
+    auto boxAt = [](int i) { return Box{i * 10.0, 0.0, i * 10.0 + 5.0, 5.0}; };
+    auto treeOf = [&](int count) {
+        auto tree = std::make_unique<BoxTree>();
+        for (int i = 0; i < count; ++i)
+            tree->insert(boxAt(i), static_cast<std::uintptr_t>(i));
+        return tree;
+    };
+    // The allocations of each of the inserts that follow.
+    auto allocationsOfTheNextInserts = [&](BoxTree& tree, int from) {
+        std::vector<long> allocations;
+        for (int i = from; i < from + 64; ++i) {
+            FailingAllocations::count();
+            tree.insert(boxAt(i), static_cast<std::uintptr_t>(i));
+            FailingAllocations::stop();
+            allocations.push_back(FailingAllocations::counted());
+        }
+        return allocations;
+    };
+    for (int count = 0; count <= 40; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " boxes");
+        auto whole = treeOf(count);
+        FailingAllocations::count();
+        whole->insert(boxAt(count), static_cast<std::uintptr_t>(count));
+        FailingAllocations::stop();
+        const long total = FailingAllocations::counted();
+        const std::vector<long> expected = allocationsOfTheNextInserts(*whole, count + 1);
+        for (long at = 1; at <= total; ++at) {
+            SCOPED_TRACE("allocation " + std::to_string(at));
+            auto tree = treeOf(count);
+            const std::set<std::uintptr_t> before = meeting(*tree, everywhere);
+            for (int shortage = 0; shortage < 2; ++shortage) {
+                bool ranShort = false;
+                FailingAllocations::failFrom(at);
+                try {
+                    tree->insert(boxAt(count), static_cast<std::uintptr_t>(count));
+                } catch (const std::bad_alloc&) {
+                    ranShort = true;
+                }
+                FailingAllocations::stop();
+                ASSERT_TRUE(ranShort);
+            }
+            EXPECT_EQ(tree->size(), static_cast<std::size_t>(count));
+            EXPECT_EQ(meeting(*tree, everywhere), before);
+            tree->insert(boxAt(count), static_cast<std::uintptr_t>(count));
+            EXPECT_EQ(allocationsOfTheNextInserts(*tree, count + 1), expected);
+        }
+    }
 }

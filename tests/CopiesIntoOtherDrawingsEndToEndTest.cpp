@@ -53,7 +53,25 @@ std::string handleOfFirst(const std::string& dump, const std::string& className)
     return dump.substr(start, at - start);
 }
 
-class CopiesIntoOtherDrawingsEndToEndTest : public HostFixture {};
+class CopiesIntoOtherDrawingsEndToEndTest : public HostFixture {
+protected:
+    // Opens the source, runs the copying there and closes it, then brings up the copy. The source
+    // is as it was, no change of it was reported and CLOSE asked nothing; the source's dump is in
+    // before.dump and the copy's in copy.dump.
+    void expectSourceAsItWas(const std::wstring& source, const std::wstring& copying, const std::wstring& copied)
+    {
+        std::filesystem::remove(path("copy.kdw"));
+        start({}, {}, application());
+        const int reported = objectAssertionCount();
+        ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + source + L"\n.dump " + wide(path("before.dump")) + L"\n" +
+                        copying + L".dump " + wide(path("after.dump")) + L"\nCLOSE\n" + copied + L".dump " +
+                        wide(path("copy.dump")) + L"\n"))
+            << toUtf8(error());
+        EXPECT_EQ(objectAssertionCount(), reported);
+        EXPECT_EQ(count(L"Save changes to"), 0) << toUtf8(transcript());
+        EXPECT_EQ(firstDifference(contentOf(path("before.dump")), contentOf(path("after.dump"))), "");
+    }
+};
 
 TEST_F(CopiesIntoOtherDrawingsEndToEndTest, ADimensionCopiedOutOfItsDrawingSpaceLeavesItsDrawingAsItWas)
 {
@@ -91,22 +109,44 @@ TEST_F(CopiesIntoOtherDrawingsEndToEndTest, ADimensionCopiedOutOfItsDrawingSpace
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(path("copy.kdw"));
-        start({}, {}, application());
-        const int reported = objectAssertionCount();
-        ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + source + L"\n.dump " + wide(path("before.dump")) + L"\n" +
-                        c.copying + L".dump " + wide(path("after.dump")) + L"\nCLOSE\n" + c.copied + L".dump " +
-                        wide(path("copy.dump")) + L"\n"))
-            << toUtf8(error());
-        EXPECT_EQ(objectAssertionCount(), reported);
-        EXPECT_EQ(count(L"Save changes to"), 0) << toUtf8(transcript());
-
+        expectSourceAsItWas(source, c.copying, c.copied);
+        if (HasFatalFailure())
+            return;
         const std::string before = contentOf(path("before.dump"));
-        EXPECT_EQ(firstDifference(before, contentOf(path("after.dump"))), "");
         const std::string space = handleOfFirst(before, "QZTRDrawSpace");
         ASSERT_FALSE(space.empty());
         EXPECT_EQ(spacesOfDimensions(before), std::vector<std::string>{space});
         EXPECT_EQ(spacesOfDimensions(contentOf(path("copy.dump"))), c.copiedSpaces);
+    }
+}
+
+// Every kind of Kobar's objects, each copied by every way there is into another drawing: no
+// module's notice of the copy writes the drawing copied from.
+TEST_F(CopiesIntoOtherDrawingsEndToEndTest, EveryKindCopiedLeavesItsDrawingAsItWas)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    const std::wstring source = wide(path("every.kdw"));
+    const std::wstring copy = wide(path("copy"));
+    start({}, {}, application());
+    ASSERT_TRUE(run(fromUtf8(kKobarModules) + L".open " + wide(path("out/demo.kdw")) + L"\n" +
+                    fromUtf8(kMoreKobarKinds) + L"SAVEAS\n" + source + L"\n"))
+        << toUtf8(error());
+
+    const struct {
+        const char* name;
+        std::wstring copying;
+        std::wstring copied;
+    } cases[] = {
+        {"COPYCLIP and a paste", L".select all\nCOPYCLIP\n", L".new\nPASTECLIP\n0,0\n"},
+        {"WBLOCK of everything, retained", L"-WBLOCK\n" + copy + L"\n\n0,0\nall\n\nRetain\n",
+         L".open " + copy + L".kdw\n"},
+        {"WBLOCK of the whole drawing", L"-WBLOCK\n" + copy + L"\n*\n", L".open " + copy + L".kdw\n"},
+        {"INSERT of the drawing", L"", L".new\n-INSERT\n" + source + L"\n0,0\n\n\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSourceAsItWas(source, c.copying, c.copied);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "db/BlockEntities.h"
 #include "db/BlockNames.h"
 #include "db/DatabaseDeepClone.h"
+#include "db/DrawingFileName.h"
 #include "db/SymbolName.h"
 #include "ed/CommandRunner.h"
 #include "ed/Transcript.h"
@@ -193,7 +194,7 @@ AcDbObjectIdArray entitiesOfEveryBlock(AcDbDatabase* database)
 // has a block of that name already, which is left as it is.
 AcDbObjectId blockOfWrittenDrawing(AcDbDatabase* database, AcDbDatabase& output, const std::filesystem::path& file)
 {
-    const std::wstring name = pathText(file.stem());
+    const std::wstring name = drawingNameOfPath(pathText(file));
     if (!blockNamed(database, name).isNull()) {
         Transcript::instance().line(L"Block \"" + name + L"\" already exists; the objects stay as they are.");
         return AcDbObjectId::kNull;
@@ -308,7 +309,7 @@ void EditingCommands::wblock()
         sources = entitiesOfEveryBlock(database);
         status = wblockDrawing(database, written, idMap);
     } else {
-        const std::wstring name = what.text == L"=" ? pathText(file->stem()) : what.text;
+        const std::wstring name = what.text == L"=" ? drawingNameOfPath(pathText(*file)) : what.text;
         const AcDbObjectId blockId = blockNamed(database, name);
         if (blockId.isNull() || isLayoutBlockName(name)) {
             failToWrite(L"Block \"" + name + L"\" not found.");

@@ -44,7 +44,7 @@ std::vector<std::string> spacesOfDimensions(const std::string& dump)
 }
 
 // The handle of the first object of the class in the dump.
-std::string handleOfFirst(const std::string& dump, const std::string& className)
+std::string handleInDumpOfFirst(const std::string& dump, const std::string& className)
 {
     const size_t at = dump.find(" " + className + " owner ");
     if (at == std::string::npos)
@@ -113,7 +113,7 @@ TEST_F(CopiesIntoOtherDrawingsEndToEndTest, ADimensionCopiedOutOfItsDrawingSpace
         if (HasFatalFailure())
             return;
         const std::string before = contentOf(path("before.dump"));
-        const std::string space = handleOfFirst(before, "QZTRDrawSpace");
+        const std::string space = handleInDumpOfFirst(before, "QZTRDrawSpace");
         ASSERT_FALSE(space.empty());
         EXPECT_EQ(spacesOfDimensions(before), std::vector<std::string>{space});
         EXPECT_EQ(spacesOfDimensions(contentOf(path("copy.dump"))), c.copiedSpaces);

@@ -16,6 +16,7 @@
 
 #include "db/AcDbDatabase.h"
 #include "db/AcDbHostApplicationServices.h"
+#include "db/DrawnReads.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDictionary.h"
 
@@ -278,20 +279,37 @@ bool KOBAR_ArxService::lookup(const CString& key, CString& value, int& type)
     if (!applData_->isDrawingSetLoaded())
         loadDwgData();
     const bool found = applData_->findValue(key, value, type);
+    const CString read = found ? value : CString();
     if (settingsReads_ != nullptr)
-        settingsReads_->note(key, found ? value : CString());
+        settingsReads_->note(key, read);
+    noteDrawnValue(key.str(), read.str());
     return found;
+}
+
+CString KOBAR_ArxService::settingNow(const CString& key) const
+{
+    CString value;
+    int type = kSettingInt;
+    return applData_->findValue(key, value, type) ? value : CString();
+}
+
+void KOBAR_ArxService::recheckDrawnSettings()
+{
+    // Nothing is read (nor the drawing's settings object made) for a drawing nothing was drawn from.
+    if (!anyDrawnValues(workingDatabase()))
+        return;
+    // Loading them rechecks them.
+    if (!applData_->isDrawingSetLoaded())
+        loadDwgData();
+    else
+        recheckDrawnValues(workingDatabase(), [this](const std::wstring& key) { return settingNow(key).str(); });
 }
 
 bool KOBAR_ArxService::settingsUnchanged(const SettingsReads& reads)
 {
     if (!applData_->isDrawingSetLoaded())
         loadDwgData();
-    return reads.all([this](const CString& key, const CString& noted) {
-        CString value;
-        int type = kSettingInt;
-        return (applData_->findValue(key, value, type) ? value : CString()) == noted;
-    });
+    return reads.all([this](const CString& key, const CString& noted) { return settingNow(key) == noted; });
 }
 
 int KOBAR_ArxService::getIntData(CString key)
@@ -369,8 +387,11 @@ void KOBAR_ArxService::setData(CString key, CString value)
     // A drawing key set before anything was read must reach the drawing's settings.
     if (!applData_->isDrawingSetLoaded())
         loadDwgData();
+    const bool changes = settingNow(key) != value;
     applData_->setValue(key, value);
     ++settingsChanges_;
+    if (changes)
+        drawnValueChanged(workingDatabase(), key.str());
 }
 
 void KOBAR_ArxService::setData(CString key, int value)
@@ -431,6 +452,9 @@ bool KOBAR_ArxService::loadDwgData()
     drawingData.close();
     if (differs)
         saveDwgData();
+    // Read again after U, or after a dialog's choices were dropped: what was drawn from the
+    // settings before may show others.
+    recheckDrawnValues(workingDatabase(), [this](const std::wstring& key) { return settingNow(key).str(); });
     return true;
 }
 

@@ -111,6 +111,10 @@ public:
     // Counts each setting set: while it stays, the settings in memory are the drawing's as they
     // were (read again or put back by U, they come with the change of the drawing's settings object).
     std::uint64_t settingsChangeCount() const { return settingsChanges_; }
+    // The drawing's settings may have been put back (U, a command cancelled): the graphics the
+    // drawing keeps of entities drawn from one that now has another value are drawn again when next
+    // needed (db/DrawnReads.h). Settings set through setData say so as they are set.
+    void recheckDrawnSettings();
     bool saveAppData();
     bool saveCommonData();
     bool saveLanguageData();
@@ -257,7 +261,8 @@ public:
     // The four texts of the current layout's cover record, in paper space only.
     void getLayoutCoverInfo(CString& first, CString& second, CString& third, CString& fourth);
     void setLayoutCoverInfo(CString first, CString second, CString third, CString fourth);
-    // Makes every bar list draw its contents anew.
+    // Makes every bar list draw its contents anew: each is marked, to be drawn when next needed.
+    void updateStabListe();
     AcDbObjectIdArray getMatteListeIds();
 
     // --- Menu files
@@ -294,6 +299,8 @@ public:
 private:
     // The value text and type of a key, loading the drawing's settings first when they are not.
     bool lookup(const CString& key, CString& value, int& type);
+    // The value of a key as the settings in memory hold it (empty when none), noted nowhere.
+    CString settingNow(const CString& key) const;
     int unitPrecision() const;
     CString tableLangName(const CString& table, const CString& name);
     void loadBendTable();

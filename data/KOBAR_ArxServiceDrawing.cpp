@@ -552,6 +552,12 @@ void KOBAR_ArxService::setLayoutCoverInfo(CString first, CString second, CString
 
 // --- Lists of the drawing
 
+void KOBAR_ArxService::updateStabListe()
+{
+    for (const AcDbObjectId& id : entitiesOfType(L"QZTRStabListe"))
+        updateEntityGraphics(id);
+}
+
 AcDbObjectIdArray KOBAR_ArxService::getMatteListeIds()
 {
     return entitiesOfType(L"QZTRMatteListe");

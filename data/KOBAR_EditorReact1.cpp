@@ -18,6 +18,14 @@ bool isCommand(const ACHAR* cmdStr, const wchar_t* name)
     return cmdStr != nullptr && std::wcscmp(cmdStr, name) == 0;
 }
 
+// The drawing's settings object may hold other values than the cache: the cache is read again, and
+// what was drawn from a value that changed is drawn again.
+void settingsPutBack(KOBAR_ArxService& service)
+{
+    service.clearDwgData();
+    service.recheckDrawnSettings();
+}
+
 } // namespace
 
 KOBAR_EditorReact1::KOBAR_EditorReact1(bool autoAttach)
@@ -53,7 +61,7 @@ void KOBAR_EditorReact1::commandEnded(const ACHAR* cmdStr)
     KOBAR_ArxService* service = kobarDataService();
     // The history put back the drawing's settings object: its cache is read again.
     if (service != nullptr && (isCommand(cmdStr, L"U") || isCommand(cmdStr, L"UNDO") || isCommand(cmdStr, L"REDO")))
-        service->clearDwgData();
+        settingsPutBack(*service);
 }
 
 void KOBAR_EditorReact1::commandCancelled(const ACHAR* cmdStr)
@@ -61,13 +69,14 @@ void KOBAR_EditorReact1::commandCancelled(const ACHAR* cmdStr)
     restoreSnapAngle(cmdStr);
     KOBAR_ArxService* service = kobarDataService();
     if (service != nullptr && !isCommand(cmdStr, L"OPEN"))
-        service->clearDwgData();
+        settingsPutBack(*service);
 }
 
 void KOBAR_EditorReact1::commandFailed(const ACHAR* cmdStr)
 {
     restoreSnapAngle(cmdStr);
-    // A command that ran out of memory was walked back, the drawing's settings object with it.
+    // A command that ran out of memory was walked back, the drawing's settings object with it; read
+    // again (and rechecked) at the next setting asked for.
     if (KOBAR_ArxService* service = kobarDataService())
         service->clearDwgData();
 }

@@ -1,10 +1,13 @@
 // The lists show what other objects hold: the bar lists and the bending schedule the positions, the
-// mesh list and the mesh markers the sheets, the coordinate list the points. At the end of a
-// command each list that the command changed what it shows of draws anew, once; a command that
-// changed nothing a list shows (a view, a setting, a dialog cancelled) draws none. What a saved
-// drawing keeps of their graphics, which every reader without Kobar's modules shows, is what they
-// draw from the drawing as it is saved, also when a change saved before was taken back with U or
-// brought forward again with REDO.
+// mesh list and the mesh markers the sheets, the coordinate list the points. Once the user's action
+// is over (a command, and what it sent for execution: a cancelled dialog and its U), each list whose
+// rows it changed is marked, once, to be drawn when next needed; the graphics the drawing keeps of a
+// list that draws what changed (a coordinate list its points) are let go, and a command that changed
+// nothing a list shows (a view, a setting, a dialog cancelled) marks none. A list read from a file
+// shows what it filed: the first command after an open draws none. What a saved drawing keeps of
+// every entity's graphics, which every reader without Kobar's modules shows, is what it draws from
+// the drawing as it is saved: after a change taken back with U or brought forward again with REDO,
+// after a label or a marker's object changed, in another language, and whatever the file held.
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
@@ -15,6 +18,7 @@
 #include "db/AcDbEntityReactor.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/ProxyGraphics.h"
 #include "rx/AcRxClass.h"
@@ -63,12 +67,10 @@ std::string className(const AcDbObject& object)
     return toUtf8(object.isA()->name());
 }
 
-// Counts how often each list it watches draws anew at a command's end. The graphics the drawing
-// keeps of a watched list are made to differ from anything it draws, so that every drawing of it
-// records its graphics modified, and made to differ again at once.
-class ListDraws : public AcDbEntityReactor {
+// The lists the test watches: their class, and how often the lists' pass marked each.
+class ListMarks : public AcDbEntityReactor {
 public:
-    ListDraws()
+    ListMarks()
     {
         forEachModuleEntity([this](AcDbEntity& entity) {
             if (!kWatched.contains(className(entity)))
@@ -77,7 +79,7 @@ public:
             watched_.push_back(entity.objectId());
         });
     }
-    ~ListDraws() override
+    ~ListMarks() override
     {
         for (const AcDbObjectId& id : watched_) {
             AcDbEntityPointer entity(id, AcDb::kForRead);
@@ -85,40 +87,48 @@ public:
                 entity->removeReactor(this);
         }
     }
-    ListDraws(const ListDraws&) = delete;
-    ListDraws& operator=(const ListDraws&) = delete;
+    ListMarks(const ListMarks&) = delete;
+    ListMarks& operator=(const ListMarks&) = delete;
 
-    // Forgets what was counted.
-    void restart()
-    {
-        draws_.clear();
-        for (const AcDbObjectId& id : watched_)
-            spoil(id);
-    }
+    void restart() { marks_.clear(); }
     int of(AcDbObjectId id) const
     {
-        const auto found = draws_.find(id);
-        return found != draws_.end() ? found->second : 0;
+        const auto found = marks_.find(id);
+        return found != marks_.end() ? found->second : 0;
     }
     const std::vector<AcDbObjectId>& watched() const { return watched_; }
 
-    void modifiedGraphics(const AcDbEntity* entity) override
-    {
-        ++draws_[entity->objectId()];
-        spoil(entity->objectId());
-    }
+    void modifiedGraphics(const AcDbEntity* entity) override { ++marks_[entity->objectId()]; }
 
 private:
-    static void spoil(AcDbObjectId id)
-    {
-        acdbHostApplicationServices()->workingDatabase()->core().proxyGraphics().keep(id.stub(), {0xFF});
-    }
-
     static inline const std::set<std::string> kWatched = {"QZTRStabListe", "QZTRBiegeListe", "QZTRMatteListe",
                                                           "QZTRCoordPointList", "QZTRMatteMark"};
     std::vector<AcDbObjectId> watched_;
-    std::map<AcDbObjectId, int> draws_;
+    std::map<AcDbObjectId, int> marks_;
 };
+
+// Whether the drawing keeps graphics of the entity that show what it draws now.
+bool keepsCurrentGraphics(AcDbObjectId id)
+{
+    return acdbHostApplicationServices()->workingDatabase()->core().proxyGraphics().current(id.stub());
+}
+
+// The graphics of each entity captured as a save captures them: those kept then show it as it
+// draws now.
+void captureGraphics(const std::vector<AcDbObjectId>& ids)
+{
+    ProxyGraphicsCache& kept = acdbHostApplicationServices()->workingDatabase()->core().proxyGraphics();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        kept.of(id.stub(), entity.object());
+    }
+}
+
+// Whether the drawing still keeps, unchanged, the graphics the file it was read from held.
+bool keepsFiledGraphics(AcDbObjectId id)
+{
+    return id.stub()->filedGraphicsLength != 0;
+}
 
 // The graphics the working drawing keeps of the entities of the modules' classes against what those
 // entities draw now: the classes compared, and "handle class" of each entity whose kept graphics
@@ -162,20 +172,18 @@ protected:
     }
 };
 
-TEST_F(ListUpdatesEndToEndTest, ACommandDrawsAnewOnlyTheListsWhoseDataItChangedOnceAtItsEnd)
+TEST_F(ListUpdatesEndToEndTest, TheUsersActionLetsGoOnlyOfTheListsThatShowWhatItChanged)
 {
     std::string output;
     ASSERT_TRUE(runDemo(output)) << output;
-    // Beside the demo's bar list of every position, one of positions 2 and 3 only. A list read from
-    // the file draws at the first change, since nothing tells what it showed: the cancelled dialog.
+    // Beside the demo's bar list of every position, one of positions 2 and 3 only.
     start({}, {}, application());
     ASSERT_TRUE(run(openWithModules(path("out/demo.kdw")) +
-                    L"_STEELBARLIST\ndialog 110\nclick 240\nok\n-900,-80\n_STEELBARRANGE\nlast\n2\n3\n"
-                    L"_DWGCHECK\ndialog 110\ncancel\n"))
+                    L"_STEELBARLIST\ndialog 110\nclick 240\nok\n-900,-80\n_STEELBARRANGE\nlast\n2\n3\n"))
         << toUtf8(error());
-    ListDraws draws;
+    ListMarks marks;
     std::map<std::string, std::vector<AcDbObjectId>> lists;
-    for (const AcDbObjectId& id : draws.watched()) {
+    for (const AcDbObjectId& id : marks.watched()) {
         AcDbEntityPointer entity(id, AcDb::kForRead);
         lists[className(*entity.object())].push_back(id);
     }
@@ -185,16 +193,14 @@ TEST_F(ListUpdatesEndToEndTest, ACommandDrawsAnewOnlyTheListsWhoseDataItChangedO
     std::ranges::sort(lists["QZTRStabListe"], {}, [](AcDbObjectId id) { return id.handle(); });
     const AcDbObjectId everyPosition = lists["QZTRStabListe"][0];
     const AcDbObjectId positionsTwoAndThree = lists["QZTRStabListe"][1];
-    const auto drawsOf = [&](const char* kind) {
-        int sum = 0;
-        for (const AcDbObjectId& id : lists[kind])
-            sum += draws.of(id);
-        return sum;
+    // How many lists of the kind no longer keep graphics of what they draw now.
+    const auto letGo = [&](const char* kind) {
+        return static_cast<int>(std::ranges::count_if(lists[kind], [](AcDbObjectId id) { return !keepsCurrentGraphics(id); }));
     };
 
     const struct {
         const char* name;
-        // Run before the counting starts, and after it to take the command back.
+        // Run before every list's graphics are captured, and after the command to take it back.
         std::wstring before;
         const wchar_t* command;
         const wchar_t* after;
@@ -212,6 +218,12 @@ TEST_F(ListUpdatesEndToEndTest, ACommandDrawsAnewOnlyTheListsWhoseDataItChangedO
          0, 0},
         {"a label's counts", L"", L"_DESCREDIT\npick 60,-25\ndialog 110\nset 218 3\nset 217 3\nok\n", L"U\n", 1, 0, 1,
          0, 0, 0},
+        // The dialog wrote what was typed into the objects; the U it queued took it back: no row
+        // differs from what the lists show. The schedule's table went and came back with U.
+        {"position 1's diameter, the dialog cancelled", L"",
+         L"_CHANGEPOS\npick 90,330\ndialog 110\nchoose 271 16\ncancel\n", L"", 0, 0, 1, 0, 0, 0},
+        {"a label's counts, the dialog cancelled", L"",
+         L"_DESCREDIT\npick 60,-25\ndialog 110\nset 218 3\nset 217 3\ncancel\n", L"", 0, 0, 1, 0, 0, 0},
         {"U of position 1's diameter", kChangedDiameter, L"U\n", L"", 1, 0, 1, 0, 0, 0},
         {"REDO of it", kChangedDiameter + std::wstring(L"U\n"), L"REDO\n", L"U\n", 1, 0, 1, 0, 0, 0},
         // Its own marker shows no number any more, the other's its new number.
@@ -221,15 +233,65 @@ TEST_F(ListUpdatesEndToEndTest, ACommandDrawsAnewOnlyTheListsWhoseDataItChangedO
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(run(c.before)) << toUtf8(error());
-        draws.restart();
+        captureGraphics(marks.watched());
+        marks.restart();
         ASSERT_TRUE(run(c.command)) << toUtf8(error());
-        EXPECT_EQ(draws.of(everyPosition), c.everyPosition);
-        EXPECT_EQ(draws.of(positionsTwoAndThree), c.positionsTwoAndThree);
-        EXPECT_EQ(drawsOf("QZTRBiegeListe"), c.schedule);
-        EXPECT_EQ(drawsOf("QZTRMatteListe"), c.meshList);
-        EXPECT_EQ(drawsOf("QZTRMatteMark"), c.meshMarkers);
-        EXPECT_EQ(drawsOf("QZTRCoordPointList"), c.coordinateList);
+        EXPECT_EQ(!keepsCurrentGraphics(everyPosition), c.everyPosition == 1);
+        EXPECT_EQ(!keepsCurrentGraphics(positionsTwoAndThree), c.positionsTwoAndThree == 1);
+        EXPECT_EQ(letGo("QZTRBiegeListe"), c.schedule);
+        EXPECT_EQ(letGo("QZTRMatteListe"), c.meshList);
+        EXPECT_EQ(letGo("QZTRMatteMark"), c.meshMarkers);
+        EXPECT_EQ(letGo("QZTRCoordPointList"), c.coordinateList);
+        // A bar list is marked once for the whole action, and only where a row changed.
+        EXPECT_EQ(marks.of(everyPosition), c.everyPosition);
+        EXPECT_EQ(marks.of(positionsTwoAndThree), c.positionsTwoAndThree);
         ASSERT_TRUE(run(c.after)) << toUtf8(error());
+    }
+}
+
+// A list read from the file shows what it filed: the first commands after the drawing came, however
+// it came, neither draw nor mark one, nor count a bending schedule; the lists keep the graphics the
+// file held.
+TEST_F(ListUpdatesEndToEndTest, TheFirstCommandsAfterADrawingCameDrawNoList)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    fs::copy_file(path("out/demo.kdw"), path("detail.kdw"));
+    const std::wstring firstCommands = L"SETVAR\nORTHOMODE\n1\nLINE\n0,-100\n50,-100\n\nZOOM\n_E\n";
+    const struct {
+        const char* name;
+        std::wstring came;
+        // The sheets a drawing inserted brings mark the mesh lists, as every sheet that comes does.
+        bool meshListMarked;
+    } ways[] = {
+        {".open", openWithModules(path("out/demo.kdw")), false},
+        {"OPEN", fromUtf8(kKobarModules) + L"OPEN\n" + wide(path("out/demo.kdw")) + L"\n", false},
+        {"a drawing inserted as a block",
+         openWithModules(path("out/demo.kdw")) + L"-INSERT\n" + wide(path("detail.kdw")) + L"\n3000,0\n\n\n\n",
+         true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        start({}, {}, application());
+        ASSERT_TRUE(run(way.came + firstCommands)) << toUtf8(error());
+        AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+        AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(drawing->rootObjectId(AcDbDatabase::kModelSpace),
+                                                           AcDb::kForRead);
+        AcDbBlockTableRecordIterator* iterator = nullptr;
+        modelSpace->newIterator(iterator);
+        const std::unique_ptr<AcDbBlockTableRecordIterator> owned(iterator);
+        int lists = 0;
+        for (; !iterator->done(); iterator->step()) {
+            AcDbObjectId id;
+            iterator->getEntityId(id);
+            const std::string kind = toUtf8(id.objectClass()->name());
+            if (kind != "QZTRStabListe" && kind != "QZTRBiegeListe" && kind != "QZTRMatteListe" &&
+                kind != "QZTRCoordPointList")
+                continue;
+            ++lists;
+            EXPECT_EQ(keepsFiledGraphics(id), kind != "QZTRMatteListe" || !way.meshListMarked) << kind;
+        }
+        EXPECT_EQ(lists, 4);
     }
 }
 
@@ -272,4 +334,70 @@ TEST_F(ListUpdatesEndToEndTest, ASavedChangeTakenBackOrBroughtForwardAgainLeaves
             for (const char* list : {"QZTRStabListe", "QZTRBiegeListe", "QZTRMatteListe", "QZTRCoordPointList"})
                 EXPECT_TRUE(kept.comparedClasses.contains(list)) << list;
         }
+}
+
+// Every entity that draws what other objects hold files what it draws from them as the drawing is
+// saved: a label its bar's counts, a marker its label's place, a special shape its texts in the
+// drawing's language; after each save of the session, the first one too.
+TEST_F(ListUpdatesEndToEndTest, ASaveFilesEveryEntityAsItDrawsFromWhatItShows)
+{
+    std::string output;
+    ASSERT_TRUE(runDemo(output)) << output;
+    const struct {
+        const char* name;
+        const wchar_t* change;
+    } changes[] = {
+        {"position 1's line distribution erased", L"ERASE\npick 10,60\n\n"},
+        {"position 1's placed bar erased", L"ERASE\npick 150,8\n\n"},
+        {"the helix placed in front of the frame erased", L"ERASE\npick 165,40\n\n"},
+        {"a placed label moved", L"MOVE\npick 60,-25\n\n0,0\n0,-20\n"},
+        {"a placed label turned", L"ROTATE\npick 60,-25\n\n60,-25\n30\n"},
+        {"the drawing's texts in English", L"LANGUAGES\ndialog 110\nchoose 290 Englisch\nok\n"},
+    };
+    const fs::path saved = path("saved.kdw");
+    for (const auto& change : changes)
+        for (const wchar_t* saves : {L"QSAVE\n", L"QSAVE\nLINE\n0,-100\n50,-100\n\nQSAVE\n"}) {
+            SCOPED_TRACE(change.name);
+            fs::copy_file(path("out/demo.kdw"), saved, fs::copy_options::overwrite_existing);
+            start({}, {}, application());
+            ASSERT_TRUE(run(openWithModules(saved) + L"QSAVE\n" + change.change + saves)) << toUtf8(error());
+            start({}, {}, application());
+            ASSERT_TRUE(run(openWithModules(saved))) << toUtf8(error());
+            EXPECT_EQ(compareKeptGraphics().otherThanDrawn, std::vector<std::string>());
+        }
+}
+
+// A drawing an earlier build saved with a bending schedule whose kept graphics are older than its
+// table: every way of saving it files the graphics of what the schedule shows.
+TEST_F(ListUpdatesEndToEndTest, ASaveFilesCurrentGraphicsWhateverTheFileHeld)
+{
+    std::string problem;
+    ASSERT_TRUE(prepareApplication(problem)) << problem;
+    const fs::path stale = sourceDir() / "tests" / "drawings" / "stale-bending-schedule.kdw";
+    const fs::path saved = path("saved.kdw");
+    const fs::path other = path("other.kdw");
+    const struct {
+        const char* name;
+        std::wstring saves;
+        fs::path file;
+    } ways[] = {
+        {"QSAVE", L"QSAVE\n", saved},
+        {"a line, then QSAVE", L"LINE\n0,-100\n50,-100\n\nQSAVE\n", saved},
+        {"REGEN, then .save", L"REGEN\n.save " + wide(saved) + L"\n", saved},
+        {"SAVEAS", L"SAVEAS\n" + wide(other) + L"\n", other},
+        {"the bar list's Update, then QSAVE", L"_STEELBARLIST\ndialog 110\nok\nQSAVE\n", saved},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        fs::copy_file(stale, saved, fs::copy_options::overwrite_existing);
+        fs::permissions(saved, fs::perms::owner_write, fs::perm_options::add);
+        fs::remove(other);
+        start({}, {}, application());
+        ASSERT_TRUE(run(openWithModules(saved))) << toUtf8(error());
+        ASSERT_NE(compareKeptGraphics().otherThanDrawn, std::vector<std::string>()) << "the file's graphics are old";
+        ASSERT_TRUE(run(way.saves)) << toUtf8(error());
+        start({}, {}, application());
+        ASSERT_TRUE(run(openWithModules(way.file))) << toUtf8(error());
+        EXPECT_EQ(compareKeptGraphics().otherThanDrawn, std::vector<std::string>());
+    }
 }

@@ -569,12 +569,12 @@ TEST_F(OutOfMemoryEndToEndTest, AnOpenThatRanShortAfterItsDrawingCameSaysThatItS
     const std::wstring stays =
         L"Out of memory: OPEN was ended after it made " + wide(other) + L" the current drawing, which stays open.";
     int endedAfter = 0;
-    for (long point : FailingAllocations::pointsToFail(total - activated, 16, 16)) {
-        const long at = activated + point;
+    // Runs the open with the allocation failing; whether its drawing stayed open.
+    const auto openFailingAt = [&](long at) {
         SCOPED_TRACE("allocation " + std::to_string(at) + " of " + std::to_string(total));
         const int saidAsBefore = count(asBefore);
         const int saidStays = count(stays);
-        ASSERT_TRUE(session->queueScriptText(open));
+        EXPECT_TRUE(session->queueScriptText(open));
         FailingAllocations::failFrom(at);
         session->run();
         FailingAllocations::stop();
@@ -584,9 +584,22 @@ TEST_F(OutOfMemoryEndToEndTest, AnOpenThatRanShortAfterItsDrawingCameSaysThatItS
         EXPECT_FALSE(!opened && count(stays) > saidStays) << lastLines();
         endedAfter += count(stays) - saidStays;
         if (opened) {
-            ASSERT_TRUE(close()) << error();
+            EXPECT_TRUE(close()) << error();
         }
+        return opened;
+    };
+    for (long point : FailingAllocations::pointsToFail(total - activated, 16, 16))
+        openFailingAt(activated + point);
+    // The open's drawing stays from an allocation on, where the command's end begins: the points
+    // right after it run short in that end (however little it does), the drawing already there.
+    long before = activated;
+    long from = total;
+    while (from - before > 1) {
+        const long middle = before + (from - before) / 2;
+        (openFailingAt(middle) ? from : before) = middle;
     }
+    for (long at = from; at < std::min(total, from + 16); ++at)
+        openFailingAt(at);
     EXPECT_GT(endedAfter, 0);
 }
 

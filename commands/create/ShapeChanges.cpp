@@ -10,6 +10,7 @@ void followShapeChange(QZTRPosHeraus& position)
     position.downgradeOpen();
     position.updateBezVerlegt();
     position.updateDeltaListe();
+    position.updateListe();
 }
 
 void followShapeChange(AcDbObjectId positionId)

@@ -83,8 +83,10 @@ void followSizes(KOBAR_ArxService& service, AcDbObjectId shapeId)
             return;
         placements = uses->getDivVerlegt();
     }
-    if (AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForRead); shape.openStatus() == Acad::eOk)
+    if (AcDbObjectPointer<QZTRDivHeraus> shape(shapeId, AcDb::kForRead); shape.openStatus() == Acad::eOk) {
         shape->updateBezVerlegt();
+        shape->updateListe();
+    }
     for (const AcDbObjectId& id : placements) {
         AcDbObjectPointer<QZTRDivVerlegt> placed(id, AcDb::kForWrite);
         if (placed.openStatus() == Acad::eOk)
@@ -173,6 +175,8 @@ void createSpecialShape(KOBAR_ArxService& service, int type)
         return;
     }
     added->setBezHeraus(labelId);
+    if (added->downgradeOpen() == Acad::eOk)
+        added->updateListe();
 }
 
 void newSpecial(KOBAR_ArxService& service)

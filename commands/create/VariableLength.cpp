@@ -87,6 +87,8 @@ void finishEdit(AcDbObjectId positionId, const AcDbObjectIdArray& labels, AcDbOb
         if (AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForWrite); position.openStatus() == Acad::eOk)
             position->setDeltaListe(AcDbObjectId::kNull);
     }
+    if (AcDbObjectPointer<QZTRPosHeraus> position(positionId, AcDb::kForWrite); position.openStatus() == Acad::eOk)
+        position->updateListe();
 }
 
 } // namespace

@@ -67,6 +67,8 @@ bool applyRenumbering(KOBAR_ArxService& service, const Renumbering& changes)
     for (size_t i = 0; i < changes.size(); ++i)
         setShapeNumber(*opened[i]->object(), changes[i].number);
     opened.clear();
+    // The bar lists count by number.
+    service.updateStabListe();
     return true;
 }
 

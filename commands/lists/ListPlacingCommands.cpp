@@ -12,6 +12,7 @@
 #include "QZTRBiegeListe.h"
 #include "QZTRMatteListe.h"
 #include "QZTRStabListe.h"
+#include "ListUpdates.h"
 
 #include "KOBAR_ListBaseJig.h"
 #include "PlacedListScale.h"
@@ -46,6 +47,8 @@ ListTextsChoice editListTexts(KOBAR_ArxService& service)
         service.loadDwgData();
         return ListTextsChoice::Cancelled;
     }
+    recalculateBendingSchedules();
+    service.updateStabListe();
     return updateOnly != 0 ? ListTextsChoice::Updated : ListTextsChoice::Insert;
 }
 

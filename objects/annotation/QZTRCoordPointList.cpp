@@ -283,15 +283,6 @@ bool QZTRCoordPointList::hasCoordPoint(AcDbObjectId pointId) const
     return listed_.contains(pointId);
 }
 
-bool QZTRCoordPointList::refreshShown(const ListChanges& changes)
-{
-    assertReadEnabled();
-    return refresh_.refreshIfDue(*this, changes, {styleTitle_, styleText_}, [&] {
-        return std::any_of(changes.ids().begin(), changes.ids().end(),
-                           [this](const AcDbObjectId& id) { return listed_.contains(id); });
-    });
-}
-
 AcDbObjectIdArray QZTRCoordPointList::getCoordPoints() const
 {
     assertReadEnabled();
@@ -401,8 +392,9 @@ Adesk::Boolean QZTRCoordPointList::subWorldDraw(AcGiWorldDraw* worldDraw)
     traits.setColor(colorIndex());
     traits.setLineWeight(lineWeight());
     const AcGeVector3d across = table.x * table.width;
-    if (objectId().isNull()) {
-        // Dragged before it joins the drawing: its outline alone.
+    if (objectId().isNull() || worldDraw->measuresBox()) {
+        // Dragged before it joins the drawing, or measured for where it lies: its outline alone,
+        // which holds every row.
         const AcGePoint3dArray c = cornerPoints();
         const AcGePoint3d outline[5] = {c[0], c[1], c[3], c[2], c[0]};
         worldDraw->geometry().polyline(5, outline);

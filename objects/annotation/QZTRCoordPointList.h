@@ -2,10 +2,9 @@
 // A table of the coordinate points of one group: a letter-spaced title, an optional user text, a
 // header row and one row per point with its name and its coordinates in metres, sorted by name.
 // The list keeps its points' ids and reads their names and positions whenever it draws, so that it
-// always shows the points as they are. Copies and block writes leave it out: a list belongs to the
-// drawing its points are in.
-#include "ListRefresh.h"
-
+// always shows the points as they are (the graphics the drawing keeps of it follow them: a point
+// moved lets them go, and the list is drawn when they are next needed, db/DrawnReads.h). Copies and
+// block writes leave it out: a list belongs to the drawing its points are in.
 #include "db/AcDbEntity.h"
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGePoint3dArray.h"
@@ -66,9 +65,6 @@ public:
     // The corners of the table as it is laid out now: upper left, upper right, lower left, lower
     // right.
     AcGePoint3dArray cornerPoints() const;
-    // Draws the list anew where the changes bear on what it shows (db/GraphicsRefresh.h): a point
-    // it lists, a setting it read. Open for write; true where its graphics changed.
-    bool refreshShown(const ListChanges& changes);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -126,5 +122,4 @@ private:
     // Not filed: the points in name order, and the count of the points' changes when it was sorted.
     mutable AcDbObjectIdArray nameOrder_;
     mutable std::optional<std::uint64_t> nameOrderAt_;
-    ListRefresh refresh_;
 };

@@ -77,6 +77,8 @@ void refreshErasedShapes(KOBAR_ArxService& service)
         markEntityModified(label);
         markEntityModified(lengths);
     }
+    if (!shapes.isEmpty())
+        service.updateStabListe();
     service.resetErasedIds();
 }
 
@@ -104,7 +106,7 @@ void updateMovedViewports(const ACHAR* cmdStr)
 void updateListsAtTheEnd()
 {
     if (isOutermostCommand())
-        updateLists(ListUpdate::kAfterChanges);
+        updateListsAtCommandEnd();
 }
 
 } // namespace
@@ -128,8 +130,10 @@ void KOBAR_EditorReact4::commandWillStart(const ACHAR* cmdStr)
         service->resetErasedIds();
         service->resetBezVerlegtIds();
     }
-    if (plotsOrSaves(cmdStr))
-        updateLists(ListUpdate::kBeforeOutput);
+    if (plotsOrSaves(cmdStr)) {
+        updateSchedules(ListUpdate::kBeforeOutput);
+        compareListRows();
+    }
     if (isCommand(cmdStr, L"STRETCH")) {
         setStretchActive(true);
         showStretchLayer(true);

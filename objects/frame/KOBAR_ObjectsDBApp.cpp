@@ -13,6 +13,7 @@
 #include "ObjectsModuleResources.h"
 #include "ObjectsService.h"
 #include "OtherDrawingClones.h"
+#include "ScheduleChanges.h"
 #include "TransientReactors.h"
 
 #include "KOBAR_ArxService.h"
@@ -75,6 +76,7 @@ AcRx::AppRetCode CKOBAR_ObjectsDBApp::On_kLoadDwgMsg(void*)
     runDrawingLoadWork(database);
     if (KOBAR_ArxService* service = objectsService())
         repairLoadedDrawing(*service, database);
+    ScheduleChanges::settleAsRead(database);
     return AcRx::kRetOK;
 }
 

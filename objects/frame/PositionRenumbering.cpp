@@ -1,9 +1,11 @@
 #include "PositionRenumbering.h"
 
 #include "KOBAR_SteelBars.h"
+#include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
 #include "QZTRPosHeraus.h"
 
+#include "KOBAR_ArxService.h"
 #include "LockedLayers.h"
 
 #include "db/AcDbObjectPointer.h"
@@ -50,4 +52,6 @@ void renumberPositions()
             continue;
         numberShape(positions.getIdAt(i), numbers[next++]);
     }
+    if (KOBAR_ArxService* service = objectsService())
+        service->updateStabListe();
 }

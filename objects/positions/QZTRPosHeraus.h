@@ -144,6 +144,9 @@ public:
     // Scale, unit and UCS rotation of the drawing space, or of the drawing's settings without one;
     // without the data module they stay as they are.
     void getDrawSpaceData();
+    // The bar lists follow the shape at the end of the command (ListUpdates.h): nothing to do but
+    // be read.
+    void updateListe() const { assertReadEnabled(); }
 
     // The shape's coordinate system; mirrored when its z axis points down.
     AcGeMatrix3d getPosHerausMatrix(bool& mirrored) const;

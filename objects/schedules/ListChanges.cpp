@@ -2,8 +2,6 @@
 
 #include "SettingsReadsNoted.h"
 
-#include "QZTRKobarDwgData.h"
-
 #include "db/AcDbTextStyleTableRecord.h"
 #include "rx/AcRxClass.h"
 
@@ -12,13 +10,12 @@
 ListChanges::ListChanges(const AcDbDatabase* drawing) : now_{ScheduleChanges::mark(drawing), settingsSetCount()}
 {
     const std::optional<ScheduleChanges::Settling> settled = ScheduleChanges::settled(drawing);
-    if (!settled || !ScheduleChanges::since(drawing, settled->mark, ids_)) {
+    if (!settled || !ScheduleChanges::since(drawing, settled->mark, ids_))
         return;
-    }
     everything_ = false;
-    settingsSet_ = now_.settingsSet != settled->settingsSet;
     effects_.reserve(ids_.size());
     for (const AcDbObjectId& id : ids_) {
+        // A text style bears on no row: what a list writes with it, the drawing follows for it.
         const AcRxClass* changedClass = id.objectClass();
         const bool style = changedClass != nullptr && changedClass->isDerivedFrom(AcDbTextStyleTableRecord::desc());
         effects_.push_back(style ? ScheduleChangeEffect{ScheduleChangeEffect::Kind::kNone, {}}
@@ -32,16 +29,4 @@ bool ListChanges::touch(const AcRxClass* objectClass) const
                const AcRxClass* changedClass = id.objectClass();
                return changedClass != nullptr && changedClass->isDerivedFrom(objectClass);
            });
-}
-
-bool ListChanges::touchAny(std::initializer_list<AcDbObjectId> objects) const
-{
-    return everything_ || std::any_of(ids_.begin(), ids_.end(), [objects](const AcDbObjectId& id) {
-               return std::find(objects.begin(), objects.end(), id) != objects.end();
-           });
-}
-
-bool ListChanges::touchSettings() const
-{
-    return settingsSet_ || touch(QZTRKobarDwgData::desc());
 }

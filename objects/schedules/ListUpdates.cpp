@@ -3,17 +3,17 @@
 #include "ListChanges.h"
 #include "PositionsReadOnce.h"
 #include "QZTRBiegeListe.h"
-#include "QZTRCoordPointList.h"
 #include "QZTRMatteListe.h"
-#include "QZTRMatteMark.h"
 #include "QZTRStabListe.h"
 #include "ScheduleChanges.h"
+#include "SettingsReadsNoted.h"
 
 #include "CommandNames.h"
 #include "DrawingSelection.h"
 #include "LockedLayers.h"
 #include "ModelSpace.h"
 
+#include "ap/AcApDocManager.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
 
@@ -39,6 +39,14 @@ template <class List, class Update> void updateEach(const wchar_t* typeName, Upd
     }
 }
 
+// Anything noted, or a setting set, since the lists were last brought up to date.
+bool changedSinceSettled(const AcDbDatabase* drawing)
+{
+    const std::optional<ScheduleChanges::Settling> settled = ScheduleChanges::settled(drawing);
+    return !settled || ScheduleChanges::notedSince(drawing, settled->mark) ||
+           settled->settingsSet != settingsSetCount();
+}
+
 } // namespace
 
 bool plotsOrSaves(const ACHAR* command)
@@ -47,28 +55,55 @@ bool plotsOrSaves(const ACHAR* command)
            isOneOfCommands(command, {L"PLOT", L"-PLOT", L"PRINT", L"QPRINT", L"PUBLISH", L"QSAVE", L"BATCHPLOTLAYOUT"});
 }
 
-void updateLists(ListUpdate when)
+void updateSchedules(ListUpdate when)
+{
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    if (drawing == nullptr || (when == ListUpdate::kAfterChanges && !changedSinceSettled(drawing)))
+        return;
+    Updated updated;
+    updateEach<QZTRBiegeListe>(
+        L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.calculateBlockRecord(); }, updated);
+    if (updated.shown)
+        flushGraphics();
+}
+
+void recalculateBendingSchedules()
+{
+    Updated updated;
+    updateEach<QZTRBiegeListe>(
+        L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.recalculateBlockRecord(); }, updated);
+    if (updated.shown)
+        flushGraphics();
+}
+
+void compareListRows()
 {
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
     if (drawing == nullptr)
         return;
     const ListChanges changes(drawing);
-    if (when == ListUpdate::kAfterChanges && !changes.anything())
+    if (!changes.anything()) {
+        ScheduleChanges::settle(drawing, changes.now());
         return;
-    Updated updated;
-    updateEach<QZTRBiegeListe>(
-        L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.calculateBlockRecord(); }, updated);
-    const auto refresh = [&changes](auto& list) { return list.refreshShown(changes); };
-    {
-        // No position changes while the bar lists draw: each is read once for all of them.
-        const PositionsReadOnce positions;
-        updateEach<QZTRStabListe>(L"QZTRStabListe", refresh, updated);
     }
-    updateEach<QZTRMatteListe>(L"QZTRMatteListe", refresh, updated);
-    updateEach<QZTRCoordPointList>(L"QZTRCoordPointList", refresh, updated);
-    updateEach<QZTRMatteMark>(L"QZTRMatteMark", refresh, updated);
+    const auto mark = [&changes](auto& list) { return list.markWhereRowsChanged(changes); };
+    Updated updated;
+    {
+        // No position changes while the bar lists compare: each is read once for all of them.
+        const PositionsReadOnce positions;
+        updateEach<QZTRStabListe>(L"QZTRStabListe", mark, updated);
+    }
+    updateEach<QZTRMatteListe>(L"QZTRMatteListe", mark, updated);
     if (!updated.missed)
         ScheduleChanges::settle(drawing, changes.now());
     if (updated.shown)
         flushGraphics();
+}
+
+void updateListsAtCommandEnd()
+{
+    updateSchedules(ListUpdate::kAfterChanges);
+    AcApDocManager* documents = acDocManager;
+    if (documents == nullptr || documents->inputPending(documents->curDocument()) == 0)
+        compareListRows();
 }

@@ -1,12 +1,14 @@
 #pragma once
-// Bringing the lists of the working drawing up to date: the bending schedules, the bar lists, the
-// mesh lists and the coordinate lists show what other objects hold, and so do the mesh markers
-// (their sheet's number). What changed since they last were brought up to date is noted in the
-// drawing's log (ScheduleChanges), U and REDO included. Once at the end of each outermost command,
-// and before the drawing is plotted or saved, each list that what changed bears on draws anew: a
-// schedule counts its table again, a mesh list marks itself where its rows differ, any other list
-// is drawn and marked where its drawing differs from the graphics the drawing keeps of it. A
-// command that changed nothing a list shows draws no list.
+// Bringing the lists of the working drawing up to date: the bending schedules, the bar lists and the
+// mesh lists show what other objects hold. What changed since is noted in the drawing's log
+// (ScheduleChanges), U and REDO included. A bending schedule's table is data of the drawing: the
+// schedules count what changed at the end of each outermost command, as part of it (its U takes the
+// table back with it). The bar lists and mesh lists compare the rows they show with those of what
+// changed once the user's action is over (the command and what it sent for execution: a dialog
+// cancelled and the U it queued are one), and are marked where they differ, to be drawn when next
+// needed; a command that changed nothing a list shows marks none. Both run before the drawing is
+// plotted or saved. What else an entity draws from (a label its bar, a coordinate list its points,
+// a text style, a setting) the drawing follows for it (db/DrawnReads.h).
 #include "db/AcDbObjectId.h"
 
 // The host commands that plot or save the drawing.
@@ -18,4 +20,14 @@ enum class ListUpdate {
     // Before a plot or save: the schedules count in any case.
     kBeforeOutput,
 };
-void updateLists(ListUpdate when);
+// The bending schedules count what changed.
+void updateSchedules(ListUpdate when);
+// Every bending schedule of the working drawing counts its table anew from the drawing as it is
+// now, whatever it counted or was read with: what the user's Update asks for.
+void recalculateBendingSchedules();
+// The bar lists and mesh lists compare their rows with what changed and are marked where they
+// differ.
+void compareListRows();
+// The end of an outermost command: the schedules count, and the lists compare their rows unless
+// what the command sent for execution is still to run (its end compares them).
+void updateListsAtCommandEnd();

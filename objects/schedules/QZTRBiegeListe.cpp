@@ -1,5 +1,6 @@
 #include "QZTRBiegeListe.h"
 
+#include "DrawingLoadPass.h"
 #include "ListTableLayers.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
@@ -368,7 +369,7 @@ Adesk::Boolean QZTRBiegeListe::subWorldDraw(AcGiWorldDraw* worldDraw)
 AcDbExtents QZTRBiegeListe::tableExtents() const
 {
     assertReadEnabled();
-    if (cache_ != nullptr)
+    if (cache_ != nullptr && cache_->counted())
         return cache_->tableExtents();
     if (!tableExtents_) {
         AcDbExtents measured;
@@ -529,15 +530,36 @@ Acad::ErrorStatus QZTRBiegeListe::dwgInFields(AcDbDwgFiler* filer)
     filer->readItem(listAlignment_);
     filer->readItem(&baseAngle_);
     filer->readItem(&maxHeight_);
+    const double filedMaxHeight = maxHeight_;
     maxHeight_ = usableMaxHeight(maxHeight_);
-    // Undo may bring back another record: what was counted of this one says nothing of it.
+    // Undo may bring back another record: what was counted of this one says nothing of it. Read
+    // from its drawing's file, the record shows what the schedule filed, unless the read set a
+    // height it could not take right.
     if (blockTableRecord() != recordBefore)
         forgetTable();
     tableExtents_.reset();
+    if (filer->filerType() == AcDb::kFileFiler && filer->filerStatus() == Acad::eOk) {
+        if (maxHeight_ == filedMaxHeight)
+            cache_ = ScheduleCache::asRead(*this);
+        else
+            afterDrawingRead(this, &QZTRBiegeListe::countAsRepaired);
+    }
     return filer->filerStatus();
 }
 
 // --- The table
+
+void QZTRBiegeListe::countAsRepaired()
+{
+    calculateBlockRecord();
+}
+
+bool QZTRBiegeListe::recalculateBlockRecord()
+{
+    assertReadEnabled();
+    cache_.reset();
+    return calculateBlockRecord();
+}
 
 bool QZTRBiegeListe::calculateBlockRecord()
 {

@@ -68,6 +68,9 @@ public:
     // since its last count, by this one or by U and REDO; true then. Nothing when the schedule has
     // no record.
     bool calculateBlockRecord();
+    // calculateBlockRecord from nothing counted: the whole table is computed again (and the record
+    // changed only where it differs).
+    bool recalculateBlockRecord();
     // The sketch of the shape's bar in the row whose sketch cell has that top left corner.
     void drawBarBending(const AcGePoint3d& cellCorner, double rowHeight, AcDbObjectId shapeId,
                         ScheduleContent& content) const;
@@ -158,6 +161,8 @@ private:
     void drawOutline(AcGiWorldDraw* worldDraw) const;
     // What was counted or measured of the record no longer holds.
     void forgetTable();
+    // A table read with a height the schedule could not take counts as the drawing comes.
+    void countAsRepaired();
     // Points the reference at the record, making the reference when there is none.
     void useBlockRecord(AcDbObjectId recordId);
     // A new anonymous record holding a copy of the table of the record given.

@@ -2,12 +2,12 @@
 
 #include "DrawingLoadPass.h"
 #include "KOBAR_Diameters.h"
-#include "KOBAR_SteelBars.h"
 #include "ListTableLayers.h"
 #include "ListTablePen.h"
 #include "ObjectsModuleClasses.h"
 #include "ObjectsService.h"
 #include "ReadableTable.h"
+#include "ScheduleChanges.h"
 #include "ScheduleRows.h"
 #include "ScheduleSettings.h"
 
@@ -17,7 +17,9 @@
 #include "RealComparisons.h"
 
 #include "db/AcDbDwgFiler.h"
+#include "db/DrawnReads.h"
 #include "db/EntityFiling.h"
+#include "db/GraphicsRefresh.h"
 #include "rx/AcRxClass.h"
 
 #include <vector>
@@ -52,6 +54,14 @@ CString upper(CString text)
 CString spaced(CString text)
 {
     return spaceOutText(text);
+}
+
+// The list follows the positions it lists itself (markWhereRowsChanged): the graphics the drawing
+// keeps of it do not follow them.
+std::optional<ShownPositions> readListedRows(int start, int end)
+{
+    const ReadsFollowedByTheEntity followed;
+    return ShownPositions::read(start, end);
 }
 
 } // namespace
@@ -136,7 +146,7 @@ Acad::ErrorStatus QZTRStabListe::setStartNumber(Adesk::UInt16 number)
     assertWriteEnabled();
     startNumber_ = number;
     cornerPoints_.removeAll();
-    refresh_.forget();
+    shown_.reset();
     return Acad::eOk;
 }
 
@@ -151,7 +161,7 @@ Acad::ErrorStatus QZTRStabListe::setEndNumber(Adesk::UInt16 number)
     assertWriteEnabled();
     endNumber_ = number;
     cornerPoints_.removeAll();
-    refresh_.forget();
+    shown_.reset();
     return Acad::eOk;
 }
 
@@ -168,24 +178,33 @@ bool QZTRStabListe::isPreviewAllowed() const
     return !isCommandCopy() && !isCommandGripScale();
 }
 
-bool QZTRStabListe::refreshShown(const ListChanges& changes)
+bool QZTRStabListe::markWhereRowsChanged(const ListChanges& changes)
 {
     assertReadEnabled();
-    if (!refresh_.due(changes, {styleTitle_, styleText_, styleNumber_},
-                      [&] { return shown_.changedBy(changes, startNumber_, endNumber_); }))
-        return false;
-    ShownPositions drawn;
-    noted_ = &drawn;
-    bool changed = false;
-    try {
-        changed = refresh_.refresh(*this);
-    } catch (...) {
-        noted_ = nullptr;
-        throw;
+    if (!shown_) {
+        if (!ShownPositions::mayChange(changes))
+            return false;
+    } else {
+        const ShownPositions::Change change = shown_->follow(changes, startNumber_, endNumber_);
+        if (change == ShownPositions::Change::kNone)
+            return false;
+        if (change == ShownPositions::Change::kListing)
+            shown_.reset();
     }
-    noted_ = nullptr;
-    shown_ = std::move(drawn);
-    return changed;
+    recordGraphicsModified();
+    return true;
+}
+
+const ShownPositions* QZTRStabListe::currentRows() const
+{
+    // The lists' pass brought the rows up to date with everything noted before it settled.
+    AcDbDatabase* drawing = database();
+    if (!shown_ || drawing == nullptr)
+        return nullptr;
+    const std::optional<ScheduleChanges::Settling> settled = ScheduleChanges::settled(drawing);
+    if (!settled || ScheduleChanges::notedSince(drawing, settled->mark))
+        return nullptr;
+    return &*shown_;
 }
 
 AcRxObject* QZTRStabListe::clone() const
@@ -220,9 +239,15 @@ Adesk::Boolean QZTRStabListe::subWorldDraw(AcGiWorldDraw* worldDraw)
 
 bool QZTRStabListe::drawTable(AcGiWorldDraw* worldDraw) const
 {
-    KOBAR_SteelBars bars;
-    if (!bars.collectPositions(startNumber_, endNumber_))
-        return false;
+    const ShownPositions* shown = currentRows();
+    std::optional<ShownPositions> read;
+    if (shown == nullptr) {
+        read = readListedRows(startNumber_, endNumber_);
+        if (!read)
+            return false;
+        shown = &*read;
+    }
+    const std::vector<ShownPositions::Row>& bars = shown->rows();
     KOBAR_Diameters diameters;
     KOBAR_ArxService* service = objectsService();
     auto tr = [service](const wchar_t* term) {
@@ -230,7 +255,7 @@ bool QZTRStabListe::drawTable(AcGiWorldDraw* worldDraw) const
     };
     ListTablePen pen(worldDraw, *this, basePoint_, baseVector_, 1.0, colorIndex());
 
-    const int count = bars.getCount();
+    const int count = static_cast<int>(bars.size());
     const int blocks = count <= 1 ? 1 : 2;
     const double width = kBlockWidth * blocks;
     const int rows = count - count / 2;
@@ -251,6 +276,7 @@ bool QZTRStabListe::drawTable(AcGiWorldDraw* worldDraw) const
     if (count == 0) {
         cornerPoints_.append(pen.point(0.0, -7.0));
         cornerPoints_.append(pen.point(width, -7.0));
+        keepRowsRead(std::move(read));
         return true;
     }
     const ScheduleSettings settings = readScheduleSettings(service);
@@ -279,13 +305,12 @@ bool QZTRStabListe::drawTable(AcGiWorldDraw* worldDraw) const
         const int block = entry < rows ? 0 : 1;
         const double x = kBlockWidth * block;
         const double baseline = -21.0 - kRowHeight * (entry - block * rows);
-        const SchedulePosition position = readSchedulePosition(bars.getIdAt(entry));
-        if (noted_ != nullptr)
-            noted_->add(bars.getIdAt(entry), bars.getNumberAt(entry), position);
+        const ShownPositions::Row& row = bars[static_cast<std::size_t>(entry)];
+        const SchedulePosition& position = row.values;
         const ScheduleRowTexts cells = scheduleRowTexts(position, diameters.getWeightPerMetre(position.diameter));
         pen.useLayer(layerText_);
         pen.useStyle(styleNumber_, kTextHeight);
-        pen.text(intToString(bars.getNumberAt(entry)), x + 8.5, baseline, TextAlign::Right);
+        pen.text(intToString(row.number), x + 8.5, baseline, TextAlign::Right);
         pen.useStyle(styleText_, kTextHeight);
         pen.text(cells.pieces, x + 20.0, baseline, TextAlign::Right);
         pen.text(cells.diameter, x + 29.0, baseline, TextAlign::Right);
@@ -411,7 +436,16 @@ bool QZTRStabListe::drawTable(AcGiWorldDraw* worldDraw) const
         note(tr(L"Gesamtgewicht") + L" (" + intToString(settings.productions) + L" * " + twoDecimals(totalWeight) +
                  L") = " + twoDecimals(settings.productions * totalWeight) + L" kg",
              CString(), line + 1);
+    keepRowsRead(std::move(read));
     return true;
+}
+
+void QZTRStabListe::keepRowsRead(std::optional<ShownPositions> read) const
+{
+    // Read while the drawing keeps no current graphics of the list, the rows are what it shows
+    // from now on; beside current graphics, those it showed stay.
+    if (read && !objectId().isNull() && !keepsGraphicsOf(this))
+        shown_ = std::move(read);
 }
 
 Acad::ErrorStatus QZTRStabListe::subErase(Adesk::Boolean erasing)
@@ -514,7 +548,7 @@ Acad::ErrorStatus QZTRStabListe::dwgInFields(AcDbDwgFiler* filer)
         filer->readItem(&startNumber_);
         filer->readItem(&endNumber_);
     }
-    refresh_.forget();
+    shown_.reset();
     if (version < kVersionNumberStyle && filer->filerStatus() == Acad::eOk)
         afterDrawingRead(this, &QZTRStabListe::takeSystemNumberStyle);
     return filer->filerStatus();

@@ -2,13 +2,18 @@
 // The bar list: the quantities of bar steel of the drawing, one row per bar mark of its number
 // range with pieces, diameter, length, running metres and weight, then the metres and weights per
 // diameter and per diameter group and the notes of the drawing. Nothing of the table is stored:
-// it is computed from the positions at every draw.
-#include "ListRefresh.h"
+// it is computed from the positions at every draw. The list follows its rows itself (the graphics
+// the drawing keeps of it are let go only where a row changed, markWhereRowsChanged); what else it
+// draws from (text styles, settings) the drawing follows for it (db/DrawnReads.h).
 #include "ShownPositions.h"
 
 #include "db/AcDbEntity.h"
 #include "ge/AcGePoint3d.h"
 #include "ge/AcGeVector3d.h"
+
+#include <optional>
+
+class ListChanges;
 
 class QZTRStabListe : public AcDbEntity {
 public:
@@ -54,10 +59,11 @@ public:
     AcGePoint3dArray cornerPoints() const;
     // No drag copy while COPY or a grip scale runs: neither changes the list.
     virtual bool isPreviewAllowed() const;
-    // Draws the list anew where the changes bear on what it shows (db/GraphicsRefresh.h): a
-    // position it lists whose number or row changed, the positions listed, a setting it read. Open
-    // for write; true where its graphics changed.
-    bool refreshShown(const ListChanges& changes);
+    // After the changes, marks the list to be drawn when next needed where they bear on its rows:
+    // a position it lists whose number or row changed, or the positions listed; a list that has not
+    // drawn since it came or was marked, wherever a position changed. Open for write; true where it
+    // was marked.
+    bool markWhereRowsChanged(const ListChanges& changes);
 
     AcRxObject* clone() const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -93,6 +99,10 @@ private:
     bool drawTable(AcGiWorldDraw* worldDraw) const;
     // Records before the position numbers had a style of their own take the system's.
     void takeSystemNumberStyle();
+    // The rows shown, where nothing was noted since the lists' pass brought them up to date: a draw
+    // then reads no position.
+    const ShownPositions* currentRows() const;
+    void keepRowsRead(std::optional<ShownPositions> read) const;
 
     AcDbHardPointerId layerHorizontal_;
     AcDbHardPointerId layerVertikal_;
@@ -107,9 +117,8 @@ private:
     mutable AcGePoint3dArray cornerPoints_ = AcGePoint3dArray(0, 8);
     Adesk::UInt16 startNumber_ = 0;
     Adesk::UInt16 endNumber_ = 0;
-    // What the list showed at its last refresh, in memory only; the draw of a refresh notes its
-    // positions into noted_.
-    ListRefresh refresh_;
-    ShownPositions shown_;
-    mutable ShownPositions* noted_ = nullptr;
+    // The rows of the list's last draw while the drawing kept no current graphics of it (what it
+    // shows, or will show when next drawn), as the lists' pass brought them up to date since; in
+    // memory only, none before such a draw.
+    mutable std::optional<ShownPositions> shown_;
 };

@@ -49,6 +49,11 @@ bool ScheduleCache::recount(QZTRBiegeListe& schedule, std::unique_ptr<ScheduleCa
     // U and REDO put the record's entities back behind the schedule's back: its drawing changed
     // whether or not the count then finds anything to change.
     bool recordPutBack = false;
+    if (cache != nullptr && cache->asRead_) {
+        if (cache->stillAsRead(schedule))
+            return false;
+        return recountAll(schedule, cache);
+    }
     if (cache != nullptr) {
         std::vector<AcDbObjectId> changed;
         const bool logged = ScheduleChanges::since(cache->inputs_.record.database(), cache->mark_, changed);
@@ -59,6 +64,38 @@ bool ScheduleCache::recount(QZTRBiegeListe& schedule, std::unique_ptr<ScheduleCa
                 return *result || recordPutBack;
     }
     return recountAll(schedule, cache) || recordPutBack;
+}
+
+std::unique_ptr<ScheduleCache> ScheduleCache::asRead(const QZTRBiegeListe& schedule)
+{
+    auto cache = std::make_unique<ScheduleCache>();
+    cache->asRead_ = true;
+    cache->inputs_ = scheduleInputs(schedule);
+    return cache;
+}
+
+bool ScheduleCache::stillAsRead(const QZTRBiegeListe& schedule)
+{
+    const AcDbDatabase* drawing = inputs_.record.database();
+    if (mark_ == 0) {
+        // Read, but not as the drawing was read (a drawing read into another): counted.
+        const std::optional<ScheduleChanges::Settling> read = ScheduleChanges::readAt(drawing);
+        if (!read)
+            return false;
+        mark_ = read->mark;
+        settingsSetAtRead_ = read->settingsSet;
+    }
+    if (!(inputs_ == scheduleInputs(schedule)) || settingsSetCount() != settingsSetAtRead_)
+        return false;
+    std::vector<AcDbObjectId> changed;
+    if (!ScheduleChanges::since(drawing, mark_, changed))
+        return false;
+    for (const AcDbObjectId& id : changed)
+        if (id != schedule.objectId() &&
+            scheduleChangeEffect(id, inputs_.record).kind != ScheduleChangeEffect::Kind::kNone)
+            return false;
+    mark_ = ScheduleChanges::mark(drawing);
+    return true;
 }
 
 AcDbExtents ScheduleCache::tableExtents() const

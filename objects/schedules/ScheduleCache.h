@@ -2,8 +2,9 @@
 // What a bending schedule's record holds, part by part (ScheduleContent), as the schedule last
 // counted, and where the drawing's log of changes stood then (ScheduleChanges): the next count draws
 // again only the parts that the changes since bear on, and leaves the rest of the record as it is.
-// Kept in memory with the schedule, never filed; a schedule read, copied or changed in its own
-// settings counts everything once and keeps a cache from then on.
+// Kept in memory with the schedule, never filed; a schedule copied or changed in its own settings
+// counts everything once and keeps a cache from then on. A schedule read from its drawing's file
+// shows what it filed: it counts everything once something it shows changed.
 #include "BendingScheduleTable.h"
 
 #include "SettingsReads.h"
@@ -40,7 +41,12 @@ public:
     // can tell, else everything (and the cache is made anew). The schedule is open for write; true
     // when the record changed since the cache's count, by this count or behind its back (U, REDO).
     static bool recount(QZTRBiegeListe& schedule, std::unique_ptr<ScheduleCache>& cache);
+    // What a schedule read from its drawing's file knows: that its record shows the drawing as it
+    // was read (ScheduleChanges::readAt).
+    static std::unique_ptr<ScheduleCache> asRead(const QZTRBiegeListe& schedule);
 
+    // Whether the cache counted the record (not only a schedule as read).
+    bool counted() const { return !asRead_; }
     // The box of the table in the record, as counted.
     AcDbExtents tableExtents() const;
 
@@ -58,6 +64,9 @@ private:
     };
 
     static bool recountAll(QZTRBiegeListe& schedule, std::unique_ptr<ScheduleCache>& cache);
+    // For a cache of a schedule as read: whether nothing it shows changed since (its own settings,
+    // a setting, a position or the positions listed); it then stays as read up to now.
+    bool stillAsRead(const QZTRBiegeListe& schedule);
     // Empty when the changes cannot be counted alone; else whether the record changed.
     std::optional<bool> recountChanges(QZTRBiegeListe& schedule, const std::vector<AcDbObjectId>& changed);
     // Takes the entities made (the rows as rows_ lists them), now in the record with those ids,
@@ -68,6 +77,10 @@ private:
     // The entities of the part that are not erased.
     static AcDbObjectIdArray liveIds(const Part& part);
 
+    // Nothing counted yet: the record is as the drawing's file holds it, and nothing was set since
+    // the settings' count there.
+    bool asRead_ = false;
+    std::uint64_t settingsSetAtRead_ = 0;
     ScheduleInputs inputs_;
     // The drawing's settings that the parts counted read, with their values then.
     SettingsReads settingsRead_;

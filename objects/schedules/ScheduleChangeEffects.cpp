@@ -34,9 +34,12 @@
 #include "QZTRVisible.h"
 #include "ScheduleChanges.h"
 
+#include "ModelSpace.h"
+
 #include "db/AcDbDictionary.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/AcDbTextStyleTableRecord.h"
+#include "db/BlockNames.h"
 #include "rx/AcRxClass.h"
 
 #include <initializer_list>
@@ -86,6 +89,16 @@ std::optional<AcDbObjectId> positionOf(const AcDbObject& object)
     return std::nullopt;
 }
 
+// A bar or special shape is a row of the lists while it is one of the drawing's positions: one in
+// model space. One in a block definition (a drawing inserted as a block) is listed nowhere.
+ScheduleChangeEffect rowOf(const AcDbObject& shape)
+{
+    AcDbDatabase* drawing = shape.database();
+    if (drawing == nullptr || shape.ownerId() != namedBlockId(drawing, ACDB_MODEL_SPACE))
+        return {Kind::kNone, {}};
+    return {Kind::kRow, shape.objectId()};
+}
+
 // The system's object whose extension dictionary holds this one (a link reactor's shape); null
 // otherwise.
 AcDbObjectId holderOf(const AcDbObject& object)
@@ -109,13 +122,16 @@ ScheduleChangeEffect effectOf(AcDbObjectId changedId, AcDbObjectId recordId, int
         return {object->ownerId() == recordId ? Kind::kTableEntity : Kind::kNone, {}};
     }
     if (QZTRPosHeraus::cast(object.object()) != nullptr || QZTRDivHeraus::cast(object.object()) != nullptr)
-        return {Kind::kRow, changedId};
+        return rowOf(*object.object());
     if (QZTRPosHerausContainer::cast(object.object()) != nullptr)
         return {Kind::kListedPositions, {}};
     if (countsNothing(*object.object()))
         return {Kind::kNone, {}};
-    if (const std::optional<AcDbObjectId> shape = positionOf(*object.object()))
-        return {shape->isNull() ? Kind::kNone : Kind::kRow, *shape};
+    if (const std::optional<AcDbObjectId> shape = positionOf(*object.object())) {
+        object.close();
+        AcDbObjectPointer<AcDbObject> position(*shape, AcDb::kForRead, true);
+        return position.openStatus() == Acad::eOk ? rowOf(*position.object()) : ScheduleChangeEffect{Kind::kNone, {}};
+    }
     const AcDbObjectId holder = holderOf(*object.object());
     object.close();
     if (holder.isNull() || ownersLeft == 0)

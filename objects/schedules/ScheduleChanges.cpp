@@ -28,6 +28,7 @@ struct Log {
     // Notes after this one are all kept.
     std::uint64_t keptAfter = lastNote;
     ScheduleChanges::Settling settled{lastNote, settingsSetCount()};
+    std::optional<ScheduleChanges::Settling> readAt;
     Notes noted;
     std::unordered_set<AcDbObjectId> watchedRecords;
 };
@@ -106,6 +107,14 @@ bool since(const AcDbDatabase* database, std::uint64_t mark, std::vector<AcDbObj
     return true;
 }
 
+bool notedSince(const AcDbDatabase* database, std::uint64_t mark)
+{
+    const auto found = logs().find(database);
+    if (found == logs().end() || mark < found->second.keptAfter)
+        return true;
+    return firstAfter(found->second.noted, mark) != found->second.noted.end();
+}
+
 void watchRecord(AcDbObjectId recordId)
 {
     const auto found = logs().find(recordId.database());
@@ -132,6 +141,22 @@ std::optional<Settling> settled(const AcDbDatabase* database)
     if (found == logs().end())
         return std::nullopt;
     return found->second.settled;
+}
+
+void settleAsRead(const AcDbDatabase* database)
+{
+    const auto found = logs().find(database);
+    if (found == logs().end())
+        return;
+    const Settling now{lastNote, settingsSetCount()};
+    settle(database, now);
+    found->second.readAt = now;
+}
+
+std::optional<Settling> readAt(const AcDbDatabase* database)
+{
+    const auto found = logs().find(database);
+    return found != logs().end() ? found->second.readAt : std::nullopt;
 }
 
 void forget(const AcDbDatabase* database)

@@ -26,6 +26,9 @@ void note(const AcDbObject* object);
 std::uint64_t mark(const AcDbDatabase* database);
 // Each object noted since the mark, once; false when the log no longer goes back that far.
 bool since(const AcDbDatabase* database, std::uint64_t mark, std::vector<AcDbObjectId>& changed);
+// Whether anything was noted since the mark (true when the log no longer goes back that far, or
+// the drawing is not followed).
+bool notedSince(const AcDbDatabase* database, std::uint64_t mark);
 // The record's entities are noted from now on.
 void watchRecord(AcDbObjectId recordId);
 // Where the drawing's lists were last brought up to date, or where it came before that: the log's
@@ -40,6 +43,12 @@ struct Settling {
 void settle(const AcDbDatabase* database, const Settling& at);
 // Nothing for a drawing not followed.
 std::optional<Settling> settled(const AcDbDatabase* database);
+// The drawing is read and set up: what its reading noted (objects read, set up by the modules,
+// repaired) is no change of what its lists show, which is what they filed. Settles the log there.
+void settleAsRead(const AcDbDatabase* database);
+// Where the log was settled as the drawing was read; nothing for a drawing made in the session, or
+// not followed.
+std::optional<Settling> readAt(const AcDbDatabase* database);
 // The drawing is no longer followed, or gone.
 void forget(const AcDbDatabase* database);
 

@@ -1,11 +1,13 @@
 #pragma once
-// The positions a bar list showed when its graphics were last brought up to date, in the order it
-// listed them, with their numbers and the values of their rows: whether a change noted since bears
-// on the list is told from these and the positions that changed, without drawing it.
+// The rows a bar list shows: the positions of its range in the order it lists them, with their
+// numbers and the values of their rows, as its last draw read them and the changes since brought
+// them up to date. Whether a change bears on the list is told from these and the positions that
+// changed, without drawing it.
 #include "ScheduleRows.h"
 
 #include "db/AcDbObjectId.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -13,20 +15,32 @@ class ListChanges;
 
 class ShownPositions {
 public:
-    void add(AcDbObjectId shapeId, int number, const SchedulePosition& row);
-    // Whether a list of the range (both 0: every position) that showed these shows otherwise after
-    // the changes: a listed position whose number or row is another now, or positions listed
-    // otherwise (one came, went or took another number), or everything.
-    bool changedBy(const ListChanges& changes, int start, int end) const;
-
-private:
-    struct Shown {
+    struct Row {
         AcDbObjectId shapeId;
         int number;
-        SchedulePosition row;
+        SchedulePosition values;
     };
+    // The rows of a list of the range (both 0: every position) as the drawing holds them now;
+    // nothing when the positions cannot be read.
+    static std::optional<ShownPositions> read(int start, int end);
+    const std::vector<Row>& rows() const { return rows_; }
+
+    enum class Change {
+        kNone,
+        // A listed position's row is another now: the rows are brought up to date.
+        kRows,
+        // Positions are listed otherwise (one came, went or took another number), or everything
+        // changed: the rows are no longer known.
+        kListing,
+    };
+    Change follow(const ListChanges& changes, int start, int end);
+    // Whether the changes may bear on the rows of a list whose rows are not known: a position
+    // changed, or the positions listed, or everything.
+    static bool mayChange(const ListChanges& changes);
+
+private:
     bool listedOtherwise(int start, int end) const;
 
-    std::vector<Shown> shown_;
+    std::vector<Row> rows_;
     std::unordered_map<AcDbObjectId, std::size_t> at_;
 };

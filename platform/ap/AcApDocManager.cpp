@@ -397,6 +397,15 @@ void AcApDocManager::unlockAfterCommand()
         unlockDocument(locked);
 }
 
+int AcApDocManager::inputPending(AcApDocument* document) const
+{
+    if (document == nullptr)
+        return 0;
+    const std::size_t waiting =
+        document == current_ ? CommandRunner::instance().inputPending() : document->heldStrings_.size();
+    return static_cast<int>(waiting);
+}
+
 Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* document, const ACHAR* text, bool activate,
                                                       bool, bool echoString)
 {

@@ -64,6 +64,9 @@ public:
     // that is not current is activated first, or with activate false keeps the text until it is.
     Acad::ErrorStatus sendStringToExecute(AcApDocument* document, const ACHAR* text, bool activate = true,
                                           bool wrapUpInactiveDoc = false, bool echoString = true);
+    // How many items of input sent for execution wait for the document: at a command's end, what
+    // runs right after it as part of the same action of the user.
+    int inputPending(AcApDocument* document) const;
 
     // The resources that dialogs load from: the module pushes its own around a dialog. A pop
     // without a push is reported and changes nothing.

@@ -222,6 +222,8 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
     if (id.isNull())
         return Acad::eNullObjectId;
     AcDbStub* stub = id.stub();
+    // What a drawing opens, or asks for and finds erased, is what it was drawn from.
+    noteDrawnRead(stub);
     if (!stub->isFilled())
         return stub->released ? Acad::eWasErased : Acad::eUnknownHandle;
     AcDbObject* resident = stub->database->core().resident(stub);

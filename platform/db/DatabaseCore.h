@@ -90,13 +90,24 @@ public:
         proxyGraphics_.forget(stub);
         extentsIndex_.changed(stub);
     }
-    // An object was written, erased or appended: what the host keeps of it is made again, and the
-    // undo history counts the change where no group holds it. Marking an entity's graphics alone
-    // (objectChanged) changes no data of the drawing.
+    // An object was written, erased or appended: what the host keeps of it, and of the entities
+    // whose kept graphics read it, is made again, and the undo history counts the change where no
+    // group holds it. Marking an entity's graphics alone (objectChanged) changes no data of the
+    // drawing.
     void objectWritten(AcDbStub* stub)
     {
         objectChanged(stub);
+        graphicsReadsChanged(proxyGraphics_.reads().takeReadersOf(stub));
         undo_.noteObjectChange(stub);
+    }
+    // What the entities drew from changed: each is drawn again when next needed. Their kept
+    // graphics go first, which takes no memory.
+    void graphicsReadsChanged(const DrawnReadsIndex::Readers& readers)
+    {
+        for (AcDbStub* reader : readers)
+            proxyGraphics_.forget(reader);
+        for (AcDbStub* reader : readers)
+            extentsIndex_.changed(reader);
     }
     ExtentsIndex& extentsIndex() { return extentsIndex_; }
     ProxyGraphicsCache& proxyGraphics() { return proxyGraphics_; }

@@ -13,7 +13,7 @@ bool keepsGraphicsOf(const AcDbEntity* entity)
 {
     const AcDbDatabase* database = entity->database();
     return database != nullptr && keepsProxyGraphics(entity) &&
-           database->core().proxyGraphics().kept(entity->objectId().stub()).has_value();
+           database->core().proxyGraphics().current(entity->objectId().stub());
 }
 
 bool refreshGraphics(AcDbEntity* entity)
@@ -28,10 +28,11 @@ bool refreshGraphics(AcDbEntity* entity)
     }
     AcDbStub* stub = entity->objectId().stub();
     ProxyGraphicsCache& cache = database->core().proxyGraphics();
-    std::vector<Adesk::UInt8> drawn = captureProxyGraphics(entity);
-    if (const std::optional<GraphicsBytes> kept = cache.kept(stub); kept && std::ranges::equal(*kept, drawn))
-        return false;
-    entity->recordGraphicsModified();
+    CapturedGraphics drawn = ProxyGraphicsCache::capture(entity);
+    const std::optional<GraphicsBytes> kept = cache.kept(stub);
+    const bool same = kept && std::ranges::equal(*kept, drawn.bytes);
+    if (!same)
+        entity->recordGraphicsModified();
     cache.keep(stub, std::move(drawn));
-    return true;
+    return !same;
 }

@@ -7,6 +7,7 @@ class AcDbEntity;
 // draws the same leaves the drawing unchanged. The entity is open for write; true where its
 // graphics changed.
 bool refreshGraphics(AcDbEntity* entity);
-// Whether the drawing keeps graphics of the entity as it is now: none for an entity of the host's
-// own classes, nor since it changed (it is drawn when they are next needed).
+// Whether the drawing keeps graphics of the entity as it draws now: none for an entity of the
+// host's own classes, nor since it or what it read changed (it is drawn when they are next
+// needed), nor graphics of the file it was read from that no capture of this session confirmed.
 bool keepsGraphicsOf(const AcDbEntity* entity);

@@ -209,9 +209,19 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
 
 GraphicsBytes ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
 {
-    if (const std::optional<GraphicsBytes> graphics = kept(stub))
-        return *graphics;
-    return kept_.emplace(stub, captureProxyGraphics(entity)).first->second;
+    if (reads_.knows(stub))
+        if (const std::optional<GraphicsBytes> graphics = kept(stub))
+            return *graphics;
+    keep(stub, capture(entity));
+    return *kept(stub);
+}
+
+CapturedGraphics ProxyGraphicsCache::capture(AcDbEntity* entity)
+{
+    CapturedGraphics captured;
+    const DrawnReadsNoted noted(entity->objectId().stub(), captured.reads);
+    captured.bytes = captureProxyGraphics(entity);
+    return captured;
 }
 
 std::optional<GraphicsBytes> ProxyGraphicsCache::kept(AcDbStub* stub) const
@@ -224,11 +234,21 @@ std::optional<GraphicsBytes> ProxyGraphicsCache::kept(AcDbStub* stub) const
     return found->second;
 }
 
-void ProxyGraphicsCache::keep(AcDbStub* stub, std::vector<Adesk::UInt8> graphics)
+void ProxyGraphicsCache::keep(AcDbStub* stub, CapturedGraphics captured)
 {
-    kept_.insert_or_assign(stub, std::move(graphics));
+    // Entities that were given another value than this drawing was are drawn again.
+    for (const auto& [name, value] : captured.reads.values)
+        for (AcDbStub* reader : reads_.takeReadersOfOtherValue(name, value))
+            forget(reader);
+    kept_.insert_or_assign(stub, std::move(captured.bytes));
     // Only once the new ones are kept does the stub stop naming the filed ones.
     stub->filedGraphicsLength = 0;
+    try {
+        reads_.keep(stub, std::move(captured.reads));
+    } catch (...) {
+        forget(stub);
+        throw;
+    }
 }
 
 void ProxyGraphicsCache::reserveFiled(std::size_t bytes)
@@ -254,4 +274,5 @@ void ProxyGraphicsCache::forget(AcDbStub* stub)
 {
     stub->filedGraphicsLength = 0;
     kept_.erase(stub);
+    reads_.forget(stub);
 }

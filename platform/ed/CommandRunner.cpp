@@ -433,6 +433,11 @@ void CommandRunner::sendItems(std::vector<InputItem> items)
         InputQueue::instance().addFirst(std::move(items));
 }
 
+std::size_t CommandRunner::inputPending() const
+{
+    return pending_.size() + InputQueue::instance().queuedAtFront();
+}
+
 void CommandRunner::setScopeHooks(ScopeHook enter, ScopeHook leave)
 {
     enterHook_ = std::move(enter);

@@ -84,6 +84,9 @@ public:
     // Blanks and line breaks end each item; ESC or Ctrl+C is Escape.
     void sendString(const std::wstring& text, bool echo = true) { sendItems(typedItems(text, echo)); }
     void sendItems(std::vector<InputItem> items);
+    // The items sent for execution that have not run yet: those the running commands sent, and
+    // those waiting at the front of the input.
+    std::size_t inputPending() const;
     static std::vector<InputItem> typedItems(const std::wstring& text, bool echo);
 
     // The document manager locks the current document around each outermost command, and takes

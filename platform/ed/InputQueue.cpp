@@ -50,6 +50,13 @@ const InputItem* InputQueue::peek() const { return top().empty() ? nullptr : &to
 
 bool InputQueue::empty() const { return top().empty(); }
 
+std::size_t InputQueue::queuedAtFront() const
+{
+    const std::deque<InputItem>& queue = frames_.front();
+    return static_cast<std::size_t>(
+        std::find_if(queue.begin(), queue.end(), [](const InputItem& item) { return !item.queued; }) - queue.begin());
+}
+
 void InputQueue::pushFrame(std::vector<InputItem> items)
 {
     frames_.emplace_back(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));

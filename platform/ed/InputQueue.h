@@ -39,6 +39,8 @@ public:
     void putBack(InputItem item);
     const InputItem* peek() const;
     bool empty() const;
+    // The strings sent for execution that wait at the front, to run before the rest of a script.
+    std::size_t queuedAtFront() const;
 
     void pushFrame(std::vector<InputItem> items);
     void popFrame();

@@ -6,6 +6,7 @@
 #include "HerausContainer.h"
 #include "ModuleHelpers.h"
 #include "ObjectsModuleClasses.h"
+#include "ObjectsService.h"
 #include "PieceCounts.h"
 #include "QZTRDivHerausReact.h"
 #include "QZTRDivVerlegt.h"
@@ -13,6 +14,7 @@
 
 #include "CommandNames.h"
 #include "GeometryHelpers.h"
+#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbIdMapping.h"
@@ -300,6 +302,12 @@ void QZTRDivHeraus::updateBezVerlegt()
     }
     for (const AcDbObjectId& label : labels)
         markEntityModified(label);
+}
+
+void QZTRDivHeraus::updateListe()
+{
+    if (KOBAR_ArxService* service = objectsService())
+        service->updateStabListe();
 }
 
 Acad::ErrorStatus QZTRDivHeraus::copyFrom(const AcRxObject* other)

@@ -64,6 +64,8 @@ public:
     bool isInContainer() const;
     // Marks the labels the reactor lists modified, so that they draw again.
     void updateBezVerlegt();
+    // Every bar list of the drawing draws anew (the data module's updateStabListe).
+    void updateListe();
 
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -3,10 +3,12 @@
 #include "DependantErasure.h"
 #include "LinkReactors.h"
 #include "ObjectsModuleClasses.h"
+#include "ObjectsService.h"
 #include "QZTRDivHeraus.h"
 #include "SoftIdLists.h"
 
 #include "CommandNames.h"
+#include "KOBAR_ArxService.h"
 
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbObjectPointer.h"
@@ -128,6 +130,8 @@ void QZTRDivHerausReact::erased(const AcDbObject* object, Adesk::Boolean erasing
         eraseUnselected(placements);
         eraseEntity(shape->bezHeraus());
     }
+    if (KOBAR_ArxService* service = objectsService())
+        service->updateStabListe();
 }
 
 Acad::ErrorStatus QZTRDivHerausReact::dwgOutFields(AcDbDwgFiler* filer) const

@@ -2,10 +2,13 @@
 
 #include "KobarEntries.h"
 #include "MatteIdLists.h"
+#include "ObjectsService.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
+#include "QZTRMatteListe.h"
 
 #include "DrawingSelection.h"
+#include "KOBAR_ArxService.h"
 #include "LockedLayers.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -26,8 +29,11 @@ template <class Change> bool changeContainer(bool update, Change change)
         return false;
     const bool renumber = change(*container);
     container.close();
-    if (update && renumber)
-        updateMatteNumbers();
+    if (update) {
+        if (renumber)
+            updateMatteNumbers();
+        updateMatteListe();
+    }
     return renumber;
 }
 
@@ -110,6 +116,17 @@ void renumberMatten(const AcDbObjectIdArray& meshes)
     }
 }
 
+void updateMatteListe()
+{
+    KOBAR_ArxService* service = objectsService();
+    const AcDbObjectIdArray lists = service != nullptr ? service->getMatteListeIds() : entitiesOfType(L"QZTRMatteListe");
+    for (const AcDbObjectId& listId : lists) {
+        AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForWrite, false, kFollowOnLockedLayer);
+        if (list.openStatus() == Acad::eOk)
+            list->setUpdateFlag(list->updateFlag() == 0 ? 1 : 0);
+    }
+}
+
 void updateMatteContainer()
 {
     if (erasedMatteIds().isEmpty() && changedMatteIds().isEmpty())
@@ -128,12 +145,14 @@ void updateMatteContainer()
     });
     if (resort(changed) || numberWent)
         updateMatteNumbers();
+    updateMatteListe();
 }
 
 void resortMatteInContainer(const AcDbObjectIdArray& meshIds)
 {
     if (resort(meshIds))
         updateMatteNumbers();
+    updateMatteListe();
 }
 
 void relistMatten()
@@ -145,4 +164,5 @@ void relistMatten()
     container->appendMatten(meshes);
     container.close();
     updateMatteNumbers();
+    updateMatteListe();
 }

@@ -1,5 +1,6 @@
 #include "QZTRMatteListe.h"
 
+#include "ListChanges.h"
 #include "ListTableLayers.h"
 #include "MatteContainer.h"
 #include "MatteListeLayout.h"
@@ -17,7 +18,9 @@
 #include "db/AcDbDwgFiler.h"
 #include "db/AcDbHostApplicationServices.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/DrawnReads.h"
 #include "db/EntityFiling.h"
+#include "db/GraphicsRefresh.h"
 #include "ge/AcGeMatrix3d.h"
 #include "rx/AcRxClass.h"
 
@@ -56,6 +59,19 @@ Acad::ErrorStatus QZTRMatteListe::setBaseVec(const AcGeVector3d& vector)
 {
     assertWriteEnabled();
     baseVec_ = vector;
+    return Acad::eOk;
+}
+
+Adesk::UInt16 QZTRMatteListe::updateFlag() const
+{
+    assertReadEnabled();
+    return updateFlag_;
+}
+
+Acad::ErrorStatus QZTRMatteListe::setUpdateFlag(Adesk::UInt16 flag)
+{
+    assertWriteEnabled();
+    updateFlag_ = flag;
     return Acad::eOk;
 }
 
@@ -160,6 +176,8 @@ Acad::ErrorStatus QZTRMatteListe::setStyleTitle(AcDbObjectId styleId)
 
 MatteListeContent QZTRMatteListe::content() const
 {
+    // The list follows its meshes itself (markWhereRowsChanged).
+    const ReadsFollowedByTheEntity followed;
     AcDbDatabase* drawing = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
     AcDbObjectPointer<QZTRMatteContainer> container(findMatteContainerId(drawing), AcDb::kForRead);
     if (container.openStatus() != Acad::eOk)
@@ -189,24 +207,19 @@ AcGePoint3dArray QZTRMatteListe::cornerPoints(double height) const
     return corners;
 }
 
-bool QZTRMatteListe::refreshShown(const ListChanges& changes)
+bool QZTRMatteListe::markWhereRowsChanged(const ListChanges& changes)
 {
     assertReadEnabled();
-    const auto sheetsChanged = [&] {
-        return changes.touch(QZTRMatte::desc()) || changes.touch(QZTRMatteContainer::desc());
-    };
-    if (!refresh_.due(changes, {styleText_, styleTitle_}, sheetsChanged))
+    if (!changes.touch(QZTRMatte::desc()) && !changes.touch(QZTRMatteContainer::desc()))
         return false;
-    MatteListeContent rows = content();
-    if (shown_ && refresh_.drawnAsBefore(changes, {styleText_, styleTitle_})) {
+    if (shown_ && keepsGraphicsOf(this)) {
+        MatteListeContent rows = content();
         if (rows == *shown_)
             return false;
         shown_ = std::move(rows);
-        recordGraphicsModified();
-        return true;
     }
-    shown_ = std::move(rows);
-    return refresh_.refresh(*this);
+    recordGraphicsModified();
+    return true;
 }
 
 bool QZTRMatteListe::isPreviewAllowed() const

@@ -2,14 +2,17 @@
 // The schedule of all welded meshes of the drawing, drawn as a table: one row per position number
 // with pieces, type, length, width, area and weight, a sum row per type and the grand total. It
 // keeps only its place, layers and text styles; the rows are read from the mesh container and the
-// meshes at every draw, so that it is always current.
-#include "ListRefresh.h"
+// meshes at every draw, so that it is always current. The list follows its rows itself (the
+// graphics the drawing keeps of it are let go where they changed, markWhereRowsChanged); what else
+// it draws from the drawing follows for it (db/DrawnReads.h).
 #include "MatteListeContent.h"
 
 #include "db/AcDbEntity.h"
 #include "ge/AcGePoint3d.h"
 
 #include <optional>
+
+class ListChanges;
 
 class QZTRMatteListe : public AcDbEntity {
 public:
@@ -23,6 +26,9 @@ public:
     Acad::ErrorStatus setBasePoint(const AcGePoint3d& point);
     AcGeVector3d baseVec() const;
     Acad::ErrorStatus setBaseVec(const AcGeVector3d& vector);
+    // Toggled to have the list drawn anew (its rows changed); not filed.
+    Adesk::UInt16 updateFlag() const;
+    Acad::ErrorStatus setUpdateFlag(Adesk::UInt16 flag);
     AcDbObjectId layerHorizontal() const;
     Acad::ErrorStatus setLayerHorizontal(AcDbObjectId layerId);
     AcDbObjectId layerVertikal() const;
@@ -48,13 +54,11 @@ public:
     AcGePoint3dArray cornerPoints() const;
     // No drag preview while a grip scales or COPY runs.
     virtual bool isPreviewAllowed() const;
-    // Brings the graphics the drawing keeps of the list up to date after the changes: where its
-    // meshes or their container changed, its rows are read again and the list marked only where
-    // they differ from the rows of its last refresh (a list of thousands of sheets is drawn when it
-    // is next needed, not at every command); a list without them, or whose text styles or settings
-    // changed, is drawn anew (db/GraphicsRefresh.h). Open for write; true where its graphics
-    // changed.
-    bool refreshShown(const ListChanges& changes);
+    // After the changes, marks the list to be drawn when next needed where its meshes or their
+    // container changed: where the drawing keeps current graphics of it, only if its rows now
+    // differ from those they show (a list of thousands of sheets is drawn when it is next needed,
+    // not at every command). Open for write; true where it was marked.
+    bool markWhereRowsChanged(const ListChanges& changes);
 
     AcRxObject* clone() const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -94,7 +98,8 @@ private:
     AcGePoint3d basePoint_;
     // The table's height while the list is dragged in no drawing; not filed.
     mutable std::optional<double> previewHeight_;
-    // What the list showed at its last refresh, in memory only.
-    ListRefresh refresh_;
-    std::optional<MatteListeContent> shown_;
+    Adesk::UInt16 updateFlag_ = 0;
+    // The rows of the list's last draw while the drawing kept no current graphics of it (what it
+    // shows, or will show when next drawn); in memory only, none before such a draw.
+    mutable std::optional<MatteListeContent> shown_;
 };

@@ -8,6 +8,7 @@
 #include "KOBAR_ArxService.h"
 #include "NumberText.h"
 
+#include "db/GraphicsRefresh.h"
 #include "gi/AcGiSubEntityTraits.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
@@ -80,6 +81,9 @@ Adesk::Boolean QZTRMatteListe::subWorldDraw(AcGiWorldDraw* worldDraw)
     }
     const MatteListeContent rows = content();
     const double height = rows.height();
+    // Drawn while no current graphics are kept, the rows are what the list shows from now on.
+    if (!keepsGraphicsOf(this))
+        shown_ = rows;
 
     TablePen pen(worldDraw, *this);
     pen.useLayer(layerFrame_);

@@ -237,14 +237,6 @@ void QZTRMatteMark::getDrawSpaceData()
     takeDrawSpaceData(*this);
 }
 
-bool QZTRMatteMark::refreshShown(const ListChanges& changes)
-{
-    assertReadEnabled();
-    return refresh_.refreshIfDue(*this, changes, {textStyle_}, [&] {
-        return std::find(changes.ids().begin(), changes.ids().end(), meshId_) != changes.ids().end();
-    });
-}
-
 Adesk::Boolean QZTRMatteMark::subWorldDraw(AcGiWorldDraw* worldDraw)
 {
     assertReadEnabled();

@@ -3,7 +3,6 @@
 // freely, with straight leader lines from the box edge to picked points. The number is read from
 // the mesh at every draw, so that a renumbering shows at once.
 #include "LeaderAnnotation.h"
-#include "ListRefresh.h"
 
 #include "ge/AcGePoint3d.h"
 
@@ -45,10 +44,6 @@ public:
     AcGePoint3dArray getLineStartPoints(AcDbPolyline& box) const;
     // Scale, unit and rotation from the drawing space, or the drawing's settings without one.
     void getDrawSpaceData();
-    // Draws the marker anew where the changes bear on what it shows (db/GraphicsRefresh.h): its
-    // mesh, erased or numbered anew, a setting it read. Open for write; true where its graphics
-    // changed.
-    bool refreshShown(const ListChanges& changes);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -79,5 +74,4 @@ private:
     Adesk::UInt16 scale_ = 1;
     Adesk::UInt16 unit_ = 1;
     double rotation_ = 0.0;
-    ListRefresh refresh_;
 };

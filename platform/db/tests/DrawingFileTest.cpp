@@ -354,8 +354,9 @@ TEST_F(DrawingFileTest, EntityOfAMissingClassDrawsItsSavedGraphics)
     EXPECT_EQ(line.points[1].y, 6.0);
 }
 
-// A save draws a module entity for its proxy graphics only when it changed since it was read or
-// last saved (undo counts as a change), and files its graphics as the entity is now.
+// A save draws a module entity for its proxy graphics only when it changed since it was last saved
+// (undo counts as a change), or when its graphics were read from a file (which an earlier build may
+// have drawn otherwise), and files its graphics as the entity is now.
 TEST_F(DrawingFileTest, ASaveDrawsOnlyTheEntitiesThatChangedForTheirGraphics)
 {
     const AcDbObjectId moved = addLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0));
@@ -381,7 +382,9 @@ TEST_F(DrawingFileTest, ASaveDrawsOnlyTheEntitiesThatChangedForTheirGraphics)
     std::unique_ptr<AcDbDatabase> reopened = open(file("changed.kdw"));
     CoreLine::drawCount = 0;
     EXPECT_EQ(saveBytes(reopened.get(), "again.kdw"), changed);
-    EXPECT_EQ(CoreLine::drawCount, 0) << "the graphics read with the drawing are kept";
+    EXPECT_EQ(CoreLine::drawCount, 2) << "the graphics read with the drawing are drawn once";
+    EXPECT_EQ(saveBytes(reopened.get(), "next.kdw"), changed);
+    EXPECT_EQ(CoreLine::drawCount, 2);
     reopened.reset();
     db_.reset();
 
@@ -405,8 +408,8 @@ TEST_F(DrawingFileTest, ASaveDrawsOnlyTheEntitiesThatChangedForTheirGraphics)
     EXPECT_EQ(recorder.primitives()[0].points[1].y, 9.0);
 }
 
-// The graphics of the entities that did not change are copied from the file the drawing was read
-// from, also when the saves replace that very file, one after the other.
+// The saves of a drawing read file what the file held for it, also when they replace that very
+// file, one after the other; each entity is drawn for its graphics once, at the first.
 TEST_F(DrawingFileTest, SavesOverTheFileReadKeepTheGraphicsItHeld)
 {
     const AcDbObjectId changedId = addLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0));
@@ -431,7 +434,7 @@ TEST_F(DrawingFileTest, SavesOverTheFileReadKeepTheGraphicsItHeld)
         ASSERT_EQ(reopened->saveAs(path.c_str()), Acad::eOk);
         EXPECT_EQ(readBytes(file("drawing.kdw")), expected) << "save " << save;
     }
-    EXPECT_EQ(CoreLine::drawCount, 1) << "only the changed line is drawn for its graphics";
+    EXPECT_EQ(CoreLine::drawCount, 3) << "each line is drawn for its graphics once";
 
     std::unique_ptr<AcDbDatabase> again = open(file("drawing.kdw"));
     EXPECT_EQ(dumpDatabase(again.get()), dumpDatabase(reopened.get()));

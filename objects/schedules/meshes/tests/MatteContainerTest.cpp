@@ -5,21 +5,19 @@
 #include "MeshFixture.h"
 
 #include "DrawingLoadPass.h"
-#include "ListUpdates.h"
 #include "MatteContainer.h"
 #include "MatteIdLists.h"
 #include "QZTRMatte.h"
 #include "QZTRMatteContainer.h"
 #include "QZTRMatteMark.h"
-#include "ScheduleChanges.h"
 
 #include "ModelSpace.h"
 
-#include "db/AcDbDatabaseReactor.h"
 #include "db/AcDbObjectPointer.h"
+#include "db/DatabaseCore.h"
+#include "db/ProxyGraphics.h"
 #include "rx/AcRxClass.h"
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -147,40 +145,9 @@ TEST_F(MatteContainerTest, AFileBringsBackOnlyItsMeshesSortedByTodaysRules)
     EXPECT_EQ(container->countMatte(), 2u);
 }
 
-// The objects written while it listens.
-class ModifiedObjects : public AcDbDatabaseReactor {
-public:
-    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { ids.insert(object->objectId()); }
-    std::set<AcDbObjectId> ids;
-};
-
-// Keeps the drawing's log of changes as the module's database reactor does.
-class LoggedChanges : public AcDbDatabaseReactor {
-public:
-    explicit LoggedChanges(AcDbDatabase* database) : database_(database)
-    {
-        ScheduleChanges::follow(database_);
-        database_->addReactor(this);
-    }
-    ~LoggedChanges() override
-    {
-        database_->removeReactor(this);
-        ScheduleChanges::forget(database_);
-    }
-    LoggedChanges(const LoggedChanges&) = delete;
-    LoggedChanges& operator=(const LoggedChanges&) = delete;
-    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { ScheduleChanges::note(object); }
-    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { ScheduleChanges::note(object); }
-    void objectErased(const AcDbDatabase*, const AcDbObject* object, Adesk::Boolean) override
-    {
-        ScheduleChanges::note(object);
-    }
-
-private:
-    AcDbDatabase* database_;
-};
-
-TEST_F(MatteContainerTest, RenumberingRedrawsOnlyTheMarkersOfRenumberedMeshesOfAReadDrawing)
+// A marker draws its sheet's number: the graphics the drawing keeps of it (what a save files) are
+// let go where the sheet took another number, and kept where it did not.
+TEST_F(MatteContainerTest, RenumberingLetsGoOfTheKeptGraphicsOnlyOfTheMarkersOfRenumberedMeshes)
 {
     const AcDbObjectId shorter = addMesh({L"AB", L"60", 4000, 2400});
     const AcDbObjectId longest = addMesh({L"AB", L"60", 8000, 2400});
@@ -192,30 +159,20 @@ TEST_F(MatteContainerTest, RenumberingRedrawsOnlyTheMarkersOfRenumberedMeshesOfA
     auto* longestMark = new QZTRMatteMark();
     longestMark->setMeshId(longest);
     ASSERT_TRUE(appendToModelSpace(longestMarkId, longestMark, true));
-    const AcDbHandle shorterHandle = shorter.handle();
-    const AcDbHandle markHandle = markId.handle();
-    const AcDbHandle longestMarkHandle = longestMarkId.handle();
-    // Read from a file, the markers were never opened by a command.
-    saveAndReopen();
-    runDrawingLoadWork(db.get());
-    db->getAcDbObjectId(markId, false, markHandle);
-    db->getAcDbObjectId(longestMarkId, false, longestMarkHandle);
-    AcDbObjectId reopenedShorter;
-    db->getAcDbObjectId(reopenedShorter, false, shorterHandle);
-    ASSERT_EQ(numberOf(reopenedShorter), 2);
+    // What a save captures of them.
+    ProxyGraphicsCache& kept = db->core().proxyGraphics();
+    for (const AcDbObjectId& id : {markId, longestMarkId}) {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        kept.of(id.stub(), entity.object());
+    }
+    ASSERT_EQ(numberOf(shorter), 2);
 
-    const LoggedChanges logged(db.get());
-    // Goes between: the longest sheet keeps 1, the shorter one becomes 3. The markers show it once
-    // the lists of the drawing are brought up to date, at the command's end.
+    // Goes between: the longest sheet keeps 1, the shorter one becomes 3.
     addMesh({L"AB", L"60", 6000, 2400});
-    ModifiedObjects modified;
-    db->addReactor(&modified);
-    updateLists(ListUpdate::kAfterChanges);
-    db->removeReactor(&modified);
 
-    EXPECT_EQ(numberOf(reopenedShorter), 3);
-    EXPECT_TRUE(modified.ids.contains(markId));
-    EXPECT_FALSE(modified.ids.contains(longestMarkId)) << "its number stays";
+    EXPECT_EQ(numberOf(shorter), 3);
+    EXPECT_FALSE(kept.current(markId.stub()));
+    EXPECT_TRUE(kept.current(longestMarkId.stub())) << "its number stays";
 }
 
 TEST_F(MatteContainerTest, NumberingCreatesNoContainer)

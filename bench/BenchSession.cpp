@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -41,9 +42,9 @@ double threadCpuSeconds()
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-void registerSelfTimed(const char* name, void (*function)(benchmark::State&), int size, int iterations)
+void registerSelfTimed(const char* name, std::function<void(benchmark::State&)> function, int size, int iterations)
 {
-    benchmark::RegisterBenchmark(name, function)
+    benchmark::RegisterBenchmark(name, std::move(function))
         ->Arg(size)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(iterations)

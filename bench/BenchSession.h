@@ -31,7 +31,7 @@ double heapMegabytes();
 double threadCpuSeconds();
 // A benchmark of one size, in milliseconds, that many iterations, each timing itself
 // (SetIterationTime).
-void registerSelfTimed(const char* name, void (*function)(benchmark::State&), int size, int iterations);
+void registerSelfTimed(const char* name, std::function<void(benchmark::State&)> function, int size, int iterations);
 std::unique_ptr<HostSession> startSession(const std::filesystem::path& appFolder);
 bool runScript(HostSession& session, const std::wstring& script);
 // The CPU time of the calling thread a script takes, in milliseconds; the benchmark fails when the

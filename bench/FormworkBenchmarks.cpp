@@ -1,8 +1,10 @@
 // The formwork module in a host session with the data and object modules: COORDEXPORT of a list
 // of 10 000, 20 000 (and 40 000) coordinate points into a workbook, a click on the middle of that
-// list, MAKEPOLYLINE joining the lines of 1 000 (and 2 000) separate squares and those of a grid
-// whose lines all meet, SEPERATE with every polyline as a cutter, and a trivial command in drawings
-// of 20 000 and 40 000 polylines with the module's editor reactor listening.
+// list, MOVE of its middle point with the first click on the list after it, its U and the first
+// click after that (the CPU time of the benchmark's thread), MAKEPOLYLINE joining the lines of
+// 1 000 (and 2 000) separate squares and those of a grid whose lines all meet, SEPERATE with every
+// polyline as a cutter, and a trivial command in drawings of 20 000 and 40 000 polylines with the
+// module's editor reactor listening.
 #include "BenchSession.h"
 
 #include "db/AcDbBlockTableRecord.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -58,6 +61,8 @@ const std::filesystem::path& benchFolder()
 struct ListedDrawing {
     std::unique_ptr<HostSession> session;
     std::wstring list;
+    // The point in the middle of the list.
+    std::wstring middlePoint;
 };
 
 int built = 0;
@@ -72,13 +77,21 @@ ListedDrawing& listedDrawing(int points)
     listed.session.reset();
     built = points;
     listed.session = startFormwork();
-    std::wstring script;
-    for (int i = 0; i < points; ++i)
-        script += L"TESTCOORDPOINT\nP" + std::to_wstring(i) + L"\n1\n" + std::to_wstring(1000 * (i % 100)) + L"," +
-                  std::to_wstring(1000 * (i / 100)) + L"\n";
+    const auto pointsFrom = [](int from, int to) {
+        std::wstring script;
+        for (int i = from; i < to; ++i)
+            script += L"TESTCOORDPOINT\nP" + std::to_wstring(i) + L"\n1\n" + std::to_wstring(1000 * (i % 100)) + L"," +
+                      std::to_wstring(1000 * (i / 100)) + L"\n";
+        return script;
+    };
+    // The middle point is the last one made by the first script.
+    const int middle = points / 2;
+    if (!runScript(*listed.session, pointsFrom(0, middle + 1)))
+        std::abort();
+    listed.middlePoint = madeHandle(*listed.session, L"Coordinate point");
     const std::wstring file = (benchFolder() / (L"coordinates-" + std::to_wstring(points) + L".kdw")).wstring();
-    script += L"TESTCOORDLIST\n1\nBench\n-100000,0\nSAVEAS\n" + file + L"\n";
-    if (!runScript(*listed.session, script))
+    if (!runScript(*listed.session,
+                   pointsFrom(middle + 1, points) + L"TESTCOORDLIST\n1\nBench\n-100000,0\nSAVEAS\n" + file + L"\n"))
         std::abort();
     listed.list = madeHandle(*listed.session, L"Coordinate list");
     if (listed.list.empty() || !runScript(*listed.session, L"_COORDEXPORT\nhandle " + listed.list + L"\nanswer ok\n"))
@@ -94,27 +107,71 @@ void BM_CoordExport(benchmark::State& state)
             state.SkipWithError("the script failed");
 }
 
-// A click in the middle of the list, where its rows are; the list is the one hit.
+// The middle of the list, where its rows are; nothing when the list cannot be measured.
+std::optional<AcGePoint3d> middleOfList(const AcDbObjectId& listId)
+{
+    AcDbEntityPointer list(listId, AcDb::kForRead);
+    AcDbExtents extents;
+    if (list.openStatus() != Acad::eOk || list->getGeomExtents(extents) != Acad::eOk)
+        return std::nullopt;
+    return extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2.0;
+}
+
+// A click there hits the list first.
+bool clickHitsTheList(const AcDbObjectId& listId, const AcGePoint3d& point)
+{
+    const AcDbObjectIdArray hits = EntityFinder::pickAt(point, EntityFinder::aperture());
+    return !hits.isEmpty() && hits.first() == listId;
+}
+
 void BM_ClickOnCoordList(benchmark::State& state)
 {
     ListedDrawing& drawing = listedDrawing(static_cast<int>(state.range(0)));
     const AcDbObjectId listId = EntityFinder::byHandle(drawing.list);
-    AcDbExtents extents;
-    {
-        AcDbEntityPointer list(listId, AcDb::kForRead);
-        if (list.openStatus() != Acad::eOk || list->getGeomExtents(extents) != Acad::eOk) {
-            state.SkipWithError("the list cannot be measured");
-            return;
-        }
+    const std::optional<AcGePoint3d> middle = middleOfList(listId);
+    if (!middle) {
+        state.SkipWithError("the list cannot be measured");
+        return;
     }
-    const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2.0;
     // The first click measures the list's box, as the first click after a change does.
-    EntityFinder::pickAt(middle, EntityFinder::aperture());
-    for (auto _ : state) {
-        const AcDbObjectIdArray hits = EntityFinder::pickAt(middle, EntityFinder::aperture());
-        if (hits.isEmpty() || hits.first() != listId)
+    EntityFinder::pickAt(*middle, EntityFinder::aperture());
+    for (auto _ : state)
+        if (!clickHitsTheList(listId, *middle))
             state.SkipWithError("the click missed the list");
+}
+
+// MOVE of the middle point changes its row of the list; the first click after it, and after its U,
+// measures the list again.
+void BM_MoveCoordPoint(benchmark::State& state)
+{
+    ListedDrawing& drawing = listedDrawing(static_cast<int>(state.range(0)));
+    const AcDbObjectId listId = EntityFinder::byHandle(drawing.list);
+    const std::optional<AcGePoint3d> middle = middleOfList(listId);
+    if (!middle) {
+        state.SkipWithError("the list cannot be measured");
+        return;
     }
+    const std::wstring move = L"MOVE\nhandles " + drawing.middlePoint + L"\n\n0,0\n100,0\n";
+    double moved = 0.0, clicked = 0.0, undone = 0.0, clickedAfterUndo = 0.0;
+    const auto click = [&](double& total) {
+        const double before = threadCpuSeconds();
+        if (!clickHitsTheList(listId, *middle))
+            state.SkipWithError("the click missed the list");
+        total += (threadCpuSeconds() - before) * 1000.0;
+    };
+    for (auto _ : state) {
+        const double milliseconds = cpuMilliseconds(state, *drawing.session, move);
+        moved += milliseconds;
+        state.SetIterationTime(milliseconds / 1000.0);
+        click(clicked);
+        undone += cpuMilliseconds(state, *drawing.session, L"U\n");
+        click(clickedAfterUndo);
+    }
+    const auto average = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["cpu_ms"] = average(moved);
+    state.counters["click_ms"] = average(clicked);
+    state.counters["u_ms"] = average(undone);
+    state.counters["click_after_u_ms"] = average(clickedAfterUndo);
 }
 
 // A grid of that many square cells (side 10) a side, each side of a cell one line, put into model
@@ -191,6 +248,7 @@ int main(int argc, char** argv)
             ->Arg(points)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20);
+        registerSelfTimed("BM_MoveCoordPoint", BM_MoveCoordPoint, points, 5);
     }
     benchmark::RegisterBenchmark("BM_MakePolylineOfSquares", BM_MakePolylineOfSquares)
         ->Arg(1000)

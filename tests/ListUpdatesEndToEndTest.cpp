@@ -213,6 +213,8 @@ TEST_F(ListUpdatesEndToEndTest, TheUsersActionLetsGoOnlyOfTheListsThatShowWhatIt
         {"a label's dialog cancelled", L"", L"_DESCREDIT\npick 60,-25\ndialog 110\ncancel\n", L"", 0, 0, 0, 0, 0, 0},
         {"the drawing check cancelled", L"", L"_DWGCHECK\ndialog 110\ncancel\n", L"", 0, 0, 0, 0, 0, 0},
         {"the bar list's dialog cancelled", L"", L"_STEELBARLIST\ndialog 110\ncancel\n", L"", 0, 0, 0, 0, 0, 0},
+        // Update draws every bar list anew and counts every schedule, which shows the drawing still.
+        {"the bar list's Update", L"", L"_STEELBARLIST\ndialog 110\nok\n", L"", 1, 1, 0, 0, 0, 0},
         {"position 1's diameter", L"", kChangedDiameter, L"U\n", 1, 0, 1, 0, 0, 0},
         {"position 2's diameter", L"", L"_CHANGEPOS\npick 400,100\ndialog 110\nchoose 271 16\nok\n", L"U\n", 1, 1, 1, 0,
          0, 0},

@@ -5,17 +5,22 @@
 #include "GoldenFile.h"
 #include "KOBAR_Diameters.h"
 #include "KobarDictionary.h"
+#include "ListUpdates.h"
+#include "ScheduleChanges.h"
 #include "ScheduleRows.h"
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbBlockTableRecordIterator.h"
 #include "db/AcDbIdMapping.h"
 #include "db/AcDbLayerTableRecord.h"
+#include "db/AcDbText.h"
 #include "db/DrawingFileFiler.h"
 #include "ed/SystemVariables.h"
 #include "win/Utf8.h"
 
 #include <climits>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -164,6 +169,41 @@ TEST_F(BiegeListeTest, AChangedPositionShowsOnlyAfterTheTableIsRecomputed)
     EXPECT_FALSE(contains(textsOf(drawn<QZTRBiegeListe>(scheduleId)), L"16"));
     recalculate(scheduleId);
     EXPECT_TRUE(contains(textsOf(drawn<QZTRBiegeListe>(scheduleId)), L"16"));
+}
+
+// What the list module's Update asks: every schedule of the drawing counts its table anew from
+// nothing counted, so that a table changed behind the schedule's back (where no change it follows
+// tells) shows the drawing again.
+TEST_F(BiegeListeTest, RecalculatingCountsEverySchedulesTableAnew)
+{
+    appendShape(1, 12, {{0, 0}, {1000, 0}});
+    const AcDbObjectId scheduleId = appendSchedule();
+    ScheduleChanges::follow(db.get());
+    std::wstring total;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> record(recordOf(scheduleId), AcDb::kForRead);
+        AcDbBlockTableRecordIterator* iterator = nullptr;
+        record->newIterator(iterator);
+        const std::unique_ptr<AcDbBlockTableRecordIterator> owned(iterator);
+        for (; !iterator->done(); iterator->step()) {
+            AcDbObjectId id;
+            iterator->getEntityId(id);
+            AcDbObjectPointer<AcDbText> text(id, AcDb::kForWrite);
+            if (text.openStatus() != Acad::eOk || std::wstring(text->textStringConst()).find(L"Gesamtgewicht") != 0)
+                continue;
+            total = text->textStringConst();
+            text->setTextString(L"Gesamtgewicht [kg]   93.93");
+        }
+    }
+    ASSERT_FALSE(total.empty());
+    recalculate(scheduleId);
+    EXPECT_TRUE(contains(textsOf(drawn<QZTRBiegeListe>(scheduleId)), L"Gesamtgewicht [kg]   93.93"))
+        << "nothing the count follows changed";
+    recalculateBendingSchedules();
+    const std::vector<std::wstring> texts = textsOf(drawn<QZTRBiegeListe>(scheduleId));
+    EXPECT_TRUE(contains(texts, total));
+    EXPECT_FALSE(contains(texts, L"Gesamtgewicht [kg]   93.93"));
+    ScheduleChanges::forget(db.get());
 }
 
 // A height that leaves no room for a row came from a damaged drawing: it is read as the least

@@ -5,7 +5,9 @@
 #include "GeometryHelpers.h"
 #include "KobarDictionary.h"
 
+#include "db/DatabaseCore.h"
 #include "db/DrawingFileFiler.h"
+#include "db/ProxyGraphics.h"
 #include "ed/SystemVariables.h"
 
 namespace {
@@ -49,6 +51,36 @@ TEST_F(StabListeTest, TwoPositionsStandInTwoBlocksWithTheirTotalsAndNotes)
     ASSERT_EQ(box.length(), 4);
     EXPECT_NEAR(box[0].distanceTo(box[1]), 180.0, 1e-9);
     EXPECT_NEAR(box[0].distanceTo(box[2]), 29.5 + 5.0 + 7.0 + 5.0 + 18.0, 1e-9);
+}
+
+// The list module's Update and a special shape changed ask the service to draw every bar list anew:
+// each is marked, so that the graphics the drawing kept of it are drawn again when next needed.
+TEST_F(StabListeTest, EveryBarListIsDrawnAnewWhenTheServiceOrASpecialShapeAsks)
+{
+    appendShape(1, 12, {{0, 0}, {2000, 0}});
+    auto* helix = new QZTRDivHeraus();
+    helix->setNumber(2);
+    const AcDbObjectId helixId = appendToModel(helix);
+    const AcDbObjectId lists[] = {appendList(), appendList(AcGePoint3d(0, -2000, 0))};
+    ProxyGraphicsCache& kept = db->core().proxyGraphics();
+    const auto capture = [&] {
+        for (const AcDbObjectId& id : lists) {
+            AcDbEntityPointer list(id, AcDb::kForRead);
+            kept.of(id.stub(), list.object());
+        }
+    };
+    const auto marked = [&] {
+        return std::ranges::none_of(lists, [&](AcDbObjectId id) { return kept.current(id.stub()); });
+    };
+    capture();
+    service->updateStabListe();
+    EXPECT_TRUE(marked());
+    capture();
+    {
+        AcDbObjectPointer<QZTRDivHeraus> shape(helixId, AcDb::kForRead);
+        shape->updateListe();
+    }
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(StabListeTest, WithoutPositionsOnlyTheTitleRowAndNoContainerIsMade)

@@ -8,11 +8,14 @@
 #include "ModelSpace.h"
 
 #include "db/AcDbObjectPointer.h"
+#include "db/DatabaseCore.h"
+#include "db/ProxyGraphics.h"
 #include "ed/SystemVariables.h"
 #include "ge/AcGeMatrix3d.h"
 #include "ge/AcGePlane.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,36 @@ TEST_F(QZTRMatteListeTest, SumsAddTheUnroundedRowsAndTheListCanBeDraggedBeforeIt
     const AcGePoint3dArray corners = list.cornerPoints();
     ASSERT_EQ(corners.length(), 4);
     EXPECT_TRUE(corners[3].isEqualTo(AcGePoint3d(117, -39, 0)));
+}
+
+// A sheet that comes marks every mesh list of the drawing: its update flag toggles, and the graphics
+// the drawing kept of it are drawn again when next needed.
+TEST_F(QZTRMatteListeTest, ASheetThatComesTogglesEveryListsUpdateFlag)
+{
+    AcDbObjectId lists[2];
+    for (AcDbObjectId& listId : lists)
+        ASSERT_TRUE(appendToModelSpace(listId, new QZTRMatteListe(), true));
+    ProxyGraphicsCache& kept = db->core().proxyGraphics();
+    for (const AcDbObjectId& listId : lists) {
+        AcDbEntityPointer list(listId, AcDb::kForRead);
+        kept.of(listId.stub(), list.object());
+    }
+    const auto flags = [&] {
+        std::vector<int> each;
+        for (const AcDbObjectId& listId : lists) {
+            AcDbObjectPointer<QZTRMatteListe> list(listId, AcDb::kForRead);
+            each.push_back(list->updateFlag());
+        }
+        return each;
+    };
+    ASSERT_EQ(flags(), (std::vector<int>{0, 0}));
+
+    addMesh({L"AB", L"60", 6000, 2400});
+    EXPECT_EQ(flags(), (std::vector<int>{1, 1}));
+    for (const AcDbObjectId& listId : lists)
+        EXPECT_FALSE(kept.current(listId.stub()));
+    updateMatteListe();
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0}));
 }
 
 TEST_F(QZTRMatteListeTest, TurnedOrMirroredTheTableStaysReadableInPlace)

@@ -8,6 +8,7 @@
 // every entity's graphics, which every reader without Kobar's modules shows, is what it draws from
 // the drawing as it is saved: after a change taken back with U or brought forward again with REDO,
 // after a label or a marker's object changed, in another language, and whatever the file held.
+#include "FailingAllocations.h"
 #include "HostFixture.h"
 #include "KobarDrawing.h"
 
@@ -251,15 +252,24 @@ TEST_F(ListUpdatesEndToEndTest, TheUsersActionLetsGoOnlyOfTheListsThatShowWhatIt
     }
 }
 
-// A list read from the file shows what it filed: the first commands after the drawing came, however
-// it came, neither draw nor mark one, nor count a bending schedule; the lists keep the graphics the
-// file held.
-TEST_F(ListUpdatesEndToEndTest, TheFirstCommandsAfterADrawingCameDrawNoList)
+// A list read from the file shows what it filed: the first command after the drawing came, however
+// it came, draws no list and counts no bending schedule. It costs what the same command costs later
+// (counted in allocations, which drawing the lists would multiply), and the lists keep the graphics
+// the file held.
+TEST_F(ListUpdatesEndToEndTest, TheFirstCommandAfterADrawingCameCostsWhatItCostsLater)
 {
     std::string output;
     ASSERT_TRUE(runDemo(output)) << output;
     fs::copy_file(path("out/demo.kdw"), path("detail.kdw"));
-    const std::wstring firstCommands = L"SETVAR\nORTHOMODE\n1\nLINE\n0,-100\n50,-100\n\nZOOM\n_E\n";
+    const auto allocationsOf = [this](const std::wstring& script) {
+        FailingAllocations::count();
+        const bool ran = run(script);
+        FailingAllocations::stop();
+        EXPECT_TRUE(ran) << toUtf8(error());
+        return FailingAllocations::counted();
+    };
+    // What a command that changes nothing allocates, and what drawing the demo's lists would.
+    constexpr long kSpread = 300;
     const struct {
         const char* name;
         std::wstring came;
@@ -267,7 +277,6 @@ TEST_F(ListUpdatesEndToEndTest, TheFirstCommandsAfterADrawingCameDrawNoList)
         bool meshListMarked;
     } ways[] = {
         {".open", openWithModules(path("out/demo.kdw")), false},
-        {"OPEN", fromUtf8(kKobarModules) + L"OPEN\n" + wide(path("out/demo.kdw")) + L"\n", false},
         {"a drawing inserted as a block",
          openWithModules(path("out/demo.kdw")) + L"-INSERT\n" + wide(path("detail.kdw")) + L"\n3000,0\n\n\n\n",
          true},
@@ -275,7 +284,10 @@ TEST_F(ListUpdatesEndToEndTest, TheFirstCommandsAfterADrawingCameDrawNoList)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         start({}, {}, application());
-        ASSERT_TRUE(run(way.came + firstCommands)) << toUtf8(error());
+        ASSERT_TRUE(run(way.came)) << toUtf8(error());
+        const long first = allocationsOf(L"SETVAR\nORTHOMODE\n1\n");
+        EXPECT_LT(first, allocationsOf(L"SETVAR\nORTHOMODE\n0\n") + kSpread);
+        ASSERT_TRUE(run(L"LINE\n0,-100\n50,-100\n\nZOOM\n_E\n")) << toUtf8(error());
         AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
         AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(drawing->rootObjectId(AcDbDatabase::kModelSpace),
                                                            AcDb::kForRead);
@@ -295,6 +307,15 @@ TEST_F(ListUpdatesEndToEndTest, TheFirstCommandsAfterADrawingCameDrawNoList)
         }
         EXPECT_EQ(lists, 4);
     }
+
+    // OPEN's end is the first command's end after its drawing came: the command costs what the
+    // host's line that reads the same drawing costs, which is measured first, so that what the
+    // session makes once lands there.
+    start({}, {}, application());
+    ASSERT_TRUE(run(fromUtf8(kKobarModules))) << toUtf8(error());
+    const long line = allocationsOf(L".open " + wide(path("out/demo.kdw")) + L"\n");
+    ASSERT_TRUE(run(L"CLOSE\n")) << toUtf8(error());
+    EXPECT_LT(allocationsOf(L"OPEN\n" + wide(path("out/demo.kdw")) + L"\n"), line + kSpread);
 }
 
 TEST_F(ListUpdatesEndToEndTest, ASavedChangeTakenBackOrBroughtForwardAgainLeavesEveryListFilingWhatItShows)
@@ -352,8 +373,10 @@ TEST_F(ListUpdatesEndToEndTest, ASaveFilesEveryEntityAsItDrawsFromWhatItShows)
         {"position 1's line distribution erased", L"ERASE\npick 10,60\n\n"},
         {"position 1's placed bar erased", L"ERASE\npick 150,8\n\n"},
         {"the helix placed in front of the frame erased", L"ERASE\npick 165,40\n\n"},
-        {"a placed label moved", L"MOVE\npick 60,-25\n\n0,0\n0,-20\n"},
-        {"a placed label turned", L"ROTATE\npick 60,-25\n\n60,-25\n30\n"},
+        // A distribution draws the dot of its marker where the marker's label leads.
+        {"the comb's label moved", L"MOVE\npick 100,150\n\n0,0\n30,20\n"},
+        {"the comb's label turned", L"ROTATE\npick 100,150\n\n0,100\n-20\n"},
+        {"the left dash's label turned", L"ROTATE\npick -60,25\n\n0,0\n30\n"},
         {"the drawing's texts in English", L"LANGUAGES\ndialog 110\nchoose 290 Englisch\nok\n"},
     };
     const fs::path saved = path("saved.kdw");

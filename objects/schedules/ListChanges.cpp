@@ -1,13 +1,11 @@
 #include "ListChanges.h"
 
-#include "SettingsReadsNoted.h"
-
 #include "db/AcDbTextStyleTableRecord.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
 
-ListChanges::ListChanges(const AcDbDatabase* drawing) : now_{ScheduleChanges::mark(drawing), settingsSetCount()}
+ListChanges::ListChanges(const AcDbDatabase* drawing) : now_(ScheduleChanges::now(drawing))
 {
     const std::optional<ScheduleChanges::Settling> settled = ScheduleChanges::settled(drawing);
     if (!settled || !ScheduleChanges::since(drawing, settled->mark, ids_))

@@ -94,8 +94,9 @@ void compareListRows()
         updateEach<QZTRStabListe>(L"QZTRStabListe", mark, updated);
     }
     updateEach<QZTRMatteListe>(L"QZTRMatteListe", mark, updated);
+    // Up to date also with the lists' own marks, which change nothing they show.
     if (!updated.missed)
-        ScheduleChanges::settle(drawing, changes.now());
+        ScheduleChanges::settle(drawing, ScheduleChanges::now(drawing));
     if (updated.shown)
         flushGraphics();
 }

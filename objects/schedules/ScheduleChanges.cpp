@@ -93,6 +93,11 @@ std::uint64_t mark(const AcDbDatabase*)
     return lastNote;
 }
 
+Settling now(const AcDbDatabase* database)
+{
+    return {mark(database), settingsSetCount()};
+}
+
 bool since(const AcDbDatabase* database, std::uint64_t mark, std::vector<AcDbObjectId>& changed)
 {
     changed.clear();
@@ -148,9 +153,9 @@ void settleAsRead(const AcDbDatabase* database)
     const auto found = logs().find(database);
     if (found == logs().end())
         return;
-    const Settling now{lastNote, settingsSetCount()};
-    settle(database, now);
-    found->second.readAt = now;
+    const Settling read = now(database);
+    settle(database, read);
+    found->second.readAt = read;
 }
 
 std::optional<Settling> readAt(const AcDbDatabase* database)

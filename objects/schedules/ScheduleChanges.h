@@ -37,6 +37,8 @@ struct Settling {
     std::uint64_t mark = 0;
     std::uint64_t settingsSet = 0;
 };
+// The log's mark and the settings' count now.
+Settling now(const AcDbDatabase* database);
 // Every list of the drawing has been brought up to date with what was noted up to the mark and the
 // settings set up to the count, and every schedule has counted since: what was noted up to the mark
 // is needed no more.

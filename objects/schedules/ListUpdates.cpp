@@ -60,6 +60,7 @@ void updateSchedules(ListUpdate when)
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
     if (drawing == nullptr || (when == ListUpdate::kAfterChanges && !changedSinceSettled(drawing)))
         return;
+    const ScheduleChanges::PassUnnoted unnoted;
     Updated updated;
     updateEach<QZTRBiegeListe>(
         L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.calculateBlockRecord(); }, updated);
@@ -69,6 +70,7 @@ void updateSchedules(ListUpdate when)
 
 void recalculateBendingSchedules()
 {
+    const ScheduleChanges::PassUnnoted unnoted;
     Updated updated;
     updateEach<QZTRBiegeListe>(
         L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.recalculateBlockRecord(); }, updated);
@@ -87,6 +89,7 @@ void compareListRows()
         return;
     }
     const auto mark = [&changes](auto& list) { return list.markWhereRowsChanged(changes); };
+    const ScheduleChanges::PassUnnoted unnoted;
     Updated updated;
     {
         // No position changes while the bar lists compare: each is read once for all of them.
@@ -94,9 +97,8 @@ void compareListRows()
         updateEach<QZTRStabListe>(L"QZTRStabListe", mark, updated);
     }
     updateEach<QZTRMatteListe>(L"QZTRMatteListe", mark, updated);
-    // Up to date also with the lists' own marks, which change nothing they show.
     if (!updated.missed)
-        ScheduleChanges::settle(drawing, ScheduleChanges::now(drawing));
+        ScheduleChanges::settle(drawing, changes.now());
     if (updated.shown)
         flushGraphics();
 }

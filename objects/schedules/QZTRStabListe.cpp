@@ -188,7 +188,7 @@ bool QZTRStabListe::markWhereRowsChanged(const ListChanges& changes)
         const ShownPositions::Change change = shown_->follow(changes, startNumber_, endNumber_);
         if (change == ShownPositions::Change::kNone)
             return false;
-        if (change == ShownPositions::Change::kListing)
+        if (change == ShownPositions::Change::kUnknown)
             shown_.reset();
     }
     recordGraphicsModified();

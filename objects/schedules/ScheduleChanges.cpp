@@ -33,6 +33,8 @@ struct Log {
     std::unordered_set<AcDbObjectId> watchedRecords;
 };
 
+int unnotedPasses = 0;
+
 std::unordered_map<const AcDbDatabase*, Log>& logs()
 {
     static std::unordered_map<const AcDbDatabase*, Log> perDrawing;
@@ -50,6 +52,16 @@ Notes::const_iterator firstAfter(const Notes& noted, std::uint64_t mark)
 
 namespace ScheduleChanges {
 
+PassUnnoted::PassUnnoted()
+{
+    ++unnotedPasses;
+}
+
+PassUnnoted::~PassUnnoted()
+{
+    --unnotedPasses;
+}
+
 bool isSystemClass(const AcRxClass* objectClass)
 {
     return objectClass != nullptr && std::wcsncmp(objectClass->name(), L"QZTR", 4) == 0;
@@ -63,7 +75,7 @@ void follow(const AcDbDatabase* database)
 
 void note(const AcDbObject* object)
 {
-    if (object == nullptr || object->database() == nullptr || object->objectId().isNull())
+    if (unnotedPasses > 0 || object == nullptr || object->database() == nullptr || object->objectId().isNull())
         return;
     const auto found = logs().find(object->database());
     if (found == logs().end())

@@ -16,6 +16,16 @@ class AcRxClass;
 
 namespace ScheduleChanges {
 
+// While one lives, nothing is noted: what the lists' own passes write (a schedule's table, the
+// lists' marks) changes nothing that a list or a schedule shows or counts.
+class PassUnnoted {
+public:
+    PassUnnoted();
+    ~PassUnnoted();
+    PassUnnoted(const PassUnnoted&) = delete;
+    PassUnnoted& operator=(const PassUnnoted&) = delete;
+};
+
 // Whether the class is one of the system's drawing classes (they carry its prefix).
 bool isSystemClass(const AcRxClass* objectClass);
 // The drawing's changes are noted from now on (its database reactor hears them); a drawing not

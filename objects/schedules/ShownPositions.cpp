@@ -24,35 +24,42 @@ ShownPositions::Change ShownPositions::follow(const ListChanges& changes, int st
 {
     using Kind = ScheduleChangeEffect::Kind;
     if (changes.everything())
-        return Change::kListing;
-    bool relist = false;
-    bool rowsChanged = false;
+        return Change::kUnknown;
+    bool relisted = false;
+    bool changed = false;
     for (const ScheduleChangeEffect& effect : changes.effects()) {
         if (effect.kind == Kind::kEverything)
-            return Change::kListing;
+            return Change::kUnknown;
         if (effect.kind == Kind::kListedPositions)
-            relist = true;
+            relisted = true;
         if (effect.kind != Kind::kRow)
             continue;
         const auto listed = at_.find(effect.shapeId);
+        int number = 0;
         // One not listed comes into the list only with a number of its range, in the container.
-        if (listed == at_.end()) {
-            relist = true;
+        if (listed == at_.end() || !KOBAR_SteelBars::numberOf(effect.shapeId, number)) {
+            relisted = true;
             continue;
         }
         Row& was = rows_[listed->second];
-        int number = 0;
-        if (!KOBAR_SteelBars::numberOf(effect.shapeId, number) || number != was.number)
-            return Change::kListing;
+        if (number != was.number) {
+            was.number = number;
+            relisted = true;
+            changed = true;
+        }
         const SchedulePosition now = readSchedulePosition(effect.shapeId);
         if (!(now == was.values)) {
             was.values = now;
-            rowsChanged = true;
+            changed = true;
         }
     }
-    if (relist && listedOtherwise(start, end))
-        return Change::kListing;
-    return rowsChanged ? Change::kRows : Change::kNone;
+    if (relisted) {
+        const std::optional<bool> listedOtherwise = relist(start, end);
+        if (!listedOtherwise)
+            return Change::kUnknown;
+        changed = changed || *listedOtherwise;
+    }
+    return changed ? Change::kRows : Change::kNone;
 }
 
 bool ShownPositions::mayChange(const ListChanges& changes)
@@ -65,15 +72,29 @@ bool ShownPositions::mayChange(const ListChanges& changes)
            });
 }
 
-bool ShownPositions::listedOtherwise(int start, int end) const
+std::optional<bool> ShownPositions::relist(int start, int end)
 {
     KOBAR_SteelBars positions;
-    if (!positions.collectPositions(start, end) || positions.getCount() != static_cast<int>(rows_.size()))
-        return true;
-    for (int i = 0; i < positions.getCount(); ++i) {
+    if (!positions.collectPositions(start, end))
+        return std::nullopt;
+    const auto same = [&](int i) {
         const Row& was = rows_[static_cast<std::size_t>(i)];
-        if (positions.getIdAt(i) != was.shapeId || positions.getNumberAt(i) != was.number)
-            return true;
+        return positions.getIdAt(i) == was.shapeId && positions.getNumberAt(i) == was.number;
+    };
+    bool listedAsBefore = positions.getCount() == static_cast<int>(rows_.size());
+    for (int i = 0; listedAsBefore && i < positions.getCount(); ++i)
+        listedAsBefore = same(i);
+    if (listedAsBefore)
+        return false;
+    ShownPositions now;
+    now.rows_.reserve(static_cast<std::size_t>(positions.getCount()));
+    for (int i = 0; i < positions.getCount(); ++i) {
+        const AcDbObjectId shapeId = positions.getIdAt(i);
+        const auto was = at_.find(shapeId);
+        now.at_.try_emplace(shapeId, now.rows_.size());
+        now.rows_.push_back({shapeId, positions.getNumberAt(i),
+                             was != at_.end() ? rows_[was->second].values : readSchedulePosition(shapeId)});
     }
-    return false;
+    *this = std::move(now);
+    return true;
 }

@@ -27,11 +27,11 @@ public:
 
     enum class Change {
         kNone,
-        // A listed position's row is another now: the rows are brought up to date.
+        // A listed position's row or number is another now, or positions came or went: the rows
+        // are brought up to date, reading only the positions that changed or came.
         kRows,
-        // Positions are listed otherwise (one came, went or took another number), or everything
-        // changed: the rows are no longer known.
-        kListing,
+        // Everything changed, or the positions cannot be read: the rows are no longer known.
+        kUnknown,
     };
     Change follow(const ListChanges& changes, int start, int end);
     // Whether the changes may bear on the rows of a list whose rows are not known: a position
@@ -39,7 +39,10 @@ public:
     static bool mayChange(const ListChanges& changes);
 
 private:
-    bool listedOtherwise(int start, int end) const;
+    // The range listed again: the rows of positions listed before are kept (brought up to date
+    // already), those of positions new to it read. Whether the listing changed; nothing when the
+    // positions cannot be read.
+    std::optional<bool> relist(int start, int end);
 
     std::vector<Row> rows_;
     std::unordered_map<AcDbObjectId, std::size_t> at_;

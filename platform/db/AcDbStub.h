@@ -29,6 +29,9 @@ public:
     int drawnExtentsSlot = -1;
     // The undo group that already holds this object's state (or its append).
     Adesk::UInt64 undoSerial = 0;
+    // How often the object was written, erased, unerased or appended: what an entity drawn from it
+    // showed stands while the count does (db/DrawnReads.h).
+    Adesk::UInt64 writes = 0;
     // Where the entity's extents are in the block's tree of the extents index.
     AcDbStub* extentsBlock = nullptr;
     int extentsLeaf = -1;

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/AcDbDatabase.h"
 #include "db/AcDbLayerStateManager.h"
+#include "db/AcDbStub.h"
 #include "db/ClassIndex.h"
 #include "db/DrawingMemory.h"
 #include "db/ExtentsIndex.h"
@@ -16,7 +17,6 @@
 #include <vector>
 
 class AcDbDatabaseReactor;
-class AcDbStub;
 class DrawingReader;
 
 // The state behind an AcDbDatabase: the handle table, the root ids, the header variables, the
@@ -90,24 +90,15 @@ public:
         proxyGraphics_.forget(stub);
         extentsIndex_.changed(stub);
     }
-    // An object was written, erased or appended: what the host keeps of it, and of the entities
-    // whose kept graphics read it, is made again, and the undo history counts the change where no
-    // group holds it. Marking an entity's graphics alone (objectChanged) changes no data of the
-    // drawing.
+    // An object was written, erased or appended: what the host keeps of it is made again, the
+    // graphics kept of the entities that read it no longer stand (its count of writes moved), and
+    // the undo history counts the change where no group holds it. Marking an entity's graphics
+    // alone (objectChanged) changes no data of the drawing.
     void objectWritten(AcDbStub* stub)
     {
+        ++stub->writes;
         objectChanged(stub);
-        graphicsReadsChanged(proxyGraphics_.reads().takeReadersOf(stub));
         undo_.noteObjectChange(stub);
-    }
-    // What the entities drew from changed: each is drawn again when next needed. Their kept
-    // graphics go first, which takes no memory.
-    void graphicsReadsChanged(const DrawnReadsIndex::Readers& readers)
-    {
-        for (AcDbStub* reader : readers)
-            proxyGraphics_.forget(reader);
-        for (AcDbStub* reader : readers)
-            extentsIndex_.changed(reader);
     }
     ExtentsIndex& extentsIndex() { return extentsIndex_; }
     ProxyGraphicsCache& proxyGraphics() { return proxyGraphics_; }

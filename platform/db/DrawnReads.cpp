@@ -51,7 +51,7 @@ void noteDrawnValue(std::wstring_view name, std::wstring_view value)
 void drawnValueChanged(AcDbDatabase* database, std::wstring_view name)
 {
     if (database != nullptr)
-        database->core().graphicsReadsChanged(database->core().proxyGraphics().reads().takeReadersOfValue(name));
+        database->core().proxyGraphics().reads().valueChanged(name);
 }
 
 bool anyDrawnValues(AcDbDatabase* database)
@@ -62,100 +62,74 @@ bool anyDrawnValues(AcDbDatabase* database)
 void recheckDrawnValues(AcDbDatabase* database, const std::function<std::wstring(const std::wstring& name)>& valueNow)
 {
     if (database != nullptr)
-        database->core().graphicsReadsChanged(
-            database->core().proxyGraphics().reads().takeReadersOfChangedValues(valueNow));
+        database->core().proxyGraphics().reads().recheckValues(valueNow);
 }
 
-void DrawnReadsIndex::keep(AcDbStub* entity, DrawnReads reads)
-{
-    forget(entity);
-    std::ranges::sort(reads.objects);
-    reads.objects.erase(std::unique(reads.objects.begin(), reads.objects.end()), reads.objects.end());
-    // The first answer a drawing had counts: one value asked for once.
-    std::ranges::stable_sort(reads.values, {}, &std::pair<std::wstring, std::wstring>::first);
-    reads.values.erase(std::unique(reads.values.begin(), reads.values.end(),
-                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
-                       reads.values.end());
-    try {
-        const DrawnReads& kept = readsOf_.insert_or_assign(entity, std::move(reads)).first->second;
-        for (AcDbStub* object : kept.objects)
-            readersOf_[object].insert(entity);
-        for (const auto& [name, value] : kept.values) {
-            ValueReaders& readers = readersOfValue_[name];
-            if (readers.readers.empty())
-                readers.value = value;
-            readers.readers.insert(entity);
-        }
-    } catch (...) {
-        forget(entity);
-        throw;
-    }
-}
-
-void DrawnReadsIndex::forget(AcDbStub* entity)
+bool DrawnReadsIndex::unchangedSince(AcDbStub* entity) const
 {
     const auto found = readsOf_.find(entity);
     if (found == readsOf_.end())
-        return;
-    for (AcDbStub* object : found->second.objects)
-        if (const auto readers = readersOf_.find(object); readers != readersOf_.end()) {
-            readers->second.erase(entity);
-            if (readers->second.empty())
-                readersOf_.erase(readers);
+        return false;
+    const Reads& reads = found->second;
+    return std::ranges::all_of(reads.objects, [](const ObjectRead& read) { return read.object->writes == read.writes; }) &&
+           std::ranges::all_of(reads.values,
+                               [this](const ValueRead& read) { return values_[read.value].changes == read.changes; });
+}
+
+void DrawnReadsIndex::keep(AcDbStub* entity, const DrawnReads& reads)
+{
+    forget(entity);
+    Reads kept;
+    kept.objects.reserve(reads.objects.size());
+    for (AcDbStub* object : reads.objects)
+        kept.objects.push_back({object, object->writes});
+    // One read of an object, or of a value, is enough: the first answer a drawing had counts.
+    std::ranges::sort(kept.objects, {}, &ObjectRead::object);
+    kept.objects.erase(std::unique(kept.objects.begin(), kept.objects.end(),
+                                   [](const ObjectRead& a, const ObjectRead& b) { return a.object == b.object; }),
+                       kept.objects.end());
+    for (const auto& [name, value] : reads.values) {
+        const std::size_t at = valueAt(name);
+        if (std::ranges::any_of(kept.values, [at](const ValueRead& read) { return read.value == at; }))
+            continue;
+        Value& known = values_[at];
+        if (known.value != value) {
+            known.value = value;
+            ++known.changes;
         }
-    for (const auto& [name, value] : found->second.values)
-        if (const auto readers = readersOfValue_.find(name); readers != readersOfValue_.end()) {
-            readers->second.readers.erase(entity);
-            if (readers->second.readers.empty())
-                readersOfValue_.erase(readers);
+        kept.values.push_back({at, known.changes});
+    }
+    readsOf_.emplace(entity, std::move(kept));
+}
+
+std::size_t DrawnReadsIndex::valueAt(const std::wstring& name)
+{
+    if (const auto found = valueIndex_.find(name); found != valueIndex_.end())
+        return found->second;
+    values_.emplace_back();
+    try {
+        valueIndex_.emplace(name, values_.size() - 1);
+    } catch (...) {
+        values_.pop_back();
+        throw;
+    }
+    return values_.size() - 1;
+}
+
+void DrawnReadsIndex::valueChanged(std::wstring_view name)
+{
+    if (const auto found = valueIndex_.find(std::wstring(name)); found != valueIndex_.end())
+        ++values_[found->second].changes;
+}
+
+void DrawnReadsIndex::recheckValues(const std::function<std::wstring(const std::wstring& name)>& valueNow)
+{
+    for (const auto& [name, at] : valueIndex_) {
+        Value& known = values_[at];
+        std::wstring now = valueNow(name);
+        if (now != known.value) {
+            known.value = std::move(now);
+            ++known.changes;
         }
-    readsOf_.erase(found);
-}
-
-DrawnReadsIndex::Readers DrawnReadsIndex::forgetAll(Readers readers)
-{
-    for (AcDbStub* reader : readers)
-        forget(reader);
-    return readers;
-}
-
-DrawnReadsIndex::Readers DrawnReadsIndex::takeReadersOf(AcDbStub* object)
-{
-    const auto found = readersOf_.find(object);
-    if (found == readersOf_.end())
-        return {};
-    Readers readers = std::move(found->second);
-    readersOf_.erase(found);
-    return forgetAll(std::move(readers));
-}
-
-DrawnReadsIndex::Readers DrawnReadsIndex::takeReadersOfValue(std::wstring_view name)
-{
-    const auto found = readersOfValue_.find(std::wstring(name));
-    if (found == readersOfValue_.end())
-        return {};
-    Readers readers = std::move(found->second.readers);
-    readersOfValue_.erase(found);
-    return forgetAll(std::move(readers));
-}
-
-DrawnReadsIndex::Readers DrawnReadsIndex::takeReadersOfOtherValue(std::wstring_view name, std::wstring_view value)
-{
-    const auto found = readersOfValue_.find(std::wstring(name));
-    if (found == readersOfValue_.end() || found->second.value == value)
-        return {};
-    return takeReadersOfValue(name);
-}
-
-DrawnReadsIndex::Readers DrawnReadsIndex::takeReadersOfChangedValues(
-    const std::function<std::wstring(const std::wstring& name)>& valueNow)
-{
-    std::vector<std::wstring> changed;
-    for (const auto& [name, readers] : readersOfValue_)
-        if (valueNow(name) != readers.value)
-            changed.push_back(name);
-    Readers taken;
-    for (const std::wstring& name : changed)
-        taken.merge(takeReadersOfValue(name));
-    return taken;
+    }
 }

@@ -2,15 +2,15 @@
 // What the graphics a drawing keeps of an entity (db/ProxyGraphics.h) were drawn from besides the
 // entity itself: the objects its drawing opened and the values of a module it asked for (the
 // drawing's settings, which a module keeps in memory), noted while the graphics are captured. When
-// one of them changes, the kept graphics no longer show what the entity draws: they are let go, and
-// captured again when next needed (a save), so that a drawing never files an old picture of a label
-// whose bar changed. What an entity follows itself (a list that compares the rows it shows once a
-// command is over) is not noted while a ReadsFollowedByTheEntity lives.
+// one of them changes, the kept graphics no longer show what the entity draws: the next save
+// captures them again, so that a drawing never files an old picture of a label whose bar changed.
+// What an entity follows itself (a list that compares the rows it shows once a command is over) is
+// not noted while a ReadsFollowedByTheEntity lives.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -69,37 +69,45 @@ bool anyDrawnValues(AcDbDatabase* database);
 // asked for one that valueNow now gives otherwise are let go.
 void recheckDrawnValues(AcDbDatabase* database, const std::function<std::wstring(const std::wstring& name)>& valueNow);
 
-// Per drawing: the reads of each entity whose graphics were captured in this session, and for each
-// object and value read, the entities that read it.
+// Per drawing: what the graphics kept of each entity captured in this session read, each object
+// with the count of writes it stood at (AcDbStub::writes) and each value with the count of its
+// changes then: the graphics show what the entity draws while every count stands. A write costs the
+// object's count, nothing more; a save asks each entity, which costs what it read.
 class DrawnReadsIndex {
 public:
-    // Whether the entity's graphics were captured in this session (its reads are known).
-    bool knows(AcDbStub* entity) const { return readsOf_.contains(entity); }
-    bool anyValues() const { return !readersOfValue_.empty(); }
-    using Readers = std::unordered_set<AcDbStub*>;
-    // The entity's reads, in place of those it had. A shortage leaves the entity unknown.
-    void keep(AcDbStub* entity, DrawnReads reads);
+    // Captured in this session, and nothing the entity read changed since.
+    bool unchangedSince(AcDbStub* entity) const;
+    // The entity's reads, in place of those it had. A value given otherwise than the drawing's
+    // other entities were (a module changed it without saying so) counts as changed. A shortage
+    // leaves the entity unknown.
+    void keep(AcDbStub* entity, const DrawnReads& reads);
     // Takes no memory.
-    void forget(AcDbStub* entity);
-    // The entities that read the object, each forgotten here; takes no memory, so that a write
-    // that runs short has its readers told all the same.
-    Readers takeReadersOf(AcDbStub* object);
-    Readers takeReadersOfValue(std::wstring_view name);
-    // Those that asked for the value and were given another (a module changed it without saying
-    // so): what they drew is no longer what they draw.
-    Readers takeReadersOfOtherValue(std::wstring_view name, std::wstring_view value);
-    // Those that asked for a value that valueNow gives otherwise now.
-    Readers takeReadersOfChangedValues(const std::function<std::wstring(const std::wstring& name)>& valueNow);
+    void forget(AcDbStub* entity) { readsOf_.erase(entity); }
+    bool anyValues() const { return !values_.empty(); }
+    void valueChanged(std::wstring_view name);
+    void recheckValues(const std::function<std::wstring(const std::wstring& name)>& valueNow);
 
 private:
-    struct ValueReaders {
-        std::wstring value;
-        Readers readers;
+    struct ObjectRead {
+        AcDbStub* object;
+        std::uint64_t writes;
     };
-    // Forgets each of the readers; takes no memory.
-    Readers forgetAll(Readers readers);
+    struct ValueRead {
+        std::size_t value;
+        std::uint64_t changes;
+    };
+    struct Reads {
+        std::vector<ObjectRead> objects;
+        std::vector<ValueRead> values;
+    };
+    struct Value {
+        std::wstring value;
+        std::uint64_t changes = 0;
+    };
+    // Where the value of the name is kept in values_; made when first asked.
+    std::size_t valueAt(const std::wstring& name);
 
-    std::unordered_map<AcDbStub*, DrawnReads> readsOf_;
-    std::unordered_map<AcDbStub*, Readers> readersOf_;
-    std::unordered_map<std::wstring, ValueReaders> readersOfValue_;
+    std::unordered_map<AcDbStub*, Reads> readsOf_;
+    std::unordered_map<std::wstring, std::size_t> valueIndex_;
+    std::vector<Value> values_;
 };

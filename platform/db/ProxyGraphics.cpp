@@ -209,10 +209,8 @@ void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw*
 
 GraphicsBytes ProxyGraphicsCache::of(AcDbStub* stub, AcDbEntity* entity)
 {
-    if (reads_.knows(stub))
-        if (const std::optional<GraphicsBytes> graphics = kept(stub))
-            return *graphics;
-    keep(stub, capture(entity));
+    if (!current(stub))
+        keep(stub, capture(entity));
     return *kept(stub);
 }
 
@@ -236,15 +234,11 @@ std::optional<GraphicsBytes> ProxyGraphicsCache::kept(AcDbStub* stub) const
 
 void ProxyGraphicsCache::keep(AcDbStub* stub, CapturedGraphics captured)
 {
-    // Entities that were given another value than this drawing was are drawn again.
-    for (const auto& [name, value] : captured.reads.values)
-        for (AcDbStub* reader : reads_.takeReadersOfOtherValue(name, value))
-            forget(reader);
     kept_.insert_or_assign(stub, std::move(captured.bytes));
     // Only once the new ones are kept does the stub stop naming the filed ones.
     stub->filedGraphicsLength = 0;
     try {
-        reads_.keep(stub, std::move(captured.reads));
+        reads_.keep(stub, captured.reads);
     } catch (...) {
         forget(stub);
         throw;

@@ -44,8 +44,8 @@ public:
     GraphicsBytes of(AcDbStub* stub, AcDbEntity* entity);
     // The graphics kept or filed for the stub's entity; none since it changed.
     std::optional<GraphicsBytes> kept(AcDbStub* stub) const;
-    // Kept graphics captured in this session: what the entity and what it read still are.
-    bool current(AcDbStub* stub) const { return reads_.knows(stub) && kept(stub).has_value(); }
+    // Kept graphics captured in this session, and nothing the entity read changed since.
+    bool current(AcDbStub* stub) const { return reads_.unchangedSince(stub) && kept(stub).has_value(); }
     // Draws the entity for its graphics, noting what its drawing reads.
     static CapturedGraphics capture(AcDbEntity* entity);
     // Keeps graphics captured for the stub's entity as it is now.

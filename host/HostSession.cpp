@@ -7,6 +7,7 @@
 #include "com/OPMPropertyExtension.h"
 #include "com/PropertyPalette.h"
 #include "db/AcDbDatabase.h"
+#include "db/DrawingFileName.h"
 #include "db/LayoutSvgRender.h"
 #include "db/dumpDatabase.h"
 #include "ed/CommandRunner.h"
@@ -174,9 +175,11 @@ HostSession::HostSession(Options options) : options_(std::move(options))
     for (const std::wstring& module : options_.modules)
         if (!loadModule(module))
             break;
-    if (options_.drawing.empty()) {
+    const std::wstring drawing =
+        options_.drawing.empty() ? std::wstring() : drawingFileToRead(pathText(options_.drawing));
+    if (drawing.empty()) {
         acDocManager->appContextNewDocument();
-    } else if (acDocManager->appContextOpenDocument(pathText(options_.drawing).c_str()) != Acad::eOk) {
+    } else if (acDocManager->appContextOpenDocument(drawing.c_str()) != Acad::eOk) {
         if (error_.empty())
             error_ = acDocManager->lastError();
         acDocManager->appContextNewDocument();
@@ -415,7 +418,7 @@ bool HostSession::runHostLine(const InputItem& item)
         return true;
     }
     if (is(verb, L".open")) {
-        if (file.empty() || acDocManager->appContextOpenDocument(file.c_str()) != Acad::eOk)
+        if (file.empty() || acDocManager->appContextOpenDocument(drawingFileToRead(file).c_str()) != Acad::eOk)
             return failedWith(file.empty() ? L".open needs a file" : acDocManager->lastError());
         return true;
     }
@@ -423,7 +426,7 @@ bool HostSession::runHostLine(const InputItem& item)
         AcApDocument* document = acDocManager->curDocument();
         if (document == nullptr)
             return failedWith(L"no drawing is open to save");
-        if (acDocManager->saveDocument(document, file.empty() ? nullptr : file.c_str()) != Acad::eOk)
+        if (acDocManager->saveDocument(document, file.empty() ? nullptr : drawingFileName(file).c_str()) != Acad::eOk)
             return failedWith(acDocManager->lastError());
         Transcript::instance().line(L"Saved " + std::wstring(document->fileName()) + L".");
         return true;

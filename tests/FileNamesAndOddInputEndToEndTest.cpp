@@ -152,7 +152,8 @@ TEST_F(FileNamesAndOddInputEndToEndTest, NoDrawingIsWrittenUnderADwgOrDxfName)
 TEST_F(FileNamesAndOddInputEndToEndTest, SaveAsAsksBeforeItReplacesAFile)
 {
     const fs::path other = path("other.kdw");
-    const fs::path listing = path("a.pdf");
+    // A list kept under a drawing's file name, which the typed name "a" reaches.
+    const fs::path listing = path("a.kdw");
     std::ofstream(listing, std::ios::binary) << "%PDF-1.4 a list";
     start();
     ASSERT_TRUE(run(L"CIRCLE\n0,0\n5\nSAVEAS\n" + wide(other) + L"\n")) << toUtf8(error());
@@ -162,7 +163,7 @@ TEST_F(FileNamesAndOddInputEndToEndTest, SaveAsAsksBeforeItReplacesAFile)
     start();
     const std::wstring question = L"A drawing named \"" + wide(other) + L"\" already exists. Replace it? [Yes/No] <No>: ";
     ASSERT_TRUE(run(L"LINE\n0,0\n10,0\n\nSAVEAS\n" + wide(other) + L"\n\nSAVEAS\n" + wide(other) + L"\nNo\nSAVEAS\n" +
-                    wide(other) + L"\n*CANCEL*\nSAVEAS\n" + wide(listing) + L"\n\n"))
+                    wide(other) + L"\n*CANCEL*\nSAVEAS\n" + wide(path("a")) + L"\n\n"))
         << toUtf8(error());
     EXPECT_EQ(count(question), 3) << toUtf8(transcript());
     EXPECT_EQ(count(L"Nothing was saved."), 4) << toUtf8(transcript());

@@ -160,15 +160,6 @@ void eraseEntity(const AcDbObjectId& id)
         entity->erase();
 }
 
-std::wstring drawingFileName(const std::wstring& name)
-{
-    const size_t slash = name.find_last_of(L"/\\");
-    const size_t dot = name.rfind(L'.');
-    if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
-        return name;
-    return name + kDrawingFileExtension;
-}
-
 std::optional<std::wstring> writableDrawingFileName(const std::wstring& name)
 {
     std::wstring fileName = drawingFileName(name);

@@ -42,11 +42,10 @@ AcDbObjectId appendToCurrentSpace(AcDbEntity* entity);
 // Erases an entity that the command added (its own undo, as LINE's "Undo" option).
 void eraseEntity(const AcDbObjectId& id);
 
-// A drawing's file name as given, with the drawing extension when it has none.
-std::wstring drawingFileName(const std::wstring& name);
-// The file name a command writes a drawing under, as drawingFileName gives it; none for a DWG or
-// DXF name, under which another CAD program would take our drawing for its own: the user is told
-// and the command has failed, its file unwritten (win/UnwrittenFiles.h).
+// The file name a command writes a drawing under, as drawingFileName (db/DrawingFileName.h) gives it
+// for the typed name; none for a DWG or DXF name, under which another CAD program would take our
+// drawing for its own: the user is told and the command has failed, its file unwritten
+// (win/UnwrittenFiles.h).
 std::optional<std::wstring> writableDrawingFileName(const std::wstring& name);
 
 // A number for prompts and messages: four places, as LUPREC gives by default.

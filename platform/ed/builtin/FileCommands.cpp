@@ -2,6 +2,7 @@
 // command line (the file dialogs of a CAD host are off in scripts).
 #include "ap/AcApDocManager.h"
 #include "db/AcDbDatabase.h"
+#include "db/DrawingFileName.h"
 #include "db/resbuf.h"
 #include "ed/CommandRunner.h"
 #include "ed/Transcript.h"
@@ -78,7 +79,7 @@ void openCommand()
     CommandAnswer name = askFileName(L"\nEnter name of drawing to open: ");
     if (name.status != RTNORM || name.text.empty())
         return;
-    if (acDocManager->appContextOpenDocument(drawingFileName(name.text).c_str()) != Acad::eOk) {
+    if (acDocManager->appContextOpenDocument(drawingFileToRead(name.text).c_str()) != Acad::eOk) {
         Transcript::instance().line(acDocManager->lastError());
         noteUnopenedDrawing(acDocManager->lastError());
         CommandRunner::instance().noteFailed();

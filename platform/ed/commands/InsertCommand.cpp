@@ -26,26 +26,16 @@ namespace {
 
 constexpr size_t kNameLength = 1024;
 
-// A drawing file of that name: as given, else with the drawing extension, each first beside the
-// working drawing, then from the current folder.
+// The drawing file of that name (existingDrawingFile), first beside the working drawing, then from
+// the current folder.
 std::optional<std::filesystem::path> drawingFileNamed(AcDbDatabase* database, const std::wstring& name)
 {
-    std::vector<std::wstring> spellings{name};
-    if (pathFromText(name).extension().empty())
-        spellings.push_back(name + kDrawingFileExtension);
-    std::vector<std::filesystem::path> folders;
-    if (const ACHAR* drawing = database->filename(); drawing != nullptr && *drawing != 0)
-        folders.push_back(pathFromText(drawing).parent_path());
-    folders.emplace_back();
-    std::error_code error;
-    for (const std::filesystem::path& folder : folders)
-        for (const std::wstring& spelling : spellings) {
-            const std::filesystem::path given = toLinuxPath(spelling);
-            const std::filesystem::path candidate = given.is_absolute() || folder.empty() ? given : folder / given;
-            if (std::filesystem::is_regular_file(candidate, error))
-                return candidate;
-        }
-    return std::nullopt;
+    if (const ACHAR* drawing = database->filename(); drawing != nullptr && *drawing != 0) {
+        const std::filesystem::path folder = pathFromText(drawing).parent_path();
+        if (std::optional<std::filesystem::path> beside = existingDrawingFile(name, folder))
+            return beside;
+    }
+    return existingDrawingFile(name);
 }
 
 // Says why there is no block to place, and notes the file unread, so that a script stops here rather than take

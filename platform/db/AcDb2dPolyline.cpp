@@ -245,7 +245,8 @@ Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const
 Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing)
 {
     const Acad::ErrorStatus status = AcDbCurve::subErase(erasing);
-    if (status == Acad::eOk)
+    // A walk through the undo history erases and unerases each vertex by its own record.
+    if (status == Acad::eOk && !isUndoing())
         vertices_.eraseObjects(erasing);
     return status;
 }

@@ -372,7 +372,8 @@ Acad::ErrorStatus AcDb3dPolyline::moveVertices(const AcDbIntArray& indices, cons
 Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing)
 {
     const Acad::ErrorStatus status = AcDbCurve::subErase(erasing);
-    if (status == Acad::eOk)
+    // A walk through the undo history erases and unerases each vertex by its own record.
+    if (status == Acad::eOk && !isUndoing())
         vertices_.eraseObjects(erasing);
     return status;
 }

@@ -382,7 +382,8 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
 Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing)
 {
     Acad::ErrorStatus status = AcDbEntity::subErase(erasing);
-    if (status != Acad::eOk)
+    // A walk through the undo history erases and unerases each attribute by its own record.
+    if (status != Acad::eOk || isUndoing())
         return status;
     for (const AcDbObjectId& attributeId : attributes_) {
         AcDbObjectPointer<AcDbAttribute> attribute(attributeId, AcDb::kForWrite, true);

@@ -146,10 +146,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing)
     if (isModelSpaceName(recordName()) || (!layoutId_.isNull() && !layoutId_.isErased()))
         return Acad::eNotApplicable;
     Acad::ErrorStatus status = AcDbSymbolTableRecord::subErase(erasing);
-    if (status != Acad::eOk)
+    // A walk through the undo history erases each entity by its own record.
+    if (status != Acad::eOk || isUndoing())
         return status;
-    // Only the entities it owns: a clone's list names those of the block it was made from until
-    // the clone's ids are translated, and a clone taken back leaves them where they are.
+    // Only the entities it owns, whatever its list names.
     for (const AcDbObjectId& entityId : entities_) {
         AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
         if (entity.openStatus() == Acad::eOk && entity->ownerId() == objectId())

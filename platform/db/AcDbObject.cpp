@@ -997,6 +997,35 @@ void AcDbObjectState::restoreState(AcDbObject* object, const std::vector<Adesk::
     object->dwgIn(&filer);
 }
 
+Acad::ErrorStatus AcDbObjectState::fileInWhileMade(AcDbObject* object, AcDbDwgFiler* filer)
+{
+    if (object->write_ == nullptr)
+        return object->dwgIn(filer);
+    AcDbObject::WriteSession& session = *object->write_;
+    const bool silent = session.silent;
+    session.silent = true;
+    // Silent for this read alone, however it ends: the maker's close notifies as it would have.
+    struct Restore {
+        AcDbObject::WriteSession& session;
+        bool silent;
+        ~Restore() { session.silent = silent; }
+    } restore{session, silent};
+    return object->dwgIn(filer);
+}
+
+void AcDbObjectState::mapPersistentReactors(AcDbObject* object, const std::function<AcDbObjectId(AcDbObjectId)>& map)
+{
+    AcDbVoidPtrArray kept;
+    for (void* entry : object->reactors_) {
+        if (!acdbIsPersistentReactor(entry)) {
+            kept.append(entry);
+        } else if (const AcDbObjectId reactorId = map(acdbPersistentReactorObjectId(entry)); !reactorId.isNull()) {
+            kept.append(persistentEntry(reactorId));
+        }
+    }
+    object->reactors_ = std::move(kept);
+}
+
 void AcDbObjectState::notifyAppended(AcDbObject* object)
 {
     notifyDatabase(object, [&](AcDbDatabaseReactor* r, AcDbDatabase* db) { r->objectAppended(db, object); });

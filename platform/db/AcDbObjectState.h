@@ -3,6 +3,7 @@
 // do to an object that its public interface does not offer.
 #include "db/AcDbObject.h"
 
+#include <functional>
 #include <vector>
 
 class AcDbStub;
@@ -51,6 +52,13 @@ public:
     // names no object.
     static const AcDbObject* peek(AcDbObjectId id);
     static void setStub(AcDbObject* object, AcDbStub* stub) { object->stub_ = stub; }
+
+    // Files contents into a new object, linked in or not, as its maker holds it: no undo, no
+    // notifications (a clone naming the objects it owns once they are cloned).
+    static Acad::ErrorStatus fileInWhileMade(AcDbObject* object, AcDbDwgFiler* filer);
+    // Gives a new object, in place of each of its persistent reactors, the one `map` answers for
+    // it (none for null), without undo or notifications.
+    static void mapPersistentReactors(AcDbObject* object, const std::function<AcDbObjectId(AcDbObjectId)>& map);
 
     // The object's state as the undo filer writes it.
     static std::vector<Adesk::UInt8> fileState(const AcDbObject* object);

@@ -10,6 +10,8 @@
 #include "db/resbuf.h"
 #include "rx/AcRxClass.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -147,6 +149,39 @@ AcDbObjectId cloneReferenced(AcDbObjectId targetId, AcDbIdMapping& idMap, int de
     return mapped(idMap, targetId);
 }
 
+bool isOwnership(ReferenceKind kind)
+{
+    return kind == ReferenceKind::kHardOwnership || kind == ReferenceKind::kSoftOwnership;
+}
+
+// The source's record as a copy reads it: the ids of the objects the source owns as `owned` gives
+// them, but for its extension dictionary, which stays the source's until the translation as a
+// host has it (a copy taken back erases only a dictionary it owns, and none while a walk through
+// the undo history takes it back); every other id as filed.
+Acad::ErrorStatus readSourceRecord(AcDbObject* copy, MemoryFiler& filer, AcDbObjectId extension,
+                                   std::function<AcDbObjectId(AcDbObjectId)> owned)
+{
+    filer.setTranslation([extension, owned = std::move(owned)](AcDbObjectId id, ReferenceKind kind) {
+        return isOwnership(kind) && id != extension ? owned(id) : id;
+    });
+    filer.rewind();
+    return AcDbObjectState::fileInWhileMade(copy, &filer);
+}
+
+// Whether the source's record names objects the source owns (other than its extension dictionary)
+// or persistent reactors: a copy reads it again once their clones are made.
+bool namesOwnedObjectsOrReactors(const AcDbObject* source, const MemoryFiler& filer)
+{
+    const AcDbObjectId extension = source->extensionDictionary();
+    const std::vector<MemoryFiler::Reference>& references = filer.references();
+    const AcDbVoidPtrArray& reactors = *source->reactors();
+    return std::any_of(references.begin(), references.end(),
+                       [&](const MemoryFiler::Reference& reference) {
+                           return isOwnership(reference.second) && reference.first != extension;
+                       }) ||
+           std::any_of(reactors.begin(), reactors.end(), [](void* entry) { return acdbIsPersistentReactor(entry); });
+}
+
 Acad::ErrorStatus link(AcDbObject* copy, AcDbObject* owner, AcDbDatabase* destination, bool isPrimary)
 {
     AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(owner);
@@ -177,10 +212,18 @@ Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbO
     MemoryFiler filer(kind == Kind::kDeep ? AcDb::kDeepCloneFiler : AcDb::kWblockCloneFiler, source->database());
     filer.collectReferences(true);
     Acad::ErrorStatus status = source->dwgOut(&filer);
-    filer.rewind();
+    // The copy names none of the objects the source owns, nor hears the source's reactors, until
+    // the objects it owns are cloned under it; it names those clones then, and hears the clones of
+    // the reactors (in the source's own drawing its other reactors too). Whatever takes a half-made
+    // copy back (the walk back of a command that ran short, a stopped clone) so reaches nothing of
+    // the source, which may be gone by then (the drawing an INSERT read for the copy), and tells
+    // none of the source's reactors of the copy.
+    const AcDbObjectId extension = source->extensionDictionary();
+    const auto none = [](AcDbObjectId) { return AcDbObjectId::kNull; };
     if (status == Acad::eOk)
-        status = held->dwgIn(&filer);
+        status = readSourceRecord(held.get(), filer, extension, none);
     if (status == Acad::eOk) {
+        AcDbObjectState::mapPersistentReactors(held.get(), none);
         try {
             status = link(held.get(), ownerObject, destination, isPrimary);
         } catch (const std::bad_alloc&) {
@@ -194,13 +237,22 @@ Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbO
     AcDbObject* copy = held.release();
     idMap.assign(AcDbIdPair(source->objectId(), copy->objectId(), true, isPrimary, true));
     for (const MemoryFiler::Reference& reference : filer.references()) {
-        if (reference.second == ReferenceKind::kHardOwnership || reference.second == ReferenceKind::kSoftOwnership)
+        if (isOwnership(reference.second))
             cloneOwned(reference.first, source, copy, idMap, kind);
         else if (reference.second == ReferenceKind::kHardPointer && destination != source->database())
             idMap.deferReference(reference.first);
     }
     clone = copy;
-    return Acad::eOk;
+    if (!namesOwnedObjectsOrReactors(source, filer))
+        return Acad::eOk;
+    const auto cloneOf = [&idMap](AcDbObjectId id) { return mapped(idMap, id); };
+    status = readSourceRecord(copy, filer, extension, cloneOf);
+    const bool sameDatabase = destination == source->database();
+    AcDbObjectState::mapPersistentReactors(copy, [&](AcDbObjectId id) {
+        const AcDbObjectId reactorClone = cloneOf(id);
+        return !reactorClone.isNull() || !sameDatabase ? reactorClone : id;
+    });
+    return status;
 }
 
 Acad::ErrorStatus cloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId ownerId, AcDbIdMapping& idMap, Kind kind)

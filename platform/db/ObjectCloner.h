@@ -15,8 +15,9 @@ enum class Kind { kDeep, kWblock };
 // A new object of the source's class with the source's filed contents, in the owner's database
 // (deep) or the map's destination (wblock). A primary entity cloned under a block is appended to
 // it; any other clone gets the owner as its owner id and is linked by the id translation. Objects
-// the source owns are cloned along, and a clone into another database also clones what the
-// source points to with hard pointers (under the clone of their owner).
+// the source owns are cloned along (the clone names those clones, never the source's objects, and
+// hears the clones of the source's persistent reactors), and a clone into another database also
+// clones what the source points to with hard pointers (under the clone of their owner).
 Acad::ErrorStatus cloneObject(const AcDbObject* source, AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                               bool isPrimary, Kind kind);
 

@@ -22,9 +22,13 @@ AcDbDatabase* workingDatabase()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-template <class Change> bool changeContainer(bool update, Change change)
+// A change that lists sheets makes the container when the drawing has none; one that only takes
+// meshes out changes the container there is: a command whose meshes went again (taken back when
+// it ran out of memory) leaves the drawing as it was.
+template <class Change> bool changeContainer(bool update, bool lists, Change change)
 {
-    AcDbObjectPointer<QZTRMatteContainer> container(getMatteContainerId(), AcDb::kForWrite);
+    const AcDbObjectId containerId = lists ? getMatteContainerId() : findMatteContainerId(workingDatabase());
+    AcDbObjectPointer<QZTRMatteContainer> container(containerId, AcDb::kForWrite);
     if (container.openStatus() != Acad::eOk)
         return false;
     const bool renumber = change(*container);
@@ -58,7 +62,7 @@ bool resort(const AcDbObjectIdArray& meshIds)
     for (const AcDbObjectId& meshId : meshIds)
         if (isInLayout(meshId))
             sheets.append(meshId);
-    return changeContainer(false, [&](QZTRMatteContainer& container) {
+    return changeContainer(false, !sheets.isEmpty(), [&](QZTRMatteContainer& container) {
         const bool numberWent = container.removeMatten(meshIds);
         return container.appendMatten(sheets) || numberWent;
     });
@@ -78,12 +82,14 @@ AcDbObjectId getMatteContainerId()
 
 bool appendMatteToContainer(AcDbObjectId meshId, bool update)
 {
-    return changeContainer(update, [meshId](QZTRMatteContainer& container) { return container.appendMatte(meshId); });
+    return changeContainer(update, true,
+                           [meshId](QZTRMatteContainer& container) { return container.appendMatte(meshId); });
 }
 
 bool removeMatteFromContainer(AcDbObjectId meshId, bool update)
 {
-    return changeContainer(update, [meshId](QZTRMatteContainer& container) { return container.removeMatte(meshId); });
+    return changeContainer(update, false,
+                           [meshId](QZTRMatteContainer& container) { return container.removeMatte(meshId); });
 }
 
 void updateMatteNumbers()
@@ -140,7 +146,7 @@ void updateMatteContainer()
     for (const AcDbObjectId& meshId : erased)
         if (meshId.isErased())
             gone.append(meshId);
-    const bool numberWent = !gone.isEmpty() && changeContainer(false, [&gone](QZTRMatteContainer& container) {
+    const bool numberWent = !gone.isEmpty() && changeContainer(false, false, [&gone](QZTRMatteContainer& container) {
         return container.removeMatten(gone);
     });
     if (resort(changed) || numberWent)

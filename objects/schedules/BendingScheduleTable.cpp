@@ -55,7 +55,7 @@ bool BendingScheduleTable::listPositions(std::vector<ScheduleRow>& rows) const
     KOBAR_SteelBars bars;
     const bool listed = bars.collectPositions(schedule_.startNumber(), schedule_.endNumber());
     for (int i = 0; i < bars.getCount(); ++i)
-        rows.push_back({bars.getIdAt(i), bars.getNumberAt(i)});
+        rows.push_back({bars.getIdAt(i), bars.getNumberAt(i), 0, 0.0, 0.0, false, std::nullopt});
     return listed;
 }
 

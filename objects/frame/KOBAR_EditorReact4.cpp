@@ -130,10 +130,8 @@ void KOBAR_EditorReact4::commandWillStart(const ACHAR* cmdStr)
         service->resetErasedIds();
         service->resetBezVerlegtIds();
     }
-    if (plotsOrSaves(cmdStr)) {
-        updateSchedules(ListUpdate::kBeforeOutput);
-        compareListRows();
-    }
+    if (plotsOrSaves(cmdStr))
+        updateListsBeforeOutput();
     if (isCommand(cmdStr, L"STRETCH")) {
         setStretchActive(true);
         showStretchLayer(true);

@@ -55,7 +55,7 @@ bool BendingScheduleTable::listPositions(std::vector<ScheduleRow>& rows) const
     KOBAR_SteelBars bars;
     const bool listed = bars.collectPositions(schedule_.startNumber(), schedule_.endNumber());
     for (int i = 0; i < bars.getCount(); ++i)
-        rows.push_back({bars.getIdAt(i), bars.getNumberAt(i)});
+        rows.push_back({bars.getIdAt(i), bars.getNumberAt(i), 0, 0.0, 0.0, false, std::nullopt});
     return listed;
 }
 
@@ -183,7 +183,9 @@ void BendingScheduleTable::buildRow(int index, ScheduleRow& row)
     const double x = (kBlockWidth + kBlockGap) * (index / rowsPerBlock());
     const double top = -(kHeadingBottom + kRowHeight * (index % rowsPerBlock()));
     const double baseline = top - 11.5;
-    const SchedulePosition position = readSchedulePosition(row.shapeId);
+    if (!row.position)
+        row.position = readSchedulePosition(row.shapeId);
+    const SchedulePosition& position = *row.position;
     schedule_.drawBarBending(AcGePoint3d(x + 49.0, top, 0.0), kRowHeight, row.shapeId, content_);
     const ScheduleRowTexts cells = scheduleRowTexts(position, weights_.getWeightPerMetre(position.diameter));
     text(intToString(row.number), x + 8.5, baseline, schedule_.layerTitle(), schedule_.styleNumber(), kTextHeight,

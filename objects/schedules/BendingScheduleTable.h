@@ -16,6 +16,7 @@
 #include "mfc/CString.h"
 #include "rx/AcArray.h"
 
+#include <optional>
 #include <vector>
 
 class AcDbText;
@@ -30,6 +31,9 @@ struct ScheduleRow {
     double printedWeight = 0.0;
     // A bar shape of variable lengths, which the appendix details.
     bool variable = false;
+    // What the row was drawn from: a row drawn again at another place of the table (a row before it
+    // went) shows what it showed, without reading its position again.
+    std::optional<SchedulePosition> position;
 };
 
 class BendingScheduleTable {

@@ -39,6 +39,25 @@ template <class List, class Update> void updateEach(const wchar_t* typeName, Upd
     }
 }
 
+// Each schedule of the working drawing counted by the member given; what the count writes is no
+// change a list shows.
+void countEverySchedule(bool (QZTRBiegeListe::*count)())
+{
+    const ScheduleChanges::PassUnnoted unnoted;
+    Updated updated;
+    updateEach<QZTRBiegeListe>(
+        L"QZTRBiegeListe", [count](QZTRBiegeListe& schedule) { return (schedule.*count)(); }, updated);
+    if (updated.shown)
+        flushGraphics();
+}
+
+enum class ListUpdate {
+    // At a command's end: nothing is done for a drawing in which nothing changed.
+    kAfterChanges,
+    // Before a plot or save: the schedules count in any case.
+    kBeforeOutput,
+};
+
 // Anything noted, or a setting set, since the lists were last brought up to date.
 bool changedSinceSettled(const AcDbDatabase* drawing)
 {
@@ -47,37 +66,17 @@ bool changedSinceSettled(const AcDbDatabase* drawing)
            settled->settingsSet != settingsSetCount();
 }
 
-} // namespace
-
-bool plotsOrSaves(const ACHAR* command)
-{
-    return command != nullptr &&
-           isOneOfCommands(command, {L"PLOT", L"-PLOT", L"PRINT", L"QPRINT", L"PUBLISH", L"QSAVE", L"BATCHPLOTLAYOUT"});
-}
-
+// The bending schedules count what changed.
 void updateSchedules(ListUpdate when)
 {
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
     if (drawing == nullptr || (when == ListUpdate::kAfterChanges && !changedSinceSettled(drawing)))
         return;
-    const ScheduleChanges::PassUnnoted unnoted;
-    Updated updated;
-    updateEach<QZTRBiegeListe>(
-        L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.calculateBlockRecord(); }, updated);
-    if (updated.shown)
-        flushGraphics();
+    countEverySchedule(&QZTRBiegeListe::calculateBlockRecord);
 }
 
-void recalculateBendingSchedules()
-{
-    const ScheduleChanges::PassUnnoted unnoted;
-    Updated updated;
-    updateEach<QZTRBiegeListe>(
-        L"QZTRBiegeListe", [](QZTRBiegeListe& schedule) { return schedule.recalculateBlockRecord(); }, updated);
-    if (updated.shown)
-        flushGraphics();
-}
-
+// The bar lists and mesh lists compare their rows with what changed and are marked where they
+// differ.
 void compareListRows()
 {
     AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
@@ -103,10 +102,29 @@ void compareListRows()
         flushGraphics();
 }
 
+} // namespace
+
+bool plotsOrSaves(const ACHAR* command)
+{
+    return command != nullptr &&
+           isOneOfCommands(command, {L"PLOT", L"-PLOT", L"PRINT", L"QPRINT", L"PUBLISH", L"QSAVE", L"BATCHPLOTLAYOUT"});
+}
+
+void recalculateBendingSchedules()
+{
+    countEverySchedule(&QZTRBiegeListe::recalculateBlockRecord);
+}
+
 void updateListsAtCommandEnd()
 {
     updateSchedules(ListUpdate::kAfterChanges);
     AcApDocManager* documents = acDocManager;
     if (documents == nullptr || documents->inputPending(documents->curDocument()) == 0)
         compareListRows();
+}
+
+void updateListsBeforeOutput()
+{
+    updateSchedules(ListUpdate::kBeforeOutput);
+    compareListRows();
 }

@@ -14,20 +14,12 @@
 // The host commands that plot or save the drawing.
 bool plotsOrSaves(const ACHAR* command);
 
-enum class ListUpdate {
-    // At a command's end: nothing is done for a drawing in which nothing changed.
-    kAfterChanges,
-    // Before a plot or save: the schedules count in any case.
-    kBeforeOutput,
-};
-// The bending schedules count what changed.
-void updateSchedules(ListUpdate when);
+// The end of an outermost command: the schedules count what changed (nothing when nothing did),
+// and the lists compare their rows unless what the command sent for execution is still to run (its
+// end compares them).
+void updateListsAtCommandEnd();
+// Before a plot or save: the schedules count in any case, and the lists compare.
+void updateListsBeforeOutput();
 // Every bending schedule of the working drawing counts its table anew from the drawing as it is
 // now, whatever it counted or was read with: what the user's Update asks for.
 void recalculateBendingSchedules();
-// The bar lists and mesh lists compare their rows with what changed and are marked where they
-// differ.
-void compareListRows();
-// The end of an outermost command: the schedules count, and the lists compare their rows unless
-// what the command sent for execution is still to run (its end compares them).
-void updateListsAtCommandEnd();

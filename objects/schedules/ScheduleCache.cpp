@@ -152,6 +152,9 @@ std::optional<bool> ScheduleCache::recountChanges(QZTRBiegeListe& schedule, cons
     using Kind = ScheduleChangeEffect::Kind;
     const AcDbObjectId recordId = inputs_.record;
     std::unordered_set<AcDbObjectId> dirtyRows;
+    // Rows whose entities changed behind the schedule's back (U, REDO): drawn again from what they
+    // showed, their positions being as they were.
+    std::unordered_set<AcDbObjectId> putBackRows;
     std::unordered_set<int> dirtyBlocks;
     bool tailDirty = false;
     bool relist = false;
@@ -171,14 +174,14 @@ std::optional<bool> ScheduleCache::recountChanges(QZTRBiegeListe& schedule, cons
         if (owner == owners_.end())
             return std::nullopt;
         if (owner->second.kind == SchedulePart::Kind::kRow)
-            dirtyRows.insert(owner->second.shape);
+            putBackRows.insert(owner->second.shape);
         else if (owner->second.kind == SchedulePart::Kind::kBlock)
             dirtyBlocks.insert(owner->second.block);
         else
             tailDirty = true;
     }
     const std::uint64_t now = ScheduleChanges::mark(recordId.database());
-    if (dirtyRows.empty() && dirtyBlocks.empty() && !tailDirty && !relist) {
+    if (dirtyRows.empty() && putBackRows.empty() && dirtyBlocks.empty() && !tailDirty && !relist) {
         mark_ = now;
         return false;
     }
@@ -209,11 +212,13 @@ std::optional<bool> ScheduleCache::recountChanges(QZTRBiegeListe& schedule, cons
     std::vector<AcDbObjectId> redrawn;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto was = before.find(rows[i].shapeId);
-        if (was != before.end() && was->second == i && !dirtyRows.contains(rows[i].shapeId) &&
-            rows_[i].number == rows[i].number) {
+        const bool unchanged = was != before.end() && !dirtyRows.contains(rows[i].shapeId);
+        if (unchanged && was->second == i && rows_[i].number == rows[i].number &&
+            !putBackRows.contains(rows[i].shapeId)) {
             rows[i] = rows_[i];
             continue;
         }
+        rows[i].position = unchanged ? rows_[was->second].position : std::nullopt;
         table.buildRow(static_cast<int>(i), rows[i]);
         redrawn.push_back(rows[i].shapeId);
     }

@@ -58,8 +58,11 @@ Acad::ErrorStatus BinaryFiler::seek(Adesk::Int64 offset, int method)
 
 void BinaryFiler::put(const void* data, std::size_t size)
 {
-    const auto* bytes = static_cast<const Adesk::UInt8*>(data);
-    buffer_.insert(buffer_.end(), bytes, bytes + size);
+    if (size == 0)
+        return;
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + size);
+    std::memcpy(buffer_.data() + at, data, size);
 }
 
 void BinaryFiler::overwrite(std::size_t at, const void* data, std::size_t size)

@@ -75,6 +75,8 @@ void recheckDrawnValues(AcDbDatabase* database, const std::function<std::wstring
 // object's count, nothing more; a save asks each entity, which costs what it read.
 class DrawnReadsIndex {
 public:
+    // Whether the entity's graphics were captured, or confirmed, in this session.
+    bool knows(AcDbStub* entity) const { return readsOf_.contains(entity); }
     // Captured in this session, and nothing the entity read changed since.
     bool unchangedSince(AcDbStub* entity) const;
     // The entity's reads, in place of those it had. A value given otherwise than the drawing's

@@ -11,6 +11,7 @@
 #include "gi/PrimitiveRecorder.h"
 #include "rx/AcRxClass.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -21,18 +22,15 @@ using Kind = RecordedPrimitive::Kind;
 // is opened, so they need no proxy graphics.
 constexpr const ACHAR* kPlatformApplication = L"ObjectDBX Classes";
 
+// The sixteen doubles in one piece: a drawing's graphics hold one matrix for every primitive.
 void writeMatrix(AcDbDwgFiler& filer, const AcGeMatrix3d& matrix)
 {
-    for (const auto& row : matrix.entry)
-        for (double value : row)
-            filer.writeDouble(value);
+    filer.writeBytes(matrix.entry, sizeof matrix.entry);
 }
 
 void readMatrix(AcDbDwgFiler& filer, AcGeMatrix3d& matrix)
 {
-    for (auto& row : matrix.entry)
-        for (double& value : row)
-            filer.readDouble(&value);
+    filer.readBytes(matrix.entry, sizeof matrix.entry);
 }
 
 void writePrimitive(AcDbDwgFiler& filer, const RecordedPrimitive& primitive)
@@ -187,7 +185,11 @@ std::vector<Adesk::UInt8> captureProxyGraphics(AcDbEntity* entity)
     PrimitiveRecorder recorder;
     recorder.setRegenType(kAcGiSaveWorldDrawForProxy);
     entity->saveAs(&recorder.worldDraw(), AcDb::kR13Save);
-    const std::vector<RecordedPrimitive>& primitives = recorder.primitives();
+    return proxyGraphicsOf(recorder.primitives());
+}
+
+std::vector<Adesk::UInt8> proxyGraphicsOf(const std::vector<RecordedPrimitive>& primitives)
+{
     if (primitives.empty())
         return {};
     MemoryFiler filer(AcDb::kFileFiler);
@@ -243,6 +245,13 @@ void ProxyGraphicsCache::keep(AcDbStub* stub, CapturedGraphics captured)
         forget(stub);
         throw;
     }
+}
+
+void ProxyGraphicsCache::confirm(AcDbStub* stub, const std::vector<RecordedPrimitive>& drawn, const DrawnReads& reads)
+{
+    const std::optional<GraphicsBytes> graphics = kept(stub);
+    if (graphics && !reads_.knows(stub) && std::ranges::equal(*graphics, proxyGraphicsOf(drawn)))
+        reads_.keep(stub, reads);
 }
 
 void ProxyGraphicsCache::reserveFiled(std::size_t bytes)

@@ -14,6 +14,7 @@
 
 class AcDbEntity;
 class AcDbObject;
+struct RecordedPrimitive;
 class AcDbStub;
 class AcGiWorldDraw;
 
@@ -22,6 +23,8 @@ using GraphicsBytes = std::span<const Adesk::UInt8>;
 // Whether the drawing keeps graphics for the object: entities of module classes, not the host's own.
 bool keepsProxyGraphics(const AcDbObject* object);
 std::vector<Adesk::UInt8> captureProxyGraphics(AcDbEntity* entity);
+// The graphics of what a drawing recorded, as a drawing keeps them.
+std::vector<Adesk::UInt8> proxyGraphicsOf(const std::vector<RecordedPrimitive>& primitives);
 // Draws kept graphics; a damaged list draws what it holds before the damage.
 void drawProxyGraphics(const std::vector<Adesk::UInt8>& graphics, AcGiWorldDraw* worldDraw);
 
@@ -50,6 +53,11 @@ public:
     static CapturedGraphics capture(AcDbEntity* entity);
     // Keeps graphics captured for the stub's entity as it is now.
     void keep(AcDbStub* stub, CapturedGraphics captured);
+    // Graphics a drawing's file held that no capture of this session confirmed: an entity drawn
+    // whole for another purpose (its extents measured as its drawing opens) confirms them where it
+    // drew what they hold, with what that drawing read, and the first save need not draw it again.
+    bool awaitsConfirmation(AcDbStub* stub) const { return !reads_.knows(stub) && kept(stub).has_value(); }
+    void confirm(AcDbStub* stub, const std::vector<RecordedPrimitive>& drawn, const DrawnReads& reads);
     // Room for the graphics of a drawing's read, taken at once: the read knows their sum before it
     // reads the first object.
     void reserveFiled(std::size_t bytes);

@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,7 +74,22 @@ ExtentsIndex::Measured measureOutline(AcDbObjectId entityId, ExtentsIndex::Box& 
     AcGePoint2d min;
     AcGePoint2d max;
     AcDbExtents drawing;
-    const bool outlined = EntityOutline::extentsOf(entity.object(), min, max, drawn != nullptr ? &drawing : nullptr);
+    // Drawn whole, it may confirm the graphics its drawing's file held (the open measures every
+    // entity of the current space so): the first save then has no need to draw it.
+    ProxyGraphicsCache& kept = entity->database()->core().proxyGraphics();
+    const bool confirming = drawn != nullptr && kept.awaitsConfirmation(entityId.stub());
+    std::vector<RecordedPrimitive> primitives;
+    DrawnReads reads;
+    bool outlined = false;
+    {
+        std::optional<DrawnReadsNoted> noted;
+        if (confirming)
+            noted.emplace(entityId.stub(), reads);
+        outlined = EntityOutline::extentsOf(entity.object(), min, max, drawn != nullptr ? &drawing : nullptr,
+                                            confirming ? &primitives : nullptr);
+    }
+    if (confirming)
+        kept.confirm(entityId.stub(), primitives, reads);
     if (drawn != nullptr)
         geomExtentsOf(*entity.object(), *drawn, &drawing);
     if (!outlined)

@@ -190,7 +190,8 @@ void EntityOutline::add(const RecordedPrimitive& p)
         chains_.push_back(std::move(chain));
 }
 
-bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max, AcDbExtents* drawn)
+bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max, AcDbExtents* drawn,
+                              std::vector<RecordedPrimitive>* primitives)
 {
     bool outlined = false;
     auto add = [&](const AcGePoint2d& point) {
@@ -201,6 +202,8 @@ bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoin
     PrimitiveRecorder recorder([&](const RecordedPrimitive& p) {
         if (drawn != nullptr)
             addDrawnExtents(*drawn, p);
+        if (primitives != nullptr)
+            primitives->push_back(p);
         using Kind = RecordedPrimitive::Kind;
         const AcGeMatrix3d& m = p.modelTransform;
         switch (p.kind) {
@@ -228,7 +231,7 @@ bool EntityOutline::extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoin
             break;
         }
     });
-    recorder.setMeasuringBox(drawn == nullptr);
+    recorder.setMeasuringBox(drawn == nullptr && primitives == nullptr);
     recorder.draw(drawable);
     return outlined;
 }

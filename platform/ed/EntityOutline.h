@@ -32,8 +32,10 @@ public:
     // A box that holds the outline of the drawable (its arcs and circles whole), found as it is
     // drawn without making the outline (a drawable may draw a stand-in that holds it: measuresBox);
     // false when it draws nothing. With `drawn`, the drawable is drawn whole, and the extents of
-    // what it draws (addDrawnExtents) are added up there on the way.
-    static bool extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max, AcDbExtents* drawn = nullptr);
+    // what it draws (addDrawnExtents) are added up there on the way; with `primitives` too, what
+    // it draws is kept there.
+    static bool extentsOf(AcGiDrawable* drawable, AcGePoint2d& min, AcGePoint2d& max, AcDbExtents* drawn = nullptr,
+                          std::vector<RecordedPrimitive>* primitives = nullptr);
 
     bool empty() const { return chains_.empty(); }
     const std::vector<Chain>& chains() const { return chains_; }

@@ -2,15 +2,17 @@
 // when the entity changes, and when an object or a module's value that its drawing read changes
 // (undo and redo included); they stay for changes of anything else. A save files them as they are
 // kept, captured in this session: graphics a drawing read from its file are captured once, at the
-// first save, whatever the file held.
+// first save, whatever the file held, unless the entity was drawn whole since and drew what they hold.
 #include "CoreTestObjects.h"
 
 #include "db/AcDbBlockTableRecord.h"
 #include "db/AcDbDatabase.h"
 #include "db/AcDbObjectPointer.h"
 #include "db/DatabaseCore.h"
+#include "db/AcDbDwgFiler.h"
 #include "db/DrawnReads.h"
 #include "db/ProxyGraphics.h"
+#include "gi/PrimitiveRecorder.h"
 #include "gi/AcGiWorldDraw.h"
 #include "gi/AcGiWorldGeometry.h"
 #include "rx/AcRxClass.h"
@@ -26,14 +28,33 @@ namespace {
 // The drawing's value that the labels ask for, as a module keeps it.
 std::wstring shownUnit = L"cm";
 
-// An entity of a module class that writes the number of the CoreThing it names, with the unit the
-// drawing's value gives; with `own` set, it reads the thing as what it follows itself.
+// An entity of a module class that writes the number of the CoreThing it names (which it files),
+// with the unit the drawing's value gives; with `own` set, it reads the thing as what it follows itself.
 class ThingLabel : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(ThingLabel);
     AcDbObjectId thing;
     bool own = false;
     static int drawCount;
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
+    {
+        assertWriteEnabled();
+        AcDbHardPointerId read;
+        const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
+        if (status == Acad::eOk)
+            filer->readHardPointerId(&read);
+        thing = read;
+        return filer->filerStatus();
+    }
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        assertReadEnabled();
+        const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer);
+        if (status == Acad::eOk)
+            filer->writeHardPointerId(thing);
+        return filer->filerStatus();
+    }
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override
@@ -186,6 +207,51 @@ TEST_F(DrawnReadsTest, TheFirstSaveOfADrawingReadCapturesEveryModuleEntityOnceWh
     EXPECT_EQ(ThingLabel::drawCount, 2);
     EXPECT_EQ(saveBytes(reopened.get(), "next.kdw"), again);
     EXPECT_EQ(ThingLabel::drawCount, 2) << "captured in this session, they stay until they change";
+}
+
+// An entity drawn whole for another purpose (the open measures every entity of its space so) confirms
+// the graphics its file held where it drew just those, with what that drawing read: the first save
+// needs no capture of it. Where it drew otherwise (what it shows changed before), the save captures it.
+TEST_F(DrawnReadsTest, AnEntityDrawnWholeAsItsFileHeldIsNotCapturedAgainAtTheFirstSave)
+{
+    const AcDbObjectId unchanged = addThing(7);
+    const AcDbObjectId changed = addThing(8);
+    const AcDbObjectId labels[] = {addLabel(unchanged), addLabel(changed)};
+    setValue(changed, 9);
+    const std::vector<Adesk::UInt8> expected = saveBytes(db_.get(), "expected.kdw");
+    setValue(changed, 8);
+
+    std::unique_ptr<AcDbDatabase> reopened = reopen(db_.get(), "first.kdw");
+    const auto inReopened = [&](AcDbObjectId id) {
+        AcDbObjectId found;
+        EXPECT_EQ(reopened->getAcDbObjectId(found, false, id.handle()), Acad::eOk);
+        return found;
+    };
+    const auto writeThing = [&](AcDbObjectId id, Adesk::Int32 value) {
+        AcDbObjectPointer<CoreThing> thing(inReopened(id), AcDb::kForWrite);
+        thing->setValue(value);
+    };
+    writeThing(changed, 9);
+    for (const AcDbObjectId label : labels) {
+        const AcDbObjectId id = inReopened(label);
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        ProxyGraphicsCache& cache = reopened->core().proxyGraphics();
+        ASSERT_TRUE(cache.awaitsConfirmation(id.stub()));
+        PrimitiveRecorder recorder;
+        DrawnReads reads;
+        {
+            const DrawnReadsNoted noted(id.stub(), reads);
+            recorder.draw(entity.object());
+        }
+        cache.confirm(id.stub(), recorder.primitives(), reads);
+    }
+    ThingLabel::drawCount = 0;
+    EXPECT_EQ(saveBytes(reopened.get(), "again.kdw"), expected);
+    EXPECT_EQ(ThingLabel::drawCount, 1) << "only the label whose thing changed is drawn";
+
+    writeThing(unchanged, 10);
+    saveBytes(reopened.get(), "next.kdw");
+    EXPECT_EQ(ThingLabel::drawCount, 2) << "what the whole drawing read is followed";
 }
 
 } // namespace

@@ -112,12 +112,11 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject
     // Recorded before the object is linked in, which takes memory: walking the record back takes
     // out whatever part of the append was made.
     UndoHistory& undo = core_->undo();
-    if (undo.isRecording()) {
+    if (undo.needsRecordOf(stub)) {
         UndoHistory::Record record;
         record.kind = UndoHistory::Record::Kind::kAppend;
         record.stub = stub;
         undo.add(std::move(record));
-        stub->undoSerial = undo.serial();
     }
     AcDbObjectState::attach(object, stub);
     core_->countObject(1);

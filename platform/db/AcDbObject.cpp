@@ -476,8 +476,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
 
 bool AcDbObject::needsUndoRecord() const
 {
-    const UndoHistory& undo = stub_->database->core().undo();
-    return !write_->isNew && undo.isRecording() && stub_->undoSerial != undo.serial();
+    return !write_->isNew && stub_->database->core().undo().needsRecordOf(stub_);
 }
 
 void AcDbObject::fileUndoState()
@@ -487,6 +486,11 @@ void AcDbObject::fileUndoState()
     if (!needsUndoRecord())
         return;
     UndoHistory& undo = stub_->database->core().undo();
+    if (!undo.isRecording()) {
+        // Beside a walk of the history the state is filed to judge the walk by, and kept no longer.
+        undo.fileStateBesideTheWalk(this);
+        return;
+    }
     write_->backup = AcDbObjectState::fileState(this);
     write_->hasBackup = true;
     UndoHistory::Record record;
@@ -496,7 +500,6 @@ void AcDbObject::fileUndoState()
     record.ownerId = ownerId_;
     record.erased = erased_;
     undo.add(std::move(record));
-    stub_->undoSerial = undo.serial();
 }
 
 AcDbDwgFiler* AcDbObject::undoFiler()

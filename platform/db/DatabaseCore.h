@@ -96,7 +96,7 @@ public:
     void objectWritten(AcDbStub* stub)
     {
         objectChanged(stub);
-        undo_.noteObjectChange(stub);
+        undo_.noteObjectChange();
     }
     ExtentsIndex& extentsIndex() { return extentsIndex_; }
     ProxyGraphicsCache& proxyGraphics() { return proxyGraphics_; }

@@ -56,8 +56,9 @@ protected:
     }
 };
 
-// Writes another object whenever it hears that its object changed: what it writes beside a walk
-// of the history is held by no group.
+// Writes another object otherwise whenever it hears that its object changed: what it writes
+// beside a walk of the history leaves the drawing other than the walk alone would, which no group
+// holds.
 class FollowingReactor : public AcDbObjectReactor {
 public:
     explicit FollowingReactor(AcDbObjectId follower) : follower_(follower) {}
@@ -69,6 +70,21 @@ public:
 
 private:
     AcDbObjectId follower_;
+};
+
+// Keeps what it is given in step with its object whenever it hears that the object changed, in a
+// command and while the history is walked.
+class KeepingInStep : public AcDbObjectReactor {
+public:
+    explicit KeepingInStep(std::function<void(const CoreThing&)> keep) : keep_(std::move(keep)) {}
+    void modified(const AcDbObject* object) override
+    {
+        if (const CoreThing* thing = CoreThing::cast(object))
+            keep_(*thing);
+    }
+
+private:
+    std::function<void(const CoreThing&)> keep_;
 };
 
 TEST_F(UndoStandingTest, AGroupMovesTheStepOnlyWhenItLeftTheDrawingOtherThanItFoundIt)
@@ -192,6 +208,48 @@ TEST_F(UndoStandingTest, AChangeThatNoKeptGroupHoldsIsCounted)
     AcDbObjectPointer<CoreThing>(thing, AcDb::kForRead)->removeReactor(&reactor);
     redoCommand();
     EXPECT_NE(standing(), before) << "beside the walk";
+}
+
+// What a reactor writes while U or REDO walks a group belongs to the walk: the walk stands where it
+// went when every object the reactor wrote is as the walk alone would have left it, whether the
+// walk put the object back before the reactor wrote it or after.
+TEST_F(UndoStandingTest, WhatAReactorWritesDuringAWalkIsJudgedWithTheWalk)
+{
+    const AcDbObjectId follower = addThing(10);
+    db_->setLuprec(1);
+    const struct {
+        const char* name;
+        std::function<void(const CoreThing&)> keep;
+        bool leftOtherwise;
+    } cases[] = {
+        {"another object kept in step", [&](const CoreThing& thing) { setValue(follower, thing.value() * 10); }, false},
+        {"a header variable kept in step",
+         [&](const CoreThing& thing) { db_->setLuprec(static_cast<Adesk::Int16>(thing.value())); }, false},
+        {"a helper made and dropped",
+         [&](const CoreThing&) { erase(addLine(AcGePoint3d(0, 5, 0), AcGePoint3d(1, 5, 0))); }, false},
+        {"another object written otherwise each time",
+         [&](const CoreThing&) {
+             AcDbObjectPointer<CoreThing> written(follower, AcDb::kForWrite);
+             written->setValue(written->value() + 1);
+         },
+         true},
+        {"a line made each time", [&](const CoreThing&) { addLine(AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId thing = addThing(1);
+        KeepingInStep reactor(c.keep);
+        AcDbObjectPointer<CoreThing>(thing, AcDb::kForRead)->addReactor(&reactor);
+        const UndoHistory::Standing before = standing();
+        asACommand([&] { setValue(thing, 2); });
+        const UndoHistory::Standing after = standing();
+        ASSERT_NE(after, before);
+        undoCommand();
+        EXPECT_EQ(standing() != before, c.leftOtherwise) << "U";
+        redoCommand();
+        EXPECT_EQ(standing() != after, c.leftOtherwise) << "REDO";
+        AcDbObjectPointer<CoreThing>(thing, AcDb::kForRead)->removeReactor(&reactor);
+    }
 }
 
 // A save or CLOSE's question inside a command sees what the command changed so far.

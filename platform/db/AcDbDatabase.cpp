@@ -455,6 +455,11 @@ Acad::ErrorStatus AcDbDatabase::takeBackOpenUndoGroup(std::wstring* failedObject
     return walkUndo(failedObject, &UndoHistory::takeBackOpen);
 }
 
+Acad::ErrorStatus AcDbDatabase::takeBackLastUndoGroup(std::wstring* failedObject)
+{
+    return walkUndo(failedObject, &UndoHistory::takeBackLast);
+}
+
 Acad::ErrorStatus AcDbDatabase::redoLastGroup(std::wstring* failedObject)
 {
     return walkUndo(failedObject, &UndoHistory::redoLast);

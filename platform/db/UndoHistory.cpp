@@ -413,6 +413,23 @@ Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& fa
     return result;
 }
 
+Acad::ErrorStatus UndoHistory::takeBackLast(DatabaseCore& core, std::wstring& failedObject)
+{
+    failedObject.clear();
+    if (undoing_ || numGroups() == 0)
+        return Acad::eNotApplicable;
+    finishPartial();
+    const JudgedWalks judged(*this, core);
+    const Acad::ErrorStatus result = walkBack(core, groups_.back(), nullptr, failedObject);
+    releaseAppended(core, groups_.back());
+    groups_.pop_back();
+    forgetRedo();
+    // What stayed of the group is a change that no step holds.
+    if (result != Acad::eOk)
+        ++unheld_;
+    return result;
+}
+
 Acad::ErrorStatus UndoHistory::giveBackHistoryCommand(DatabaseCore& core, std::wstring& failedObject)
 {
     Acad::ErrorStatus result = Acad::eOk;

@@ -147,6 +147,10 @@ public:
     // Of an undo or redo command, which walked forward again what it took back when it ran short,
     // it answers whether that came back whole; failedObject names what did not.
     Acad::ErrorStatus takeBackOpen(DatabaseCore& core, std::wstring& failedObject);
+    // Walks back the last closed group with nothing to walk it forward, and drops it with what is
+    // left to redo: a U that a command sent to take itself back, ended by memory, takes the command
+    // back all the same. eNotApplicable when there is none; failures as undoLast answers them.
+    Acad::ErrorStatus takeBackLast(DatabaseCore& core, std::wstring& failedObject);
     bool canRedo() const { return !redo_.empty(); }
 
 private:

@@ -446,6 +446,16 @@ void AcDbObject::assertNotifyEnabled() const
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified)
 {
+    assertWrite(autoUndo, recordModified, true);
+}
+
+void AcDbObject::assertWriteOfTheSameValue()
+{
+    assertWrite(true, true, false);
+}
+
+void AcDbObject::assertWrite(bool autoUndo, bool recordModified, bool mayChangeTheState)
+{
     if (stub_ == nullptr)
         return;
     if (write_ == nullptr) {
@@ -458,6 +468,8 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     stub_->database->core().objectWritten(stub_);
     if (autoUndo)
         fileUndoState();
+    if (mayChangeTheState)
+        stub_->filedStateStands = false;
     if (!session.writeAsserted) {
         session.writeAsserted = true;
         ++session.notifying;

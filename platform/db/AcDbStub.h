@@ -29,6 +29,9 @@ public:
     int drawnExtentsSlot = -1;
     // The undo group that already holds this object's state (or its append).
     Adesk::UInt64 undoSerial = 0;
+    // The state that group holds is the object's state still: only writes of values it had already
+    // were made since it was filed (AcDbObject::assertWriteOfTheSameValue).
+    bool filedStateStands = false;
     // Where the entity's extents are in the block's tree of the extents index.
     AcDbStub* extentsBlock = nullptr;
     int extentsLeaf = -1;

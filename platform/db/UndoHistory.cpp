@@ -123,9 +123,9 @@ void UndoHistory::endGroup(DatabaseCore& core)
     // A group walked back whole leaves nothing to undo, not even a mark: U goes past it.
     if (!discardOpen_ && !dropEmpty && !takenBack_) {
         noteWhatTheGroupLeft(open_);
-        const Adesk::UInt64 step = leavesAChange(open_, core) ? serial_ : lastStep();
+        const Adesk::UInt64 step = leavesAChange(open_, core, serial_) ? serial_ : lastStep();
         groups_.push_back(Group{std::move(open_), openIsMark_, true, step});
-    } else if (discardOpen_ && leavesAChange(open_, core)) {
+    } else if (discardOpen_ && leavesAChange(open_, core, serial_)) {
         // What an undo or redo command changed beside its walk is kept in no group.
         ++unheld_;
     }
@@ -155,6 +155,9 @@ void UndoHistory::forgetRedo(const Group* kept)
     std::vector<RedoStep> forgotten;
     forgotten.swap(redo_);
     redoStepSerial_ = 0;
+    // Most commands end with nothing to redo: the kept group is not looked through then.
+    if (forgotten.empty())
+        return;
     try {
         std::unordered_set<AcDbStub*> named;
         if (kept != nullptr)
@@ -180,7 +183,7 @@ bool UndoHistory::openGroupChanged(DatabaseCore& core)
     if (depth_ == 0)
         return false;
     finishPartial();
-    return leavesAChange(open_, core);
+    return leavesAChange(open_, core, serial_);
 }
 
 void UndoHistory::noteObjectChange()
@@ -283,10 +286,12 @@ void UndoHistory::add(Record record)
     if (isRecording()) {
         makeRoomForRecord();
         AcDbStub* stub = record.stub;
-        const bool filesObject = record.kind == Record::Kind::kObjectState || record.kind == Record::Kind::kAppend;
+        const Record::Kind kind = record.kind;
         open_.push_back(std::move(record));
-        if (filesObject)
+        if (kind == Record::Kind::kObjectState || kind == Record::Kind::kAppend)
             stub->undoSerial = serial_;
+        if (kind == Record::Kind::kObjectState)
+            stub->filedStateStands = true;
     } else if (undoing_ && record.kind != Record::Kind::kHeaderVariable && isBesideTheWalk(record.stub)) {
         beside_->add(std::move(record));
     }

@@ -118,7 +118,7 @@ void WritesBesideAWalk::forgetRecordsOf(const AcDbStub* stub)
 bool WritesBesideAWalk::leftAChange(DatabaseCore& core) noexcept
 {
     partial_->finish();
-    const bool changed = unknown_ || (!records_.empty() && leavesAChange(records_, core));
+    const bool changed = unknown_ || (!records_.empty() && leavesAChange(records_, core, 0));
     records_.clear();
     stated_.clear();
     written_.clear();

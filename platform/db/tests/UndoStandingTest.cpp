@@ -39,6 +39,11 @@ protected:
         AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
         thing->setValue(value);
     }
+    void setPropertiesOf(AcDbObjectId id, const std::function<void(AcDbEntity&)>& set)
+    {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        set(*entity.object());
+    }
     void erase(AcDbObjectId id, bool erasing = true)
     {
         AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, true);
@@ -92,6 +97,15 @@ TEST_F(UndoStandingTest, AGroupMovesTheStepOnlyWhenItLeftTheDrawingOtherThanItFo
     const AcDbObjectId thing = addThing(1);
     const AcDbObjectId other = addThing(2);
     const AcDbObjectId line = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    // What MATCHPROP sets of an entity whose properties match its source's.
+    const auto sameProperties = [](AcDbEntity& entity) {
+        entity.setLayer(entity.layerId());
+        entity.setColor(entity.color());
+        entity.setLinetype(entity.linetypeId());
+        entity.setLinetypeScale(entity.linetypeScale());
+        entity.setLineWeight(entity.lineWeight());
+        entity.setVisibility(entity.visibility());
+    };
     const struct {
         const char* name;
         std::function<void()> work;
@@ -119,6 +133,24 @@ TEST_F(UndoStandingTest, AGroupMovesTheStepOnlyWhenItLeftTheDrawingOtherThanItFo
              const Adesk::Int16 precision = db_->luprec();
              db_->setLuprec(static_cast<Adesk::Int16>(precision + 1));
              db_->setLuprec(precision);
+         },
+         false},
+        // Set to the values it has, the line's state stays as the group filed it.
+        {"a line's general properties set to what they are", [&] { setPropertiesOf(line, sameProperties); }, false},
+        {"a line's colour set to what it is, then to another",
+         [&] {
+             setPropertiesOf(line, sameProperties);
+             setPropertiesOf(line, [](AcDbEntity& entity) { entity.setColorIndex(3); });
+         },
+         true},
+        {"a line's colour set to another, then back",
+         [&] {
+             Adesk::UInt16 was = 0;
+             setPropertiesOf(line, [&](AcDbEntity& entity) {
+                 was = entity.colorIndex();
+                 entity.setColorIndex(4);
+             });
+             setPropertiesOf(line, [&](AcDbEntity& entity) { entity.setColorIndex(was); });
          },
          false},
         {"a value changed", [&] { setValue(thing, 7); }, true},

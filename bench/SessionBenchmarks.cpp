@@ -71,7 +71,8 @@ void BM_CopyAll(benchmark::State& state)
     timeInPolylines(state, L"COPY\nall\n\n0,0\n10,0\n\n");
 }
 
-// MATCHPROP from the first polyline onto every entity.
+// MATCHPROP from the first polyline onto every entity, whose properties all match it already: each
+// is written back the same, and its command's undo group left no change.
 void BM_MatchPropAll(benchmark::State& state)
 {
     timeInPolylines(state, L"MATCHPROP\npick 0,0\nall\n\n");
@@ -89,7 +90,13 @@ void BM_StretchAll(benchmark::State& state)
 BENCHMARK(BM_PlineScript)->Arg(100000)->Arg(200000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_EraseAllThenU)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CopyAll)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_MatchPropAll)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MatchPropAll)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(30000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_StretchAll)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

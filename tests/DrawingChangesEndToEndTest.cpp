@@ -47,6 +47,7 @@ std::vector<std::wstring> kobarModules()
     for (std::string line; std::getline(lines, line);)
         modules.push_back(fromUtf8(line.substr(line.find(' ') + 1)));
     modules.push_back(L"KOBAR_InfoUI");
+    modules.push_back(L"KOBAR_FormworkPM");
     return modules;
 }
 
@@ -97,6 +98,22 @@ protected:
                         L"-2000,0\n2\n1\n0\n" + fromUtf8(kMoreKobarKinds) + L"SAVEAS\n" + wide(every) + L"\n"))
             << toUtf8(error());
         return every;
+    }
+
+    // The drawing with a height point that follows its level mark, and a block of Kobar's
+    // entities referenced last, stretched along one axis, which they refuse: the host cannot
+    // explode it.
+    fs::path withFollowersAndABlockOfKobarsEntities(const fs::path& every)
+    {
+        const fs::path followers = path("followers.kdw");
+        start(kobarModules(), {}, application());
+        withModules_ = false;
+        EXPECT_TRUE(run(L".open " + wide(every) + L"\n")) << toUtf8(error());
+        EXPECT_TRUE(run(L"_HPOINTINS\nhandle " + handleOfFirst(L"QZTRHkote") + L"\n6000,0\n" +
+                        L"-BLOCK\nKOBAR\n0,0\ncrossing -5000,-5000 5000,5000\n\nRetain\n" +
+                        L"-INSERT\nKOBAR\n30000,0\n2\n1\n0\nSAVEAS\n" + wide(followers) + L"\n"))
+            << toUtf8(error());
+        return followers;
     }
 
 private:
@@ -217,5 +234,39 @@ TEST_F(DrawingChangesEndToEndTest, AnOldDrawingConvertedAsItComesIsNoChange)
     for (const Coming way : kEveryWay) {
         SCOPED_TRACE(nameOf(way));
         EXPECT_EQ(questionsAfter(way, old, L"CLOSE\n"), 0) << toUtf8(transcript());
+    }
+}
+
+// What the modules' reactors write while U or REDO walks a command (a level mark's height points
+// following it, a palette change's dependants, the clones of a refused EXPLODE going) belongs to
+// the walk: U back to the drawing as it was opened asks nothing, and the change kept, or brought
+// back by REDO, asks.
+TEST_F(DrawingChangesEndToEndTest, UBackToTheDrawingAsItWasAsksNothingWhatReactorsWroteOnTheWay)
+{
+    const fs::path every = everyKind();
+    ASSERT_FALSE(HasFailure());
+    const fs::path drawing = withFollowersAndABlockOfKobarsEntities(every);
+    const std::wstring levelMark = handleOfFirst(L"QZTRHkote");
+    ASSERT_FALSE(HasFailure() || levelMark.empty());
+    const std::wstring markPicked = L".select handle " + levelMark + L"\n";
+
+    const struct {
+        const char* name;
+        std::wstring action;
+        int questionsKept;
+    } cases[] = {
+        {"a level mark moved", L"MOVE\nhandle " + levelMark + L"\n\n0,0\n10,0\n", 1},
+        {"a level mark's base height set in the palette", markPicked + L".property Basishöhe=5\n", 1},
+        {"a level mark's scale set in the palette", markPicked + L".property Maßstab=1:20\n", 1},
+        {"a level mark's text height set in the palette", markPicked + L".property Texthöhe=3.5\n", 1},
+        {"EXPLODE of a block of Kobar's entities the host refuses", L"EXPLODE\nlast\n\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(questionsAfter(Coming::kOpenLine, drawing, c.action + L"CLOSE\n"), c.questionsKept)
+            << toUtf8(transcript());
+        EXPECT_EQ(questionsAfter(Coming::kOpenLine, drawing, c.action + L"U\nCLOSE\n"), 0) << toUtf8(transcript());
+        EXPECT_EQ(questionsAfter(Coming::kOpenLine, drawing, c.action + L"U\nREDO\nCLOSE\n"), c.questionsKept)
+            << toUtf8(transcript());
     }
 }

@@ -20,6 +20,8 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/dumpDatabase.h"
+#include "ed/AcEditor.h"
+#include "ed/AcEditorReactor.h"
 #include "ed/Transcript.h"
 #include "rx/AcRxClass.h"
 #include "rx/AcRxDynamicLinker.h"
@@ -796,6 +798,62 @@ TEST_F(OutOfMemoryEndToEndTest, UndoAfterACommandWalkedBack)
     EXPECT_EQ(firstDifference(beforeLine, drawing()), "") << lastLines();
     ASSERT_TRUE(run(L"REDO\n")) << error();
     EXPECT_EQ(firstDifference(withLine, drawing()), "") << lastLines();
+}
+
+// Where the U that a cancelled command sent to take itself back began among the allocations of
+// the command's run: the count as the editor's reactors heard it start. It takes no memory, so that
+// it moves no count.
+class UndoStart : public AcEditorReactor {
+public:
+    UndoStart() { acedEditor->addReactor(this); }
+    ~UndoStart() override { acedEditor->removeReactor(this); }
+    UndoStart(const UndoStart&) = delete;
+    UndoStart& operator=(const UndoStart&) = delete;
+
+    void commandWillStart(const ACHAR* name) override
+    {
+        if (std::wstring_view(name) == L"U")
+            at = FailingAllocations::counted();
+    }
+
+    long at = 0;
+};
+
+// One failed allocation at each of the first ones of the U that a live edit's Cancel sends, and at
+// points spread over the rest of it (its walk, what the modules do at its end): the U is ended, yet
+// the drawing is as it was before the cancelled command, with no edit of the dialog's and no
+// highlight colour left in what it edited.
+TEST_F(OutOfMemoryEndToEndTest, AShortageInTheUThatACancelSendsLeavesTheDrawingAsBeforeTheCommand)
+{
+    const std::pair<std::string, std::wstring> cancels[] = {
+        {"DESCREDIT", L"_DESCREDIT\nhandle 9D\ndialog 110\nset 218 3\nset 217 3\ncancel\n"},
+        {"CHANGEPOS",
+         L"_CHANGEPOS\nhandle " + handleOfFirst(L"QZTRPosHeraus") + L"\ndialog 110\nchoose 271 16\ncancel\n"},
+    };
+    const std::string before = drawing();
+    for (const auto& [name, command] : cancels) {
+        SCOPED_TRACE(name);
+        long start = 0;
+        long total = 0;
+        {
+            const UndoStart watch;
+            total = allocationsOf(command);
+            start = watch.at;
+        }
+        ASSERT_GT(start, 0) << "no U was sent";
+        ASSERT_EQ(firstDifference(before, drawing()), "");
+        for (long at : FailingAllocations::pointsToFail(total - start, 16, 48)) {
+            SCOPED_TRACE("allocation " + std::to_string(at) + " of the U's " + std::to_string(total - start));
+            runShort(command, start + at);
+            EXPECT_EQ(openObjects(), "");
+            const std::string difference = firstDifference(before, drawing());
+            EXPECT_EQ(difference, "") << lastLines();
+            // The next run starts from the drawing as it was opened.
+            if (!difference.empty()) {
+                ASSERT_TRUE(run(L"CLOSE\nanswer no\n.open " + wide(path("out/demo.kdw")) + L"\n")) << error();
+            }
+        }
+    }
 }
 
 // Memory that stays short from some point on as the session ends: every allocation of a page or

@@ -112,12 +112,11 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject
     // Recorded before the object is linked in, which takes memory: walking the record back takes
     // out whatever part of the append was made.
     UndoHistory& undo = core_->undo();
-    if (undo.isRecording()) {
+    if (undo.needsRecordOf(stub)) {
         UndoHistory::Record record;
         record.kind = UndoHistory::Record::Kind::kAppend;
         record.stub = stub;
         undo.add(std::move(record));
-        stub->undoSerial = undo.serial();
     }
     AcDbObjectState::attach(object, stub);
     core_->countObject(1);
@@ -454,6 +453,11 @@ Acad::ErrorStatus AcDbDatabase::takeBackOpenUndoGroup(std::wstring* failedObject
 {
     core_->closeLeftOpen();
     return walkUndo(failedObject, &UndoHistory::takeBackOpen);
+}
+
+Acad::ErrorStatus AcDbDatabase::takeBackLastUndoGroup(std::wstring* failedObject)
+{
+    return walkUndo(failedObject, &UndoHistory::takeBackLast);
 }
 
 Acad::ErrorStatus AcDbDatabase::redoLastGroup(std::wstring* failedObject)

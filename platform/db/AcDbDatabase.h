@@ -174,6 +174,9 @@ public:
     // Walks back what the open group holds so far, leaving nothing to undo or redo of it: the
     // command runner's way out of a command that could not finish.
     Acad::ErrorStatus takeBackOpenUndoGroup(std::wstring* failedObject = nullptr);
+    // Walks back the last closed group, leaving nothing to undo or redo of it: the command
+    // runner's way to take back a command whose own U, sent to take it back, could not finish.
+    Acad::ErrorStatus takeBackLastUndoGroup(std::wstring* failedObject = nullptr);
     bool canRedo() const;
     bool isUndoing() const;
     void disableUndoRecording(bool disable);

@@ -75,7 +75,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean, boo
         return Acad::eNullObjectId;
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    assertWriteEnabled();
+    assertPropertyWrite(layerId_, layerId);
     layerId_ = layerId;
     return Acad::eOk;
 }
@@ -90,7 +90,7 @@ Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean)
 {
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    assertWriteEnabled();
+    assertPropertyWrite(color_, color);
     color_ = color;
     return Acad::eOk;
 }
@@ -143,7 +143,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolea
         return Acad::eNullObjectId;
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    assertWriteEnabled();
+    assertPropertyWrite(linetypeId_, linetypeId);
     linetypeId_ = linetypeId;
     return Acad::eOk;
 }
@@ -160,7 +160,7 @@ Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, Adesk::Boolean)
         return Acad::eInvalidInput;
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    assertWriteEnabled();
+    assertPropertyWrite(linetypeScale_, scale);
     linetypeScale_ = scale;
     return Acad::eOk;
 }
@@ -177,7 +177,7 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight lineWeight, Adesk::
         return Acad::eInvalidInput;
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    assertWriteEnabled();
+    assertPropertyWrite(lineWeight_, lineWeight);
     lineWeight_ = lineWeight;
     return Acad::eOk;
 }
@@ -194,7 +194,7 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::
         return Acad::eInvalidInput;
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    assertWriteEnabled();
+    assertPropertyWrite(visibility_, visibility);
     visibility_ = visibility;
     return Acad::eOk;
 }

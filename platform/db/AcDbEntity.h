@@ -142,6 +142,16 @@ protected:
     Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;
 
 private:
+    // Asserts the write of a general property about to be set: setting the value it has already
+    // leaves the state as filed (MATCHPROP onto entities that match, a follower drawn again).
+    template <class T> void assertPropertyWrite(const T& property, const T& value)
+    {
+        if (property == value)
+            assertWriteOfTheSameValue();
+        else
+            assertWriteEnabled();
+    }
+
     AcDbObjectId layerId_;
     AcDbObjectId linetypeId_;
     AcCmColor color_;

@@ -448,6 +448,16 @@ void AcDbObject::assertNotifyEnabled() const
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified)
 {
+    assertWrite(autoUndo, recordModified, true);
+}
+
+void AcDbObject::assertWriteOfTheSameValue()
+{
+    assertWrite(true, true, false);
+}
+
+void AcDbObject::assertWrite(bool autoUndo, bool recordModified, bool mayChangeTheState)
+{
     if (stub_ == nullptr)
         return;
     if (write_ == nullptr) {
@@ -460,6 +470,8 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     stub_->database->core().objectWritten(stub_);
     if (autoUndo)
         fileUndoState();
+    if (mayChangeTheState)
+        stub_->filedStateStands = false;
     if (!session.writeAsserted) {
         session.writeAsserted = true;
         ++session.notifying;
@@ -478,8 +490,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
 
 bool AcDbObject::needsUndoRecord() const
 {
-    const UndoHistory& undo = stub_->database->core().undo();
-    return !write_->isNew && undo.isRecording() && stub_->undoSerial != undo.serial();
+    return !write_->isNew && stub_->database->core().undo().needsRecordOf(stub_);
 }
 
 void AcDbObject::fileUndoState()
@@ -489,6 +500,11 @@ void AcDbObject::fileUndoState()
     if (!needsUndoRecord())
         return;
     UndoHistory& undo = stub_->database->core().undo();
+    if (!undo.isRecording()) {
+        // Beside a walk of the history the state is filed to judge the walk by, and kept no longer.
+        undo.fileStateBesideTheWalk(this);
+        return;
+    }
     write_->backup = AcDbObjectState::fileState(this);
     write_->hasBackup = true;
     UndoHistory::Record record;
@@ -498,7 +514,6 @@ void AcDbObject::fileUndoState()
     record.ownerId = ownerId_;
     record.erased = erased_;
     undo.add(std::move(record));
-    stub_->undoSerial = undo.serial();
 }
 
 AcDbDwgFiler* AcDbObject::undoFiler()

@@ -168,8 +168,14 @@ protected:
     void subViewportDraw(AcGiViewportDraw* viewportDraw) override;
     Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;
 
+    // The write of a value the object has already (a setter that compared): asserted as any write
+    // is, so that undo files the state and the reactors hear of it, but the state stays as filed,
+    // which the closing undo group then need not file again to judge.
+    void assertWriteOfTheSameValue();
+
 private:
     friend class AcDbObjectState;
+    void assertWrite(bool autoUndo, bool recordModified, bool mayChangeTheState);
     // Ends an open-for-write period: the modified notifications, repeated while reactors change
     // the object again.
     void finishWrite();

@@ -32,6 +32,9 @@ public:
     // How often the object was written, erased, unerased or appended: what an entity drawn from it
     // showed stands while the count does (db/DrawnReads.h).
     Adesk::UInt64 writes = 0;
+    // The state that group holds is the object's state still: only writes of values it had already
+    // were made since it was filed (AcDbObject::assertWriteOfTheSameValue).
+    bool filedStateStands = false;
     // Where the entity's extents are in the block's tree of the extents index.
     AcDbStub* extentsBlock = nullptr;
     int extentsLeaf = -1;

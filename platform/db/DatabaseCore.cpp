@@ -5,7 +5,6 @@
 #include "db/AcDbObjectState.h"
 #include "db/AcDbStub.h"
 #include "db/DrawingReader.h"
-#include "db/MemoryFiler.h"
 
 #include <algorithm>
 
@@ -114,17 +113,8 @@ void DatabaseCore::setHeaderVariable(HeaderVariables::Variable variable, const H
 {
     const ACHAR* name = HeaderVariables::name(variable);
     forEachReactor([&](AcDbDatabaseReactor* reactor) { reactor->headerSysVarWillChange(database_, name); });
-    if (undo_.isRecording()) {
-        MemoryFiler filer(AcDb::kUndoFiler, database_);
-        HeaderVariables::writeValue(&filer, HeaderVariables::type(variable), header_.get(variable));
-        UndoHistory::Record record;
-        record.kind = UndoHistory::Record::Kind::kHeaderVariable;
-        record.variable = variable;
-        record.bytes = filer.takeBytes();
-        undo_.add(std::move(record));
-    }
+    undo_.noteHeaderChange(*this, variable);
     header_.set(variable, value);
-    undo_.noteHeaderChange();
     forEachReactor([&](AcDbDatabaseReactor* reactor) { reactor->headerSysVarChanged(database_, name, true); });
 }
 

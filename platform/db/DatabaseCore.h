@@ -98,7 +98,7 @@ public:
     {
         ++stub->writes;
         objectChanged(stub);
-        undo_.noteObjectChange(stub);
+        undo_.noteObjectChange();
     }
     ExtentsIndex& extentsIndex() { return extentsIndex_; }
     ProxyGraphicsCache& proxyGraphics() { return proxyGraphics_; }

@@ -5,6 +5,7 @@
 #include "db/DatabaseCore.h"
 #include "db/MemoryFiler.h"
 
+#include <algorithm>
 #include <bitset>
 #include <new>
 #include <unordered_set>
@@ -16,7 +17,7 @@ using Stubs = std::unordered_set<const AcDbStub*>;
 
 bool isErasedNow(AcDbStub* stub) { return AcDbObjectId(stub).isErased(); }
 
-bool stateChanged(const Record& record, DatabaseCore& core)
+bool stateChanged(const Record& record, DatabaseCore& core, Adesk::UInt64 serial)
 {
     AcDbObject* object = core.resident(record.stub);
     if (object == nullptr)
@@ -26,6 +27,8 @@ bool stateChanged(const Record& record, DatabaseCore& core)
         return false;
     if (record.erased != erased || object->ownerId() != record.ownerId)
         return true;
+    if (serial != 0 && record.stub->undoSerial == serial && record.stub->filedStateStands)
+        return false;
     const AcDbObjectState::Filing filing(object);
     return AcDbObjectState::fileState(object) != record.bytes;
 }
@@ -49,7 +52,7 @@ bool concernsOnlyADroppedEntry(const Record& record, const Stubs& dropped)
 // What a record shows by itself: an object made that stayed, an object left other than its state
 // filed, a header variable left changed (by the group's first record of it). Most changes show
 // here, before anything is looked up.
-bool recordsShowAChange(const std::vector<Record>& records, DatabaseCore& core)
+bool recordsShowAChange(const std::vector<Record>& records, DatabaseCore& core, Adesk::UInt64 serial)
 {
     std::bitset<HeaderVariables::kVariableCount> headerSeen;
     for (const Record& record : records) {
@@ -59,7 +62,7 @@ bool recordsShowAChange(const std::vector<Record>& records, DatabaseCore& core)
                 return true;
             break;
         case Record::Kind::kObjectState:
-            if (stateChanged(record, core))
+            if (stateChanged(record, core, serial))
                 return true;
             break;
         case Record::Kind::kHeaderVariable:
@@ -84,6 +87,12 @@ bool recordsShowAChange(const std::vector<Record>& records, DatabaseCore& core)
 // dropped.
 bool recordsTogetherShowAChange(const std::vector<Record>& records)
 {
+    // Most groups that left no change hold states alone: nothing to look up then.
+    const auto together = [](const Record& record) {
+        return record.kind == Record::Kind::kPartial || record.kind == Record::Kind::kErase;
+    };
+    if (std::none_of(records.begin(), records.end(), together))
+        return false;
     Stubs dropped;
     Stubs filed;
     for (const Record& record : records)
@@ -104,10 +113,10 @@ bool recordsTogetherShowAChange(const std::vector<Record>& records)
 
 } // namespace
 
-bool leavesAChange(const std::vector<Record>& records, DatabaseCore& core)
+bool leavesAChange(const std::vector<Record>& records, DatabaseCore& core, Adesk::UInt64 serial)
 {
     try {
-        return recordsShowAChange(records, core) || recordsTogetherShowAChange(records);
+        return recordsShowAChange(records, core, serial) || recordsTogetherShowAChange(records);
     } catch (const std::bad_alloc&) {
         return true;
     }

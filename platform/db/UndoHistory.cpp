@@ -4,8 +4,10 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseCore.h"
 #include "db/MemoryFiler.h"
+#include "db/PartialRecordBeingFiled.h"
 #include "db/RoomToGrow.h"
 #include "db/UndoGroupChanges.h"
+#include "db/WritesBesideAWalk.h"
 #include "rx/AcRxClass.h"
 
 #include <algorithm>
@@ -14,10 +16,6 @@
 #include <unordered_set>
 
 namespace {
-
-// What a partial record takes, written without growing its filer: an address, a change code, an
-// id or two, an index and a short key.
-constexpr size_t kRoomOfAPartialRecord = 256;
 
 std::wstring describe(const AcDbStub* stub, const AcDbObject* object)
 {
@@ -29,49 +27,20 @@ std::wstring describe(const AcDbStub* stub, const AcDbObject* object)
 
 } // namespace
 
-// The filer of partial records. It notes the object a container names in its record, so that a
-// group can tell an entry it made and dropped again; noting takes no memory, as filing into the
-// room made for the record takes none.
-class UndoHistory::PartialRecordFiler : public MemoryFiler {
-public:
-    explicit PartialRecordFiler(AcDbDatabase* database) : MemoryFiler(AcDb::kUndoFiler, database) {}
-
-    // Starts a record: nothing named yet.
-    void startRecord()
-    {
-        named_ = nullptr;
-        namedSeveral_ = false;
-    }
-    AcDbStub* entry() const { return namedSeveral_ ? nullptr : named_; }
-
-protected:
-    void writeId(const AcDbObjectId& id, ReferenceKind kind) override
-    {
-        MemoryFiler::writeId(id, kind);
-        if (id.isNull())
-            return;
-        namedSeveral_ = namedSeveral_ || (named_ != nullptr && named_ != id.stub());
-        named_ = id.stub();
-    }
-
-private:
-    AcDbStub* named_ = nullptr;
-    bool namedSeveral_ = false;
-};
-
-// Notes what the record being walked changes itself, so that what others change beside it counts
-// as a change the history does not hold.
+// Notes what the record being walked changes itself, so that what others change beside it is
+// filed beside the walk.
 class UndoHistory::WalkedRecord {
 public:
     WalkedRecord(UndoHistory& history, const Record& record) : history_(history)
     {
-        history_.walkedObject_ = record.stub;
-        history_.walkingHeader_ = record.kind == Record::Kind::kHeaderVariable;
+        const bool header = record.kind == Record::Kind::kHeaderVariable;
+        history_.walkedObject_ = header ? nullptr : record.stub;
+        history_.walkedVariable_ = header ? record.variable : HeaderVariables::kVariableCount;
     }
     ~WalkedRecord()
     {
         history_.walkedObject_ = nullptr;
-        history_.walkingHeader_ = false;
+        history_.walkedVariable_ = HeaderVariables::kVariableCount;
     }
     WalkedRecord(const WalkedRecord&) = delete;
     WalkedRecord& operator=(const WalkedRecord&) = delete;
@@ -90,9 +59,9 @@ public:
     }
     ~Walking()
     {
+        history_.inversePartial_->drop();
         history_.inverse_ = nullptr;
         history_.inverseStub_ = nullptr;
-        history_.inverseOpen_ = false;
         history_.undoing_ = false;
     }
     Walking(const Walking&) = delete;
@@ -102,7 +71,30 @@ private:
     UndoHistory& history_;
 };
 
-UndoHistory::UndoHistory() = default;
+// The walks of one undo, redo or take-back, with those that give back what it took when it ran
+// short: what others wrote beside them is judged once the outermost is over, against what the
+// walks alone would have left, and counted as a change no group holds when it differs.
+class UndoHistory::JudgedWalks {
+public:
+    JudgedWalks(UndoHistory& history, DatabaseCore& core) : history_(history), core_(core) { ++history_.judgedWalks_; }
+    ~JudgedWalks()
+    {
+        if (--history_.judgedWalks_ == 0 && history_.beside_->leftAChange(core_))
+            ++history_.unheld_;
+    }
+    JudgedWalks(const JudgedWalks&) = delete;
+    JudgedWalks& operator=(const JudgedWalks&) = delete;
+
+private:
+    UndoHistory& history_;
+    DatabaseCore& core_;
+};
+
+UndoHistory::UndoHistory()
+    : partial_(std::make_unique<PartialRecordBeingFiled>()),
+      inversePartial_(std::make_unique<PartialRecordBeingFiled>()), beside_(std::make_unique<WritesBesideAWalk>())
+{
+}
 UndoHistory::~UndoHistory() = default;
 
 void UndoHistory::beginGroup()
@@ -131,9 +123,9 @@ void UndoHistory::endGroup(DatabaseCore& core)
     // A group walked back whole leaves nothing to undo, not even a mark: U goes past it.
     if (!discardOpen_ && !dropEmpty && !takenBack_) {
         noteWhatTheGroupLeft(open_);
-        const Adesk::UInt64 step = leavesAChange(open_, core) ? serial_ : lastStep();
+        const Adesk::UInt64 step = leavesAChange(open_, core, serial_) ? serial_ : lastStep();
         groups_.push_back(Group{std::move(open_), openIsMark_, true, step});
-    } else if (discardOpen_ && leavesAChange(open_, core)) {
+    } else if (discardOpen_ && leavesAChange(open_, core, serial_)) {
         // What an undo or redo command changed beside its walk is kept in no group.
         ++unheld_;
     }
@@ -163,6 +155,9 @@ void UndoHistory::forgetRedo(const Group* kept)
     std::vector<RedoStep> forgotten;
     forgotten.swap(redo_);
     redoStepSerial_ = 0;
+    // Most commands end with nothing to redo: the kept group is not looked through then.
+    if (forgotten.empty())
+        return;
     try {
         std::unordered_set<AcDbStub*> named;
         if (kept != nullptr)
@@ -188,19 +183,41 @@ bool UndoHistory::openGroupChanged(DatabaseCore& core)
     if (depth_ == 0)
         return false;
     finishPartial();
-    return leavesAChange(open_, core);
+    return leavesAChange(open_, core, serial_);
 }
 
-void UndoHistory::noteObjectChange(const AcDbStub* stub)
+void UndoHistory::noteObjectChange()
 {
-    if (!holdsChange(stub == walkedObject_))
+    if (!undoing_ && !isRecording())
         ++unheld_;
 }
 
-void UndoHistory::noteHeaderChange()
+void UndoHistory::noteHeaderChange(DatabaseCore& core, HeaderVariables::Variable variable)
 {
-    if (!holdsChange(walkingHeader_))
+    if (isRecording())
+        add(valueRecord(core, variable));
+    else if (!undoing_)
         ++unheld_;
+    else if (variable != walkedVariable_ && !beside_->holdsValueOf(variable))
+        beside_->fileValueOf(core, variable);
+}
+
+UndoHistory::Record UndoHistory::valueRecord(DatabaseCore& core, HeaderVariables::Variable variable)
+{
+    MemoryFiler filer(AcDb::kUndoFiler, core.database());
+    HeaderVariables::writeValue(&filer, HeaderVariables::type(variable), core.header().get(variable));
+    Record record;
+    record.kind = Record::Kind::kHeaderVariable;
+    record.variable = variable;
+    record.bytes = filer.takeBytes();
+    return record;
+}
+
+bool UndoHistory::needsRecordOf(const AcDbStub* stub) const
+{
+    if (isRecording())
+        return stub->undoSerial != serial_;
+    return isBesideTheWalk(stub) && !beside_->holdsStateOf(stub);
 }
 
 int UndoHistory::numGroups() const
@@ -266,10 +283,23 @@ void UndoHistory::joinSequence()
 
 void UndoHistory::add(Record record)
 {
-    if (!isRecording())
-        return;
-    makeRoomForRecord();
-    open_.push_back(std::move(record));
+    if (isRecording()) {
+        makeRoomForRecord();
+        AcDbStub* stub = record.stub;
+        const Record::Kind kind = record.kind;
+        open_.push_back(std::move(record));
+        if (kind == Record::Kind::kObjectState || kind == Record::Kind::kAppend)
+            stub->undoSerial = serial_;
+        if (kind == Record::Kind::kObjectState)
+            stub->filedStateStands = true;
+    } else if (undoing_ && record.kind != Record::Kind::kHeaderVariable && isBesideTheWalk(record.stub)) {
+        beside_->add(std::move(record));
+    }
+}
+
+void UndoHistory::fileStateBesideTheWalk(const AcDbObject* object)
+{
+    beside_->fileStateOf(object);
 }
 
 void UndoHistory::makeRoomForRecord()
@@ -282,49 +312,19 @@ void UndoHistory::makeRoomForRecord()
 
 AcDbDwgFiler* UndoHistory::partialFiler(AcDbStub* stub)
 {
-    if (undoing_)
-        return inverseFiler(stub);
+    if (undoing_) {
+        if (stub == inverseStub_)
+            return inverseFiler(stub);
+        return needsRecordOf(stub) ? beside_->partialFiler(stub) : nullptr;
+    }
     if (!isRecording())
         return nullptr;
-    // The record is kept when the next one starts, after the container's change: its room, and
-    // that of what the container writes, are taken before.
-    makeRoomForRecord();
-    // One filer serves every partial record: what is written when no record is open is dropped
-    // at the next one, never written into freed memory.
-    if (partial_ == nullptr)
-        partial_ = std::make_unique<PartialRecordFiler>(stub->database);
-    partial_->takeBytes();
-    partial_->startRecord();
-    partial_->reserve(kRoomOfAPartialRecord);
-    partial_->resetFilerStatus();
-    partialStub_ = stub;
-    return partial_.get();
+    return partial_->start(open_, stub);
 }
 
 void UndoHistory::finishPartial()
 {
-    // Never needs memory: the record's room was made when its filer was handed out.
-    if (partialStub_ == nullptr)
-        return;
-    Record record;
-    record.kind = Record::Kind::kPartial;
-    record.stub = partialStub_;
-    record.entry = partial_->entry();
-    record.bytes = partial_->takeBytes();
-    partialStub_ = nullptr;
-    if (record.bytes.empty())
-        return;
-    open_.push_back(std::move(record));
-    keepOnlyWhatIsFiled(open_.back());
-}
-
-void UndoHistory::keepOnlyWhatIsFiled(Record& record)
-{
-    try {
-        record.bytes.shrink_to_fit();
-    } catch (const std::bad_alloc&) {
-        // The record keeps the room it was filed into.
-    }
+    partial_->finish();
 }
 
 void UndoHistory::addMark()
@@ -353,6 +353,7 @@ Acad::ErrorStatus UndoHistory::undoLast(DatabaseCore& core, std::wstring& failed
     if (numGroups() == 0)
         return Acad::eNotApplicable;
     finishPartial();
+    const JudgedWalks judged(*this, core);
     const Group& group = groups_.back();
     Group inverse;
     inverse.mark = group.mark;
@@ -390,6 +391,7 @@ Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& fa
     if (!isRecording())
         return Acad::eNotApplicable;
     finishPartial();
+    const JudgedWalks judged(*this, core);
     const Group group{std::move(open_), openIsMark_};
     open_ = {};
     Acad::ErrorStatus result = walkBack(core, group, nullptr, failedObject);
@@ -411,6 +413,23 @@ Acad::ErrorStatus UndoHistory::takeBackOpen(DatabaseCore& core, std::wstring& fa
         releaseAppended(core, group);
     }
     // What stayed of the command is a change that no step holds.
+    if (result != Acad::eOk)
+        ++unheld_;
+    return result;
+}
+
+Acad::ErrorStatus UndoHistory::takeBackLast(DatabaseCore& core, std::wstring& failedObject)
+{
+    failedObject.clear();
+    if (undoing_ || numGroups() == 0)
+        return Acad::eNotApplicable;
+    finishPartial();
+    const JudgedWalks judged(*this, core);
+    const Acad::ErrorStatus result = walkBack(core, groups_.back(), nullptr, failedObject);
+    releaseAppended(core, groups_.back());
+    groups_.pop_back();
+    forgetRedo();
+    // What stayed of the group is a change that no step holds.
     if (result != Acad::eOk)
         ++unheld_;
     return result;
@@ -451,6 +470,7 @@ Acad::ErrorStatus UndoHistory::redoLast(DatabaseCore& core, std::wstring& failed
     if (redo_.empty())
         return Acad::eNotApplicable;
     finishPartial();
+    const JudgedWalks judged(*this, core);
     return redoStep(core, failedObject);
 }
 
@@ -537,6 +557,8 @@ Acad::ErrorStatus UndoHistory::walkBack(DatabaseCore& core, const Group& group, 
                 status = Acad::eOutOfMemory;
             }
         }
+        if (status == Acad::eOk)
+            beside_->noteWalked(*record);
         if (status == Acad::eOk || result != Acad::eOk)
             continue;
         result = status;
@@ -551,35 +573,16 @@ Acad::ErrorStatus UndoHistory::walkBack(DatabaseCore& core, const Group& group, 
 
 AcDbDwgFiler* UndoHistory::inverseFiler(AcDbStub* stub)
 {
-    if (inverse_ == nullptr || stub != inverseStub_)
+    if (inverse_ == nullptr)
         return nullptr;
     finishInverse();
-    // As a partial record's, the room of the record that walks it forward is taken before the
-    // container's change.
-    makeRoom(inverse_->records, 1);
-    if (inverseFiler_ == nullptr)
-        inverseFiler_ = std::make_unique<MemoryFiler>(AcDb::kUndoFiler, stub->database);
-    inverseFiler_->takeBytes();
-    inverseFiler_->reserve(kRoomOfAPartialRecord);
-    inverseFiler_->resetFilerStatus();
-    inverseOpen_ = true;
-    return inverseFiler_.get();
+    return inversePartial_->start(inverse_->records, stub);
 }
 
 void UndoHistory::finishInverse()
 {
-    if (!inverseOpen_)
-        return;
-    inverseOpen_ = false;
-    Record record;
-    record.kind = Record::Kind::kPartial;
-    record.stub = inverseStub_;
-    record.bytes = inverseFiler_->takeBytes();
-    if (record.bytes.empty())
-        return;
-    inverse_->records.push_back(std::move(record));
-    keepOnlyWhatIsFiled(inverse_->records.back());
-    inverseFiled_ = true;
+    if (inversePartial_->finish())
+        inverseFiled_ = true;
 }
 
 namespace {
@@ -599,16 +602,8 @@ Acad::ErrorStatus UndoHistory::undoRecord(DatabaseCore& core, const Record& reco
 {
     const WalkedRecord walked(*this, record);
     if (record.kind == Record::Kind::kHeaderVariable) {
-        if (inverse != nullptr) {
-            MemoryFiler current(AcDb::kUndoFiler, core.database());
-            HeaderVariables::writeValue(&current, HeaderVariables::type(record.variable),
-                                        core.header().get(record.variable));
-            Record forward;
-            forward.kind = Record::Kind::kHeaderVariable;
-            forward.variable = record.variable;
-            forward.bytes = current.takeBytes();
-            fileForward(&inverse->records, std::move(forward));
-        }
+        if (inverse != nullptr)
+            fileForward(&inverse->records, valueRecord(core, record.variable));
         MemoryFiler filer(AcDb::kUndoFiler, core.database());
         filer.startReading(record.bytes.data(), record.bytes.size());
         HeaderVariables::Value value;

@@ -11,7 +11,8 @@ class AcDbDwgFiler;
 class AcDbObject;
 class AcDbStub;
 class DatabaseCore;
-class MemoryFiler;
+class PartialRecordBeingFiled;
+class WritesBesideAWalk;
 
 // The undo groups of a database. Each closed group lists what happened in it, oldest first: the
 // state of an object before its first change in the group, what a container filed of an append
@@ -28,6 +29,11 @@ class MemoryFiler;
 // the redo steps, and with them the objects whose append they would have brought back: those are
 // let go, so that what a taken-back command made costs memory only while REDO can still bring it
 // back.
+//
+// What others write while a group is walked (a reactor keeping one object in step with another the
+// walk restores) is filed beside the walk as a group files a command's changes, and judged as the
+// undo, redo or take-back ends: it is a change no group holds only when it left an object other than
+// the walk alone would have.
 //
 // Running out of memory never costs a change its record: the room a record takes in its group is
 // made before the change it records, and a walk makes the room for what it files before its first
@@ -61,9 +67,9 @@ public:
     // Two equal standings are the same drawing, as a save would write it, whatever was done and
     // taken back between them: a group that left nothing behind (what it wrote written back the
     // same, what it made dropped again) moves no step, U and REDO move back and forth through the
-    // steps, and a change recorded in no kept group (with recording off, outside any group, beside
-    // a walk, in an undo command's own group, or a walk that could not take its group back whole)
-    // is counted.
+    // steps, and a change recorded in no kept group (with recording off, outside any group, in an
+    // undo command's own group, written beside a walk other than the walk alone would have left
+    // it, or a walk that could not take its group back whole) is counted.
     struct Standing {
         Adesk::UInt64 step = 0;
         Adesk::UInt64 unheld = 0;
@@ -80,14 +86,22 @@ public:
     int numGroups() const;
     // Inside a group that was not walked back, switched on, not undoing.
     bool isRecording() const { return depth_ > 0 && !disabled_ && !undoing_ && !takenBack_; }
+    // Whether a change of the object made now needs a record: in the group that records, where its
+    // state is filed once a group, or beside the walk under way, once a walk.
+    bool needsRecordOf(const AcDbStub* stub) const;
     // The switch of recording, as modules turn it (on until switched off).
     bool isSwitchedOn() const { return !disabled_; }
     void disable(bool disable) { disabled_ = disable; }
     // Identifies the open group, so that an object files its state once per group.
     Adesk::UInt64 serial() const { return serial_; }
+    // Files a record into the group that records (an object's state or append marks the object as
+    // filed in it), or beside the walk under way, where a shortage only makes the walk a change.
     void add(Record record);
+    // The state of an object about to change beside the walk under way.
+    void fileStateBesideTheWalk(const AcDbObject* object);
     // The filer a partial-undo record of the object goes into; it ends at the next record. While
-    // a record of that object is walked back, the filer of the record that walks it forward.
+    // a record of that object is walked back, the filer of the record that walks it forward;
+    // beside a walk, the filer of the record that judges the walk.
     AcDbDwgFiler* partialFiler(AcDbStub* stub);
     bool isUndoing() const { return undoing_; }
     Standing standing() const;
@@ -95,10 +109,14 @@ public:
     // question inside a command that changed it): no standing holds that drawing. Asked between
     // changes, it keeps the partial record that is open.
     bool openGroupChanged(DatabaseCore& core);
-    // An object was written, erased or appended; a header variable was set. Counted as a change no
-    // group holds unless the open group records it or the walk under way makes it.
-    void noteObjectChange(const AcDbStub* stub);
-    void noteHeaderChange();
+    // An object was written, erased or appended: counted as a change no group holds unless the
+    // open group records it or a walk is under way, which files and judges what others write.
+    void noteObjectChange();
+    // A header variable is about to be set: its value is filed in the group that records, beside
+    // the walk under way unless the walk sets it, or else counted as a change no group holds.
+    void noteHeaderChange(DatabaseCore& core, HeaderVariables::Variable variable);
+    // The record of the variable's value now.
+    static Record valueRecord(DatabaseCore& core, HeaderVariables::Variable variable);
     // What the closed groups hold, in filed bytes: what the history costs beside its records.
     size_t filedBytes() const;
 
@@ -129,6 +147,10 @@ public:
     // Of an undo or redo command, which walked forward again what it took back when it ran short,
     // it answers whether that came back whole; failedObject names what did not.
     Acad::ErrorStatus takeBackOpen(DatabaseCore& core, std::wstring& failedObject);
+    // Walks back the last closed group with nothing to walk it forward, and drops it with what is
+    // left to redo: a U that a command sent to take itself back, ended by memory, takes the command
+    // back all the same. eNotApplicable when there is none; failures as undoLast answers them.
+    Acad::ErrorStatus takeBackLast(DatabaseCore& core, std::wstring& failedObject);
     bool canRedo() const { return !redo_.empty(); }
 
 private:
@@ -146,14 +168,11 @@ private:
 
     class Walking;
     class WalkedRecord;
-    class PartialRecordFiler;
+    class JudgedWalks;
 
     // Keeps the partial record that is open, and makes room in the open group for one more.
     void makeRoomForRecord();
     void finishPartial();
-    // A partial record is filed into the room taken for it; kept, it gives back what it did not
-    // fill, when there is memory to move it.
-    static void keepOnlyWhatIsFiled(Record& record);
     // Notes in the state and append records of a closing group whether the group left their
     // objects erased, so that REDO brings each back as the command left it.
     static void noteWhatTheGroupLeft(std::vector<Record>& records);
@@ -182,19 +201,18 @@ private:
     Acad::ErrorStatus undoObjectRecord(AcDbObject* object, const Record& record, Group* inverse);
     // The step the drawing stands at with the groups closed so far.
     Adesk::UInt64 lastStep() const { return groups_.empty() ? 0 : groups_.back().step; }
-    // A change made now is one the history holds.
-    bool holdsChange(bool madeByTheWalk) const { return undoing_ ? madeByTheWalk : isRecording(); }
+    // A change of the object made now is made by someone other than the walk under way.
+    bool isBesideTheWalk(const AcDbStub* stub) const { return undoing_ && stub != walkedObject_; }
     // Lets go of the objects whose appends the group took back for good.
     static void releaseAppended(DatabaseCore& core, const Group& group);
-    // The filer of the record that walks forward the partial record of the stub walked back now.
+    // The filer of the record that walks forward the partial record walked back now.
     AcDbDwgFiler* inverseFiler(AcDbStub* stub);
     void finishInverse();
 
     std::vector<Group> groups_;
     std::vector<RedoStep> redo_;
     std::vector<Record> open_;
-    std::unique_ptr<PartialRecordFiler> partial_;
-    AcDbStub* partialStub_ = nullptr;
+    std::unique_ptr<PartialRecordBeingFiled> partial_;
     int depth_ = 0;
     bool disabled_ = false;
     bool undoing_ = false;
@@ -211,8 +229,7 @@ private:
     // record is walked back with the filer it files into.
     Group* inverse_ = nullptr;
     AcDbStub* inverseStub_ = nullptr;
-    std::unique_ptr<MemoryFiler> inverseFiler_;
-    bool inverseOpen_ = false;
+    std::unique_ptr<PartialRecordBeingFiled> inversePartial_;
     bool inverseFiled_ = false;
     // How many groups the open command brought forward with REDO.
     int groupsRedoneInOpen_ = 0;
@@ -222,8 +239,12 @@ private:
     Acad::ErrorStatus unrestored_ = Acad::eOk;
     std::wstring unrestoredObject_;
     Adesk::UInt64 serial_ = 0;
-    // While a record is walked: the object it restores, or that it sets a header variable.
+    // While a record is walked: the object it restores, or the header variable it sets.
     const AcDbStub* walkedObject_ = nullptr;
-    bool walkingHeader_ = false;
+    HeaderVariables::Variable walkedVariable_ = HeaderVariables::kVariableCount;
+    // What others wrote while the undo, redo or take-back under way walked its groups, judged as
+    // the outermost of them ends.
+    std::unique_ptr<WritesBesideAWalk> beside_;
+    int judgedWalks_ = 0;
     Adesk::UInt64 unheld_ = 0;
 };

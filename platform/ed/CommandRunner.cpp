@@ -87,6 +87,7 @@ bool CommandRunner::runTyped(const InputItem& item)
         reportUnknown(item.text);
         return false;
     }
+    typedFromSent_ = item.queued;
     if (isActive() || !refusedInPaperSpace(command))
         run(command, false);
     return true;
@@ -267,9 +268,12 @@ void CommandRunner::beginOutermost(const Resolved& command)
         enterHook_(command.globalName);
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
     groupClosed_ = false;
+    sendersGroups_ = -1;
     if (working != nullptr) {
         working->beginUndoGroup();
         groupDatabase_ = working;
+        if (typedFromSent_ && command.globalName == L"U")
+            sendersGroups_ = working->numUndoGroups();
     }
     if (!(command.flags & ACRX_CMD_USEPICKSET))
         SelectionSets::instance().clearPickfirst();
@@ -297,8 +301,14 @@ void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name, bo
 {
     // Without an undo group the command ran short before it began to change a drawing.
     std::wstring failedObject;
-    const Acad::ErrorStatus status =
+    Acad::ErrorStatus status =
         groupDatabase_ != nullptr ? groupDatabase_->takeBackOpenUndoGroup(&failedObject) : Acad::eOk;
+    // A U that a command sent to take itself back takes that command back all the same, once the U
+    // is given back: what was cancelled may not stay because memory ran short.
+    const bool takesBackItsSender =
+        status == Acad::eOk && sendersGroups_ >= 0 && groupDatabase_->numUndoGroups() == sendersGroups_;
+    if (takesBackItsSender)
+        status = groupDatabase_->takeBackLastUndoGroup(&failedObject);
     if (!began && status == Acad::eOk)
         return;
     // A command that ran short at its end may have opened or made another drawing, which stays.
@@ -313,6 +323,8 @@ void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name, bo
                 return ended + L" after it made " + (file != nullptr && *file != 0 ? file : L"another drawing") +
                        L" the current drawing, which stays open.";
             }
+            if (status == Acad::eOk && takesBackItsSender)
+                return ended + L", and the drawing is as it was before the command that sent it.";
             if (status == Acad::eOk)
                 return ended + L", and the drawing is as it was before it.";
             if (status == Acad::eNotApplicable)

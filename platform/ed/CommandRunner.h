@@ -140,6 +140,11 @@ private:
     // The database whose undo group the outermost command opened, and whether the command closed it.
     AcDbDatabase* groupDatabase_ = nullptr;
     bool groupClosed_ = false;
+    // Whether the command taken now was sent for execution by the command before it.
+    bool typedFromSent_ = false;
+    // Of a U that the command before sent to take itself back (a live edit's Cancel): the undo
+    // groups there were as it began, the last that command's; -1 for any other command.
+    int sendersGroups_ = -1;
     ScopeHook enterHook_;
     ScopeHook leaveHook_;
 };

@@ -39,6 +39,11 @@ protected:
         AcDbObjectPointer<CoreThing> thing(id, AcDb::kForWrite);
         thing->setValue(value);
     }
+    void setPropertiesOf(AcDbObjectId id, const std::function<void(AcDbEntity&)>& set)
+    {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        set(*entity.object());
+    }
     void erase(AcDbObjectId id, bool erasing = true)
     {
         AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, true);
@@ -56,8 +61,9 @@ protected:
     }
 };
 
-// Writes another object whenever it hears that its object changed: what it writes beside a walk
-// of the history is held by no group.
+// Writes another object otherwise whenever it hears that its object changed: what it writes
+// beside a walk of the history leaves the drawing other than the walk alone would, which no group
+// holds.
 class FollowingReactor : public AcDbObjectReactor {
 public:
     explicit FollowingReactor(AcDbObjectId follower) : follower_(follower) {}
@@ -71,11 +77,35 @@ private:
     AcDbObjectId follower_;
 };
 
+// Keeps what it is given in step with its object whenever it hears that the object changed, in a
+// command and while the history is walked.
+class KeepingInStep : public AcDbObjectReactor {
+public:
+    explicit KeepingInStep(std::function<void(const CoreThing&)> keep) : keep_(std::move(keep)) {}
+    void modified(const AcDbObject* object) override
+    {
+        if (const CoreThing* thing = CoreThing::cast(object))
+            keep_(*thing);
+    }
+
+private:
+    std::function<void(const CoreThing&)> keep_;
+};
+
 TEST_F(UndoStandingTest, AGroupMovesTheStepOnlyWhenItLeftTheDrawingOtherThanItFoundIt)
 {
     const AcDbObjectId thing = addThing(1);
     const AcDbObjectId other = addThing(2);
     const AcDbObjectId line = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    // What MATCHPROP sets of an entity whose properties match its source's.
+    const auto sameProperties = [](AcDbEntity& entity) {
+        entity.setLayer(entity.layerId());
+        entity.setColor(entity.color());
+        entity.setLinetype(entity.linetypeId());
+        entity.setLinetypeScale(entity.linetypeScale());
+        entity.setLineWeight(entity.lineWeight());
+        entity.setVisibility(entity.visibility());
+    };
     const struct {
         const char* name;
         std::function<void()> work;
@@ -103,6 +133,24 @@ TEST_F(UndoStandingTest, AGroupMovesTheStepOnlyWhenItLeftTheDrawingOtherThanItFo
              const Adesk::Int16 precision = db_->luprec();
              db_->setLuprec(static_cast<Adesk::Int16>(precision + 1));
              db_->setLuprec(precision);
+         },
+         false},
+        // Set to the values it has, the line's state stays as the group filed it.
+        {"a line's general properties set to what they are", [&] { setPropertiesOf(line, sameProperties); }, false},
+        {"a line's colour set to what it is, then to another",
+         [&] {
+             setPropertiesOf(line, sameProperties);
+             setPropertiesOf(line, [](AcDbEntity& entity) { entity.setColorIndex(3); });
+         },
+         true},
+        {"a line's colour set to another, then back",
+         [&] {
+             Adesk::UInt16 was = 0;
+             setPropertiesOf(line, [&](AcDbEntity& entity) {
+                 was = entity.colorIndex();
+                 entity.setColorIndex(4);
+             });
+             setPropertiesOf(line, [&](AcDbEntity& entity) { entity.setColorIndex(was); });
          },
          false},
         {"a value changed", [&] { setValue(thing, 7); }, true},
@@ -192,6 +240,48 @@ TEST_F(UndoStandingTest, AChangeThatNoKeptGroupHoldsIsCounted)
     AcDbObjectPointer<CoreThing>(thing, AcDb::kForRead)->removeReactor(&reactor);
     redoCommand();
     EXPECT_NE(standing(), before) << "beside the walk";
+}
+
+// What a reactor writes while U or REDO walks a group belongs to the walk: the walk stands where it
+// went when every object the reactor wrote is as the walk alone would have left it, whether the
+// walk put the object back before the reactor wrote it or after.
+TEST_F(UndoStandingTest, WhatAReactorWritesDuringAWalkIsJudgedWithTheWalk)
+{
+    const AcDbObjectId follower = addThing(10);
+    db_->setLuprec(1);
+    const struct {
+        const char* name;
+        std::function<void(const CoreThing&)> keep;
+        bool leftOtherwise;
+    } cases[] = {
+        {"another object kept in step", [&](const CoreThing& thing) { setValue(follower, thing.value() * 10); }, false},
+        {"a header variable kept in step",
+         [&](const CoreThing& thing) { db_->setLuprec(static_cast<Adesk::Int16>(thing.value())); }, false},
+        {"a helper made and dropped",
+         [&](const CoreThing&) { erase(addLine(AcGePoint3d(0, 5, 0), AcGePoint3d(1, 5, 0))); }, false},
+        {"another object written otherwise each time",
+         [&](const CoreThing&) {
+             AcDbObjectPointer<CoreThing> written(follower, AcDb::kForWrite);
+             written->setValue(written->value() + 1);
+         },
+         true},
+        {"a line made each time", [&](const CoreThing&) { addLine(AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId thing = addThing(1);
+        KeepingInStep reactor(c.keep);
+        AcDbObjectPointer<CoreThing>(thing, AcDb::kForRead)->addReactor(&reactor);
+        const UndoHistory::Standing before = standing();
+        asACommand([&] { setValue(thing, 2); });
+        const UndoHistory::Standing after = standing();
+        ASSERT_NE(after, before);
+        undoCommand();
+        EXPECT_EQ(standing() != before, c.leftOtherwise) << "U";
+        redoCommand();
+        EXPECT_EQ(standing() != after, c.leftOtherwise) << "REDO";
+        AcDbObjectPointer<CoreThing>(thing, AcDb::kForRead)->removeReactor(&reactor);
+    }
 }
 
 // A save or CLOSE's question inside a command sees what the command changed so far.

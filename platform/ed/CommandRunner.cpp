@@ -306,7 +306,8 @@ void CommandRunner::takeBackAfterRunningOutOfMemory(const std::wstring& name, bo
     // A U that a command sent to take itself back takes that command back all the same, once the U
     // is given back: what was cancelled may not stay because memory ran short.
     const bool takesBackItsSender =
-        status == Acad::eOk && sendersGroups_ >= 0 && groupDatabase_->numUndoGroups() == sendersGroups_;
+        status == Acad::eOk && sendersGroups_ >= 0 && groupDatabase_ != nullptr &&
+        groupDatabase_->numUndoGroups() == sendersGroups_;
     if (takesBackItsSender)
         status = groupDatabase_->takeBackLastUndoGroup(&failedObject);
     if (!began && status == Acad::eOk)

@@ -108,12 +108,15 @@ void BM_CoordExport(benchmark::State& state)
 }
 
 // The middle of the list, where its rows are; nothing when the list cannot be measured.
-std::optional<AcGePoint3d> middleOfList(const AcDbObjectId& listId)
+// The middle of the list's box; nothing, and the benchmark skipped, where it cannot be measured.
+std::optional<AcGePoint3d> middleOfList(benchmark::State& state, const AcDbObjectId& listId)
 {
     AcDbEntityPointer list(listId, AcDb::kForRead);
     AcDbExtents extents;
-    if (list.openStatus() != Acad::eOk || list->getGeomExtents(extents) != Acad::eOk)
+    if (list.openStatus() != Acad::eOk || list->getGeomExtents(extents) != Acad::eOk) {
+        state.SkipWithError("the list cannot be measured");
         return std::nullopt;
+    }
     return extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2.0;
 }
 
@@ -128,11 +131,9 @@ void BM_ClickOnCoordList(benchmark::State& state)
 {
     ListedDrawing& drawing = listedDrawing(static_cast<int>(state.range(0)));
     const AcDbObjectId listId = EntityFinder::byHandle(drawing.list);
-    const std::optional<AcGePoint3d> middle = middleOfList(listId);
-    if (!middle) {
-        state.SkipWithError("the list cannot be measured");
+    const std::optional<AcGePoint3d> middle = middleOfList(state, listId);
+    if (!middle)
         return;
-    }
     // The first click measures the list's box, as the first click after a change does.
     EntityFinder::pickAt(*middle, EntityFinder::aperture());
     for (auto _ : state)
@@ -146,11 +147,9 @@ void BM_MoveCoordPoint(benchmark::State& state)
 {
     ListedDrawing& drawing = listedDrawing(static_cast<int>(state.range(0)));
     const AcDbObjectId listId = EntityFinder::byHandle(drawing.list);
-    const std::optional<AcGePoint3d> middle = middleOfList(listId);
-    if (!middle) {
-        state.SkipWithError("the list cannot be measured");
+    const std::optional<AcGePoint3d> middle = middleOfList(state, listId);
+    if (!middle)
         return;
-    }
     const std::wstring move = L"MOVE\nhandles " + drawing.middlePoint + L"\n\n0,0\n100,0\n";
     double moved = 0.0, clicked = 0.0, undone = 0.0, clickedAfterUndo = 0.0;
     const auto click = [&](double& total) {

@@ -15,6 +15,13 @@
 
 namespace fs = std::filesystem;
 
+fs::path makeRunFolder(const std::string& name)
+{
+    fs::path made = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::create_directories(made);
+    return made;
+}
+
 ModuleAppFolder::ModuleAppFolder(const fs::path& appFolder, std::initializer_list<const char*> moduleFiles)
     : root_(fs::temp_directory_path() / ("kobar-module-bench-" + std::to_string(getpid())))
 {

@@ -25,6 +25,9 @@ private:
     std::filesystem::path root_;
 };
 
+// A folder of this run's own in the temporary folder (the name and the process id), made anew; the
+// benchmark removes it at its end.
+std::filesystem::path makeRunFolder(const std::string& name);
 // Megabytes the allocator has handed out and not got back, and what the drawings' arenas hold.
 double heapMegabytes();
 // The CPU time of the calling thread, in seconds.

@@ -49,12 +49,7 @@ std::wstring madeHandle(const HostSession& session, const std::wstring& what)
 // asked about; removed at the end.
 const std::filesystem::path& benchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("kobar-formwork-" + std::to_string(getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
+    static const std::filesystem::path folder = makeRunFolder("kobar-formwork");
     return folder;
 }
 

@@ -70,12 +70,7 @@ int current = -1;
 // A folder of this run for the drawings, removed at the end.
 const std::filesystem::path& benchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("kobar-lists-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
+    static const std::filesystem::path folder = makeRunFolder("kobar-lists-bench");
     return folder;
 }
 
